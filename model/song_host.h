@@ -1,0 +1,30 @@
+// The song's calls into the view, the shell and the player. The song model sits
+// below all of them, so it reaches them only through this interface; the default
+// implementation does nothing, which is what a headless program wants.
+#pragma once
+
+#include <cstdint>
+
+class SongHost {
+ public:
+  virtual ~SongHost() = default;
+
+  // View (geometry and renderer).
+  virtual void SetScrollXMax(int32_t steps) { (void)steps; }
+  virtual void RebuildGridStrips(int beats_per_measure, int steps_per_beat) {
+    (void)beats_per_measure; (void)steps_per_beat;
+  }
+  virtual void RenderView() {}
+  // Track bar's Wait field and the player bar's position texts.
+  virtual void ShowWait(int wait) { (void)wait; }
+  virtual void ShowPlayPosition(int32_t step) { (void)step; }
+  // Player: move every play cursor to a step.
+  virtual void SeekPlayPosition(int32_t step) { (void)step; }
+  // Shell: document state and menus.
+  virtual void AddRecentFile(const char* path) { (void)path; }
+  virtual void LoadPviBeside(const char* song_path) { (void)song_path; }
+  virtual void SavePviBeside(const char* song_path) { (void)song_path; }
+  virtual void SetUndoMenuState(bool can_undo, bool can_redo) { (void)can_undo; (void)can_redo; }
+  virtual void MarkModified() {}
+  virtual void UpdateTitle() {}
+};

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Installs the system packages Kantiva builds with, if any are missing.
+# Sourced by run.sh and test.sh; safe to run again and again.
+set -euo pipefail
+
+KANTIVA_PACKAGES=(
+  cmake ninja-build g++ pkg-config
+  qt6-base-dev          # desktop program (Qt 6 Widgets)
+  libsdl2-dev           # audio output to the sound card
+  libsimpleini-dev      # settings file
+  libsndfile1-dev       # audio export (WAV, FLAC, Ogg Vorbis)
+  libgtest-dev libgmock-dev libbenchmark-dev
+)
+
+kantiva_install_packages() {
+  local missing=()
+  for pkg in "${KANTIVA_PACKAGES[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
+      missing+=("$pkg")
+    fi
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing: ${missing[*]}"
+  local sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+kantiva_build() {  # kantiva_build DIR BUILD_TYPE [cmake options...]
+  local dir=$1 type=$2
+  shift 2
+  if [ ! -f "$dir/build.ninja" ]; then
+    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" "$@"
+  fi
+  cmake --build "$dir" --parallel "$(nproc)"
+}

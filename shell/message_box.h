@@ -1,0 +1,35 @@
+// The program's one way of telling the user something: a message chosen by
+// catalogue text and caption IDs. The desktop program installs a sink that shows
+// a message box; without one the message goes to stderr.
+#pragma once
+
+#include <string_view>
+
+// Box types: a button set ORed with an icon.
+constexpr unsigned MSG_OK = 0x00;
+constexpr unsigned MSG_OKCANCEL = 0x01;
+constexpr unsigned MSG_YESNOCANCEL = 0x03;
+constexpr unsigned MSG_YESNO = 0x04;
+constexpr unsigned MSG_ICONERROR = 0x10;
+constexpr unsigned MSG_ICONQUESTION = 0x20;
+constexpr unsigned MSG_ICONWARNING = 0x30;
+constexpr unsigned MSG_ICONINFORMATION = 0x40;
+
+// The button pressed.
+constexpr int MSG_RESULT_OK = 1;
+constexpr int MSG_RESULT_CANCEL = 2;
+constexpr int MSG_RESULT_YES = 6;
+constexpr int MSG_RESULT_NO = 7;
+
+class MessageSink {
+ public:
+  virtual ~MessageSink() = default;
+  // owner: the window the box belongs to (null = the main window).
+  virtual int Show(const void* owner, std::string_view text, std::string_view caption,
+                   unsigned type) = 0;
+};
+
+// Installs a sink (null restores the stderr sink); returns the previous one.
+MessageSink* SetMessageSink(MessageSink* sink);
+
+int ShowMessage(const void* owner, int text_id, int caption_id, unsigned type = MSG_OK);

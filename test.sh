@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Builds Kantiva twice (optimised, and with AddressSanitizer + UndefinedBehaviorSanitizer)
+# and runs the whole test suite in both builds.
+set -euo pipefail
+cd "$(dirname "$0")"
+source scripts/setup.sh
+kantiva_install_packages
+
+export QT_QPA_PLATFORM=offscreen
+export SDL_AUDIODRIVER=dummy
+# Leak checks stay on for our code; Qt and the system libraries keep a few
+# allocations alive until exit on purpose, so those are suppressed by name.
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
+export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+
+jobs=$(nproc)
+kantiva_build build RelWithDebInfo
+ctest --test-dir build --output-on-failure --parallel "$jobs"
+
+kantiva_build build-asan Debug -DKANTIVA_SANITIZE=ON
+ctest --test-dir build-asan --output-on-failure --parallel "$jobs"
