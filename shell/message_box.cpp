@@ -1,0 +1,47 @@
+#include "shell/message_box.h"
+
+#include <cstdio>
+
+#include "shell/catalogue.h"
+
+namespace {
+
+// Without a window there is nobody to ask, so the message is printed and the
+// answer is the one that changes nothing: OK for a plain notice, otherwise No
+// or Cancel (no overwrite, no discarded changes, no cleared list).
+class StderrSink final : public MessageSink {
+ public:
+  int Show(const void*, std::string_view text, std::string_view caption, unsigned type) override {
+    std::fprintf(stderr, "%.*s: %.*s\n", static_cast<int>(caption.size()), caption.data(),
+                 static_cast<int>(text.size()), text.data());
+    switch (type & 0x0f) {
+      case MSG_OK: return MSG_RESULT_OK;
+      case MSG_YESNO: return MSG_RESULT_NO;
+      default: return MSG_RESULT_CANCEL;
+    }
+  }
+};
+
+constexpr size_t kMaxTextLength = 2048;
+constexpr size_t kMaxCaptionLength = 1024;
+
+StderrSink stderr_sink;
+MessageSink* current_sink = &stderr_sink;
+
+std::string_view Clipped(const char* text, size_t max_length) {
+  std::string_view view(text);
+  return view.substr(0, max_length);
+}
+
+}  // namespace
+
+MessageSink* SetMessageSink(MessageSink* sink) {
+  MessageSink* previous = current_sink;
+  current_sink = sink ? sink : &stderr_sink;
+  return previous == &stderr_sink ? nullptr : previous;
+}
+
+int ShowMessage(const void* owner, int text_id, int caption_id, unsigned type) {
+  return current_sink->Show(owner, Clipped(CatalogueText(text_id), kMaxTextLength),
+                            Clipped(CatalogueText(caption_id), kMaxCaptionLength), type);
+}
