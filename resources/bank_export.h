@@ -1,0 +1,10 @@
+// Writes the built-in sound bank out as WAV files for a musician to listen to:
+// DIR/waves/wave-00.wav .. wave-99.wav (each waveform held for one second at
+// middle C), DIR/drums/NAME.wav for every drum, DIR/metro01.wav,
+// DIR/metro02.wav and DIR/cat.wav.
+#pragma once
+
+#include <string>
+
+// False, after a message on stderr, when a folder or file cannot be written.
+bool ExportSoundBank(const std::string& dir);
