@@ -1,0 +1,31 @@
+// Where the mixer's frames go. An output pulls frames from one mixer with
+// Mixer::Render on its own thread from Start() until Stop() returns. The core
+// knows only this interface; the sound-card output lives in sound/sdl/ and
+// registers itself when a program links it.
+#pragma once
+
+#include <memory>
+#include <string>
+
+class Mixer;
+
+class AudioOutput {
+ public:
+  virtual ~AudioOutput() = default;
+  // Starts pulling frames from `mixer`; false when the output cannot run.
+  virtual bool Start(Mixer* mixer) = 0;
+  // Returns once no Render call is running or will be made.
+  virtual void Stop() = 0;
+  virtual const char* Name() const = 0;
+  // Why the last Start() failed, when the output knows.
+  virtual std::string FailureReason() const { return {}; }
+};
+
+// The sound-card output a program linked, or null.
+using AudioDeviceFactory = std::unique_ptr<AudioOutput> (*)();
+void RegisterAudioDevice(AudioDeviceFactory factory);
+AudioDeviceFactory RegisteredAudioDevice();
+
+// Pulls frames in real time from a steady clock and discards them, so the
+// step clock and the voices behave as with a device while nothing sounds.
+std::unique_ptr<AudioOutput> MakeNullOutput();

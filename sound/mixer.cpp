@@ -1,0 +1,314 @@
+#include "sound/mixer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "sound/mixer_render.h"
+
+namespace {
+
+// A looping buffer is mixed from a copy repeated to at least this many
+// samples, so even an 8-sample cycle is mixed in long runs.
+constexpr uint32_t MIN_LOOP_SAMPLES = 1024;
+
+constexpr int32_t MIN_ATTENUATION = -10000;
+
+uint32_t SlotOf(SoundBuffer handle) { return (handle & 0xffffu) - 1; }
+uint16_t GenerationOf(SoundBuffer handle) { return static_cast<uint16_t>(handle >> 16); }
+SoundBuffer MakeHandle(uint32_t slot, uint16_t generation) {
+  return (static_cast<uint32_t>(generation) << 16) | (slot + 1);
+}
+
+float SampleValue(uint8_t byte) { return (static_cast<int>(byte) - 128) * (1.0f / 128.0f); }
+
+}  // namespace
+
+float GainOfHundredthsDb(int32_t hundredths_db) {
+  if (hundredths_db <= MIN_ATTENUATION) return 0.0f;
+  if (hundredths_db >= 0) return 1.0f;
+  return static_cast<float>(std::pow(10.0, hundredths_db / 2000.0));
+}
+
+struct Mixer::Buffer {
+  PcmFormat format;
+  uint32_t length = 0;           // samples (= bytes for 8-bit mono)
+  uint32_t extended_length = 0;  // a whole number of repeats of the buffer
+  std::vector<uint8_t> bytes;
+  std::vector<float> samples;    // extended_length + 1 values, the last = the first
+  bool playing = false;
+  bool looping = false;
+  uint64_t position = 0;  // 32.32 fixed point, below length between blocks
+  uint32_t frequency = 0;
+  uint64_t step = 0;      // position advance per output frame
+  int32_t volume = 0;
+  int32_t pan = 0;
+  float gain_left = Mixer::VOICE_LEVEL;
+  float gain_right = Mixer::VOICE_LEVEL;
+};
+
+Mixer::Mixer(uint32_t output_rate) : output_rate_(output_rate ? output_rate : DEFAULT_RATE) {}
+
+Mixer::~Mixer() = default;
+
+Mixer::Buffer* Mixer::Find(SoundBuffer handle) const {
+  uint32_t slot = SlotOf(handle);
+  if (handle == NO_SOUND_BUFFER || slot >= MAX_BUFFERS) return nullptr;
+  if (generations_[slot] != GenerationOf(handle)) return nullptr;
+  return slots_[slot].get();
+}
+
+SoundBuffer Mixer::CreateBuffer(uint32_t bytes, const PcmFormat& format) {
+  if (bytes == 0 || !IsPlayablePcm(format)) return NO_SOUND_BUFFER;
+  auto buffer = std::make_unique<Buffer>();
+  buffer->format = format;
+  buffer->length = bytes;
+  uint32_t repeats = bytes >= MIN_LOOP_SAMPLES ? 1 : (MIN_LOOP_SAMPLES + bytes - 1) / bytes;
+  buffer->extended_length = bytes * repeats;
+  buffer->bytes.assign(bytes, 128);
+  buffer->samples.assign(buffer->extended_length + 1, 0.0f);
+  uint32_t frequency = std::clamp(format.samples_per_sec, MIN_FREQUENCY, MAX_FREQUENCY);
+  buffer->frequency = frequency;
+  buffer->step = (static_cast<uint64_t>(frequency) << 32) / output_rate_;
+
+  std::lock_guard<std::mutex> hold(lock_);
+  for (uint32_t slot = 0; slot < MAX_BUFFERS; ++slot) {
+    if (!slots_[slot]) {
+      slots_[slot] = std::move(buffer);
+      return MakeHandle(slot, generations_[slot]);
+    }
+  }
+  return NO_SOUND_BUFFER;
+}
+
+bool Mixer::WriteBuffer(SoundBuffer handle, uint32_t offset, std::span<const uint8_t> data) {
+  std::lock_guard<std::mutex> hold(lock_);
+  Buffer* b = Find(handle);
+  if (!b || offset > b->length || data.size() > b->length - offset) return false;
+  std::copy(data.begin(), data.end(), b->bytes.begin() + offset);
+  for (size_t i = 0; i < data.size(); ++i) {
+    uint32_t index = offset + static_cast<uint32_t>(i);
+    float value = SampleValue(data[i]);
+    for (uint32_t at = index; at < b->extended_length; at += b->length) b->samples[at] = value;
+    if (index == 0) b->samples[b->extended_length] = value;
+  }
+  return true;
+}
+
+void Mixer::ReleaseBuffer(SoundBuffer handle) {
+  std::unique_ptr<Buffer> released;
+  {
+    std::lock_guard<std::mutex> hold(lock_);
+    if (!Find(handle)) return;
+    uint32_t slot = SlotOf(handle);
+    released = std::move(slots_[slot]);
+    ++generations_[slot];
+  }
+  // `released` is freed here, outside the lock.
+}
+
+void Mixer::Play(SoundBuffer handle, bool looping) {
+  std::lock_guard<std::mutex> hold(lock_);
+  if (Buffer* b = Find(handle)) {
+    b->playing = true;
+    b->looping = looping;
+  }
+}
+
+void Mixer::Stop(SoundBuffer handle) {
+  std::lock_guard<std::mutex> hold(lock_);
+  if (Buffer* b = Find(handle)) b->playing = false;
+}
+
+void Mixer::SetPosition(SoundBuffer handle, uint32_t position) {
+  std::lock_guard<std::mutex> hold(lock_);
+  Buffer* b = Find(handle);
+  if (b && position < b->length) b->position = static_cast<uint64_t>(position) << 32;
+}
+
+void Mixer::SetFrequency(SoundBuffer handle, uint32_t samples_per_sec) {
+  uint32_t frequency = std::clamp(samples_per_sec, MIN_FREQUENCY, MAX_FREQUENCY);
+  uint64_t step = (static_cast<uint64_t>(frequency) << 32) / output_rate_;
+  std::lock_guard<std::mutex> hold(lock_);
+  if (Buffer* b = Find(handle)) {
+    b->frequency = frequency;
+    b->step = step;
+  }
+}
+
+namespace {
+
+// Left and right gains for a volume and a pan: negative pan attenuates the
+// right channel, positive the left.
+void StereoGains(int32_t volume, int32_t pan, float* left, float* right) {
+  float level = Mixer::VOICE_LEVEL * GainOfHundredthsDb(volume);
+  *left = level * (pan > 0 ? GainOfHundredthsDb(-pan) : 1.0f);
+  *right = level * (pan < 0 ? GainOfHundredthsDb(pan) : 1.0f);
+}
+
+}  // namespace
+
+void Mixer::SetVolume(SoundBuffer handle, int32_t hundredths_db) {
+  int32_t volume = std::clamp(hundredths_db, MIN_ATTENUATION, 0);
+  std::lock_guard<std::mutex> hold(lock_);
+  if (Buffer* b = Find(handle)) {
+    b->volume = volume;
+    StereoGains(b->volume, b->pan, &b->gain_left, &b->gain_right);
+  }
+}
+
+void Mixer::SetPan(SoundBuffer handle, int32_t hundredths_db) {
+  int32_t pan = std::clamp(hundredths_db, MIN_ATTENUATION, -MIN_ATTENUATION);
+  std::lock_guard<std::mutex> hold(lock_);
+  if (Buffer* b = Find(handle)) {
+    b->pan = pan;
+    StereoGains(b->volume, b->pan, &b->gain_left, &b->gain_right);
+  }
+}
+
+bool Mixer::GetState(SoundBuffer handle, SoundBufferState* state) const {
+  std::lock_guard<std::mutex> hold(lock_);
+  const Buffer* b = Find(handle);
+  if (!b) return false;
+  state->bytes = b->length;
+  state->format = b->format;
+  state->playing = b->playing;
+  state->looping = b->looping;
+  state->position = static_cast<uint32_t>(b->position >> 32);
+  state->frequency = b->frequency;
+  state->volume = b->volume;
+  state->pan = b->pan;
+  return true;
+}
+
+bool Mixer::ReadBuffer(SoundBuffer handle, uint32_t offset, std::span<uint8_t> out) const {
+  std::lock_guard<std::mutex> hold(lock_);
+  const Buffer* b = Find(handle);
+  if (!b || offset > b->length || out.size() > b->length - offset) return false;
+  std::copy_n(b->bytes.begin() + offset, out.size(), out.begin());
+  return true;
+}
+
+// Mixing.
+
+void Mixer::MixBlock(float* out, size_t frames) {
+  std::fill_n(out, 2 * frames, 0.0f);
+  std::lock_guard<std::mutex> hold(lock_);
+  for (auto& slot : slots_) {
+    Buffer* b = slot.get();
+    if (!b || !b->playing) continue;
+    const uint64_t length_fp = static_cast<uint64_t>(b->length) << 32;
+    size_t done = 0;
+    while (done < frames) {
+      uint64_t end = b->looping ? static_cast<uint64_t>(b->extended_length) << 32 : length_fp;
+      if (b->position >= end) {  // a one-shot pass ended
+        b->playing = false;
+        b->position = 0;
+        break;
+      }
+      uint64_t available = (end - b->position + b->step - 1) / b->step;
+      size_t run = static_cast<size_t>(std::min<uint64_t>(frames - done, available));
+      b->position = MixRun(b->samples.data(), b->position, b->step, b->gain_left, b->gain_right,
+                           out + 2 * done, run);
+      done += run;
+      if (b->looping) {
+        b->position = ((b->position >> 32) % b->length) << 32 | (b->position & 0xffffffffu);
+      }
+    }
+  }
+}
+
+void Mixer::RenderFloat(float* interleaved, size_t frames) {
+  while (frames > 0) {
+    size_t block = std::min(frames, MAX_BLOCK_FRAMES);
+    size_t done = 0;
+    while (done < block) {
+      size_t run = RunDueSteps(block - done);
+      MixBlock(interleaved + 2 * done, run);
+      {
+        std::lock_guard<std::mutex> hold(step_lock_);
+        frames_rendered_.fetch_add(run, std::memory_order_acq_rel);
+      }
+      done += run;
+    }
+    SoftKnee(interleaved, 2 * block);
+    interleaved += 2 * block;
+    frames -= block;
+  }
+}
+
+void Mixer::Render(int16_t* interleaved, size_t frames) {
+  while (frames > 0) {
+    size_t block = std::min(frames, MAX_BLOCK_FRAMES);
+    RenderFloat(scratch_.data(), block);
+    ToInt16(scratch_.data(), interleaved, 2 * block);
+    interleaved += 2 * block;
+    frames -= block;
+  }
+}
+
+// Step clock.
+
+template <typename Change>
+void Mixer::ChangeStepClock(Change change) const {
+  if (stepping_thread_.load(std::memory_order_acquire) == std::this_thread::get_id()) {
+    change();  // called from inside the step: step_lock_ is already ours
+    return;
+  }
+  std::lock_guard<std::mutex> hold(step_lock_);
+  change();
+}
+
+void Mixer::ScheduleNextStep() {
+  uint64_t total = static_cast<uint64_t>(output_rate_) * step_wait_ms_ + step_remainder_;
+  uint64_t interval = total / 1000;
+  step_remainder_ = total % 1000;
+  if (interval == 0) {
+    interval = 1;
+    step_remainder_ = 0;
+  }
+  next_step_frame_ += interval;
+}
+
+size_t Mixer::RunDueSteps(size_t frames) {
+  std::lock_guard<std::mutex> hold(step_lock_);
+  uint64_t now = frames_rendered_.load(std::memory_order_acquire);
+  while (step_ && next_step_frame_ <= now) {
+    uint32_t starts = clock_starts_;
+    StepFunction step = step_;
+    stepping_thread_.store(std::this_thread::get_id(), std::memory_order_release);
+    step(step_context_);
+    stepping_thread_.store(std::thread::id(), std::memory_order_release);
+    // Unless the step stopped or restarted the clock, the next one follows.
+    if (step_ && clock_starts_ == starts) ScheduleNextStep();
+  }
+  if (step_) frames = static_cast<size_t>(std::min<uint64_t>(frames, next_step_frame_ - now));
+  return frames;
+}
+
+void Mixer::StartStepClock(uint32_t wait_ms, StepFunction step, void* context,
+                           bool first_step_now) {
+  ChangeStepClock([&] {
+    step_ = step;
+    step_context_ = context;
+    step_wait_ms_ = wait_ms;
+    step_remainder_ = 0;
+    ++clock_starts_;
+    next_step_frame_ = frames_rendered_.load(std::memory_order_acquire);
+    if (!first_step_now) ScheduleNextStep();
+  });
+}
+
+void Mixer::SetStepWait(uint32_t wait_ms) {
+  ChangeStepClock([&] { step_wait_ms_ = wait_ms; });
+}
+
+void Mixer::StopStepClock() {
+  ChangeStepClock([&] { step_ = nullptr; });
+}
+
+bool Mixer::StepClockRunning() const {
+  bool running = false;
+  ChangeStepClock([&] { running = step_ != nullptr; });
+  return running;
+}

@@ -1,0 +1,65 @@
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "sound/audio_output.h"
+#include "sound/mixer.h"
+
+namespace {
+
+AudioDeviceFactory registered_device = nullptr;
+
+class NullOutput : public AudioOutput {
+ public:
+  ~NullOutput() override { Stop(); }
+
+  bool Start(Mixer* mixer) override {
+    Stop();
+    running_.store(true);
+    thread_ = std::thread([this, mixer] { Run(mixer); });
+    return true;
+  }
+
+  void Stop() override {
+    running_.store(false);
+    if (thread_.joinable()) thread_.join();
+  }
+
+  const char* Name() const override { return "null"; }
+
+ private:
+  // The same chunk a sound card would ask for; a late chunk is caught up at
+  // once, and a stall longer than LATE_LIMIT is dropped as a device would.
+  static constexpr size_t CHUNK_FRAMES = 256;
+  static constexpr auto LATE_LIMIT = std::chrono::milliseconds(200);
+
+  void Run(Mixer* mixer) {
+    using Clock = std::chrono::steady_clock;
+    int16_t frames[2 * CHUNK_FRAMES];
+    auto start = Clock::now();
+    uint64_t pulled = 0;  // since `start`; deadlines come from it, so they never drift
+    while (running_.load()) {
+      mixer->Render(frames, CHUNK_FRAMES);
+      pulled += CHUNK_FRAMES;
+      auto deadline = start + std::chrono::nanoseconds(pulled * 1000000000ull / mixer->OutputRate());
+      auto now = Clock::now();
+      if (now - deadline > LATE_LIMIT) {
+        start = now;
+        pulled = 0;
+        continue;
+      }
+      std::this_thread::sleep_until(deadline);
+    }
+  }
+
+  std::atomic<bool> running_{false};
+  std::thread thread_;
+};
+
+}  // namespace
+
+void RegisterAudioDevice(AudioDeviceFactory factory) { registered_device = factory; }
+
+AudioDeviceFactory RegisteredAudioDevice() { return registered_device; }
+
+std::unique_ptr<AudioOutput> MakeNullOutput() { return std::make_unique<NullOutput>(); }

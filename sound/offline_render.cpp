@@ -1,0 +1,56 @@
+#include "sound/offline_render.h"
+
+#include <cstdio>
+
+#include "sound/mixer.h"
+
+namespace {
+
+void Put16(std::vector<uint8_t>& out, uint32_t value) {
+  out.push_back(static_cast<uint8_t>(value));
+  out.push_back(static_cast<uint8_t>(value >> 8));
+}
+
+void Put32(std::vector<uint8_t>& out, uint32_t value) {
+  Put16(out, value & 0xffffu);
+  Put16(out, value >> 16);
+}
+
+std::vector<uint8_t> WavHeader(uint32_t data_bytes, uint32_t rate) {
+  constexpr uint32_t channels = 2, bytes_per_sample = 2;
+  std::vector<uint8_t> h{'R', 'I', 'F', 'F'};
+  Put32(h, 36 + data_bytes);
+  h.insert(h.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
+  Put32(h, 16);
+  Put16(h, 1);
+  Put16(h, channels);
+  Put32(h, rate);
+  Put32(h, rate * channels * bytes_per_sample);
+  Put16(h, channels * bytes_per_sample);
+  Put16(h, 8 * bytes_per_sample);
+  h.insert(h.end(), {'d', 'a', 't', 'a'});
+  Put32(h, data_bytes);
+  return h;
+}
+
+}  // namespace
+
+std::vector<int16_t> RenderFrames(Mixer* mixer, size_t frames) {
+  std::vector<int16_t> out(2 * frames);
+  mixer->Render(out.data(), frames);
+  return out;
+}
+
+bool WriteWavFile(const char* path, std::span<const int16_t> interleaved, uint32_t rate) {
+  FILE* file = std::fopen(path, "wb");
+  if (!file) return false;
+  std::vector<uint8_t> bytes = WavHeader(static_cast<uint32_t>(interleaved.size() * 2), rate);
+  bytes.reserve(bytes.size() + interleaved.size() * 2);
+  for (int16_t value : interleaved) Put16(bytes, static_cast<uint16_t>(value));
+  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+  return std::fclose(file) == 0 && ok;
+}
+
+bool RenderToWavFile(Mixer* mixer, size_t frames, const char* path) {
+  return WriteWavFile(path, RenderFrames(mixer, frames), mixer->OutputRate());
+}

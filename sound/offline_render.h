@@ -1,0 +1,20 @@
+// Rendering without a device: the caller pulls frames from a mixer into
+// memory or into a 16-bit stereo WAV file.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+class Mixer;
+
+// The next `frames` frames of `mixer`, interleaved stereo.
+std::vector<int16_t> RenderFrames(Mixer* mixer, size_t frames);
+
+// Writes interleaved 16-bit stereo at `rate` as a canonical WAV file; false
+// when the file cannot be written.
+bool WriteWavFile(const char* path, std::span<const int16_t> interleaved, uint32_t rate);
+
+// Renders `frames` frames of `mixer` into a WAV file at the mixer's rate.
+bool RenderToWavFile(Mixer* mixer, size_t frames, const char* path);

@@ -1,0 +1,92 @@
+#include "sound/sdl/sdl_output.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "sound/mixer.h"
+
+namespace {
+
+constexpr int MIN_FRAMES = 16;
+constexpr int MAX_FRAMES = 8192;
+
+const char* Environment(const char* name) {
+  const char* value = std::getenv(name);
+  return value && *value ? value : nullptr;
+}
+
+int FramesPerCallback() {
+  const char* text = Environment("KANTIVA_AUDIO_FRAMES");
+  if (!text) return SDL_DEFAULT_FRAMES;
+  char* end = nullptr;
+  long frames = std::strtol(text, &end, 10);
+  if (*end || frames < MIN_FRAMES || frames > MAX_FRAMES) return SDL_DEFAULT_FRAMES;
+  return static_cast<int>(frames);
+}
+
+class SdlOutput : public AudioOutput {
+ public:
+  ~SdlOutput() override { Stop(); }
+
+  bool Start(Mixer* mixer) override {
+    Stop();
+    if (const char* driver = Environment("KANTIVA_AUDIO_DRIVER")) {
+      SDL_setenv("SDL_AUDIODRIVER", driver, 1);
+    }
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return Fail();
+    initialised_ = true;
+    SDL_AudioSpec want{};
+    want.freq = static_cast<int>(mixer->OutputRate());
+    want.format = AUDIO_S16SYS;
+    want.channels = 2;
+    want.samples = static_cast<Uint16>(FramesPerCallback());
+    want.callback = &SdlOutput::Callback;
+    want.userdata = mixer;
+    SDL_AudioSpec have{};
+    // No changes allowed: SDL converts to what the card takes, so the mixer
+    // always runs at its own rate in 16-bit stereo.
+    device_ = SDL_OpenAudioDevice(Environment("KANTIVA_AUDIO_DEVICE"), 0, &want, &have, 0);
+    if (device_ == 0) return Fail();
+    SDL_PauseAudioDevice(device_, 0);
+    return true;
+  }
+
+  void Stop() override {
+    if (device_ != 0) SDL_CloseAudioDevice(device_);  // returns after the last callback
+    device_ = 0;
+    if (initialised_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    initialised_ = false;
+  }
+
+  const char* Name() const override { return "SDL"; }
+  std::string FailureReason() const override { return reason_; }
+
+ private:
+  static void Callback(void* mixer, Uint8* stream, int bytes) {
+    static_cast<Mixer*>(mixer)->Render(reinterpret_cast<int16_t*>(stream),
+                                       static_cast<size_t>(bytes) / (2 * sizeof(int16_t)));
+  }
+
+  bool Fail() {
+    reason_ = SDL_GetError();
+    Stop();
+    return false;
+  }
+
+  SDL_AudioDeviceID device_ = 0;
+  bool initialised_ = false;
+  std::string reason_;
+};
+
+}  // namespace
+
+std::unique_ptr<AudioOutput> MakeSdlOutput() { return std::make_unique<SdlOutput>(); }
+
+// Linking kantiva_sdl pulls this object in (see CMakeLists.txt) and so makes
+// the sound card the device SoundInit() opens.
+extern "C" {
+extern const int kantiva_sdl_output;
+const int kantiva_sdl_output = (RegisterAudioDevice(&MakeSdlOutput), 1);
+}

@@ -1,0 +1,129 @@
+#include "sound/sound_device.h"
+
+#include <cstdio>
+#include <memory>
+
+#include "sound/audio_output.h"
+#include "sound/one_shot.h"
+#include "sound/sound_resources.h"
+#include "sound/voice_state.h"
+#include "sound/voices.h"
+
+namespace {
+
+struct OpenSound {
+  std::unique_ptr<Mixer> mixer;
+  std::unique_ptr<AudioOutput> output;
+  std::unique_ptr<OneShotPlayer> one_shots;
+  SoundOutputKind kind = SoundOutputKind::NONE;
+};
+
+// Changed only by SoundInit*/SoundShutdown, from the user-interface thread.
+OpenSound open_sound;
+
+constexpr const char* ONE_SHOT_SOUNDS[] = {"METRO01", "METRO02", "CAT"};
+
+void Install(std::unique_ptr<Mixer> mixer, std::unique_ptr<AudioOutput> output,
+             SoundOutputKind kind) {
+  auto one_shots = std::make_unique<OneShotPlayer>(mixer.get());
+  for (const char* name : ONE_SHOT_SOUNDS) one_shots->Load(name, FindSoundResource(name));
+  {
+    std::lock_guard<std::mutex> hold(VoiceLock());
+    Voices() = VoiceState();
+    Voices().mixer = mixer.get();
+  }
+  open_sound.one_shots = std::move(one_shots);
+  open_sound.output = std::move(output);
+  open_sound.mixer = std::move(mixer);
+  open_sound.kind = kind;
+}
+
+void SayRunningSilently(const std::string& reason) {
+  static bool said = false;
+  if (said) return;
+  said = true;
+  std::fprintf(stderr, "kantiva: no sound device could be opened%s%s; running without sound\n",
+               reason.empty() ? "" : ": ", reason.c_str());
+}
+
+}  // namespace
+
+bool SoundInit() {
+  SoundShutdown();
+  auto mixer = std::make_unique<Mixer>(Mixer::DEFAULT_RATE);
+  std::unique_ptr<AudioOutput> output;
+  std::string reason;
+  if (AudioDeviceFactory device = RegisteredAudioDevice()) {
+    output = device();
+    if (output && !output->Start(mixer.get())) {
+      reason = output->FailureReason();
+      output.reset();
+    }
+  }
+  bool opened = output != nullptr;
+  if (!opened) {
+    SayRunningSilently(reason);
+    output = MakeNullOutput();
+    output->Start(mixer.get());
+  }
+  // The output already pulls frames; the voices join a mixer that is silent so far.
+  Install(std::move(mixer), std::move(output),
+          opened ? SoundOutputKind::DEVICE : SoundOutputKind::NULL_OUTPUT);
+  return opened;
+}
+
+bool SoundInitOffline(uint32_t rate) {
+  if (rate == 0) return false;
+  SoundShutdown();
+  Install(std::make_unique<Mixer>(rate), nullptr, SoundOutputKind::OFFLINE);
+  return true;
+}
+
+void SoundShutdown() {
+  if (open_sound.output) open_sound.output->Stop();
+  {
+    std::lock_guard<std::mutex> hold(VoiceLock());
+    ReleaseAllVoices(Voices());
+    Voices().mixer = nullptr;
+  }
+  open_sound.one_shots.reset();
+  open_sound.output.reset();
+  open_sound.mixer.reset();
+  open_sound.kind = SoundOutputKind::NONE;
+}
+
+SoundOutputKind CurrentSoundOutput() { return open_sound.kind; }
+
+Mixer* SoundMixer() { return open_sound.mixer.get(); }
+
+bool PlayOneShot(const char* name) {
+  return open_sound.one_shots && open_sound.one_shots->Play(name);
+}
+
+void StopOneShot() {
+  if (open_sound.one_shots) open_sound.one_shots->Stop();
+}
+
+MelodyTrackState GetMelodyTrackState(int track) {
+  MelodyTrackState state;
+  if (track < 0 || track >= MELODY_TRACKS) return state;
+  std::lock_guard<std::mutex> hold(VoiceLock());
+  state.sounding_key = Voices().sounding_key[track];
+  state.alternate = Voices().alternate[track];
+  return state;
+}
+
+SoundBuffer MelodyBuffer(int track, int octave, int alternate) {
+  if (track < 0 || track >= MELODY_TRACKS || octave < 0 || octave >= OCTAVES || alternate < 0 ||
+      alternate >= ALTERNATES) {
+    return NO_SOUND_BUFFER;
+  }
+  std::lock_guard<std::mutex> hold(VoiceLock());
+  return Voices().melody[track][octave][alternate];
+}
+
+SoundBuffer DrumBuffer(int drum_voice) {
+  if (drum_voice < 0 || drum_voice >= DRUM_VOICES) return NO_SOUND_BUFFER;
+  std::lock_guard<std::mutex> hold(VoiceLock());
+  return Voices().drum[drum_voice];
+}

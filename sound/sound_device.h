@@ -1,0 +1,39 @@
+// The open sound output behind the voices (voices.h), and what other parts of
+// the program need from it: the mixer (for the step clock and offline
+// rendering) and a view of the voice state for tests and tools.
+//
+// SoundInit() makes a mixer at Mixer::DEFAULT_RATE and opens the sound-card
+// output the program linked (sound/sdl/); when that fails it runs the null
+// output, which pulls frames in real time and discards them, says so once on
+// stderr and returns false. Either way the voices, the one-shot player and
+// the step clock then work. Before SoundInit and after SoundShutdown there is
+// no mixer and every voice operation does nothing.
+#pragma once
+
+#include <cstdint>
+
+#include "sound/mixer.h"
+
+enum class SoundOutputKind { NONE, DEVICE, NULL_OUTPUT, OFFLINE };
+
+// Opens the voices on a mixer that nothing pulls: the caller renders its
+// frames (offline_render.h), so everything happens at exact, repeatable
+// sample positions. Used by tests and by audio export. Closes any open output
+// first. False only when `rate` is 0.
+bool SoundInitOffline(uint32_t rate = Mixer::DEFAULT_RATE);
+
+SoundOutputKind CurrentSoundOutput();
+
+// The mixer of the open output, null when none is open. It lives until
+// SoundShutdown. Its step clock is the sequencer's periodic timer:
+//   SoundMixer()->StartStepClock(wait, step, context);  ... StopStepClock();
+Mixer* SoundMixer();
+
+// Voice state, as the voice operations see it.
+struct MelodyTrackState {
+  uint8_t sounding_key = 255;
+  uint8_t alternate = 0;
+};
+MelodyTrackState GetMelodyTrackState(int track);
+SoundBuffer MelodyBuffer(int track, int octave, int alternate);
+SoundBuffer DrumBuffer(int drum_voice);

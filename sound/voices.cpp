@@ -1,0 +1,251 @@
+// Note starts and releases, pan and volume, previews. Every operation holds
+// the voice lock for its whole length (PreviewNote only while it touches the
+// buffers) and does nothing when no output is open.
+#include "sound/voices.h"
+
+#include <chrono>
+#include <thread>
+
+#include "sound/voice_state.h"
+
+VoiceState::VoiceState() {
+  for (int t = 0; t < MELODY_TRACKS; ++t) {
+    sounding_key[t] = NO_KEY;
+    alternate[t] = 0;
+  }
+}
+
+std::mutex& VoiceLock() {
+  static std::mutex lock;
+  return lock;
+}
+
+VoiceState& Voices() {
+  static VoiceState state;
+  return state;
+}
+
+void ReleaseAllVoices(VoiceState& v) {
+  if (v.mixer) {
+    for (auto& track : v.melody) {
+      for (auto& octave : track) {
+        for (SoundBuffer buffer : octave) v.mixer->ReleaseBuffer(buffer);
+      }
+    }
+    for (SoundBuffer buffer : v.drum) v.mixer->ReleaseBuffer(buffer);
+  }
+  Mixer* mixer = v.mixer;
+  v = VoiceState();
+  v.mixer = mixer;
+}
+
+namespace {
+
+bool IsMelodyTrack(int track) { return track >= 0 && track < MELODY_TRACKS; }
+bool IsDrumVoice(int voice) { return voice >= 0 && voice < DRUM_VOICES; }
+bool IsKey(int key) { return key >= 0 && key < KEYS; }
+
+// The voice layer when an output is open, else null.
+VoiceState* OpenVoices() {
+  VoiceState& v = Voices();
+  return v.mixer ? &v : nullptr;
+}
+
+void Retune(VoiceState& v, int note, int track, int freq) {
+  for (int k = 0; k < OCTAVES; ++k) {
+    uint32_t rate = MelodyRate(k, note, freq);
+    for (SoundBuffer buffer : v.melody[track][k]) v.mixer->SetFrequency(buffer, rate);
+  }
+}
+
+// Restarts the drum from its beginning at the key's rate; a preview also sets
+// the preview volume before it starts.
+void TriggerDrum(VoiceState& v, int key, int drum_voice, bool preview) {
+  SoundBuffer buffer = v.drum[drum_voice];
+  v.mixer->Stop(buffer);
+  v.mixer->SetPosition(buffer, 0);
+  v.mixer->SetFrequency(buffer, DrumRate(key));
+  if (preview) v.mixer->SetVolume(buffer, PREVIEW_VOLUME);
+  v.mixer->Play(buffer, false);
+}
+
+// One-shot bursts: a new note always starts on the other alternate.
+void PlayPipi(VoiceState& v, int key, int mode, int track, int freq) {
+  uint8_t& sounding = v.sounding_key[track];
+  uint8_t& a = v.alternate[track];
+  if (mode != VOICE_PLAY) {
+    sounding = NO_KEY;
+    return;
+  }
+  if (sounding != NO_KEY) {
+    a = 1 - a;
+    if (sounding != key) Retune(v, key % 12, track, freq);
+  } else {
+    Retune(v, key % 12, track, freq);
+  }
+  v.mixer->Play(v.melody[track][key / 12][a], false);
+  sounding = static_cast<uint8_t>(key);
+}
+
+// Held tones: the old note's single-cycle loop is switched to play once, so it
+// ends cleanly at the end of its cycle while the new note starts on the other
+// alternate.
+void PlayHeld(VoiceState& v, int key, int mode, int track, int freq) {
+  uint8_t& sounding = v.sounding_key[track];
+  uint8_t& a = v.alternate[track];
+  if (sounding != NO_KEY) v.mixer->Play(v.melody[track][sounding / 12][a], false);
+  if (mode != VOICE_PLAY) {
+    sounding = NO_KEY;
+    return;
+  }
+  if (sounding != NO_KEY) {
+    a = 1 - a;
+    if (sounding != key) Retune(v, key % 12, track, freq);
+  } else {
+    Retune(v, key % 12, track, freq);
+  }
+  v.mixer->Play(v.melody[track][key / 12][a], true);
+  sounding = static_cast<uint8_t>(key);
+}
+
+}  // namespace
+
+void SetMelodyFrequency(int note, int track, int freq) {
+  if (note < 0 || note >= 12 || !IsMelodyTrack(track)) return;
+  std::lock_guard<std::mutex> hold(VoiceLock());
+  if (VoiceState* v = OpenVoices()) Retune(*v, note, track, freq);
+}
+
+void PlayMelody(int key, int mode, int track, int freq, int pipi) {
+  if (!IsKey(key) || !IsMelodyTrack(track)) return;
+  std::lock_guard<std::mutex> hold(VoiceLock());
+  VoiceState* v = OpenVoices();
+  if (!v || v->melody[track][key / 12][v->alternate[track]] == NO_SOUND_BUFFER) return;
+  if (pipi) {
+    PlayPipi(*v, key, mode, track, freq);
+  } else {
+    PlayHeld(*v, key, mode, track, freq);
+  }
+}
+
+void PlayDrum(int key, int drum_voice) {
+  if (!IsKey(key) || !IsDrumVoice(drum_voice)) return;
+  std::lock_guard<std::mutex> hold(VoiceLock());
+  if (VoiceState* v = OpenVoices()) TriggerDrum(*v, key, drum_voice, false);
+}
+
+namespace {
+
+// The buffer that sounds the track's key, or none.
+SoundBuffer SoundingBuffer(const VoiceState& v, int track) {
+  uint8_t key = v.sounding_key[track];
+  if (key == NO_KEY) return NO_SOUND_BUFFER;
+  return v.melody[track][key / 12][v.alternate[track]];
+}
+
+bool IsPan(int pan) { return pan >= 0 && pan <= 12; }
+
+}  // namespace
+
+void SetMelodyPan(int pan, int track) {
+  if (!IsPan(pan) || !IsMelodyTrack(track)) return;
+  std::lock_guard<std::mutex> hold(VoiceLock());
+  if (VoiceState* v = OpenVoices()) v->mixer->SetPan(SoundingBuffer(*v, track), DevicePan(pan));
+}
+
+void SetMelodyVolume(int volume, int track) {
+  if (!IsMelodyTrack(track)) return;
+  std::lock_guard<std::mutex> hold(VoiceLock());
+  if (VoiceState* v = OpenVoices()) {
+    v->mixer->SetVolume(SoundingBuffer(*v, track), DeviceVolume(volume));
+  }
+}
+
+void SetDrumPan(int pan, int drum_voice) {
+  if (!IsPan(pan) || !IsDrumVoice(drum_voice)) return;
+  std::lock_guard<std::mutex> hold(VoiceLock());
+  if (VoiceState* v = OpenVoices()) v->mixer->SetPan(v->drum[drum_voice], DevicePan(pan));
+}
+
+void SetDrumVolume(int volume, int drum_voice) {
+  if (!IsDrumVoice(drum_voice)) return;
+  std::lock_guard<std::mutex> hold(VoiceLock());
+  if (VoiceState* v = OpenVoices()) v->mixer->SetVolume(v->drum[drum_voice], DeviceVolume(volume));
+}
+
+namespace {
+
+bool IsTrack(int track) { return track >= 0 && track < MELODY_TRACKS + DRUM_VOICES; }
+
+// Tunes the track and starts its buffer of the key's octave and alternate a
+// looping at the preview volume; returns that buffer.
+SoundBuffer StartMelodyPreview(VoiceState& v, int key, int track, int freq, int a) {
+  Retune(v, key % 12, track, freq);
+  SoundBuffer buffer = v.melody[track][key / 12][a];
+  v.mixer->SetVolume(buffer, PREVIEW_VOLUME);
+  v.mixer->Play(buffer, true);
+  return buffer;
+}
+
+}  // namespace
+
+void PreviewNote(int key, int track, int freq, int time_ms) {
+  if (!IsKey(key) || !IsTrack(track)) return;
+  auto start = std::chrono::steady_clock::now();
+  SoundBuffer buffer;
+  {
+    std::lock_guard<std::mutex> hold(VoiceLock());
+    VoiceState* v = OpenVoices();
+    if (!v) return;
+    if (track >= MELODY_TRACKS) {
+      TriggerDrum(*v, key, track - MELODY_TRACKS, true);
+      return;
+    }
+    buffer = StartMelodyPreview(*v, key, track, freq, 0);
+  }
+  std::this_thread::sleep_until(start + std::chrono::milliseconds(time_ms));
+  std::lock_guard<std::mutex> hold(VoiceLock());
+  // The output may have been closed while we waited; the handle is then dead.
+  if (VoiceState* v = OpenVoices()) v->mixer->Stop(buffer);
+}
+
+void StartPreview(int key, int track, int freq, int alternate) {
+  if (!IsKey(key) || !IsTrack(track)) return;
+  if (track < MELODY_TRACKS && (alternate < 0 || alternate >= ALTERNATES)) return;
+  std::lock_guard<std::mutex> hold(VoiceLock());
+  VoiceState* v = OpenVoices();
+  if (!v) return;
+  if (track >= MELODY_TRACKS) {
+    TriggerDrum(*v, key, track - MELODY_TRACKS, true);
+  } else {
+    StartMelodyPreview(*v, key, track, freq, alternate);
+  }
+}
+
+void StopPreview(int key, int track, int alternate) {
+  if (!IsKey(key) || !IsTrack(track)) return;
+  if (track < MELODY_TRACKS && (alternate < 0 || alternate >= ALTERNATES)) return;
+  std::lock_guard<std::mutex> hold(VoiceLock());
+  VoiceState* v = OpenVoices();
+  if (!v) return;
+  if (track >= MELODY_TRACKS) {
+    SoundBuffer buffer = v->drum[track - MELODY_TRACKS];
+    v->mixer->Stop(buffer);
+    v->mixer->SetPosition(buffer, 0);
+  } else {
+    v->mixer->Stop(v->melody[track][key / 12][alternate]);
+  }
+}
+
+void StopAllSounds() {
+  std::lock_guard<std::mutex> hold(VoiceLock());
+  VoiceState* v = OpenVoices();
+  if (!v) return;
+  for (auto& track : v->melody) {
+    for (auto& octave : track) {
+      for (SoundBuffer buffer : octave) v->mixer->Stop(buffer);
+    }
+  }
+  for (SoundBuffer buffer : v->drum) v->mixer->Stop(buffer);
+  for (uint8_t& key : v->sounding_key) key = NO_KEY;
+}

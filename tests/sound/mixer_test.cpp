@@ -1,0 +1,304 @@
+#include "sound/mixer.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "audio_measure.h"
+#include "sound/offline_render.h"
+
+namespace {
+
+constexpr uint32_t RATE = 48000;
+
+std::vector<uint8_t> SineCycle(int length, int amplitude = 100) {
+  std::vector<uint8_t> bytes(length);
+  for (int i = 0; i < length; ++i) {
+    bytes[i] = static_cast<uint8_t>(128 + std::lround(amplitude * std::sin(2 * M_PI * i / length)));
+  }
+  return bytes;
+}
+
+std::vector<uint8_t> Constant(int length, uint8_t value) { return std::vector<uint8_t>(length, value); }
+
+SoundBuffer MakeBuffer(Mixer& mixer, const std::vector<uint8_t>& bytes, uint32_t rate = 22050) {
+  SoundBuffer b = mixer.CreateBuffer(static_cast<uint32_t>(bytes.size()), MonoU8Format(rate));
+  EXPECT_NE(b, NO_SOUND_BUFFER);
+  EXPECT_TRUE(mixer.WriteBuffer(b, 0, bytes));
+  return b;
+}
+
+SoundBufferState StateOf(const Mixer& mixer, SoundBuffer b) {
+  SoundBufferState s;
+  EXPECT_TRUE(mixer.GetState(b, &s));
+  return s;
+}
+
+TEST(Mixer, CreateRefusesWhatItCannotPlay) {
+  Mixer mixer;
+  EXPECT_EQ(mixer.CreateBuffer(0, MonoU8Format(22050)), NO_SOUND_BUFFER);
+  PcmFormat sixteen_bit = MonoU8Format(22050);
+  sixteen_bit.bits_per_sample = 16;
+  sixteen_bit.block_align = 2;
+  EXPECT_EQ(mixer.CreateBuffer(100, sixteen_bit), NO_SOUND_BUFFER);
+  PcmFormat stereo = MonoU8Format(22050);
+  stereo.channels = 2;
+  EXPECT_EQ(mixer.CreateBuffer(100, stereo), NO_SOUND_BUFFER);
+  PcmFormat not_pcm = MonoU8Format(22050);
+  not_pcm.format_tag = 2;
+  EXPECT_EQ(mixer.CreateBuffer(100, not_pcm), NO_SOUND_BUFFER);
+}
+
+TEST(Mixer, NewBufferIsSilentStoppedAtItsFormatRate) {
+  Mixer mixer;
+  SoundBuffer b = mixer.CreateBuffer(64, MonoU8Format(11025));
+  SoundBufferState s = StateOf(mixer, b);
+  EXPECT_EQ(s.bytes, 64u);
+  EXPECT_FALSE(s.playing);
+  EXPECT_EQ(s.frequency, 11025u);
+  EXPECT_EQ(s.volume, 0);
+  EXPECT_EQ(s.pan, 0);
+  std::vector<uint8_t> contents(64);
+  ASSERT_TRUE(mixer.ReadBuffer(b, 0, contents));
+  EXPECT_EQ(contents, Constant(64, 128));
+}
+
+TEST(Mixer, WriteChecksItsRangeAndReleasedHandlesStayDead) {
+  Mixer mixer;
+  SoundBuffer b = mixer.CreateBuffer(8, MonoU8Format(22050));
+  std::vector<uint8_t> four = {1, 2, 3, 4};
+  EXPECT_TRUE(mixer.WriteBuffer(b, 4, four));
+  EXPECT_FALSE(mixer.WriteBuffer(b, 5, four));
+  std::vector<uint8_t> back(4);
+  ASSERT_TRUE(mixer.ReadBuffer(b, 4, back));
+  EXPECT_EQ(back, four);
+
+  mixer.ReleaseBuffer(b);
+  SoundBufferState s;
+  EXPECT_FALSE(mixer.GetState(b, &s));
+  SoundBuffer reused = mixer.CreateBuffer(8, MonoU8Format(22050));
+  EXPECT_NE(reused, b);  // same slot, new generation
+  mixer.Play(b, true);   // the dead handle touches nothing
+  EXPECT_FALSE(StateOf(mixer, reused).playing);
+}
+
+TEST(Mixer, LoopingTonePlaysAtItsFrequency) {
+  Mixer mixer(RATE);
+  SoundBuffer b = MakeBuffer(mixer, SineCycle(128));
+  mixer.SetFrequency(b, 128 * 440);
+  mixer.Play(b, true);
+  auto left = Channel(RenderFrames(&mixer, RATE / 2), 0);
+  EXPECT_NEAR(MeasureFrequency(left, RATE, 440.0), 440.0, 440.0 * 0.001);
+  EXPECT_TRUE(StateOf(mixer, b).playing);
+}
+
+TEST(Mixer, FrequencyChangeTakesEffectWhilePlaying) {
+  Mixer mixer(RATE);
+  SoundBuffer b = MakeBuffer(mixer, SineCycle(64));
+  mixer.SetFrequency(b, 64 * 300);
+  mixer.Play(b, true);
+  RenderFrames(&mixer, 1000);
+  mixer.SetFrequency(b, 64 * 600);
+  auto left = Channel(RenderFrames(&mixer, RATE / 4), 0);
+  EXPECT_NEAR(MeasureFrequency(left, RATE, 600.0), 600.0, 0.6);
+}
+
+TEST(Mixer, FrequencyIsClampedToTheDeviceRange) {
+  Mixer mixer;
+  SoundBuffer b = mixer.CreateBuffer(8, MonoU8Format(22050));
+  mixer.SetFrequency(b, 0);
+  EXPECT_EQ(StateOf(mixer, b).frequency, Mixer::MIN_FREQUENCY);
+  mixer.SetFrequency(b, 5000000);
+  EXPECT_EQ(StateOf(mixer, b).frequency, Mixer::MAX_FREQUENCY);
+}
+
+TEST(Mixer, PlayOnceEndsAfterOnePassWithThePositionBackAtZero) {
+  Mixer mixer(RATE);
+  SoundBuffer b = MakeBuffer(mixer, Constant(480, 228), RATE);  // 10 ms at the output rate
+  mixer.Play(b, false);
+  auto left = Channel(RenderFrames(&mixer, 1000), 0);
+  EXPECT_EQ(LastAbove(left, 0), 479);
+  SoundBufferState s = StateOf(mixer, b);
+  EXPECT_FALSE(s.playing);
+  EXPECT_EQ(s.position, 0u);
+}
+
+TEST(Mixer, PlayOnceOnALoopingBufferFinishesTheCurrentPass) {
+  Mixer mixer(RATE);
+  SoundBuffer b = MakeBuffer(mixer, Constant(100, 228), RATE);
+  mixer.Play(b, true);
+  RenderFrames(&mixer, 1030);  // 10 passes and 30 samples into the 11th
+  EXPECT_EQ(StateOf(mixer, b).position, 30u);
+  mixer.Play(b, false);
+  EXPECT_TRUE(StateOf(mixer, b).playing);  // not restarted, not stopped
+  auto left = Channel(RenderFrames(&mixer, 500), 0);
+  EXPECT_EQ(LastAbove(left, 0), 69);
+  EXPECT_FALSE(StateOf(mixer, b).playing);
+}
+
+TEST(Mixer, StopKeepsThePositionAndPlayResumesFromIt) {
+  Mixer mixer(RATE);
+  SoundBuffer b = MakeBuffer(mixer, Constant(1000, 228), RATE);
+  mixer.Play(b, false);
+  RenderFrames(&mixer, 250);
+  mixer.Stop(b);
+  EXPECT_EQ(StateOf(mixer, b).position, 250u);
+  EXPECT_EQ(LastAbove(Channel(RenderFrames(&mixer, 100), 0), 0), -1);
+  mixer.Play(b, false);
+  EXPECT_EQ(LastAbove(Channel(RenderFrames(&mixer, 1000), 0), 0), 749);
+  mixer.SetPosition(b, 900);
+  mixer.Play(b, false);
+  EXPECT_EQ(LastAbove(Channel(RenderFrames(&mixer, 1000), 0), 0), 99);
+}
+
+TEST(Mixer, VolumeAndPanAttenuateInHundredthsOfADecibel) {
+  struct Case {
+    int32_t volume, pan;
+    double left_db, right_db;
+  };
+  const Case cases[] = {
+      {0, 0, 0, 0},         {-600, 0, -6, -6},      {0, -2560, 0, -25.6},
+      {0, 2560, -25.6, 0},  {-440, 410, -8.5, -4.4}, {-10000, 0, -200, -200},
+  };
+  for (const Case& c : cases) {
+    Mixer mixer(RATE);
+    SoundBuffer b = MakeBuffer(mixer, Constant(4800, 228), RATE);
+    mixer.Play(b, false);
+    double full = 100.0 / 128.0 * Mixer::VOICE_LEVEL * 32767.0;
+    mixer.SetVolume(b, c.volume);
+    mixer.SetPan(b, c.pan);
+    auto frames = RenderFrames(&mixer, 1000);
+    for (int channel = 0; channel < 2; ++channel) {
+      double expected = full * std::pow(10.0, (channel ? c.right_db : c.left_db) / 20.0);
+      EXPECT_NEAR(frames[500 * 2 + channel], expected, 1.0)
+          << "volume " << c.volume << " pan " << c.pan << " channel " << channel;
+    }
+  }
+}
+
+TEST(Mixer, SixteenVoicesAtFullLevelStayBelowFullScale) {
+  Mixer mixer(RATE);
+  for (int i = 0; i < 16; ++i) {
+    mixer.Play(MakeBuffer(mixer, Constant(4800, 255), RATE), false);
+    mixer.Play(MakeBuffer(mixer, Constant(4800, 1), RATE), false);
+  }
+  auto frames = RenderFrames(&mixer, 2000);
+  // Sixteen at the top and sixteen at the bottom cancel exactly.
+  EXPECT_EQ(frames[1000], 0);
+
+  Mixer loud(RATE);
+  for (int i = 0; i < 16; ++i) loud.Play(MakeBuffer(loud, Constant(4800, 0), RATE), false);
+  auto low = RenderFrames(&loud, 100);
+  EXPECT_LT(low[100], -30000);
+  EXPECT_GT(low[100], -32767);
+}
+
+TEST(Mixer, OutputDoesNotDependOnHowRenderingIsChunked) {
+  auto run = [](const std::vector<size_t>& chunks) {
+    Mixer mixer(RATE);
+    SoundBuffer tone = MakeBuffer(mixer, SineCycle(32));
+    SoundBuffer hit = MakeBuffer(mixer, SineCycle(3000, 120));
+    mixer.SetFrequency(tone, 12345);
+    mixer.SetPan(tone, -700);
+    mixer.Play(tone, true);
+    mixer.SetFrequency(hit, 31111);
+    mixer.Play(hit, false);
+    std::vector<int16_t> all;
+    for (size_t n : chunks) {
+      auto part = RenderFrames(&mixer, n);
+      all.insert(all.end(), part.begin(), part.end());
+    }
+    return all;
+  };
+  auto whole = run({6000});
+  EXPECT_EQ(run({1, 255, 256, 1000, 4488}), whole);
+  EXPECT_EQ(run({513, 511, 4976}), whole);
+}
+
+// Step clock.
+
+struct StepLog {
+  explicit StepLog(Mixer* m) : mixer(m) {}
+  Mixer* mixer;
+  std::vector<uint64_t> frames;
+  int stop_after = -1;
+  int change_wait_after = -1;
+  uint32_t new_wait = 0;
+};
+
+void LogStep(void* context) {
+  auto* log = static_cast<StepLog*>(context);
+  log->frames.push_back(log->mixer->FramesRendered());
+  int n = static_cast<int>(log->frames.size());
+  if (n == log->change_wait_after) log->mixer->SetStepWait(log->new_wait);
+  if (n == log->stop_after) log->mixer->StopStepClock();
+}
+
+TEST(StepClock, FiresAtExactSamplePositionsWithoutDrift) {
+  struct Case {
+    uint32_t rate, wait;
+  };
+  for (Case c : {Case{48000, 1}, Case{48000, 13}, Case{48000, 125}, Case{44100, 7},
+                 Case{44100, 113}, Case{22050, 3}}) {
+    Mixer mixer(c.rate);
+    StepLog log(&mixer);
+    mixer.StartStepClock(c.wait, LogStep, &log);
+    // Odd chunk sizes, so steps fall inside chunks as they will from a device.
+    for (int i = 0; i < 200; ++i) RenderFrames(&mixer, 997);
+    ASSERT_GT(log.frames.size(), 10u);
+    for (size_t i = 0; i < log.frames.size(); ++i) {
+      uint64_t expected = i * static_cast<uint64_t>(c.rate) * c.wait / 1000;
+      ASSERT_EQ(log.frames[i], expected) << "rate " << c.rate << " wait " << c.wait << " step " << i;
+    }
+  }
+}
+
+TEST(StepClock, FirstStepCanWaitOneInterval) {
+  Mixer mixer(RATE);
+  RenderFrames(&mixer, 100);
+  StepLog log(&mixer);
+  mixer.StartStepClock(10, LogStep, &log, false);
+  RenderFrames(&mixer, 2000);
+  EXPECT_EQ(log.frames, (std::vector<uint64_t>{580, 1060, 1540, 2020}));
+}
+
+TEST(StepClock, WaitChangeTakesEffectAfterTheNextStep) {
+  Mixer mixer(RATE);
+  StepLog log(&mixer);
+  log.change_wait_after = 2;
+  log.new_wait = 5;
+  mixer.StartStepClock(10, LogStep, &log);
+  RenderFrames(&mixer, 1500);
+  EXPECT_EQ(log.frames, (std::vector<uint64_t>{0, 480, 720, 960, 1200, 1440}));
+}
+
+TEST(StepClock, StopFromInsideTheStepEndsIt) {
+  Mixer mixer(RATE);
+  StepLog log(&mixer);
+  log.stop_after = 3;
+  mixer.StartStepClock(1, LogStep, &log);
+  RenderFrames(&mixer, 1000);
+  EXPECT_EQ(log.frames, (std::vector<uint64_t>{0, 48, 96}));
+  EXPECT_FALSE(mixer.StepClockRunning());
+}
+
+// A step's buffer operations land exactly on the step's frame.
+void StartTone(void* context) {
+  auto* b = static_cast<std::pair<Mixer*, SoundBuffer>*>(context);
+  b->first->Play(b->second, false);
+  b->first->StopStepClock();
+}
+
+TEST(StepClock, OperationsOfAStepStartOnItsFrame) {
+  Mixer mixer(RATE);
+  SoundBuffer b = MakeBuffer(mixer, Constant(10, 228), RATE);
+  std::pair<Mixer*, SoundBuffer> context{&mixer, b};
+  mixer.StartStepClock(7, StartTone, &context, false);  // 336 frames
+  auto left = Channel(RenderFrames(&mixer, 1000), 0);
+  EXPECT_EQ(left[335], 0);
+  EXPECT_GT(left[336], 0);
+  EXPECT_EQ(LastAbove(left, 0), 345);
+}
+
+}  // namespace
