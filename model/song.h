@@ -137,9 +137,16 @@ class Song {
   int32_t undo_top = 0;
   bool can_undo = false;
   bool can_redo = false;
+  // History index whose state matches the song file on disk (the state of the
+  // last ClearHistory, or of the last save); -1 once no index holds it any more.
+  int32_t saved_index = 0;
 
  private:
   struct Storage;
+  void SaveSnapshot(int32_t index);
+  void RestoreSnapshot(int32_t index);
+  void RebuildAllVoices();
+
   std::unique_ptr<Storage> storage_;  // the pools and the undo slots, allocated once
   SongHost* host_;
 };

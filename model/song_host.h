@@ -11,6 +11,7 @@ class SongHost {
 
   // View (geometry and renderer).
   virtual void SetScrollXMax(int32_t steps) { (void)steps; }
+  virtual void SetScrollX(int32_t step) { (void)step; }
   virtual void RebuildGridStrips(int beats_per_measure, int steps_per_beat) {
     (void)beats_per_measure; (void)steps_per_beat;
   }
@@ -26,5 +27,9 @@ class SongHost {
   virtual void SavePviBeside(const char* song_path) { (void)song_path; }
   virtual void SetUndoMenuState(bool can_undo, bool can_redo) { (void)can_undo; (void)can_redo; }
   virtual void MarkModified() {}
+  // The shell's UpdateTitle(modified): stores the document's modified state and
+  // retitles the main window. The undo commands call it with false when the
+  // song is back at the state of its file.
+  virtual void SetModified(bool modified) { (void)modified; }
   virtual void UpdateTitle() {}
 };

@@ -1,0 +1,134 @@
+#include "model/song.h"
+
+#include <algorithm>
+
+#include "model/song_storage.h"
+#include "sound/voices.h"
+
+namespace {
+
+SongHost& NullHost() {
+  static SongHost host;
+  return host;
+}
+
+constexpr uint8_t DRUM_TRACK_WAVES[TRACK_COUNT - MELODY_TRACK_COUNT] = {0, 2, 5, 6, 4, 8, 0, 0};
+
+void ClearPool(Note* pool) {
+  std::fill(pool, pool + NOTES_PER_TRACK, Note{});
+}
+
+}  // namespace
+
+// Default-initialised on purpose: the undo slots are written before they are
+// read, so a new song does not touch their 24 MB.
+Song::Song() : storage_(new Storage), host_(&NullHost()) {
+  for (int t = 0; t < TRACK_COUNT; ++t) {
+    info.tracks[t].pool = storage_->pools[t];
+    info.tracks[t].first = nullptr;
+    default_pan[t] = 6;
+    default_volume[t] = 200;
+  }
+}
+
+Song::~Song() = default;
+
+void Song::SetHost(SongHost* host) { host_ = host ? host : &NullHost(); }
+
+void Song::Reset() {
+  info.notes_per_track = NOTES_PER_TRACK;
+  current_track = 0;
+  info.wait = 128;
+  info.beats_per_measure = 4;
+  info.steps_per_beat = 4;
+  info.loop_start = 0;
+  info.loop_end = 16384;
+  for (int t = 0; t < TRACK_COUNT; ++t) {
+    info.tracks[t].freq = 1000;
+    info.tracks[t].wave = 0;
+    info.tracks[t].pipi = 0;
+    default_pan[t] = 6;
+    default_volume[t] = 200;
+  }
+  SetInfo(info, SET_ALL);
+  for (int t = 0; t < MELODY_TRACK_COUNT; ++t) {
+    info.tracks[t].wave = static_cast<uint8_t>(11 * t);
+    SetWaveform(t, info.tracks[t].wave, info.tracks[t].pipi);
+  }
+  for (int t = MELODY_TRACK_COUNT; t < TRACK_COUNT; ++t) {
+    info.tracks[t].wave = DRUM_TRACK_WAVES[t - MELODY_TRACK_COUNT];
+    LoadDrum(DRUM_NAMES[info.tracks[t].wave], t - MELODY_TRACK_COUNT);
+  }
+}
+
+void Song::GetInfo(SongInfo& out) const {
+  out.wait = info.wait;
+  out.beats_per_measure = info.beats_per_measure;
+  out.steps_per_beat = info.steps_per_beat;
+  out.notes_per_track = info.notes_per_track;
+  out.loop_start = info.loop_start;
+  out.loop_end = info.loop_end;
+  for (int t = 0; t < TRACK_COUNT; ++t) {
+    out.tracks[t].freq = info.tracks[t].freq;
+    out.tracks[t].wave = info.tracks[t].wave;
+    out.tracks[t].pipi = info.tracks[t].pipi;
+  }
+}
+
+bool Song::SetInfo(const SongInfo& source, unsigned flags) {
+  if (flags & SET_GRID) {
+    info.steps_per_beat = source.steps_per_beat;
+    info.beats_per_measure = source.beats_per_measure;
+    host_->SetScrollXMax(int32_t{info.beats_per_measure} * info.steps_per_beat * 1024);
+    host_->RebuildGridStrips(info.beats_per_measure, info.steps_per_beat);
+  }
+  if (flags & SET_ALLOC) {
+    // The pools are fixed blocks of NOTES_PER_TRACK records; a larger count
+    // would let FindFreeRecord run past them.
+    info.notes_per_track = std::min<uint16_t>(source.notes_per_track, NOTES_PER_TRACK);
+    for (int t = 0; t < TRACK_COUNT; ++t) {
+      ClearPool(storage_->pools[t]);
+      info.tracks[t].wave = 0;
+      info.tracks[t].first = nullptr;
+    }
+    for (int t = 0; t < MELODY_TRACK_COUNT; ++t) SetWaveform(t, 0, info.tracks[t].pipi);
+    for (int v = 0; v < TRACK_COUNT - MELODY_TRACK_COUNT; ++v) LoadDrum("Bass01", v);
+    current_track = 0;
+  }
+  if (flags & SET_WAIT) {
+    info.wait = source.wait;
+    host_->ShowWait(info.wait);
+  }
+  if (flags & SET_LOOP) {
+    info.loop_start = source.loop_start;
+    info.loop_end = source.loop_end;
+  }
+  if (flags & SET_FREQ) {
+    for (int t = 0; t < MELODY_TRACK_COUNT; ++t) info.tracks[t].freq = source.tracks[t].freq;
+  }
+  if (flags & SET_WAVE) {
+    for (int t = 0; t < TRACK_COUNT; ++t) info.tracks[t].wave = source.tracks[t].wave;
+  }
+  if (flags & SET_PIPI) {
+    for (int t = 0; t < TRACK_COUNT; ++t) info.tracks[t].pipi = source.tracks[t].pipi;
+  }
+  return true;
+}
+
+void Song::RebuildAllVoices() {
+  for (int t = 0; t < MELODY_TRACK_COUNT; ++t) {
+    SetWaveform(t, info.tracks[t].wave, info.tracks[t].pipi);
+  }
+  for (int t = MELODY_TRACK_COUNT; t < TRACK_COUNT; ++t) {
+    // A drum number past the table (only a damaged file can carry one) has no
+    // name to load; the voice keeps what it had rather than reading past it.
+    if (info.tracks[t].wave < DRUM_COUNT) {
+      LoadDrum(DRUM_NAMES[info.tracks[t].wave], t - MELODY_TRACK_COUNT);
+    }
+  }
+}
+
+Song& TheSong() {
+  static Song song;
+  return song;
+}

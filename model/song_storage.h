@@ -1,0 +1,50 @@
+// What the song object allocates once: the live pools and the undo slots.
+// Internal to model/.
+#pragma once
+
+#include <cstdint>
+
+#include "model/song.h"
+
+// A pool record as the undo ring keeps it: the two links become 16-bit slot
+// numbers, which halves the size of each of the 32 copies.
+struct PackedNote {
+  uint16_t prev;
+  uint16_t next;
+  int32_t x;
+  uint8_t length;
+  uint8_t key;
+  uint8_t volume;
+  uint8_t pan;
+};
+static_assert(sizeof(PackedNote) == 12);
+
+constexpr uint16_t NO_SLOT = 0xffff;
+static_assert(NOTES_PER_TRACK < NO_SLOT);
+
+struct PackedTrackInfo {
+  uint16_t freq;
+  uint8_t wave;
+  uint8_t pipi;
+  uint16_t first;
+};
+
+struct PackedHeader {
+  uint16_t wait;
+  uint8_t beats_per_measure;
+  uint8_t steps_per_beat;
+  uint16_t notes_per_track;
+  int32_t loop_start;
+  int32_t loop_end;
+  PackedTrackInfo tracks[TRACK_COUNT];
+};
+
+struct Snapshot {
+  PackedHeader header;
+  PackedNote notes[TRACK_COUNT][NOTES_PER_TRACK];
+};
+
+struct Song::Storage {
+  Note pools[TRACK_COUNT][NOTES_PER_TRACK];
+  Snapshot slots[UNDO_SLOTS];
+};
