@@ -12,7 +12,7 @@ using namespace banktest;
 
 namespace {
 
-constexpr uint64_t BANK_CHECKSUM = 0x1c236f6adc81fa0e;
+constexpr uint64_t BANK_CHECKSUM = 0xab21cb49e2fbe874;
 
 void Hash(uint64_t& h, std::span<const uint8_t> bytes) {
   for (uint8_t b : bytes) {

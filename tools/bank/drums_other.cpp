@@ -46,7 +46,8 @@ Signal Meow() {
     double sum = 0;
     for (int n = 1; n * f0 < 9000; ++n) {
       double hz = n * f0, d1 = (hz - f1) / 250, d2 = (hz - f2) / 400;
-      sum += (Exp(-d1 * d1) + 0.5 * Exp(-d2 * d2) + 0.05) / n * SinCycles(n * phase);
+      double taper = hz < 7000 ? 1.0 : (9000 - hz) / 2000;  // harmonics fade in and out smoothly
+      sum += taper * (Exp(-d1 * d1) + 0.5 * Exp(-d2 * d2) + 0.05) / n * SinCycles(n * phase);
     }
     double level = u < 0.1 ? SinCycles(u / 0.1 * 0.25) : (u > 0.75 ? 1 - (u - 0.75) / 0.25 : 1.0);
     s[i] = sum * level * level;

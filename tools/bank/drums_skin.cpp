@@ -116,6 +116,9 @@ Signal WoodBlock() {
   Signal upper = Glide(0.2, 1250 * 2.7, 1250 * 2.7, 1);
   Decay(upper, 0.012);
   Add(s, upper, 0.4);
+  Signal knock = Filtered(WhiteNoise(0.01, 402), Biquad::BandPass(2500, 0.8, RATE));
+  Decay(knock, 0.0015);
+  Add(s, knock, 1.2);
   return s;
 }
 

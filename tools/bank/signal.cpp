@@ -75,7 +75,7 @@ void Reverse(Signal& s) {
   }
 }
 
-std::vector<uint8_t> Finish(const Signal& s, double peak_fraction) {
+std::vector<uint8_t> Finish(const Signal& s, double peak_fraction, double tail_fade) {
   const double full = 124.0 * peak_fraction;
   double peak = 0;
   for (double x : s) peak = Abs(x) > peak ? Abs(x) : peak;
@@ -87,6 +87,8 @@ std::vector<uint8_t> Finish(const Signal& s, double peak_fraction) {
   size_t length = end + fade_out < s.size() ? end + fade_out : s.size();
   length += length % 2;  // even sizes keep the RIFF chunks word-aligned
   size_t fade_in = SamplesFor(0.0006);
+  auto proportional = static_cast<size_t>(tail_fade * static_cast<double>(length));
+  if (fade_out < proportional) fade_out = proportional;
   if (fade_out > length / 4) fade_out = length / 4;
 
   Signal shaped(length, 0.0);

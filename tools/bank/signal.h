@@ -27,9 +27,10 @@ void Drive(Signal& s, double amount);                   // tanh saturation, unit
 void Add(Signal& into, const Signal& s, double gain, double delay = 0.0);
 void Reverse(Signal& s);
 
-// Peak-normalises to 124 steps of 127, trims the inaudible tail, fades both
-// ends so the sound starts and ends on the silence value 128.
-std::vector<uint8_t> Finish(const Signal& s, double peak_fraction = 1.0);
+// Peak-normalises to 124 steps of 127 (times peak_fraction), trims the
+// inaudible tail and fades both ends so the sound starts and ends on the
+// silence value 128. The fade-out spans tail_fade of the length, at least 12 ms.
+std::vector<uint8_t> Finish(const Signal& s, double peak_fraction = 1.0, double tail_fade = 0.2);
 
 template <typename Filter>
 Signal Filtered(const Signal& s, Filter filter) {

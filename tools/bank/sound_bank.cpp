@@ -11,6 +11,7 @@ namespace {
 struct DrumEntry {
   const char* name;
   Signal (*make)();
+  double tail_fade = 0.2;  // share of the length the ending fades over
 };
 
 template <Signal (*F)(int), int V>
@@ -30,7 +31,7 @@ const DrumEntry DRUMS[42] = {
     {"Snare03", Variant<SnareDrum, 3>},     {"Snare04", Variant<SnareDrum, 4>},
     {"HiClose02", Variant<ClosedHiHat, 2>}, {"HiOpen02", Variant<OpenHiHat, 2>},
     {"HiClose03", Variant<ClosedHiHat, 3>}, {"HiOpen03", Variant<OpenHiHat, 3>},
-    {"Crash02", Variant<CrashCymbal, 2>},   {"RevSym01", ReverseCymbal},
+    {"Crash02", Variant<CrashCymbal, 2>},   {"RevSym01", ReverseCymbal, 0.0},
     {"Ride01", RideCymbal},                 {"Tom03", Variant<Tom, 3>},
     {"Tom04", Variant<Tom, 4>},             {"OrcDrm01", Timpani},
     {"Bell", Bell},                         {"Cat", Meow},
@@ -51,7 +52,7 @@ std::vector<Resource> BuildSoundBank() {
   std::vector<Resource> bank;
   std::vector<int8_t> table = BuildWaveTable();
   bank.push_back({"WAVE100", std::vector<uint8_t>(table.begin(), table.end())});
-  for (const DrumEntry& drum : DRUMS) bank.push_back({drum.name, DrumImage(Finish(drum.make()), DRUM_RATE)});
+  for (const DrumEntry& drum : DRUMS) bank.push_back({drum.name, DrumImage(Finish(drum.make(), 1.0, drum.tail_fade), DRUM_RATE)});
   bank.push_back({"METRO01", CanonicalImage(Finish(MetronomeClick(true), 0.9), DRUM_RATE)});
   bank.push_back({"METRO02", CanonicalImage(Finish(MetronomeClick(false), 0.6), DRUM_RATE)});
   return bank;
