@@ -14,6 +14,8 @@ constexpr unsigned MSG_ICONERROR = 0x10;
 constexpr unsigned MSG_ICONQUESTION = 0x20;
 constexpr unsigned MSG_ICONWARNING = 0x30;
 constexpr unsigned MSG_ICONINFORMATION = 0x40;
+// The second button is the default one (Cancel of OK/Cancel).
+constexpr unsigned MSG_DEFBUTTON2 = 0x100;
 
 // The button pressed.
 constexpr int MSG_RESULT_OK = 1;

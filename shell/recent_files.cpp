@@ -1,0 +1,70 @@
+#include "shell/recent_files.h"
+
+#include "shell/catalogue.h"
+#include "shell/message_box.h"
+#include "shell/paths.h"
+#include "shell/shell_ui.h"
+
+std::array<std::string, RECENT_FILE_COUNT> recent_files = [] {
+  std::array<std::string, RECENT_FILE_COUNT> slots;
+  slots.fill(RECENT_EMPTY_MARK);
+  return slots;
+}();
+
+bool IsEmptyRecentSlot(int slot) {
+  const std::string& text = recent_files[slot];
+  return text.empty() || text[0] == RECENT_EMPTY_MARK[0];
+}
+
+std::string RecentMenuLabel(int slot, const std::string& text) {
+  std::string label = "  &" + std::to_string((slot + 1) % 10) + " " + FileNamePart(text);
+  if (slot == 0) label += "\tCtrl+Shift+Home";
+  return label;
+}
+
+void SetRecentMenuItem(int slot, const std::string& text, bool greyed) {
+  if (slot < 0 || slot >= RECENT_FILE_COUNT) return;
+  TheShellUi().SetMenuItemText(CMD_RECENT_FIRST + slot, RecentMenuLabel(slot, text));
+  TheShellUi().EnableMenuItem(CMD_RECENT_FIRST + slot, !greyed);
+}
+
+void RefreshRecentMenu() {
+  for (int i = 0; i < RECENT_FILE_COUNT; ++i) {
+    if (IsEmptyRecentSlot(i))
+      SetRecentMenuItem(i, CatalogueText(76), true);
+    else
+      SetRecentMenuItem(i, recent_files[i], false);
+  }
+}
+
+void LoadRecentFiles(const Settings& settings) {
+  recent_files = settings.recent_files;
+  RefreshRecentMenu();
+}
+
+void SaveRecentFiles(Settings& settings) { settings.recent_files = recent_files; }
+
+void AddRecentFile(const char* path) {
+  int found = RECENT_FILE_COUNT - 1;
+  for (int i = 0; i < RECENT_FILE_COUNT; ++i) {
+    if (recent_files[i] == path) {
+      found = i;
+      break;
+    }
+  }
+  for (int i = found; i > 0; --i) recent_files[i] = recent_files[i - 1];
+  recent_files[0] = path;
+  RefreshRecentMenu();
+}
+
+void ClearRecentFiles() {
+  // Cancel is the default button: the question carries the "second button" flag.
+  int answer = ShowMessage(nullptr, 35, 7, MSG_OKCANCEL | MSG_ICONQUESTION | MSG_DEFBUTTON2);
+  if (answer != MSG_RESULT_OK) {
+    ShowMessage(nullptr, 3, 36, MSG_OK);
+    return;
+  }
+  recent_files.fill(RECENT_EMPTY_MARK);
+  RefreshRecentMenu();
+  ShowMessage(nullptr, 26, 36, MSG_OK);
+}

@@ -1,0 +1,170 @@
+#include "shell/settings.h"
+
+// Text is 8-bit throughout; the file is read and written byte for byte.
+#define SI_NO_CONVERSION
+#define SI_IMPLEMENTATION  // the Debian header keeps its bodies behind this switch
+#include <SimpleIni.h>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int NOTE_WIDTH_LOWEST = 4;
+constexpr int NOTE_WIDTH_HIGHEST = 16;
+constexpr size_t MIDI_TEXT_MAX = 255;
+constexpr size_t RECENT_TEXT_MAX = 256;
+constexpr size_t THEME_PATH_MAX = 260;
+
+// Integers and texts of one section, read over the values already held.
+class SectionReader {
+ public:
+  SectionReader(const CSimpleIniA& ini, const char* section) : ini_(ini), section_(section) {}
+  void Int(const char* key, int& value) const {
+    value = static_cast<int>(ini_.GetLongValue(section_, key, value));
+  }
+  void Text(const char* key, std::string& value, size_t max_length) const {
+    const char* text = ini_.GetValue(section_, key, nullptr);
+    if (text) value.assign(text, std::min(std::char_traits<char>::length(text), max_length));
+  }
+
+ private:
+  const CSimpleIniA& ini_;
+  const char* section_;
+};
+
+class SectionWriter {
+ public:
+  SectionWriter(CSimpleIniA& ini, const char* section) : ini_(ini), section_(section) {}
+  void Int(const char* key, int value) {
+    ini_.SetValue(section_, key, std::to_string(value).c_str());
+  }
+  void Text(const char* key, const std::string& value) {
+    ini_.SetValue(section_, key, value.c_str());
+  }
+
+ private:
+  CSimpleIniA& ini_;
+  const char* section_;
+};
+
+void ReadWindow(const CSimpleIniA& ini, Settings& s) {
+  SectionReader window(ini, "WINDOW");
+  window.Int("NoteWidth", s.note_width);
+  s.note_width = std::clamp(s.note_width, NOTE_WIDTH_LOWEST, NOTE_WIDTH_HIGHEST);
+  window.Int("left", s.window_left);
+  window.Int("top", s.window_top);
+  window.Int("right", s.window_width);
+  window.Int("bottom", s.window_height);
+  window.Int("WindowState", s.window_state);
+  window.Int("GridMode", s.grid_mode);
+  window.Int("AlwaysCurrent", s.always_current);
+  window.Int("DrawDouble", s.draw_double);
+  window.Int("DragMode", s.drag_mode);
+  window.Int("EnablePlaying", s.enable_playing);
+  window.Int("QuitMessage", s.quit_message);
+  window.Int("SlideOverlapNoteMode", s.slide_overlap_note_mode);
+  window.Int("EnablePressNoteStretch", s.enable_press_note_stretch);
+  window.Int("NoteEnlarge", s.note_enlarge);
+  window.Int("Metronome", s.metronome);
+  window.Int("SmoothScroll", s.smooth_scroll);
+  window.Text("CurrentThemePath", s.current_theme_path, THEME_PATH_MAX);
+  window.Int("VPOS", s.vpos);
+}
+
+void ReadPoint(const CSimpleIniA& ini, const char* section, ScreenPoint& point) {
+  SectionReader reader(ini, section);
+  reader.Int("left", point.left);
+  reader.Int("top", point.top);
+}
+
+void ReadOthers(const CSimpleIniA& ini, Settings& s) {
+  ReadPoint(ini, "TRACK", s.track_bar);
+  ReadPoint(ini, "PLAYWINDOW", s.player_bar);
+  ReadPoint(ini, "COPYWINDOW", s.copy_bar);
+  SectionReader(ini, "COPYWINDOW").Int("show", s.copy_bar_show);
+  SectionReader dialog(ini, "COMMONDIALOG");
+  dialog.Int("left", s.dialog_left);
+  dialog.Int("top", s.dialog_top);
+  dialog.Int("right", s.dialog_right);
+  dialog.Int("bottom", s.dialog_bottom);
+  SectionReader midi(ini, "STANDARD_MIDI_EXPORT");
+  midi.Int("Repeat", s.midi_repeat);
+  midi.Text("Author", s.midi_author, MIDI_TEXT_MAX);
+  midi.Text("Title", s.midi_title, MIDI_TEXT_MAX);
+  SectionReader(ini, "INIT_PAN_VOL").Int("autosave", s.autosave);
+  SectionReader recent(ini, "Recent");
+  for (int i = 0; i < RECENT_FILE_COUNT; ++i) {
+    s.recent_files[i] = "@";
+    recent.Text(RecentFileKey(i).c_str(), s.recent_files[i], RECENT_TEXT_MAX);
+  }
+}
+
+void WriteWindow(CSimpleIniA& ini, const Settings& s) {
+  SectionWriter window(ini, "WINDOW");
+  window.Int("left", s.window_left);
+  window.Int("top", s.window_top);
+  window.Int("right", s.window_width);
+  window.Int("bottom", s.window_height);
+  window.Int("WindowState", s.window_state);
+  window.Int("GridMode", s.grid_mode);
+  window.Int("AlwaysCurrent", s.always_current);
+  window.Int("DrawDouble", s.draw_double);
+  window.Int("DragMode", s.drag_mode);
+  window.Int("EnablePressNoteStretch", s.enable_press_note_stretch);
+  window.Int("EnablePlaying", s.enable_playing);
+  window.Int("QuitMessage", s.quit_message);
+  window.Int("SlideOverlapNoteMode", s.slide_overlap_note_mode);
+  window.Int("NoteWidth", s.note_width);
+  window.Int("NoteEnlarge", s.note_enlarge);
+  window.Int("Metronome", s.metronome);
+  window.Int("SmoothScroll", s.smooth_scroll);
+  window.Text("CurrentThemePath", s.current_theme_path);
+}
+
+void WriteOthers(CSimpleIniA& ini, const Settings& s) {
+  const std::pair<const char*, ScreenPoint> bars[] = {
+      {"TRACK", s.track_bar}, {"PLAYWINDOW", s.player_bar}, {"COPYWINDOW", s.copy_bar}};
+  for (const auto& [section, point] : bars) {
+    SectionWriter writer(ini, section);
+    writer.Int("left", point.left);
+    writer.Int("top", point.top);
+  }
+  SectionWriter(ini, "COPYWINDOW").Int("show", s.copy_bar_show);
+  SectionWriter dialog(ini, "COMMONDIALOG");
+  dialog.Int("left", s.dialog_left);
+  dialog.Int("top", s.dialog_top);
+  dialog.Int("right", s.dialog_right);
+  dialog.Int("bottom", s.dialog_bottom);
+  SectionWriter midi(ini, "STANDARD_MIDI_EXPORT");
+  midi.Int("Repeat", s.midi_repeat);
+  midi.Text("Author", s.midi_author);
+  midi.Text("Title", s.midi_title);
+  SectionWriter(ini, "INIT_PAN_VOL").Int("autosave", s.autosave);
+  SectionWriter recent(ini, "Recent");
+  for (int i = 0; i < RECENT_FILE_COUNT; ++i) recent.Text(RecentFileKey(i).c_str(), s.recent_files[i]);
+  SectionWriter(ini, "WINDOW").Int("VPOS", s.vpos);
+}
+
+}  // namespace
+
+Settings::Settings() { recent_files.fill("@"); }
+
+std::string RecentFileKey(int slot) { return "File" + std::to_string((slot + 1) % 10); }
+
+bool ReadSettingsFile(const std::string& path, Settings& settings) {
+  CSimpleIniA ini;
+  bool found = ini.LoadFile(path.c_str()) >= 0;
+  // A missing file still runs through the readers, so every clamp applies.
+  ReadWindow(ini, settings);
+  ReadOthers(ini, settings);
+  return found;
+}
+
+bool WriteSettingsFile(const std::string& path, const Settings& settings) {
+  CSimpleIniA ini;
+  ini.SetSpaces(false);
+  ini.LoadFile(path.c_str());  // keep what else the file holds; missing is fine
+  WriteWindow(ini, settings);
+  WriteOthers(ini, settings);
+  return ini.SaveFile(path.c_str()) >= 0;
+}

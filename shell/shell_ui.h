@@ -1,0 +1,64 @@
+// What the shell logic asks of the window layer. The desktop program installs
+// its windows here; without one every request does nothing, which is what the
+// headless tests of the logic want.
+#pragma once
+
+#include <string>
+
+struct Settings;
+
+// File chooser results.
+constexpr int CHOOSE_CANCELLED = 1;
+constexpr int CHOOSE_EXISTS = 2;
+constexpr int CHOOSE_OK = 3;
+
+class ShellUi {
+ public:
+  virtual ~ShellUi() = default;
+
+  // Main window.
+  virtual void SetTitle(const std::string& title) { (void)title; }
+  virtual void RepaintView() {}
+  virtual void RepaintNoteArea() { RepaintView(); }
+  virtual void FocusMainWindow() {}
+  virtual void RaiseMainWindow() {}
+  virtual void AcceptDrops(bool accept) { (void)accept; }
+  virtual void EndMessageLoop() {}
+  // The main window's normal rectangle and maximized state and the three bars'
+  // positions, for the settings written at quit.
+  virtual void FillWindowSettings(Settings& settings) { (void)settings; }
+
+  // Menu bar: items by command number, top-level menus by position.
+  virtual void SetMenuItemText(int command, const std::string& text) { (void)command; (void)text; }
+  virtual void EnableMenuItem(int command, bool enabled) { (void)command; (void)enabled; }
+  virtual void CheckMenuItem(int command, bool checked) { (void)command; (void)checked; }
+  virtual void EnableTopMenu(int position, bool enabled) { (void)position; (void)enabled; }
+
+  // Track bar.
+  virtual void SetTrackBarWait(const std::string& text) { (void)text; }
+  virtual void SetTrackBarTrack(const std::string& text) { (void)text; }
+  virtual void SetMuteBox(int track, bool ticked) { (void)track; (void)ticked; }
+
+  // Player bar position fields.
+  virtual void SetPlayerPosition(const std::string& measure, const std::string& step) {
+    (void)measure; (void)step;
+  }
+
+  // Copy toolbar.
+  virtual void ShowCopyBar(bool shown) { (void)shown; }
+  virtual void SetCopyBarHint(const std::string& text) { (void)text; }
+  virtual void SetCopyBarStatusText(const std::string& text) { (void)text; }
+  virtual void SetCopyBarIndicators(const char* current, const char* grid, const char* drag) {
+    (void)current; (void)grid; (void)drag;
+  }
+
+  // File choosers; on CHOOSE_OK `path` holds the chosen path. `path` comes in
+  // as the proposed name for the save chooser.
+  virtual int ChooseOpenPath(int title_id, std::string& path) { (void)title_id; (void)path; return CHOOSE_CANCELLED; }
+  virtual int ChooseSavePath(int title_id, std::string& path) { (void)title_id; (void)path; return CHOOSE_CANCELLED; }
+};
+
+// The installed window layer (a do-nothing one until SetShellUi).
+ShellUi& TheShellUi();
+// Installs `ui` (null restores the do-nothing one); returns the previous one.
+ShellUi* SetShellUi(ShellUi* ui);

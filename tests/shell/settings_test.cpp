@@ -1,0 +1,166 @@
+#include "shell/settings.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "shell/paths.h"
+#include "shell_test_support.h"
+
+namespace {
+
+std::string ReadWholeFile(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void WriteWholeFile(const std::string& path, const std::string& text) {
+  std::ofstream(path) << text;
+}
+
+// The keys of one section in file order.
+std::vector<std::string> KeysOf(const std::string& file_text, const std::string& section) {
+  std::vector<std::string> keys;
+  std::istringstream lines(file_text);
+  std::string line;
+  bool inside = false;
+  while (std::getline(lines, line)) {
+    if (!line.empty() && line[0] == '[') {
+      inside = line == "[" + section + "]";
+      continue;
+    }
+    size_t equals = line.find('=');
+    if (inside && equals != std::string::npos) keys.push_back(line.substr(0, equals));
+  }
+  return keys;
+}
+
+TEST(SettingsFile, MissingFileKeepsEveryDefault) {
+  TempFolder folder;
+  Settings s;
+  EXPECT_FALSE(ReadSettingsFile(folder.File("absent.ini"), s));
+  EXPECT_EQ(s.note_width, 16);
+  EXPECT_EQ(s.window_left, 0);
+  EXPECT_EQ(s.window_width, 560);
+  EXPECT_EQ(s.window_height, 560);
+  EXPECT_EQ(s.track_bar.left, 200);
+  EXPECT_EQ(s.player_bar.top, 280);
+  EXPECT_EQ(s.copy_bar.left, 180);
+  EXPECT_EQ(s.copy_bar.top, 380);
+  EXPECT_EQ(s.copy_bar_show, 1);
+  EXPECT_EQ(s.quit_message, 1);
+  EXPECT_EQ(s.vpos, 33);
+  EXPECT_EQ(s.midi_repeat, 1);
+  for (const std::string& slot : s.recent_files) EXPECT_EQ(slot, "@");
+}
+
+TEST(SettingsFile, NoteWidthIsClampedToTheZoomRange) {
+  const std::pair<const char*, int> cases[] = {
+      {"2", 4}, {"40", 16}, {"9", 9}, {"4", 4}, {"16", 16}, {"-3", 4}};
+  TempFolder folder;
+  for (const auto& [stored, expected] : cases) {
+    WriteWholeFile(folder.File("k.ini"), std::string("[WINDOW]\nNoteWidth=") + stored + "\n");
+    Settings s;
+    ReadSettingsFile(folder.File("k.ini"), s);
+    EXPECT_EQ(s.note_width, expected) << "stored " << stored;
+  }
+}
+
+TEST(SettingsFile, FirstQuitWritesEverySectionKeyAndTenEmptySlots) {
+  TempFolder folder;
+  Settings s;
+  s.midi_author = "(C) AUTHOR xxxxx, 2026";
+  s.midi_title = "Title";
+  ASSERT_TRUE(WriteSettingsFile(folder.File("k.ini"), s));
+  std::string text = ReadWholeFile(folder.File("k.ini"));
+  EXPECT_EQ(KeysOf(text, "WINDOW"),
+            (std::vector<std::string>{"left", "top", "right", "bottom", "WindowState", "GridMode",
+                                      "AlwaysCurrent", "DrawDouble", "DragMode",
+                                      "EnablePressNoteStretch", "EnablePlaying", "QuitMessage",
+                                      "SlideOverlapNoteMode", "NoteWidth", "NoteEnlarge",
+                                      "Metronome", "SmoothScroll", "CurrentThemePath", "VPOS"}));
+  EXPECT_EQ(KeysOf(text, "TRACK"), (std::vector<std::string>{"left", "top"}));
+  EXPECT_EQ(KeysOf(text, "PLAYWINDOW"), (std::vector<std::string>{"left", "top"}));
+  EXPECT_EQ(KeysOf(text, "COPYWINDOW"), (std::vector<std::string>{"left", "top", "show"}));
+  EXPECT_EQ(KeysOf(text, "COMMONDIALOG"),
+            (std::vector<std::string>{"left", "top", "right", "bottom"}));
+  EXPECT_EQ(KeysOf(text, "STANDARD_MIDI_EXPORT"),
+            (std::vector<std::string>{"Repeat", "Author", "Title"}));
+  EXPECT_EQ(KeysOf(text, "INIT_PAN_VOL"), (std::vector<std::string>{"autosave"}));
+  EXPECT_EQ(KeysOf(text, "Recent"),
+            (std::vector<std::string>{"File1", "File2", "File3", "File4", "File5", "File6",
+                                      "File7", "File8", "File9", "File0"}));
+  EXPECT_NE(text.find("File0=@\n"), std::string::npos);
+  EXPECT_NE(text.find("[COMMONDIALOG]\nleft=20\ntop=20\nright=550\nbottom=560\n"),
+            std::string::npos);
+  EXPECT_NE(text.find("Author=(C) AUTHOR xxxxx, 2026\n"), std::string::npos);
+}
+
+TEST(SettingsFile, ValuesComeBackAsWrittenAndForeignKeysStay) {
+  TempFolder folder;
+  WriteWholeFile(folder.File("k.ini"), "[OTHER]\nkeep=me\n[WINDOW]\nleft=5\n");
+  Settings s;
+  s.window_left = -1200;
+  s.window_top = -40;
+  s.window_state = 1;
+  s.note_width = 6;
+  s.current_theme_path = "/themes/Dusk";
+  s.track_bar = {-3, 17};
+  s.copy_bar_show = 0;
+  s.midi_title = std::string(300, 't');
+  s.recent_files[4] = "/songs/a b.kan";
+  ASSERT_TRUE(WriteSettingsFile(folder.File("k.ini"), s));
+  Settings back;
+  ASSERT_TRUE(ReadSettingsFile(folder.File("k.ini"), back));
+  EXPECT_EQ(back.window_left, -1200);
+  EXPECT_EQ(back.window_top, -40);
+  EXPECT_EQ(back.window_state, 1);
+  EXPECT_EQ(back.note_width, 6);
+  EXPECT_EQ(back.current_theme_path, "/themes/Dusk");
+  EXPECT_EQ(back.track_bar.left, -3);
+  EXPECT_EQ(back.track_bar.top, 17);
+  EXPECT_EQ(back.copy_bar_show, 0);
+  EXPECT_EQ(back.midi_title, std::string(255, 't'));  // cut to its buffer
+  EXPECT_EQ(back.recent_files[4], "/songs/a b.kan");
+  EXPECT_EQ(back.recent_files[5], "@");
+  EXPECT_NE(ReadWholeFile(folder.File("k.ini")).find("[OTHER]\nkeep=me\n"), std::string::npos);
+}
+
+TEST(SettingsFile, RecentKeysRunFromFile1ToFile0) {
+  EXPECT_EQ(RecentFileKey(0), "File1");
+  EXPECT_EQ(RecentFileKey(8), "File9");
+  EXPECT_EQ(RecentFileKey(9), "File0");
+}
+
+TEST(SettingsPath, IniNameFollowsTheExecutable) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"/opt/kantiva/KANTIVA.EXE", "/opt/kantiva/KANTIVA.ini"},
+      {"C:\\Tools\\kantiva.Exe", "C:\\Tools\\kantiva.ini"},
+      {"/usr/local/bin/kantiva", "/usr/local/bin/kantiva.ini"},
+      {"/x/exe", "/x/exe.ini"},
+  };
+  for (const auto& [exe, ini] : cases) EXPECT_EQ(IniPathForExecutable(exe), ini) << exe;
+}
+
+TEST(SettingsPath, EnvironmentOverrideWins) {
+  const char* old = std::getenv("KANTIVA_SETTINGS");
+  std::string saved = old ? old : "";
+  setenv("KANTIVA_SETTINGS", "/tmp/elsewhere.ini", 1);
+  EXPECT_EQ(SettingsFilePath(), "/tmp/elsewhere.ini");
+  if (old)
+    setenv("KANTIVA_SETTINGS", saved.c_str(), 1);
+  else
+    unsetenv("KANTIVA_SETTINGS");
+}
+
+TEST(SettingsPath, FileNamePartCutsAtEitherSeparator) {
+  EXPECT_EQ(FileNamePart("/home/me/song.kan"), "song.kan");
+  EXPECT_EQ(FileNamePart("C:\\music\\song.kan"), "song.kan");
+  EXPECT_EQ(FileNamePart("song.kan"), "song.kan");
+}
+
+}  // namespace

@@ -1,0 +1,112 @@
+// Fakes of the window layer and the message boxes for the shell logic tests.
+#pragma once
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "shell/message_box.h"
+#include "shell/shell_ui.h"
+
+// Remembers what the shell asked of the windows.
+class RecordingUi : public ShellUi {
+ public:
+  RecordingUi() { previous_ = SetShellUi(this); }
+  ~RecordingUi() override { SetShellUi(previous_); }
+
+  void SetTitle(const std::string& text) override { title = text; }
+  void SetMenuItemText(int command, const std::string& text) override { menu_text[command] = text; }
+  void EnableMenuItem(int command, bool enabled) override { menu_enabled[command] = enabled; }
+  void CheckMenuItem(int command, bool checked) override { menu_checked[command] = checked; }
+  void EnableTopMenu(int position, bool enabled) override { top_menu_enabled[position] = enabled; }
+  void AcceptDrops(bool accept) override { drops_accepted = accept; }
+  void SetTrackBarWait(const std::string& text) override { wait_field = text; }
+  void SetTrackBarTrack(const std::string& text) override { track_field = text; }
+  void SetMuteBox(int track, bool ticked) override { mute_box[track] = ticked; }
+  void SetPlayerPosition(const std::string& measure, const std::string& step) override {
+    player_measure = measure;
+    player_step = step;
+  }
+  void ShowCopyBar(bool shown) override { copy_bar_visible = shown; }
+  void SetCopyBarHint(const std::string& text) override { copy_bar_hint = text; }
+  void SetCopyBarStatusText(const std::string& text) override { copy_bar_status_text = text; }
+  void EndMessageLoop() override { loop_ended = true; }
+  int ChooseOpenPath(int title_id, std::string& path) override {
+    chooser_titles.push_back(title_id);
+    if (open_choice.empty()) return CHOOSE_CANCELLED;
+    path = open_choice;
+    return CHOOSE_OK;
+  }
+  int ChooseSavePath(int title_id, std::string& path) override {
+    chooser_titles.push_back(title_id);
+    proposed_save_path = path;
+    if (save_choice.empty()) return CHOOSE_CANCELLED;
+    path = save_choice;
+    return CHOOSE_OK;
+  }
+
+  std::string title;
+  std::map<int, std::string> menu_text;
+  std::map<int, bool> menu_enabled;
+  std::map<int, bool> menu_checked;
+  std::map<int, bool> top_menu_enabled;
+  bool drops_accepted = true;
+  std::string wait_field;
+  std::string track_field;
+  std::map<int, bool> mute_box;
+  std::string player_measure;
+  std::string player_step;
+  bool copy_bar_visible = false;
+  std::string copy_bar_hint;
+  std::string copy_bar_status_text;
+  bool loop_ended = false;
+  std::vector<int> chooser_titles;
+  std::string open_choice;  // "" = the user cancels
+  std::string save_choice;
+  std::string proposed_save_path;
+
+ private:
+  ShellUi* previous_;
+};
+
+// Answers every message box with the next scripted button and records it.
+class ScriptedMessages : public MessageSink {
+ public:
+  struct Shown {
+    std::string text;
+    std::string caption;
+    unsigned type;
+  };
+  explicit ScriptedMessages(std::vector<int> answers = {}) : answers_(std::move(answers)) {
+    previous_ = SetMessageSink(this);
+  }
+  ~ScriptedMessages() override { SetMessageSink(previous_); }
+  int Show(const void*, std::string_view text, std::string_view caption, unsigned type) override {
+    shown.push_back({std::string(text), std::string(caption), type});
+    if (next_ < answers_.size()) return answers_[next_++];
+    return MSG_RESULT_OK;
+  }
+  std::vector<Shown> shown;
+
+ private:
+  std::vector<int> answers_;
+  size_t next_ = 0;
+  MessageSink* previous_;
+};
+
+// A fresh folder below the system's temporary folder, removed afterwards.
+class TempFolder {
+ public:
+  TempFolder() {
+    char pattern[] = "/tmp/kantiva-shell-XXXXXX";
+    path_ = mkdtemp(pattern);
+  }
+  ~TempFolder() { std::filesystem::remove_all(path_); }
+  std::string File(const std::string& name) const { return path_ + "/" + name; }
+  const std::string& Path() const { return path_; }
+
+ private:
+  std::string path_;
+};
