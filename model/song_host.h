@@ -26,10 +26,13 @@ class SongHost {
   virtual void LoadPviBeside(const char* song_path) { (void)song_path; }
   virtual void SavePviBeside(const char* song_path) { (void)song_path; }
   virtual void SetUndoMenuState(bool can_undo, bool can_redo) { (void)can_undo; (void)can_redo; }
+  // Every edit: the document is modified (the shell's UpdateTitle(true)).
   virtual void MarkModified() {}
-  // The shell's UpdateTitle(modified): stores the document's modified state and
-  // retitles the main window. The undo commands call it with false when the
-  // song is back at the state of its file.
-  virtual void SetModified(bool modified) { (void)modified; }
+  // Undo and redo: the document is modified unless the song is back at the
+  // state of its file (the shell's UpdateTitle(modified)). A host that only
+  // implements MarkModified still gets the mark set.
+  virtual void SetModified(bool modified) {
+    if (modified) MarkModified();
+  }
   virtual void UpdateTitle() {}
 };

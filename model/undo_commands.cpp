@@ -23,7 +23,7 @@ void ShowRestoredSong(Song& song) {
 void RecordEdit() {
   Song& song = TheSong();
   if (song.PushUndo() != 0) song.Host().SetUndoMenuState(true, false);
-  song.Host().SetModified(true);
+  song.Host().MarkModified();
 }
 
 void CancelEdit() {

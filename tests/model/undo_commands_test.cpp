@@ -164,3 +164,28 @@ TEST_F(UndoCommandsTest, UndoShowsTheRestoredHeader) {
 }
 
 }  // namespace
+
+namespace {
+
+// A shell that only knows how to set the mark.
+struct MarkOnlyHost : SongHost {
+  int marks = 0;
+  void MarkModified() override { ++marks; }
+};
+
+TEST(UndoCommandsMarkOnlyHost, EditsAndRedosStillSetTheMark) {
+  Song& song = TheSong();
+  MarkOnlyHost host;
+  song.SetHost(&host);
+  song.ClearHistory();
+  song.Reset();
+  RecordEdit();
+  EXPECT_EQ(host.marks, 1);
+  UndoCommand();
+  EXPECT_EQ(host.marks, 1);
+  RedoCommand();
+  EXPECT_EQ(host.marks, 2);
+  song.SetHost(nullptr);
+}
+
+}  // namespace

@@ -37,6 +37,7 @@ struct RecordingHost : SongHost {
     redo_enabled = can_redo;
     ++menu_updates;
   }
+  void MarkModified() override { SetModified(true); }
   void SetModified(bool is_modified) override {
     modified = is_modified;
     ++title_updates;
