@@ -1,0 +1,25 @@
+#include "files/midi_options.h"
+
+#include <ctime>
+
+#include "shell/catalogue.h"
+
+int midi_repeat = 1;
+std::string midi_title;
+std::string midi_author;
+uint8_t midi_program[8] = {255, 255, 255, 255, 255, 255, 255, 255};
+
+std::string DefaultMidiAuthor() {
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return "(C) AUTHOR xxxxx, " + std::to_string(local.tm_year + 1900);
+}
+
+void ResetMidiOptions() {
+  LoadStringCatalogue();
+  midi_repeat = 1;
+  midi_title = CatalogueText(60);
+  midi_author = DefaultMidiAuthor();
+  for (auto& program : midi_program) program = MIDI_PROGRAM_FROM_WAVE;
+}

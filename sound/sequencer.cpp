@@ -1,0 +1,127 @@
+#include "sound/sequencer.h"
+
+#include <chrono>
+
+#include "sound/one_shot.h"
+#include "sound/playback_display.h"
+#include "sound/voices.h"
+#include "shell/preferences.h"
+
+std::atomic<int32_t> play_position{0};
+const Note* play_cursor[TRACK_COUNT] = {};
+int32_t remaining_length[MELODY_TRACK_COUNT] = {};
+
+uint32_t SteadyMilliseconds() {
+  using namespace std::chrono;
+  return uint32_t(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+MillisecondClock sequencer_clock = SteadyMilliseconds;
+
+void SequencerOutput::PlayMelody(int key, int mode, int track, int freq, int pipi) {
+  ::PlayMelody(key, mode, track, freq, pipi);
+}
+void SequencerOutput::SetMelodyPan(int pan, int track) { ::SetMelodyPan(pan, track); }
+void SequencerOutput::SetMelodyVolume(int volume, int track) { ::SetMelodyVolume(volume, track); }
+void SequencerOutput::PlayDrum(int key, int drum_voice) { ::PlayDrum(key, drum_voice); }
+void SequencerOutput::SetDrumPan(int pan, int drum_voice) { ::SetDrumPan(pan, drum_voice); }
+void SequencerOutput::SetDrumVolume(int volume, int drum_voice) { ::SetDrumVolume(volume, drum_voice); }
+void SequencerOutput::PlayClick(MetronomeClick click) {
+  PlayOneShot(click == METRONOME_MEASURE ? "METRO01" : "METRO02");
+}
+
+namespace {
+
+SequencerOutput voice_output;
+SequencerOutput* output = &voice_output;
+
+uint32_t last_follow_time = ~0u;
+
+const Note* FirstRecordFrom(const TrackInfo& track, int32_t x) {
+  const Note* r = track.first;
+  while (r && r->x < x) r = r->next;
+  return r;
+}
+
+void SeekCursors(const Song& song, int32_t x) {
+  for (int t = 0; t < TRACK_COUNT; ++t) play_cursor[t] = FirstRecordFrom(song.info.tracks[t], x);
+}
+
+void PlayMelodyTrack(const Song& song, int t, int32_t position) {
+  const TrackInfo& track = song.info.tracks[t];
+  const Note* r = play_cursor[t];
+  if (r && r->x == position) {
+    if (!song.mute[t] && r->key != NO_CHANGE) {
+      output->PlayMelody(r->key, VOICE_PLAY, t, track.freq, track.pipi);
+      remaining_length[t] = r->length;
+    }
+    if (r->pan != NO_CHANGE) output->SetMelodyPan(r->pan, t);
+    if (r->volume != NO_CHANGE) output->SetMelodyVolume(r->volume, t);
+    play_cursor[t] = r->next;
+  }
+  if (remaining_length[t] == 0) output->PlayMelody(0, VOICE_RELEASE, t, track.freq, track.pipi);
+  if (remaining_length[t] > 0) --remaining_length[t];
+}
+
+void PlayDrumTrack(const Song& song, int j, int32_t position) {
+  int d = j - MELODY_TRACK_COUNT;
+  const Note* r = play_cursor[j];
+  if (!r || r->x != position) return;
+  if (r->key != NO_CHANGE && !song.mute[j]) output->PlayDrum(r->key, d);
+  if (r->pan != NO_CHANGE) output->SetDrumPan(r->pan, d);
+  if (r->volume != NO_CHANGE) output->SetDrumVolume(r->volume, d);
+  play_cursor[j] = r->next;
+}
+
+void FollowView(const SongInfo& info, int32_t position, int32_t steps_per_measure) {
+  if (!SmoothScroll && !(position % steps_per_measure == 0 && int64_t(position) + 1 != info.loop_end)) return;
+  uint32_t now = sequencer_clock();
+  if (now - last_follow_time < FOLLOW_THROTTLE_MS) return;
+  playback_display.PostFollow(position == info.loop_end ? info.loop_start : position);
+  last_follow_time = now;
+}
+
+void ClickMetronome(const SongInfo& info, int32_t position, int32_t steps_per_measure) {
+  if (!Metronome || info.wait < METRONOME_MIN_WAIT) return;
+  if (position % steps_per_measure == 0) {
+    output->PlayClick(METRONOME_MEASURE);
+  } else if (position % info.steps_per_beat == 0) {
+    output->PlayClick(METRONOME_BEAT);
+  }
+}
+
+}  // namespace
+
+void SetSequencerOutput(SequencerOutput* replacement) {
+  output = replacement ? replacement : &voice_output;
+}
+
+void SeekPlayPosition(int32_t x) {
+  SeekCursors(TheSong(), x);
+  play_position.store(x, std::memory_order_relaxed);
+}
+
+void ResetFollowThrottle() { last_follow_time = ~0u; }
+
+void SequencerTick() {
+  const Song& song = TheSong();
+  const SongInfo& info = song.info;
+  int32_t position = play_position.load(std::memory_order_relaxed);
+  for (int t = 0; t < MELODY_TRACK_COUNT; ++t) PlayMelodyTrack(song, t, position);
+  for (int j = MELODY_TRACK_COUNT; j < TRACK_COUNT; ++j) PlayDrumTrack(song, j, position);
+
+  // A grid of zero steps (a damaged file) has no measures to show or click.
+  int32_t steps_per_measure = int32_t(info.beats_per_measure) * info.steps_per_beat;
+  if (steps_per_measure > 0) {
+    playback_display.PostPosition(position / steps_per_measure, position % steps_per_measure);
+    FollowView(info, position, steps_per_measure);
+    ClickMetronome(info, position, steps_per_measure);
+  }
+
+  int64_t next = int64_t(position) + 1;
+  if (next >= info.loop_end) {
+    next = info.loop_start;
+    SeekCursors(song, info.loop_start);
+  }
+  play_position.store(int32_t(next), std::memory_order_relaxed);
+}

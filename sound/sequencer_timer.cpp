@@ -1,0 +1,27 @@
+// The periodic timer is the open output's step clock: steps run on the
+// rendering thread at exact sample positions, so every note starts on its
+// sample however busy the machine is. With no sound card the null output's
+// steady-clock thread renders, and the same clock runs there.
+#include "sound/sequencer.h"
+#include "sound/sound_device.h"
+
+namespace {
+
+void RunSequencerStep(void*) { SequencerTick(); }
+
+}  // namespace
+
+bool TimerInit() { return SoundMixer() != nullptr; }
+
+bool TimerStart(int wait) {
+  Mixer* mixer = SoundMixer();
+  if (!mixer || wait < 0) return false;
+  // As a periodic timer does, the first step comes one period after the start.
+  mixer->StartStepClock(uint32_t(wait), RunSequencerStep, nullptr, false);
+  return true;
+}
+
+bool TimerStop() {
+  if (Mixer* mixer = SoundMixer()) mixer->StopStepClock();
+  return true;
+}
