@@ -6,15 +6,6 @@
 
 namespace banktest {
 
-const char* const DRUMS[42] = {
-    "Bass01",    "Bass02",  "Snare01",   "Snare02",   "Tom01",     "HiClose", "HiOpen",   "Crash",
-    "Per01",     "Per02",   "Bass03",    "Tom02",     "Bass04",    "Bass05",  "Snare03",  "Snare04",
-    "HiClose02", "HiOpen02", "HiClose03", "HiOpen03", "Crash02",   "RevSym01", "Ride01",  "Tom03",
-    "Tom04",     "OrcDrm01", "Bell",      "Cat",       "Bass06",    "Bass07",  "Snare05",  "Snare06",
-    "Snare07",   "Tom05",   "HiOpen04",  "HiClose04", "Clap01",    "Pesi01",  "Quick01",  "Bass08",
-    "Snare08",   "HiClose05",
-};
-
 std::span<const uint8_t> Resource(const std::string& name) { return FindSoundResource(name.c_str()); }
 
 int8_t WaveSample(int wave, int index) {

@@ -6,10 +6,9 @@
 #include <string>
 #include <vector>
 
-namespace banktest {
+#include "sound/voices.h"  // DRUM_NAMES, the drums by number
 
-// The drum resource names by drum number.
-extern const char* const DRUMS[42];
+namespace banktest {
 
 std::span<const uint8_t> Resource(const std::string& name);
 int8_t WaveSample(int wave, int index);

@@ -12,7 +12,7 @@ using namespace banktest;
 
 namespace {
 
-constexpr uint64_t BANK_CHECKSUM = 0xab21cb49e2fbe874;
+constexpr uint64_t BANK_CHECKSUM = 0x2ac48f198fd6579f;
 
 void Hash(uint64_t& h, std::span<const uint8_t> bytes) {
   for (uint8_t b : bytes) {
@@ -26,7 +26,7 @@ void Hash(uint64_t& h, std::span<const uint8_t> bytes) {
 TEST(BankChecksum, MatchesTheShippedBank) {
   uint64_t h = 0xcbf29ce484222325ULL;
   Hash(h, Resource("WAVE100"));
-  for (const char* name : DRUMS) Hash(h, Resource(name));
+  for (const char* name : DRUM_NAMES) Hash(h, Resource(name));
   Hash(h, Resource("METRO01"));
   Hash(h, Resource("METRO02"));
   char text[32];

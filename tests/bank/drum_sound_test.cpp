@@ -15,7 +15,7 @@ namespace {
 
 std::vector<std::string> Named(const std::string& prefix) {
   std::vector<std::string> names;
-  for (const char* d : DRUMS) {
+  for (const char* d : DRUM_NAMES) {
     if (std::string(d).rfind(prefix, 0) == 0) names.push_back(d);
   }
   return names;
@@ -31,7 +31,7 @@ std::vector<double> Slice(const std::vector<double>& s, double from, double to) 
 }  // namespace
 
 TEST(Drums, StartAndEndOnSilenceAtFullLevelWithoutClipping) {
-  for (const char* name : DRUMS) {
+  for (const char* name : DRUM_NAMES) {
     auto image = Resource(name);
     uint32_t count = Read32(image, 54);
     ASSERT_GE(count, 2u) << name;

@@ -51,7 +51,7 @@ TEST_F(ExportTest, WritesEveryWaveformDrumAndClick) {
     ASSERT_EQ(wav.size(), 44u + 2 * 44100) << name;  // one second, 16-bit mono at 44100 Hz
     EXPECT_EQ(wav.substr(0, 4), "RIFF");
   }
-  for (const char* drum : DRUMS) {
+  for (const char* drum : DRUM_NAMES) {
     auto image = Resource(drum);
     EXPECT_EQ(ReadAll(dir / "drums" / (std::string(drum) + ".wav")),
               std::string(image.begin(), image.end())) << drum;

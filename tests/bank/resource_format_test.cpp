@@ -42,7 +42,7 @@ TEST(SoundResources, WaveTableHoldsOneHundredCycles) {
 }
 
 TEST(SoundResources, DrumImagesHaveTheFixedLayout) {
-  for (const char* name : DRUMS) {
+  for (const char* name : DRUM_NAMES) {
     auto image = FindSoundResource(name);
     ASSERT_GE(image.size(), 60u) << name;
     EXPECT_TRUE(HasTag(image, 0, "RIFF")) << name;

@@ -53,6 +53,24 @@ TEST(Waveforms, AllDistinct) {
   }
 }
 
+// Waveforms that differ only in the phases of their harmonics sound the same.
+TEST(Waveforms, AllSoundDifferent) {
+  auto spectrum = [](int w) {
+    std::vector<double> db;
+    for (int n = 1; n <= 32; ++n) db.push_back(20 * std::log10(HarmonicAmplitude(w, n, 1) + 0.5));
+    return db;
+  };
+  std::vector<std::vector<double>> spectra;
+  for (int w = 0; w < 100; ++w) spectra.push_back(spectrum(w));
+  for (int a = 0; a < 100; ++a) {
+    for (int b = a + 1; b < 100; ++b) {
+      double largest = 0;
+      for (int n = 0; n < 32; ++n) largest = std::max(largest, std::abs(spectra[a][n] - spectra[b][n]));
+      EXPECT_GT(largest, 1.5) << "waveforms " << a << " and " << b << " have the same harmonics";
+    }
+  }
+}
+
 TEST(Waveforms, CentredAndLoud) {
   for (int w = 0; w < 100; ++w) {
     EXPECT_LE(std::abs(WaveMean(w)), 2.0) << "waveform " << w;

@@ -48,22 +48,22 @@ Cycle BandLimitedSaw(int count) {
 Family SineFamily() {
   return {
       Shape([](double t) { return SinCycles(t); }),
-      Harmonics({1, 0.12}),
-      Harmonics({1, 0, 0.10}),
-      Shape([](double t) { return Tanh(1.6 * SinCycles(t)); }),
-      Harmonics({1, 0.2, 0.08}),
-      Shape([](double t) { return SignedPow(SinCycles(t), 0.6); }),
-      Shape([](double t) { return SignedPow(SinCycles(t), 1.6); }),
-      Shape([](double t) { return SinCycles(t + 0.08 * SinCycles(t)); }),
-      Harmonics({1, 0.1, 0, 0, 0.06}),
-      Harmonics({1, 0.3}, {0, 0.25}),
+      Harmonics({1, 0.15}),
+      Harmonics({1, 0, 0.12}),
+      Shape([](double t) { return Tanh(2.5 * SinCycles(t)); }),
+      Harmonics({1, 0.25, 0.10}),
+      Shape([](double t) { return SignedPow(SinCycles(t), 0.5); }),
+      Harmonics({1, 0.10, 0, 0.12}),
+      Harmonics({1, 0, 0.15, 0, 0.08}),
+      Harmonics({1, 0.10, 0, 0, 0.06}),
+      Harmonics({1, 0.35, 0.20, 0.10}),
   };
 }
 
 Family TriangleFamily() {
   return {
       Shape(Tri),
-      Harmonics({1, 0, -1.0 / 9, 0, 1.0 / 25, 0, -1.0 / 49}),
+      Shape([](double t) { return Tri(t) - 0.3 * Tri(3 * t); }),
       Shape([](double t) { return Clamp(1.4 * Tri(t), -1, 1); }),
       Shape([](double t) { return SkewTri(t, 0.35); }),
       Shape([](double t) { return SkewTri(t, 0.15); }),
@@ -71,7 +71,7 @@ Family TriangleFamily() {
       Shape([](double t) { return Fold(2.4 * Tri(t)); }),
       Shape([](double t) { return Quantise(Tri(Held(t, 32)), 16); }),
       Shape([](double t) { return Tri(t) + 0.3 * Tri(2 * t); }),
-      Shape([](double t) { return SignedPow(Tri(t), 0.5); }),
+      Shape([](double t) { return Clamp(1.6 * SkewTri(t, 0.25), -1, 1); }),
   };
 }
 
@@ -80,7 +80,7 @@ Family SawFamily() {
       Shape(Saw),
       BandLimitedSaw(6),
       BandLimitedSaw(16),
-      Shape([](double t) { return -Saw(t); }),
+      Shape([](double t) { return Saw(t) - 0.25 * Saw(2 * t); }),
       Shape([](double t) { return Tanh(2.0 * Saw(t)); }),
       Shape([](double t) { return Saw(t) + 0.5 * Saw(2 * t); }),
       Shape([](double t) { return 1 - 2 * Exp(-3.0 * Frac(t)); }),
