@@ -12,7 +12,7 @@ using namespace banktest;
 
 namespace {
 
-constexpr uint64_t BANK_CHECKSUM = 0x2ac48f198fd6579f;
+constexpr uint64_t BANK_CHECKSUM = 0x342d0d504abf49b2;
 
 void Hash(uint64_t& h, std::span<const uint8_t> bytes) {
   for (uint8_t b : bytes) {

@@ -110,17 +110,21 @@ TEST(Drums, TomsArePitchedEachAtItsOwnPitch) {
   }
 }
 
-// Separate peaks in the first 50 ms of the envelope (1 ms windows).
+// Onsets in the first 60 ms of the envelope (1 ms windows, relative to its
+// peak): a rise above half after a dip below a quarter.
 TEST(Drums, ClapIsAFewQuickBursts) {
   auto s = DrumSignal("Clap01");
   const size_t window = 22;
   std::vector<double> level;
-  for (size_t at = 0; at + window <= s.size() && at < 0.05 * DRUM_RATE; at += window) {
+  for (size_t at = 0; at + window <= s.size() && at < 0.06 * DRUM_RATE; at += window) {
     level.push_back(Rms(s, at, at + window));
   }
+  double peak = *std::max_element(level.begin(), level.end());
   int bursts = 0;
-  for (size_t k = 1; k + 1 < level.size(); ++k) {
-    bursts += level[k] > level[k - 1] && level[k] >= level[k + 1] && level[k] > 0.3;
+  bool armed = true;
+  for (double l : level) {
+    if (armed && l > 0.5 * peak) ++bursts, armed = false;
+    if (l < 0.25 * peak) armed = true;
   }
   EXPECT_GE(bursts, 3);
   EXPECT_LE(bursts, 6);

@@ -1,6 +1,8 @@
 // The embedded resources: lookup by name and the byte layouts the loaders read.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 #include "bank/bank_samples.h"
@@ -74,7 +76,20 @@ TEST(SoundResources, ClicksAreCanonicalWaves) {
     EXPECT_TRUE(HasTag(image, 36, "data")) << name;
     uint32_t count = Read32(image, 40);
     EXPECT_EQ(44 + count + count % 2, image.size()) << name;
+    EXPECT_LT(count, 0.1 * 22050) << name << " is a click";
+    EXPECT_EQ(image[44], 128) << name;
+    EXPECT_EQ(image[44 + count - 1], 128) << name;
   }
+}
+
+TEST(SoundResources, AccentedClickIsTheLouder) {
+  auto peak = [](const char* name) {
+    auto image = FindSoundResource(name);
+    int p = 0;
+    for (size_t i = 44; i < image.size(); ++i) p = std::max(p, std::abs(image[i] - 128));
+    return p;
+  };
+  EXPECT_GT(peak("METRO01"), peak("METRO02") * 1.2);
 }
 
 // A player that walks the chunks, as the one-shot player does for "CAT", must

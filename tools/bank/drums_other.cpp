@@ -16,6 +16,7 @@ Signal HandClap() {
     if (t >= burst_at[3]) env += 0.6 * Exp(-(t - burst_at[3]) / 0.09);
     noise[i] *= env;
   }
+  Drive(noise, 2.0);  // evens out the bursts so the clap is not all spikes
   return noise;
 }
 
