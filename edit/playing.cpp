@@ -1,0 +1,3 @@
+#include "edit/playing.h"
+
+std::atomic<bool> playing{false};
