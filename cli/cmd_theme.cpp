@@ -1,0 +1,46 @@
+// kantiva-cli theme DIR: writes every built-in image as a ".pbm" file, the
+// starting point of a new theme.
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "cli/command.h"
+#include "view/bmp.h"
+#include "view/builtin_images.h"
+#include "view/themes.h"
+
+namespace {
+
+int RunTheme(const std::vector<std::string>& args) {
+  if (args.size() != 1) {
+    std::fprintf(stderr, "usage: kantiva-cli theme DIR\n");
+    return 2;
+  }
+  const std::string& folder = args[0];
+  if (mkdir(folder.c_str(), 0777) != 0 && errno != EEXIST) {
+    std::fprintf(stderr, "kantiva-cli theme: cannot create %s\n", folder.c_str());
+    return 1;
+  }
+  int written = 0;
+  for (const BuiltinImage& image : BuiltinImages()) {
+    PixelBuffer pixels;
+    LoadBuiltinImage(image.name, pixels);
+    const std::string path = ThemeImagePath(folder, image.name);
+    if (!WriteBmpFile(path, pixels)) {
+      std::fprintf(stderr, "kantiva-cli theme: cannot write %s\n", path.c_str());
+      return 1;
+    }
+    ++written;
+  }
+  std::printf("%d images written to %s\n", written, folder.c_str());
+  return 0;
+}
+
+const bool registered = RegisterCliCommand(
+    {"theme", "DIR", "write the built-in images as .pbm files into DIR, to start a theme from",
+     RunTheme});
+
+}  // namespace

@@ -1,0 +1,207 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "view/bmp.h"
+#include "view/builtin_images.h"
+#include "view/renderer.h"
+#include "view/skin_layout.h"
+#include "view/themes.h"
+#include "view_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class ScratchFolder {
+ public:
+  ScratchFolder() {
+    char pattern[] = "/tmp/kantiva-view-XXXXXX";
+    path_ = mkdtemp(pattern);
+  }
+  ~ScratchFolder() { fs::remove_all(path_); }
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+PixelBuffer Checker(int32_t w, int32_t h) {
+  PixelBuffer image(w, h);
+  for (int32_t y = 0; y < h; ++y) {
+    for (int32_t x = 0; x < w; ++x) image.At(x, y) = Rgb(x * 7, y * 5, (x + y) % 2 ? 255 : 0);
+  }
+  return image;
+}
+
+TEST(Bmp, RoundTripKeepsEveryPixel) {
+  for (int32_t w : {1, 2, 3, 4, 5, 64}) {
+    const PixelBuffer image = Checker(w, 7);
+    PixelBuffer back;
+    ASSERT_TRUE(DecodeBmp(EncodeBmp(image), back)) << w;
+    EXPECT_EQ(back.width, w);
+    EXPECT_EQ(back.height, 7);
+    EXPECT_EQ(back.pixels, image.pixels) << w;
+  }
+}
+
+// A hand-made 8-bit palettised file: 3 x 2 pixels, rows padded to 4 bytes.
+std::vector<uint8_t> PalettisedBmp(bool top_down) {
+  std::vector<uint8_t> b = {'B', 'M', 0, 0, 0, 0, 0, 0, 0, 0, 14 + 40 + 8, 0, 0, 0,
+                            40, 0, 0, 0, 3, 0, 0, 0};
+  const int32_t h = top_down ? -2 : 2;
+  for (int i = 0; i < 4; ++i) b.push_back(uint8_t(uint32_t(h) >> (8 * i)));
+  const uint8_t rest[] = {1, 0, 8, 0, 0, 0, 0, 0, 8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                          2, 0, 0, 0, 0, 0, 0, 0};
+  b.insert(b.end(), rest, rest + sizeof rest);
+  // Palette: 0 = pure blue, 1 = pure red (stored blue, green, red, unused).
+  const uint8_t palette[] = {255, 0, 0, 0, 0, 0, 255, 0};
+  b.insert(b.end(), palette, palette + sizeof palette);
+  // The first row in the file: 0 1 0; the second: 1 1 1.
+  const uint8_t rows[] = {0, 1, 0, 0, 1, 1, 1, 0};
+  b.insert(b.end(), rows, rows + sizeof rows);
+  return b;
+}
+
+TEST(Bmp, ReadsPalettisedImagesEitherWayUp) {
+  const uint32_t blue = Rgb(0, 0, 255), red = Rgb(255, 0, 0);
+  PixelBuffer image;
+  ASSERT_TRUE(DecodeBmp(PalettisedBmp(false), image));
+  EXPECT_EQ(image.At(1, 1), red);  // the first file row is the bottom one
+  EXPECT_EQ(image.At(0, 1), blue);
+  EXPECT_EQ(image.At(0, 0), red);
+  ASSERT_TRUE(DecodeBmp(PalettisedBmp(true), image));
+  EXPECT_EQ(image.At(0, 0), blue);
+  EXPECT_EQ(image.At(1, 0), red);
+  EXPECT_EQ(image.At(0, 1), red);
+}
+
+TEST(Bmp, RefusesDamagedFiles) {
+  PixelBuffer image(1, 1, 0xff123456u);
+  std::vector<uint8_t> bytes = EncodeBmp(Checker(9, 9));
+  std::vector<uint8_t> cut(bytes.begin(), bytes.end() - 10);
+  EXPECT_FALSE(DecodeBmp(cut, image));
+  std::vector<uint8_t> wrong_magic = bytes;
+  wrong_magic[0] = 'X';
+  EXPECT_FALSE(DecodeBmp(wrong_magic, image));
+  std::vector<uint8_t> huge = bytes;
+  huge[21] = 0x7f;  // width far beyond any image
+  EXPECT_FALSE(DecodeBmp(huge, image));
+  std::vector<uint8_t> palette_missing = PalettisedBmp(false);
+  palette_missing.resize(14 + 40 + 4);
+  EXPECT_FALSE(DecodeBmp(palette_missing, image));
+  EXPECT_FALSE(DecodeBmp({}, image));
+  EXPECT_EQ(image.width, 1);
+  EXPECT_EQ(image.At(0, 0), 0xff123456u);
+}
+
+TEST(BuiltinImages, HaveTheirLayoutSizes) {
+  const struct { const char* name; int32_t w, h; } sizes[] = {
+      {"MUSIC", MUSIC_WIDTH, MUSIC_HEIGHT}, {"NOTE", NOTE_WIDTH_PX, NOTE_HEIGHT_PX},
+      {"NUMBER", NUMBER_WIDTH, NUMBER_HEIGHT}, {"PAN", PAN_WIDTH, PAN_HEIGHT}};
+  for (const auto& s : sizes) {
+    const BuiltinImage* image = FindBuiltinImage(s.name);
+    ASSERT_NE(image, nullptr) << s.name;
+    EXPECT_EQ(image->width, s.w) << s.name;
+    EXPECT_EQ(image->height, s.h) << s.name;
+  }
+  for (const ButtonImageSize& b : BUTTON_IMAGES) {
+    const BuiltinImage* image = FindBuiltinImage(b.name);
+    ASSERT_NE(image, nullptr) << b.name;
+    EXPECT_EQ(image->width, b.width) << b.name;
+    EXPECT_EQ(image->height, b.height) << b.name;
+  }
+  EXPECT_NE(FindBuiltinImage("note"), nullptr);
+  EXPECT_EQ(FindBuiltinImage("B_NOTHING"), nullptr);
+}
+
+class ThemeTest : public ViewFixture {
+ protected:
+  ScratchFolder folder;
+};
+
+TEST_F(ThemeTest, AThemeReplacesOnlyTheImagesItHas) {
+  const PixelBuffer own_note = Checker(NOTE_WIDTH_PX, NOTE_HEIGHT_PX);
+  ASSERT_TRUE(WriteBmpFile(ThemeImagePath(folder.path(), "NOTE"), own_note));
+  CurrentThemePath = folder.path();
+  ApplyTheme();
+  EXPECT_EQ(skin[SKIN_NOTE].pixels, own_note.pixels);
+  PixelBuffer builtin;
+  ASSERT_TRUE(LoadBuiltinImage("MUSIC", builtin));
+  EXPECT_EQ(skin[SKIN_MUSIC].pixels, builtin.pixels);
+  EXPECT_EQ(host.button_reloads, 1);
+  // Back to the built-in set.
+  CurrentThemePath.clear();
+  ApplyTheme();
+  ASSERT_TRUE(LoadBuiltinImage("NOTE", builtin));
+  EXPECT_EQ(skin[SKIN_NOTE].pixels, builtin.pixels);
+}
+
+TEST_F(ThemeTest, AnUnreadableThemeFileFallsBack) {
+  std::ofstream(ThemeImagePath(folder.path(), "PAN")) << "not a picture";
+  CurrentThemePath = folder.path();
+  LoadSkinImage("PAN", SKIN_PAN);
+  PixelBuffer builtin;
+  ASSERT_TRUE(LoadBuiltinImage("PAN", builtin));
+  EXPECT_EQ(skin[SKIN_PAN].pixels, builtin.pixels);
+}
+
+TEST_F(ThemeTest, ASmallThemeImageDrawsOnlyWhatItHas) {
+  // A "NOTE" of 20 x 20 covers no head cell of track 0 and only the left
+  // columns of the loop start marker's rows would be out of it.
+  const PixelBuffer tiny = Checker(20, 20);
+  ASSERT_TRUE(WriteBmpFile(ThemeImagePath(folder.path(), "NOTE"), tiny));
+  ASSERT_TRUE(WriteBmpFile(ThemeImagePath(folder.path(), "MUSIC"), Checker(70, 10)));
+  CurrentThemePath = folder.path();
+  ApplyTheme();
+  SetTrack(0, {{2, 200, 60, 100, 6}});
+  view_scroll.scroll_y = 33;
+  song().info.loop_start = 1;
+  Resize(800, 600);
+  // The mark cell (16, 16, 32, 21) is cut at row 20: only its first 4 rows arrive.
+  EXPECT_TRUE(PictureShows(96, 600 - 127, SKIN_NOTE, 16, 16, 4, 4));
+  // The head cell lies wholly outside the image: the grid stays visible there.
+  EXPECT_EQ(Picture(96 + 5, (95 - 60 - 33) * 12 + 4), key_grid_strip.At(96 + 5 - 64, 108 + 28));
+}
+
+TEST_F(ThemeTest, ButtonImagesAreScaledToTheirButtons) {
+  ASSERT_TRUE(WriteBmpFile(ThemeImagePath(folder.path(), "B_PLAY"), Checker(80, 48)));
+  CurrentThemePath = folder.path();
+  const PixelBuffer play = LoadButtonImage("B_PLAY", 40, 24);
+  EXPECT_EQ(play.width, 40);
+  EXPECT_EQ(play.height, 24);
+  EXPECT_EQ(play.At(3, 5), Checker(80, 48).At(6, 10));
+  const PixelBuffer stop = LoadButtonImage("B_STOP", 40, 24);
+  PixelBuffer builtin;
+  ASSERT_TRUE(LoadBuiltinImage("B_STOP", builtin));
+  EXPECT_EQ(stop.pixels, builtin.pixels);
+  EXPECT_TRUE(LoadButtonImage("B_NOTHING", 24, 24).Empty());
+}
+
+TEST_F(ThemeTest, MissingThemeFolderIsDroppedAtStartUp) {
+  CurrentThemePath = folder.path() + "/gone";
+  DropMissingThemePath();
+  EXPECT_EQ(CurrentThemePath, "");
+  CurrentThemePath = folder.path();
+  DropMissingThemePath();
+  EXPECT_EQ(CurrentThemePath, folder.path());
+}
+
+TEST_F(ThemeTest, ThemesLiveBesideAWritableProgramElseInTheUserData) {
+  EXPECT_EQ(ThemesFolder(folder.path()), folder.path() + "/themes");
+  // A folder the program cannot write to (here: one that does not exist).
+  const std::string locked = folder.path() + "/read-only-install";
+  const char* old = std::getenv("XDG_DATA_HOME");
+  const std::string saved = old ? old : "";
+  setenv("XDG_DATA_HOME", (folder.path() + "/data").c_str(), 1);
+  EXPECT_EQ(ThemesFolder(locked), folder.path() + "/data/kantiva/themes");
+  EXPECT_TRUE(CreateThemesFolder(locked));
+  EXPECT_TRUE(fs::is_directory(folder.path() + "/data/kantiva/themes"));
+  if (old) setenv("XDG_DATA_HOME", saved.c_str(), 1);
+  else unsetenv("XDG_DATA_HOME");
+}
+
+}  // namespace

@@ -1,0 +1,80 @@
+#include "view_fixture.h"
+
+#include <cstring>
+
+#include "edit/playing.h"
+#include "edit/selection.h"
+#include "shell/preferences.h"
+#include "view/geometry.h"
+#include "view/renderer.h"
+#include "view/scrolling.h"
+#include "view/selection_view.h"
+#include "view/themes.h"
+#include "view/track_order.h"
+
+Song& ViewFixture::song() { return TheSong(); }
+
+void ViewFixture::SetUp() {
+  SetViewHost(&host);
+  ResetViewGeometry();
+  ResetTrackOrder();
+  ResetPreferencesToDefaults();
+  ResetFollow();
+  playing = false;
+  sel_track = NO_SELECTION;
+  sel_all_tracks = 0;
+  sel_start = sel_end = 0;
+  sel_anchor_x = sel_anchor_step = POINTER_NONE;
+  std::memset(pressed_keys, 0, sizeof pressed_keys);
+  show_pan_label = show_volume_label = 0;
+  Song& s = song();
+  s.info.beats_per_measure = 4;
+  s.info.steps_per_beat = 4;
+  s.info.loop_start = 0;
+  s.info.loop_end = 16384;
+  s.current_track = 0;
+  for (auto& track : s.info.tracks) track.first = nullptr;
+  CurrentThemePath.clear();
+  LoadSkinImages();
+}
+
+void ViewFixture::TearDown() {
+  for (auto& track : song().info.tracks) track.first = nullptr;
+  CurrentThemePath.clear();
+  LoadSkinImages();
+  SetViewHost(nullptr);
+}
+
+void ViewFixture::SetTrack(int t, const std::vector<NoteSpec>& notes) {
+  std::vector<Note>& list = lists_.emplace_back(notes.size());
+  for (size_t i = 0; i < notes.size(); ++i) {
+    Note& n = list[i];
+    n.x = notes[i].x;
+    n.length = notes[i].length;
+    n.key = notes[i].key;
+    n.volume = notes[i].volume;
+    n.pan = notes[i].pan;
+    n.prev = i ? &list[i - 1] : nullptr;
+    n.next = i + 1 < notes.size() ? &list[i + 1] : nullptr;
+  }
+  song().info.tracks[t].first = list.empty() ? nullptr : &list[0];
+}
+
+void ViewFixture::Resize(int32_t w, int32_t h) { ASSERT_TRUE(OnClientResize(w, h)); }
+
+uint32_t ViewFixture::Picture(int32_t x, int32_t y) const { return back_buffer.At(x, y); }
+
+bool ViewFixture::PictureShows(int32_t x, int32_t y, int slot, int32_t sx, int32_t sy, int32_t w,
+                               int32_t h) const {
+  const PixelBuffer& image = skin[slot];
+  for (int32_t dy = 0; dy < h; ++dy) {
+    for (int32_t dx = 0; dx < w; ++dx) {
+      if (back_buffer.At(x + dx, y + dy) != image.At(sx + dx, sy + dy)) return false;
+    }
+  }
+  return true;
+}
+
+bool ViewFixture::PictureShowsCell(int32_t x, int32_t y, int slot, PixelRect cell) const {
+  return PictureShows(x, y, slot, cell.left, cell.top, cell.Width(), cell.Height());
+}

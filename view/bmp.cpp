@@ -1,0 +1,166 @@
+#include "view/bmp.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+
+namespace {
+
+constexpr uint32_t FILE_HEADER_SIZE = 14;
+constexpr uint32_t INFO_HEADER_SIZE = 40;
+constexpr uint32_t CORE_HEADER_SIZE = 12;
+constexpr int32_t MAX_SIDE = 16384;  // far beyond any skin; keeps a bad header from allocating gigabytes
+
+uint32_t U16(std::span<const uint8_t> b, size_t at) { return b[at] | b[at + 1] << 8; }
+uint32_t U32(std::span<const uint8_t> b, size_t at) {
+  return uint32_t(b[at]) | uint32_t(b[at + 1]) << 8 | uint32_t(b[at + 2]) << 16 |
+         uint32_t(b[at + 3]) << 24;
+}
+
+struct BmpLayout {
+  int32_t width = 0;
+  int32_t height = 0;      // always positive here
+  bool top_down = false;
+  uint32_t bits = 0;
+  uint32_t pixel_offset = 0;
+  size_t palette_offset = 0;
+  uint32_t palette_entries = 0;
+  uint32_t palette_entry_size = 4;
+};
+
+bool ParseHeader(std::span<const uint8_t> b, BmpLayout& l) {
+  if (b.size() < FILE_HEADER_SIZE + CORE_HEADER_SIZE || b[0] != 'B' || b[1] != 'M') return false;
+  l.pixel_offset = U32(b, 10);
+  const uint32_t header_size = U32(b, 14);
+  if (header_size == CORE_HEADER_SIZE) {
+    l.width = int32_t(U16(b, 18));
+    l.height = int32_t(U16(b, 20));
+    l.bits = U16(b, 24);
+    l.palette_entry_size = 3;
+  } else {
+    if (header_size < INFO_HEADER_SIZE || b.size() < FILE_HEADER_SIZE + INFO_HEADER_SIZE) return false;
+    l.width = int32_t(U32(b, 18));
+    const int32_t h = int32_t(U32(b, 22));
+    if (h == std::numeric_limits<int32_t>::min()) return false;
+    l.top_down = h < 0;
+    l.height = std::abs(h);
+    if (U16(b, 26) != 1) return false;  // planes
+    l.bits = U16(b, 28);
+    const uint32_t compression = U32(b, 30);
+    // Uncompressed only; 3 (bit fields) is accepted for the usual 32-bit layout.
+    if (compression != 0 && !(compression == 3 && l.bits == 32)) return false;
+    l.palette_entries = U32(b, 46);
+  }
+  if (l.width <= 0 || l.height <= 0 || l.width > MAX_SIDE || l.height > MAX_SIDE) return false;
+  if (l.bits != 1 && l.bits != 4 && l.bits != 8 && l.bits != 24 && l.bits != 32) return false;
+  l.palette_offset = FILE_HEADER_SIZE + header_size;
+  if (l.bits <= 8) {
+    const uint32_t most = 1u << l.bits;
+    if (l.palette_entries == 0 || l.palette_entries > most) l.palette_entries = most;
+    if (l.palette_offset + size_t(l.palette_entries) * l.palette_entry_size > b.size()) return false;
+  }
+  return true;
+}
+
+size_t RowBytes(const BmpLayout& l) { return (size_t(l.width) * l.bits + 31) / 32 * 4; }
+
+uint32_t PaletteColour(std::span<const uint8_t> b, const BmpLayout& l, uint32_t index) {
+  if (index >= l.palette_entries) return 0xff000000u;
+  const size_t at = l.palette_offset + size_t(index) * l.palette_entry_size;
+  return Rgb(b[at + 2], b[at + 1], b[at]);
+}
+
+uint32_t PixelOf(std::span<const uint8_t> row, std::span<const uint8_t> b, const BmpLayout& l,
+                 int32_t x) {
+  switch (l.bits) {
+    case 32: return Rgb(row[4 * x + 2], row[4 * x + 1], row[4 * x]);
+    case 24: return Rgb(row[3 * x + 2], row[3 * x + 1], row[3 * x]);
+    case 8: return PaletteColour(b, l, row[x]);
+    case 4: return PaletteColour(b, l, (row[x / 2] >> (x % 2 ? 0 : 4)) & 0x0f);
+    default: return PaletteColour(b, l, (row[x / 8] >> (7 - x % 8)) & 1);
+  }
+}
+
+void Put16(std::vector<uint8_t>& v, uint32_t x) {
+  v.push_back(uint8_t(x));
+  v.push_back(uint8_t(x >> 8));
+}
+void Put32(std::vector<uint8_t>& v, uint32_t x) {
+  Put16(v, x & 0xffff);
+  Put16(v, x >> 16);
+}
+
+}  // namespace
+
+bool DecodeBmp(std::span<const uint8_t> bytes, PixelBuffer& out) {
+  BmpLayout l;
+  if (!ParseHeader(bytes, l)) return false;
+  const size_t row_bytes = RowBytes(l);
+  if (l.pixel_offset > bytes.size() || (bytes.size() - l.pixel_offset) / row_bytes < size_t(l.height)) {
+    return false;
+  }
+  PixelBuffer image(l.width, l.height);
+  for (int32_t y = 0; y < l.height; ++y) {
+    const int32_t file_row = l.top_down ? y : l.height - 1 - y;
+    const auto row = bytes.subspan(l.pixel_offset + size_t(file_row) * row_bytes, row_bytes);
+    for (int32_t x = 0; x < l.width; ++x) image.At(x, y) = PixelOf(row, bytes, l, x);
+  }
+  out = std::move(image);
+  return true;
+}
+
+bool ReadBmpFile(const std::string& path, PixelBuffer& out) {
+  FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return false;
+  std::vector<uint8_t> bytes;
+  uint8_t chunk[65536];
+  size_t got;
+  while ((got = std::fread(chunk, 1, sizeof chunk, f)) > 0) {
+    bytes.insert(bytes.end(), chunk, chunk + got);
+    if (bytes.size() > size_t(64) << 20) break;  // no skin is that large
+  }
+  std::fclose(f);
+  return DecodeBmp(bytes, out);
+}
+
+std::vector<uint8_t> EncodeBmp(const PixelBuffer& image) {
+  const uint32_t row_bytes = (uint32_t(image.width) * 3 + 3) / 4 * 4;
+  const uint32_t data_size = row_bytes * uint32_t(image.height);
+  const uint32_t offset = FILE_HEADER_SIZE + INFO_HEADER_SIZE;
+  std::vector<uint8_t> v;
+  v.reserve(offset + data_size);
+  v.push_back('B');
+  v.push_back('M');
+  Put32(v, offset + data_size);
+  Put32(v, 0);
+  Put32(v, offset);
+  Put32(v, INFO_HEADER_SIZE);
+  Put32(v, uint32_t(image.width));
+  Put32(v, uint32_t(image.height));
+  Put16(v, 1);
+  Put16(v, 24);
+  Put32(v, 0);
+  Put32(v, data_size);
+  Put32(v, 2835);  // 72 dpi
+  Put32(v, 2835);
+  Put32(v, 0);
+  Put32(v, 0);
+  for (int32_t y = image.height - 1; y >= 0; --y) {
+    for (int32_t x = 0; x < image.width; ++x) {
+      const uint32_t p = image.At(x, y);
+      v.push_back(uint8_t(p));
+      v.push_back(uint8_t(p >> 8));
+      v.push_back(uint8_t(p >> 16));
+    }
+    for (uint32_t pad = uint32_t(image.width) * 3; pad < row_bytes; ++pad) v.push_back(0);
+  }
+  return v;
+}
+
+bool WriteBmpFile(const std::string& path, const PixelBuffer& image) {
+  const std::vector<uint8_t> bytes = EncodeBmp(image);
+  FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) return false;
+  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+  return std::fclose(f) == 0 && written;
+}

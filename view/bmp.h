@@ -1,0 +1,18 @@
+// Reading and writing the BMP files themes are made of (".pbm"): 24- and
+// 32-bit true colour and 1-, 4- and 8-bit palettised images without
+// compression, stored bottom-up or top-down. Written files are 24-bit bottom-up.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "view/pixel_buffer.h"
+
+// False (and out untouched) for anything that is not a readable BMP.
+bool DecodeBmp(std::span<const uint8_t> bytes, PixelBuffer& out);
+bool ReadBmpFile(const std::string& path, PixelBuffer& out);
+
+std::vector<uint8_t> EncodeBmp(const PixelBuffer& image);
+bool WriteBmpFile(const std::string& path, const PixelBuffer& image);

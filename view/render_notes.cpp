@@ -1,0 +1,102 @@
+#include <algorithm>
+
+#include "model/song.h"
+#include "shell/preferences.h"
+#include "view/cell_shapes.h"
+#include "view/geometry.h"
+#include "view/render_passes.h"
+#include "view/renderer.h"
+#include "view/track_order.h"
+
+namespace {
+
+struct NoteCells {
+  PixelRect head;
+  PixelRect tail;
+};
+
+// The record the walk of a track starts from: the last keyed record before the
+// first record at or after scroll_x, so a note that began left of the view shows.
+const Note* FirstWalked(const Note* first) {
+  if (!first) return nullptr;
+  const Note* r = first;
+  while (r->x < view_scroll.scroll_x && r->next) r = r->next;
+  if (r->prev) {
+    r = r->prev;
+    while (r->key == NO_CHANGE && r->prev) r = r->prev;
+  }
+  return r;
+}
+
+int32_t SlideOf(int t) {
+  if (t >= MELODY_TRACK_COUNT || !SlideOverlapNoteMode) return 0;
+  return 2 - t / 2 - (t >= 4 ? 1 : 0);
+}
+
+bool RowVisible(int32_t y) { return y >= 0 && y < client_height - 162; }
+
+void DrawNoteCells(const Note& n, int32_t x, int32_t y, const NoteCells& c) {
+  const PixelBuffer& note = skin[SKIN_NOTE];
+  const int32_t nw = NoteWidth;
+  // Tail cells wholly left of the picture or right of it are skipped.
+  int32_t i = 1;
+  if (x < -nw) i = std::max<int32_t>(1, (-x) / nw - 1);
+  for (; i < n.length; ++i) {
+    const int32_t tx = x + i * nw;
+    if (tx > client_width) break;
+    BlitTailCell(back_buffer, tx, y + 1, note, c.tail, nw);
+  }
+  BlitHeadCell(back_buffer, x, y, note, c.head, nw, n.length, NoteEnlarge != 0);
+}
+
+// Heads sit 2 rows into the key row, tails 3 rows.
+void DrawTrack(const Song& song, int t, bool dimmed, int32_t slide) {
+  const int32_t nw = NoteWidth;
+  for (const Note* n = FirstWalked(song.info.tracks[t].first); n; n = n->next) {
+    const int32_t x = (n->x - view_scroll.scroll_x) * nw + KEY_AREA_WIDTH;
+    if (x > client_width) break;
+    const int32_t y = (TOP_KEY - int32_t(n->key) - view_scroll.scroll_y) * KEY_ROW_HEIGHT;
+    if (!RowVisible(y)) continue;
+    NoteCells c{cells::HeadOther(t), cells::TailOther(t)};
+    if (dimmed) {
+      const bool black = IsBlackKey(n->key % 12);
+      c = {black ? cells::DIMMED_HEAD_BLACK : cells::DIMMED_HEAD_WHITE,
+           black ? cells::DIMMED_TAIL_BLACK : cells::DIMMED_TAIL_WHITE};
+    }
+    DrawNoteCells(*n, x, y + 2 + slide, c);
+  }
+}
+
+void DrawCurrentTrack(const Song& song, int t) {
+  const PixelBuffer& note = skin[SKIN_NOTE];
+  const int32_t nw = NoteWidth;
+  const NoteCells c{cells::HeadCurrent(t), cells::TailCurrent(t)};
+  for (const Note* n = FirstWalked(song.info.tracks[t].first); n; n = n->next) {
+    const int32_t x = (n->x - view_scroll.scroll_x) * nw + KEY_AREA_WIDTH;
+    if (x > client_width) break;
+    const int32_t y = (TOP_KEY - int32_t(n->key) - view_scroll.scroll_y) * KEY_ROW_HEIGHT;
+    if (RowVisible(y)) DrawNoteCells(*n, x, y + 2, c);
+    if (n->pan != NO_CHANGE) BlitMarkCell(back_buffer, x, YOfPanMark(n->pan), note, cells::MARK, nw);
+    if (n->volume != NO_CHANGE) {
+      BlitMarkCell(back_buffer, x, YOfVolumeMark(n->volume), note, cells::MARK, nw);
+    }
+  }
+}
+
+void DrawGroup(const Song& song, bool drums, bool dimmed) {
+  const int current = song.current_track;
+  for (int depth = 0; depth < 8; ++depth) {
+    const int t = TrackAtDepth(depth, drums);
+    if (t == current) continue;
+    DrawTrack(song, t, dimmed, SlideOf(t));
+  }
+  if (!dimmed) DrawCurrentTrack(song, current);
+}
+
+}  // namespace
+
+void DrawNotes(const Song& song) {
+  const bool current_is_drum = song.current_track >= MELODY_TRACK_COUNT;
+  if (DrawDouble) DrawGroup(song, !current_is_drum, true);
+  DrawGroup(song, current_is_drum, false);
+}

@@ -1,0 +1,152 @@
+#include "view/renderer.h"
+
+#include <algorithm>
+
+#include "model/song.h"
+#include "shell/preferences.h"
+#include "view/geometry.h"
+#include "view/render_passes.h"
+#include "view/view_host.h"
+
+PixelBuffer back_buffer;
+PixelBuffer skin[SKIN_SLOT_COUNT];
+PixelBuffer key_grid_strip;
+PixelBuffer band_strip;
+int32_t pressed_keys[256] = {};
+int32_t show_pan_label = 0;
+int32_t show_volume_label = 0;
+
+namespace {
+
+bool render_busy = false;
+
+constexpr uint32_t BLACK = 0xff000000u;
+
+// Left edge of the strip copies: the strips start one measure line early so
+// one copy can begin anywhere inside the first measure.
+int32_t StripLeft(int32_t m) {
+  return KEY_AREA_WIDTH - (m > 0 ? view_scroll.scroll_x % m : 0) * NoteWidth;
+}
+
+// The black background, leaving out what the key-grid strip copies will
+// cover anyway: the picture is the same as after a full fill.
+void FillBackground(int32_t x0, int32_t y0) {
+  const int32_t w = client_width, h = client_height;
+  const PixelBuffer& strip = key_grid_strip;
+  const int32_t covered_right = std::min(w, x0 + std::max(strip.width, 0));
+  const bool full_octaves = strip.height >= OCTAVE_HEIGHT && covered_right > x0;
+  if (!full_octaves) {
+    FillRect(back_buffer, {0, 0, w, h}, BLACK);
+    return;
+  }
+  const int32_t covered_bottom = y0 + 7 * OCTAVE_HEIGHT + strip.height;
+  FillRect(back_buffer, {0, 0, x0, h}, BLACK);
+  FillRect(back_buffer, {covered_right, 0, w, h}, BLACK);
+  FillRect(back_buffer, {x0, 0, covered_right, y0}, BLACK);
+  FillRect(back_buffer, {x0, covered_bottom, covered_right, h}, BLACK);
+}
+
+void DrawGrid(int32_t x0, int32_t y0) {
+  const int32_t w = client_width - x0;
+  for (int k = 0; k < 8; ++k) {
+    Blit(back_buffer, x0, y0 + OCTAVE_HEIGHT * k, key_grid_strip, {0, 0, w, key_grid_strip.height});
+  }
+  Blit(back_buffer, x0, client_height - BOTTOM_BANDS_HEIGHT, band_strip, {0, 0, w, band_strip.height});
+}
+
+void DrawPressedKeyGlows() {
+  const PixelBuffer& music = skin[SKIN_MUSIC];
+  for (int i = 0; i < 96; ++i) {
+    if (!pressed_keys[i]) continue;
+    Blit(back_buffer, 0, (TOP_KEY - view_scroll.scroll_y - i) * KEY_ROW_HEIGHT, music,
+         cells::PressedKeyGlow(i % 12));
+  }
+}
+
+void DrawPianoKeys(int32_t y0) {
+  for (int k = 0; k < 8; ++k) {
+    Blit(back_buffer, 0, y0 + OCTAVE_HEIGHT * k, skin[SKIN_MUSIC], cells::PIANO_KEYS);
+  }
+}
+
+void DrawPressedKeys() {
+  const PixelBuffer& music = skin[SKIN_MUSIC];
+  const int32_t sy = view_scroll.scroll_y;
+  for (int i = 0; i < 96; ++i) {
+    if (!pressed_keys[i]) continue;
+    const int n = i % 12;
+    for (int k = 0; k < 8; ++k) {
+      Blit(back_buffer, 0, (TOP_KEY - sy - n) * KEY_ROW_HEIGHT - OCTAVE_HEIGHT * k, music,
+           cells::OctaveMateKey(n));
+    }
+    Blit(back_buffer, 0, (TOP_KEY - sy - i) * KEY_ROW_HEIGHT, music, cells::PressedKey(n));
+  }
+}
+
+void DrawLoopMarker(int32_t step, PixelRect cell) {
+  const int32_t x = (step - view_scroll.scroll_x) * NoteWidth + KEY_AREA_WIDTH;
+  if (x < KEY_AREA_WIDTH) return;
+  const int32_t y = client_height > 550 ? client_height - 184 : client_height - 172;
+  Blit(back_buffer, x, y, skin[SKIN_NOTE], cell);
+}
+
+void DrawLabels() {
+  const int32_t h = client_height;
+  const PixelBuffer& note = skin[SKIN_NOTE];
+  Blit(back_buffer, 0, h - BOTTOM_BANDS_HEIGHT, skin[SKIN_PAN], cells::BAND_LABELS);
+  if (AlwaysCurrent) Blit(back_buffer, 0, h - 16, note, cells::LABEL_CURRENT);
+  if (show_pan_label) Blit(back_buffer, 0, h - 160, note, cells::LABEL_PAN_OVERLAY);
+  if (show_volume_label) Blit(back_buffer, 0, h - 88, note, cells::LABEL_VOLUME_OVERLAY);
+}
+
+}  // namespace
+
+void CreateBackBuffer(int32_t width, int32_t height) { back_buffer.EnsureSize(width, height); }
+
+void RenderView() {
+  if (render_busy) return;
+  render_busy = true;
+  back_buffer.EnsureSize(client_width, client_height);
+  const Song& song = TheSong();
+  const int32_t m = StepsPerMeasure();
+  const int32_t x0 = StripLeft(m);
+  const int32_t y0 = -(view_scroll.scroll_y % 12) * KEY_ROW_HEIGHT;
+  FillBackground(x0, y0);
+  DrawGrid(x0, y0);
+  DrawPressedKeyGlows();
+  DrawNotes(song);
+  DrawPianoKeys(y0);
+  DrawPressedKeys();
+  DrawSelectionCells(song);
+  DrawMeasureNumbers();
+  DrawOctaveNumbers();
+  DrawLoopMarker(song.info.loop_start, cells::LOOP_START);
+  DrawLoopMarker(song.info.loop_end, cells::LOOP_END);
+  DrawLabels();
+  render_busy = false;
+}
+
+void RefreshView(const PixelRect& rect) {
+  RenderView();
+  TheViewHost().Invalidate(rect);
+}
+
+void RenderSelectionBar() {
+  back_buffer.EnsureSize(client_width, client_height);
+  const int32_t x0 = StripLeft(StepsPerMeasure());
+  Blit(back_buffer, x0, client_height - 16, band_strip,
+       {0, cells::SELECTION_BAR_STRIP_TOP, client_width - x0, cells::SELECTION_BAR_STRIP_TOP + 16});
+  DrawSelectionCells(TheSong());
+}
+
+ViewPicture PaintView() {
+  if (back_buffer.width < client_width || back_buffer.height < client_height) return {};
+  return {back_buffer.pixels.data(), client_width, client_height, back_buffer.width};
+}
+
+void ReleaseRenderResources() {
+  back_buffer = PixelBuffer();
+  key_grid_strip = PixelBuffer();
+  band_strip = PixelBuffer();
+  for (auto& image : skin) image = PixelBuffer();
+}

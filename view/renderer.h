@@ -1,0 +1,40 @@
+// The piano-roll picture: rendered off-screen into back_buffer from the skin
+// images and two pre-rendered background strips; the window only shows it.
+#pragma once
+
+#include <cstdint>
+
+#include "view/pixel_buffer.h"
+#include "view/skin_layout.h"
+
+extern PixelBuffer back_buffer;
+extern PixelBuffer skin[SKIN_SLOT_COUNT];
+extern PixelBuffer key_grid_strip;
+extern PixelBuffer band_strip;
+extern int32_t pressed_keys[256];  // set while the playable keyboard holds a key
+extern int32_t show_pan_label;
+extern int32_t show_volume_label;
+
+// The back buffer, at least w x h (the screen size at start-up); it grows
+// later if the window outgrows it.
+void CreateBackBuffer(int32_t width, int32_t height);
+
+void RenderView();
+// RenderView, then repaint rect of the window.
+void RefreshView(const PixelRect& rect);
+// Only the selection bar; the caller repaints the bottom 16 rows.
+void RenderSelectionBar();
+// False when the measure has no steps (the strips are then left empty).
+bool RebuildGridStrips(int beats_per_measure, int steps_per_beat);
+
+// The finished picture: client_width x client_height pixels of back_buffer,
+// rows stride pixels apart.
+struct ViewPicture {
+  const uint32_t* pixels = nullptr;
+  int32_t width = 0;
+  int32_t height = 0;
+  int32_t stride = 0;
+};
+ViewPicture PaintView();
+
+void ReleaseRenderResources();

@@ -1,0 +1,228 @@
+#include "view/scrolling.h"
+
+#include <algorithm>
+
+#include "edit/playing.h"
+#include "model/song.h"
+#include "shell/preferences.h"
+#include "view/geometry.h"
+#include "view/renderer.h"
+#include "view/view_host.h"
+
+namespace {
+
+constexpr uint32_t NEVER_FOLLOWED = 0xffffffffu;
+uint32_t last_follow_ms = NEVER_FOLLOWED;
+
+void PushHorizontalBar() {
+  view_scroll.horizontal.pos = view_scroll.scroll_x;
+  TheViewHost().UpdateScrollBar(ScrollBarKind::Horizontal, view_scroll.horizontal);
+}
+
+void PushVerticalBar() {
+  view_scroll.vertical.pos = view_scroll.scroll_y;
+  TheViewHost().UpdateScrollBar(ScrollBarKind::Vertical, view_scroll.vertical);
+}
+
+void RenderAndInvalidateAll() {
+  RenderView();
+  TheViewHost().Invalidate(ClientArea());
+}
+
+int32_t ThumbPosition(int32_t thumb) { return thumb & 0xffff; }
+
+int32_t PageLeftOf(int32_t x, int32_t m) {
+  if (m <= 0) return x;
+  int32_t target = x - x % m;
+  if (target == x) target -= m;
+  return std::max(target, 0);
+}
+
+}  // namespace
+
+void SetScrollX(int32_t step) {
+  view_scroll.scroll_x = std::min(step, scroll_x_max);
+  PushHorizontalBar();
+  RenderAndInvalidateAll();
+}
+
+void SetScrollXMax(int32_t max) {
+  scroll_x_max = max;
+  if (view_scroll.scroll_x > max) view_scroll.scroll_x = max;
+  view_scroll.horizontal.min = 0;
+  view_scroll.horizontal.max = max;
+  view_scroll.horizontal.page = SCROLL_BAR_PAGE;
+  PushHorizontalBar();
+}
+
+void ShowViewPosition() {
+  const int32_t m = StepsPerMeasure();
+  const int32_t x = view_scroll.scroll_x;
+  if (m <= 0) {
+    TheViewHost().ShowViewPosition(0, x);
+    return;
+  }
+  TheViewHost().ShowViewPosition(x / m, x % m);
+}
+
+void ScrollHorizontal(int code, int32_t thumb) {
+  int32_t& x = view_scroll.scroll_x;
+  const int32_t m = StepsPerMeasure();
+  switch (code) {
+    case SCROLL_LINE_BACK: x = std::max(x - 1, 0); break;
+    case SCROLL_LINE_FORWARD: x = std::min(x + 1, scroll_x_max); break;
+    case SCROLL_PAGE_BACK: x = PageLeftOf(x, m); break;
+    case SCROLL_PAGE_FORWARD:
+      if (m > 0) x = std::min((x / m + 1) * m, scroll_x_max);
+      break;
+    case SCROLL_THUMB_POSITION:
+    case SCROLL_THUMB_TRACK: x = ThumbPosition(thumb); break;
+    default: break;
+  }
+  ShowViewPosition();
+  if (!playing) TheSong().Host().SeekPlayPosition(x);
+  PushHorizontalBar();
+  RenderAndInvalidateAll();
+}
+
+void ScrollVertical(int code, int32_t thumb) {
+  int32_t& y = view_scroll.scroll_y;
+  const int32_t max = view_scroll.scroll_y_max;
+  switch (code) {
+    case SCROLL_LINE_BACK: y = std::max(y - 1, 0); break;
+    case SCROLL_LINE_FORWARD: y = std::min(y + 1, max); break;
+    case SCROLL_PAGE_BACK: y = std::max(y - KEY_ROW_HEIGHT, 0); break;
+    case SCROLL_PAGE_FORWARD: y = std::min(y + KEY_ROW_HEIGHT, max); break;
+    case SCROLL_THUMB_POSITION:
+    case SCROLL_THUMB_TRACK: y = ThumbPosition(thumb); break;
+    default: break;
+  }
+  ShowViewPosition();
+  PushVerticalBar();
+  RenderAndInvalidateAll();
+}
+
+void ScrollByArrowKey(int direction) {
+  switch (direction) {
+    case ARROW_UP: view_scroll.scroll_y -= 1; break;
+    case ARROW_DOWN: view_scroll.scroll_y += 1; break;
+    case ARROW_LEFT: view_scroll.scroll_x -= 1; break;
+    case ARROW_RIGHT: view_scroll.scroll_x += 1; break;
+    default: return;
+  }
+  view_scroll.scroll_x = std::clamp(view_scroll.scroll_x, 0, std::max(scroll_x_max, 0));
+  view_scroll.scroll_y = std::clamp(view_scroll.scroll_y, 0, std::max(view_scroll.scroll_y_max, 0));
+  ShowViewPosition();
+  PushHorizontalBar();
+  PushVerticalBar();
+  RenderAndInvalidateAll();
+}
+
+void ScrollByWheel(int rotation, bool modified) {
+  constexpr int32_t WHEEL_STEP = 4;
+  int32_t& x = view_scroll.scroll_x;
+  int32_t& y = view_scroll.scroll_y;
+  if (rotation < 0) {
+    if (modified) x = std::min(x + WHEEL_STEP, scroll_x_max);
+    else y = std::min(y + WHEEL_STEP, view_scroll.scroll_y_max);
+  } else {
+    if (modified) x = std::max(x - WHEEL_STEP, 0);
+    else y = std::max(y - WHEEL_STEP, 0);
+  }
+  ShowViewPosition();
+  PushHorizontalBar();
+  PushVerticalBar();
+  RenderAndInvalidateAll();
+}
+
+bool OnViewScrollKey(int key_code) {
+  switch (key_code) {
+    case VK_CODE_PAGE_UP: ScrollVertical(SCROLL_PAGE_BACK); return true;
+    case VK_CODE_PAGE_DOWN: ScrollVertical(SCROLL_PAGE_FORWARD); return true;
+    case VK_CODE_LEFT: ScrollByArrowKey(ARROW_LEFT); return true;
+    case VK_CODE_UP: ScrollByArrowKey(ARROW_UP); return true;
+    case VK_CODE_RIGHT: ScrollByArrowKey(ARROW_RIGHT); return true;
+    case VK_CODE_DOWN: ScrollByArrowKey(ARROW_DOWN); return true;
+    default: return false;
+  }
+}
+
+void OnViewResize(int32_t height) {
+  view_scroll.vertical.min = 0;
+  if (height <= 0) {
+    view_scroll.vertical.max = 60;
+  } else {
+    view_scroll.scroll_y_max = 100 - (height - 158) / KEY_ROW_HEIGHT;
+    view_scroll.vertical.max = view_scroll.scroll_y_max;
+  }
+  TheViewHost().UpdateScrollBar(ScrollBarKind::Vertical, view_scroll.vertical);
+}
+
+bool OnClientResize(int32_t width, int32_t height) {
+  client_width = width;
+  client_height = height;
+  const SongInfo& info = TheSong().info;
+  if (!RebuildGridStrips(info.beats_per_measure, info.steps_per_beat)) return false;
+  RenderView();
+  OnViewResize(height);
+  TheViewHost().Invalidate(ClientArea());
+  return true;
+}
+
+void LoadViewSettings(int32_t vpos) {
+  view_scroll.horizontal = {0, scroll_x_max, SCROLL_BAR_PAGE, 0};
+  view_scroll.vertical = {0, 60, SCROLL_BAR_PAGE, 0};
+  view_scroll.scroll_x = 0;
+  view_scroll.scroll_y = vpos;
+  PushHorizontalBar();
+  PushVerticalBar();
+}
+
+int32_t SaveViewSettings() { return view_scroll.scroll_y; }
+
+bool CanZoomIn() { return NoteWidth != NOTE_WIDTH_MAX; }
+bool CanZoomOut() { return NoteWidth != NOTE_WIDTH_MIN; }
+
+const char* ZoomLabel(int32_t note_width, bool after_zoom_out) {
+  switch (note_width) {
+    case 4: return after_zoom_out ? "[25.%]" : "[25%]";
+    case 6: return "[37.5%]";
+    case 8: return "[50%]";
+    case 10: return "[62.5%]";
+    case 12: return "[75%]";
+    case 14: return "[87.5%]";
+    case 16: return "[100%]";
+    default: return nullptr;
+  }
+}
+
+void UpdateZoomMenuState() { TheViewHost().SetZoomMenuState(CanZoomIn(), CanZoomOut()); }
+
+namespace {
+
+void ApplyZoom(int32_t new_width, bool zoomed_out) {
+  NoteWidth = new_width;
+  const SongInfo& info = TheSong().info;
+  RebuildGridStrips(info.beats_per_measure, info.steps_per_beat);
+  RefreshView(ClientArea());
+  if (const char* label = ZoomLabel(NoteWidth, zoomed_out)) TheViewHost().SetCopyBarHint(label);
+  UpdateZoomMenuState();
+}
+
+}  // namespace
+
+void ZoomIn() { ApplyZoom(std::min(NoteWidth + 2, NOTE_WIDTH_MAX), false); }
+void ZoomOut() { ApplyZoom(std::max(NoteWidth - 2, NOTE_WIDTH_MIN), true); }
+
+bool FollowPlayPosition(int32_t p, uint32_t now_ms) {
+  const SongInfo& info = TheSong().info;
+  const int32_t m = StepsPerMeasure();
+  const bool measure_start = m > 0 && p % m == 0;
+  if (!SmoothScroll && !(measure_start && p + 1 != info.loop_end)) return false;
+  if (now_ms - last_follow_ms < FOLLOW_MIN_INTERVAL_MS) return false;
+  last_follow_ms = now_ms;
+  SetScrollX(p == info.loop_end ? info.loop_start : p);
+  return true;
+}
+
+void ResetFollow() { last_follow_ms = NEVER_FOLLOWED; }

@@ -1,0 +1,39 @@
+// Themes: folders of ".pbm" (BMP) files that replace built-in images by name,
+// image by image; whatever a theme lacks comes from the built-in set.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "view/button_images.h"
+#include "view/pixel_buffer.h"
+
+// Folder of the current theme; empty for the built-in images. The settings
+// file keeps it under "CurrentThemePath" (at most 260 characters).
+extern std::string CurrentThemePath;
+constexpr size_t THEME_PATH_MAX = 260;
+constexpr const char* THEME_FILE_EXTENSION = ".pbm";
+
+// The folder holding the theme folders: "themes" beside the executable when
+// that folder is writable, else $XDG_DATA_HOME/kantiva/themes
+// (~/.local/share/kantiva/themes). exe_folder "" means the running program's.
+std::string ThemesFolder(const std::string& exe_folder = "");
+// Makes the themes folder if it is missing; true when it exists afterwards.
+bool CreateThemesFolder(const std::string& exe_folder = "");
+// The start-up check: a CurrentThemePath that is not an existing folder is emptied.
+void DropMissingThemePath();
+// The theme file of an image: CurrentThemePath + "/" + name + ".pbm".
+std::string ThemeImagePath(const std::string& theme, const char* name);
+
+// The image from the current theme, else the built-in one; false only when
+// neither exists.
+bool LoadThemedImage(const char* name, PixelBuffer& out);
+// Replaces skin slot `slot` with image name.
+void LoadSkinImage(const char* name, int slot);
+// A button's image, scaled to width x height (empty when there is none).
+PixelBuffer LoadButtonImage(const char* name, int32_t width, int32_t height);
+// Reloads everything after CurrentThemePath changed: the four skins, the bars'
+// buttons (ViewHost::ReloadButtonImages), the strips, and the picture.
+void ApplyTheme();
+// The four skins of the current theme, as at start-up.
+void LoadSkinImages();
