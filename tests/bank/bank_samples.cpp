@@ -50,9 +50,9 @@ double EnergyBelow(const std::vector<double>& s, double hz) {
   return low / (n * total);
 }
 
-double StrongestFrequency(const std::vector<double>& s, double from_hz, double to_hz) {
+double StrongestFrequency(const std::vector<double>& s, double from_hz, double to_hz, double step_hz) {
   double best = from_hz, best_power = -1;
-  for (double hz = from_hz; hz <= to_hz; hz += 1) {
+  for (double hz = from_hz; hz <= to_hz; hz += step_hz) {
     double p = Power(s, hz);
     if (p > best_power) best_power = p, best = hz;
   }

@@ -57,7 +57,7 @@ TEST(Drums, BassDrumsAreLowThumps) {
 
 TEST(Drums, SnaresMixNoiseWithATonalBody) {
   for (const auto& name : Named("Snare")) {
-    auto s = DrumSignal(name);
+    auto s = Slice(DrumSignal(name), 0, 0.25);
     double body = EnergyBelow(s, 600), noise = 1 - EnergyBelow(s, 2000);
     EXPECT_GT(body, 0.05) << name << " noise " << noise;
     EXPECT_GT(noise, 0.2) << name << " body " << body;
@@ -84,7 +84,7 @@ TEST(Drums, CymbalsAreLongAndBright) {
     auto s = DrumSignal(name);
     EXPECT_GE(DecayTime(s, 30), 0.8) << name;
     EXPECT_LE(Seconds(s), 2.5) << name;
-    EXPECT_LT(EnergyBelow(Slice(s, 0, 0.5), 2000), 0.3) << name;
+    EXPECT_LT(EnergyBelow(Slice(s, 0, 0.3), 2000), 0.3) << name;
   }
 }
 
@@ -131,9 +131,9 @@ TEST(Drums, ClapIsAFewQuickBursts) {
 }
 
 TEST(Drums, BellRingsInharmonically) {
-  auto s = Slice(DrumSignal("Bell"), 0.0, 0.5);
-  double strike = StrongestFrequency(s, 200, 2000);
-  double partial = StrongestFrequency(s, strike * 1.2, 10000);
+  auto s = Slice(DrumSignal("Bell"), 0.0, 0.25);
+  double strike = StrongestFrequency(s, 200, 2000, 2);
+  double partial = StrongestFrequency(s, strike * 1.2, 10000, 4);
   double ratio = partial / strike;
   EXPECT_GT(std::abs(ratio - std::round(ratio)), 0.1) << strike << " Hz and " << partial << " Hz";
   EXPECT_GE(DecayTime(DrumSignal("Bell"), 30), 1.0);

@@ -15,16 +15,38 @@ namespace fs = std::filesystem;
 
 namespace {
 
+fs::path MakeTempDir() {
+  std::string pattern = (fs::temp_directory_path() / "kantiva-bank-XXXXXX").string();
+  return mkdtemp(pattern.data()) ? fs::path(pattern) : fs::path();
+}
+
 class ExportTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "kantiva-bank-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    root_ = pattern;
+    root_ = MakeTempDir();
+    ASSERT_FALSE(root_.empty());
   }
   void TearDown() override { fs::remove_all(root_); }
 
   fs::path root_;
+};
+
+// One export shared by the tests that read what it wrote.
+class ExportedBank : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    root_ = new fs::path(MakeTempDir());
+    exported_ = !root_->empty() && ExportSoundBank((*root_ / "out").string());
+  }
+  static void TearDownTestSuite() {
+    if (!root_->empty()) fs::remove_all(*root_);
+    delete root_;
+  }
+  void SetUp() override { ASSERT_TRUE(exported_); }
+
+  static fs::path Dir() { return *root_ / "out"; }
+  static inline fs::path* root_ = nullptr;
+  static inline bool exported_ = false;
 };
 
 std::string ReadAll(const fs::path& path) {
@@ -41,9 +63,8 @@ fs::path CliPath() {
 
 }  // namespace
 
-TEST_F(ExportTest, WritesEveryWaveformDrumAndClick) {
-  fs::path dir = root_ / "out";
-  ASSERT_TRUE(ExportSoundBank(dir.string()));
+TEST_F(ExportedBank, WritesEveryWaveformDrumAndClick) {
+  fs::path dir = Dir();
   for (int w = 0; w < 100; ++w) {
     char name[32];
     std::snprintf(name, sizeof name, "wave-%02d.wav", w);
@@ -64,9 +85,8 @@ TEST_F(ExportTest, WritesEveryWaveformDrumAndClick) {
 
 // Middle C at 44100 Hz: a cycle every 168.56 samples, so the sine (waveform 0)
 // crosses zero upwards about 261 times in the second.
-TEST_F(ExportTest, HeldWaveformSoundsAtMiddleC) {
-  ASSERT_TRUE(ExportSoundBank(root_.string()));
-  std::string wav = ReadAll(root_ / "waves" / "wave-00.wav");
+TEST_F(ExportedBank, HeldWaveformSoundsAtMiddleC) {
+  std::string wav = ReadAll(Dir() / "waves" / "wave-00.wav");
   int crossings = 0;
   int16_t previous = 0;
   for (size_t i = 44; i + 1 < wav.size(); i += 2) {

@@ -13,7 +13,8 @@ double Tri(double t) {  // starts at 0 rising, peak at 1/4
   return 4 * f - 4;
 }
 
-double SkewTri(double t, double peak) {  // 0 at t = 0, +1 at peak, -1 at 1 - peak... a rising then falling ramp
+// -1 at the start of the cycle, rising to +1 at `peak`, falling back to -1.
+double SkewTri(double t, double peak) {
   double f = Frac(t);
   return f < peak ? -1 + 2 * f / peak : 1 - 2 * (f - peak) / (1 - peak);
 }
@@ -31,6 +32,7 @@ double Quantise(double x, int levels) {
   return (index + 0.5) / levels * 2 - 1;
 }
 
+// t moved to the middle of its step when the cycle is cut into `steps` holds.
 double Held(double t, int steps) { return (Floor(t * steps) + 0.5) / steps; }
 
 // Saw band-limited to `count` harmonics, tapered with Lanczos sigma to calm the ringing.
