@@ -1,0 +1,93 @@
+// Saving never leaves a half-written song: failures report text 46 with
+// caption 19, keep the old file and leave no temporary file behind.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "song_test_support.h"
+
+namespace {
+
+using WriteFailureTest = SongFileTest;
+
+const std::vector<uint8_t> kOldBytes = {'o', 'l', 'd', ' ', 's', 'o', 'n', 'g'};
+
+void AddSomeNotes(Song& song) {
+  for (int i = 0; i < 64; ++i) PlaceRecordInSlot(song, 0, i, {4 * i, 2, static_cast<uint8_t>(36 + i % 12)});
+}
+
+TEST_F(WriteFailureTest, MissingFolder) {
+  std::string path = folder.File("no-such-folder/song.kan");
+  EXPECT_FALSE(song.Save(path.c_str()));
+  EXPECT_EQ(messages.shown, std::vector<std::string>{MessageRecorder::Expected(46, 19)});
+  EXPECT_TRUE(host.recent.empty());
+  EXPECT_EQ(folder.Entries(), std::vector<std::string>{});
+}
+
+TEST_F(WriteFailureTest, TargetIsAFolder) {
+  std::filesystem::create_directory(folder.File("taken.kan"));
+  EXPECT_FALSE(song.Save(folder.File("taken.kan").c_str()));
+  EXPECT_EQ(messages.shown, std::vector<std::string>{MessageRecorder::Expected(46, 19)});
+  EXPECT_TRUE(std::filesystem::is_directory(folder.File("taken.kan")));
+  EXPECT_EQ(folder.Entries(), std::vector<std::string>{"taken.kan"});
+}
+
+TEST_F(WriteFailureTest, UnwritableFolderKeepsTheOldFile) {
+  if (geteuid() == 0) GTEST_SKIP() << "folder permissions do not bind the superuser";
+  std::string path = folder.File("song.kan");
+  WriteFileBytes(path, kOldBytes);
+  chmod(folder.path().c_str(), 0555);
+  bool saved = song.Save(path.c_str());
+  chmod(folder.path().c_str(), 0755);
+  EXPECT_FALSE(saved);
+  EXPECT_EQ(messages.shown, std::vector<std::string>{MessageRecorder::Expected(46, 19)});
+  EXPECT_EQ(ReadFileBytes(path), kOldBytes);
+  EXPECT_EQ(folder.Entries(), std::vector<std::string>{"song.kan"});
+}
+
+// A full disk: the write itself fails after the file was created. A file size
+// limit produces the same short write, even for the superuser.
+TEST_F(WriteFailureTest, ShortWriteKeepsTheOldFile) {
+  AddSomeNotes(song);
+  std::string path = folder.File("song.kan");
+  WriteFileBytes(path, kOldBytes);
+
+  bool saved;
+  {
+    FileSizeLimit limit(200);
+    saved = song.Save(path.c_str());
+  }
+
+  EXPECT_FALSE(saved);
+  EXPECT_EQ(messages.shown, std::vector<std::string>{MessageRecorder::Expected(46, 19)});
+  EXPECT_TRUE(host.recent.empty());
+  EXPECT_EQ(ReadFileBytes(path), kOldBytes);
+  EXPECT_EQ(folder.Entries(), std::vector<std::string>{"song.kan"});
+}
+
+TEST_F(WriteFailureTest, SuccessfulSaveReplacesTheFileAndKeepsItsPermissions) {
+  AddSomeNotes(song);
+  std::string path = folder.File("song.kan");
+  WriteFileBytes(path, kOldBytes);
+  chmod(path.c_str(), 0640);
+  ASSERT_TRUE(song.Save(path.c_str()));
+  EXPECT_EQ(ReadFileBytes(path).size(), 114u + 8u * 64u);
+  EXPECT_EQ(folder.Entries(), std::vector<std::string>{"song.kan"});
+  struct stat info;
+  ASSERT_EQ(stat(path.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0640u);
+}
+
+TEST_F(WriteFailureTest, SavingThroughALinkReplacesTheLinkedFile) {
+  std::string real = folder.File("real.kan");
+  WriteFileBytes(real, kOldBytes);
+  std::filesystem::create_symlink(real, folder.File("link.kan"));
+  ASSERT_TRUE(song.Save(folder.File("link.kan").c_str()));
+  EXPECT_TRUE(std::filesystem::is_symlink(folder.File("link.kan")));
+  EXPECT_EQ(ReadFileBytes(real).size(), 114u);
+}
+
+}  // namespace
