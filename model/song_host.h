@@ -16,6 +16,10 @@ class SongHost {
     (void)beats_per_measure; (void)steps_per_beat;
   }
   virtual void RenderView() {}
+  // Repaints the note area (right of the key column) from the off-screen picture.
+  virtual void InvalidateNoteArea() {}
+  // Gives the keyboard focus back to the main window.
+  virtual void FocusMainWindow() {}
   // Track bar's Wait field and the player bar's position texts.
   virtual void ShowWait(int wait) { (void)wait; }
   virtual void ShowPlayPosition(int32_t step) { (void)step; }

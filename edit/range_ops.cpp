@@ -1,0 +1,182 @@
+// Range operations on one or two tracks: overlap trim, delete, copy, pan and
+// key shifts, track swap.
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <utility>
+
+#include "edit/track_list.h"
+#include "model/song.h"
+
+namespace {
+
+constexpr int32_t LAST_STEP = std::numeric_limits<int32_t>::max();
+constexpr uint8_t PAN_MIRROR = 254;
+constexpr int MAX_PAN = 12;
+constexpr int MAX_KEY = 95;
+
+int32_t ClampToStep(int64_t x) {
+  return static_cast<int32_t>(std::clamp<int64_t>(x, std::numeric_limits<int32_t>::min(), LAST_STEP));
+}
+
+// Moves a value up or down by an amount and clamps it to 0..top.
+uint8_t ShiftClamped(uint8_t v, const EditRange& range, int top) {
+  int shifted = range.mode == 0 ? v + range.value : v - range.value;
+  return static_cast<uint8_t>(std::clamp(shifted, 0, top));
+}
+
+struct CopiedRecord {
+  int32_t offset;
+  uint8_t length, key, volume, pan;
+};
+
+}  // namespace
+
+bool Song::TrimOverlaps(int track) {
+  Note* r = info.tracks[track].first;
+  while (r != nullptr && !IsKeyed(*r)) r = r->next;
+  while (r != nullptr) {
+    Note* n = KeyedAfter(r);
+    if (n == nullptr) break;
+    if (int64_t{r->x} + r->length > n->x) r->length = static_cast<uint8_t>(n->x - r->x);
+    r = n;
+  }
+  return true;
+}
+
+bool Song::DeleteRange(const EditRange& range) {
+  TrackInfo& t = info.tracks[range.track];
+  if (t.first == nullptr) return false;
+  if (range.to < t.first->x || range.from > LastRecord(t)->x) return false;
+
+  Note* run = FirstAtOrAfter(t, range.from);
+  if (run == nullptr || run->x > range.to) return true;
+  Note* before = run->prev;
+  Note* after = run;
+  // Released in place and cut out below in one splice.
+  while (after != nullptr && after->x <= range.to) {
+    after->length = 0;
+    after->key = NO_CHANGE;
+    after->volume = NO_CHANGE;
+    after->pan = NO_CHANGE;
+    after = after->next;
+  }
+  if (before == nullptr) {
+    t.first = after;
+  } else {
+    before->next = after;
+  }
+  if (after != nullptr) after->prev = before;
+  return true;
+}
+
+bool Song::CopyRange(const EditRange& range) {
+  // Negative repetitions cannot come from any caller and would make the chain
+  // below empty; treat them like 0.
+  if (range.times <= 0) return false;
+  const int n = CountRecords(range.track, &range);
+  if (n == 0) return false;
+
+  // Taken before anything changes: source and destination may be the same track.
+  auto buffer = std::make_unique<CopiedRecord[]>(n);
+  Note* source = FirstAtOrAfter(info.tracks[range.track], range.from);
+  for (int j = 0; j < n; ++j, source = source->next) {
+    buffer[j] = {source->x - range.from, source->length, source->key, source->volume, source->pan};
+  }
+
+  const int64_t period = int64_t{range.to} - range.from + 1;
+  const int dest_track = range.value;
+  TrackInfo& dest = info.tracks[dest_track];
+  EditRange clear{};
+  clear.track = static_cast<int8_t>(dest_track);
+  clear.from = range.dest_x;
+  clear.to = ClampToStep(range.dest_x + period * range.times - 1);
+  DeleteRange(clear);
+
+  // A copy that would land past the last step has no room, like a full pool.
+  const int64_t last_x = int64_t{range.dest_x} + period * (range.times - 1) + buffer[n - 1].offset;
+  const int64_t wanted = int64_t{n} * range.times;
+  Note* head = nullptr;
+  Note* tail = nullptr;
+  int64_t taken = 0;
+  while (last_x <= LAST_STEP && taken < wanted) {
+    Note* r = FindFreeRecord(dest.pool);
+    if (r == nullptr) break;
+    r->length = 1;
+    r->prev = tail;
+    r->next = nullptr;
+    if (tail == nullptr) {
+      head = r;
+    } else {
+      tail->next = r;
+    }
+    tail = r;
+    ++taken;
+  }
+  if (taken < wanted) {
+    for (Note* r = head; r != nullptr; r = r->next) r->length = 0;
+    return false;
+  }
+
+  Note* r = head;
+  for (int32_t i = 0; i < range.times; ++i) {
+    for (int j = 0; j < n; ++j, r = r->next) {
+      r->x = static_cast<int32_t>(i * period + range.dest_x + buffer[j].offset);
+      r->length = buffer[j].length;
+      r->key = buffer[j].key;
+      r->volume = buffer[j].volume;
+      r->pan = buffer[j].pan;
+    }
+  }
+
+  if (dest.first == nullptr) {
+    dest.first = head;
+  } else if (tail->x < dest.first->x) {
+    tail->next = dest.first;
+    dest.first->prev = tail;
+    dest.first = head;
+  } else {
+    Note* after = dest.first;
+    while (after->next != nullptr && after->next->x < range.dest_x) after = after->next;
+    tail->next = after->next;
+    if (after->next != nullptr) after->next->prev = tail;
+    after->next = head;
+    head->prev = after;
+  }
+  return true;
+}
+
+bool Song::ShiftPan(const EditRange& range) {
+  const int n = CountRecords(range.track, &range);
+  if (n == 0) return false;
+  Note* r = FirstAtOrAfter(info.tracks[range.track], range.from);
+  for (int k = 0; k < n; ++k, r = r->next) {
+    if (r->pan == NO_CHANGE) continue;
+    if (range.value == PAN_MIRROR) {
+      r->pan = static_cast<uint8_t>(MAX_PAN - r->pan);
+    } else {
+      r->pan = ShiftClamped(r->pan, range, MAX_PAN);
+    }
+  }
+  return true;
+}
+
+bool Song::Transpose(const EditRange& range) {
+  const int n = CountRecords(range.track, &range);
+  if (n == 0) return false;
+  Note* r = FirstAtOrAfter(info.tracks[range.track], range.from);
+  for (int k = 0; k < n; ++k, r = r->next) {
+    if (IsKeyed(*r)) r->key = ShiftClamped(r->key, range, MAX_KEY);
+  }
+  return true;
+}
+
+bool Song::SwapTracks(const EditRange& range) {
+  const int a = range.track;
+  const int b = range.value;
+  std::swap(info.tracks[a], info.tracks[b]);
+  std::swap(default_pan[a], default_pan[b]);
+  std::swap(default_volume[a], default_volume[b]);
+  return true;
+}

@@ -1,0 +1,80 @@
+#include "edit/resolution.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "edit/track_list.h"
+
+namespace {
+
+constexpr int64_t MAX_LENGTH = 255;
+constexpr int VIEW_MEASURES = 1024;
+
+// Positions beyond the 32-bit range wrap instead of being undefined.
+int32_t Scaled(int32_t x, int factor) { return static_cast<int32_t>(int64_t{x} * factor); }
+
+void TellViewAboutGrid(Song& song) {
+  const SongInfo& h = song.info;
+  song.Host().SetScrollXMax(h.beats_per_measure * h.steps_per_beat * VIEW_MEASURES);
+  song.Host().RebuildGridStrips(h.beats_per_measure, h.steps_per_beat);
+}
+
+}  // namespace
+
+bool Song::IncreaseResolution(int factor) {
+  if (factor < 1) return false;
+  for (int t = 0; t < TRACK_COUNT; ++t) {
+    // Held melody notes keep their sound length; drums, pipi bursts and events
+    // have no length to keep.
+    const bool stretch = t < MELODY_TRACK_COUNT && info.tracks[t].pipi == 0;
+    for (Note* r = info.tracks[t].first; r != nullptr; r = r->next) {
+      r->x = Scaled(r->x, factor);
+      if (stretch && IsKeyed(*r)) {
+        r->length = static_cast<uint8_t>(std::min(int64_t{r->length} * factor, MAX_LENGTH));
+      }
+    }
+  }
+  for (int t = 0; t < TRACK_COUNT; ++t) TrimOverlaps(t);
+  info.wait = static_cast<uint16_t>(std::max(info.wait / factor, 1));
+  info.loop_start = Scaled(info.loop_start, factor);
+  info.loop_end = Scaled(info.loop_end, factor);
+  const int64_t steps = int64_t{info.steps_per_beat} * factor;
+  if (steps >= 1 && steps <= 255) info.steps_per_beat = static_cast<uint8_t>(steps);
+  TellViewAboutGrid(*this);
+  return true;
+}
+
+bool Song::ReduceResolution(int factor) {
+  if (factor < 2) return false;
+  for (int t = 0; t < TRACK_COUNT; ++t) {
+    Note* r = info.tracks[t].first;
+    while (r != nullptr) {
+      Note* next = r->next;
+      if (r->x % factor != 0) {
+        ReleaseRecord(info.tracks[t], r);
+      } else {
+        r->x /= factor;
+        if (r->length != 1) r->length = static_cast<uint8_t>(std::max(r->length / factor, 1));
+      }
+      r = next;
+    }
+  }
+  for (int t = 0; t < TRACK_COUNT; ++t) TrimOverlaps(t);
+  info.wait = static_cast<uint16_t>(int64_t{info.wait} * factor);  // keeps the low 16 bits
+  info.loop_start /= factor;
+  info.loop_end /= factor;
+  const int64_t steps = info.steps_per_beat / factor;
+  if (steps >= 1 && steps <= 255) info.steps_per_beat = static_cast<uint8_t>(steps);
+  TellViewAboutGrid(*this);
+  return true;
+}
+
+void ResolutionFollowUp(Song& song) {
+  SongHost& host = song.Host();
+  host.SetScrollX(0);
+  host.SeekPlayPosition(0);
+  host.FocusMainWindow();
+  host.RenderView();
+  host.InvalidateNoteArea();
+  host.ShowWait(song.info.wait);
+}

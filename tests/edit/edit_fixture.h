@@ -1,0 +1,69 @@
+// A fresh song with a recording host for every editing test, the selection
+// and the player back at their start-up state, and the list invariants
+// checked once more when the test ends.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "edit/playing.h"
+#include "edit/selection.h"
+#include "model/song.h"
+#include "shell/preferences.h"
+#include "support/recording_host.h"
+#include "support/song_fixture.h"
+#include "support/song_invariants.h"
+
+struct EditHost : RecordingHost {
+  int note_area_repaints = 0;
+  int focus_requests = 0;
+  void InvalidateNoteArea() override { ++note_area_repaints; }
+  void FocusMainWindow() override { ++focus_requests; }
+};
+
+class EditTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    song->SetHost(&host);
+    sel_range = EditRange{};
+    sel_track = NO_SELECTION;
+    sel_all_tracks = 0;
+    playing = false;
+    ResetPreferencesToDefaults();
+  }
+  void TearDown() override {
+    EXPECT_TRUE(SongListsAreValid(*song));
+    song->SetHost(nullptr);
+    playing = false;
+  }
+
+  static EditRange Range(int track, int32_t from, int32_t to, int value = 0, int mode = 0) {
+    EditRange r{};
+    r.track = static_cast<int8_t>(track);
+    r.from = from;
+    r.to = to;
+    r.value = static_cast<uint8_t>(value);
+    r.mode = static_cast<uint8_t>(mode);
+    return r;
+  }
+
+  std::vector<int> Volumes(int track) const {
+    std::vector<int> out;
+    for (const TestRecord& r : TrackRecords(*song, track)) out.push_back(r.volume);
+    return out;
+  }
+
+  int FreeRecords(int track) const {
+    int used = 0, free = 0;
+    song->CountPoolUsage(track, used, free);
+    return free;
+  }
+
+  std::unique_ptr<Song> song = MakeResetSong();
+  EditHost host;
+};
+
+// Every operation in these tests is followed by this check.
+#define EXPECT_LISTS_VALID() EXPECT_TRUE(SongListsAreValid(*song))
