@@ -20,10 +20,10 @@ int32_t ClampToStep(int64_t x) {
   return static_cast<int32_t>(std::clamp<int64_t>(x, std::numeric_limits<int32_t>::min(), LAST_STEP));
 }
 
-// Moves a value up or down by an amount and clamps it to 0..top.
+// Moves a value up by an amount, to at most top, or down, to at least 0.
 uint8_t ShiftClamped(uint8_t v, const EditRange& range, int top) {
-  int shifted = range.mode == 0 ? v + range.value : v - range.value;
-  return static_cast<uint8_t>(std::clamp(shifted, 0, top));
+  if (range.mode == 0) return static_cast<uint8_t>(std::min(v + range.value, top));
+  return static_cast<uint8_t>(std::max(v - range.value, 0));
 }
 
 struct CopiedRecord {
