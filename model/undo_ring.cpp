@@ -19,8 +19,8 @@ constexpr uint32_t INVERSE_OF_3 = 0xaaaaaaabu;  // times a multiple of 3: an exa
 // A push converts 65536 records, so this loop is the cost of every edit. Links
 // point into their own pool (the list invariants): the byte offset of a link
 // is a multiple of 24, divided exactly by a shift and a 32-bit multiply. A null
-// link packs to NO_SLOT; a stray link would pack to some slot, which still
-// restores to a record of the same pool.
+// link packs to NO_SLOT; a stray link would pack to some number that restores
+// to a record of the same pool or to null, never to memory outside it.
 inline uint16_t SlotOf(const Note* link, uintptr_t pool_base) {
   const uint32_t offset = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(link) - pool_base);
   const uint16_t slot = static_cast<uint16_t>((offset >> 3) * INVERSE_OF_3);
