@@ -44,6 +44,29 @@ void Blit(PixelBuffer& dst, int32_t x, int32_t y, const PixelBuffer& src, PixelR
   }
 }
 
+void BlitColumns(PixelBuffer& dst, int32_t x, int32_t y, const PixelBuffer& src, int32_t source_top,
+                 int32_t source_bottom, const int32_t* columns, int32_t count) {
+  if (source_top < 0) { y -= source_top; source_top = 0; }
+  source_bottom = std::min(source_bottom, src.height);
+  if (y < 0) { source_top -= y; y = 0; }
+  source_bottom = std::min(source_bottom, source_top + (dst.height - y));
+  if (source_top >= source_bottom) return;
+  // Keep only the output columns that land inside dst and read inside src.
+  constexpr int32_t MAX_COLUMNS = 64;
+  int32_t from[MAX_COLUMNS], to[MAX_COLUMNS], n = 0;
+  for (int32_t j = 0; j < count && n < MAX_COLUMNS; ++j) {
+    const int32_t tx = x + j;
+    if (tx < 0 || tx >= dst.width || columns[j] < 0 || columns[j] >= src.width) continue;
+    from[n] = columns[j];
+    to[n++] = tx;
+  }
+  for (int32_t row = source_top; row < source_bottom; ++row) {
+    const uint32_t* in = src.Row(row);
+    uint32_t* out = dst.Row(y + row - source_top);
+    for (int32_t i = 0; i < n; ++i) out[to[i]] = in[from[i]];
+  }
+}
+
 PixelBuffer ScaleNearest(const PixelBuffer& src, int32_t w, int32_t h) {
   PixelBuffer out(w, h);
   if (src.Empty()) return out;

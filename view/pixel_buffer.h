@@ -44,5 +44,11 @@ void FillRect(PixelBuffer& dst, PixelRect rect, uint32_t colour);
 // is not copied (the rest stays where it would have been).
 void Blit(PixelBuffer& dst, int32_t x, int32_t y, const PixelBuffer& src, PixelRect source);
 
+// Copies rows source_top .. source_bottom - 1 of src to (x, y), output column
+// j coming from source column columns[j]; a pixel whose source or target lies
+// outside its image is skipped. For the small cells the view squeezes to a zoom.
+void BlitColumns(PixelBuffer& dst, int32_t x, int32_t y, const PixelBuffer& src, int32_t source_top,
+                 int32_t source_bottom, const int32_t* columns, int32_t count);
+
 // src scaled to w x h by picking the nearest source pixel.
 PixelBuffer ScaleNearest(const PixelBuffer& src, int32_t w, int32_t h);

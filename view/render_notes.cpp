@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdint>
 
 #include "model/song.h"
 #include "shell/preferences.h"
@@ -15,13 +16,37 @@ struct NoteCells {
   PixelRect tail;
 };
 
+// Where the last walk of each track began. Scrolling moves the view a little
+// at a time, so the next walk looks for its start from there instead of from
+// the head of the list. A remembered record is used only while it is a record
+// of the track's pool in use, which makes it a member of the track's list.
+const Note* walk_hint[TRACK_COUNT] = {};
+
+bool InUseRecordOf(const TrackInfo& track, int notes_per_track, const Note* r) {
+  if (!r || !track.pool) return false;
+  const auto at = reinterpret_cast<uintptr_t>(r);
+  const auto begin = reinterpret_cast<uintptr_t>(track.pool);
+  const auto end = reinterpret_cast<uintptr_t>(track.pool + notes_per_track);
+  return at >= begin && at < end && (at - begin) % sizeof(Note) == 0 && r->length != 0;
+}
+
+// The first record at or after scroll_x, or the last record if none is.
+const Note* FirstAtOrAfter(const Song& song, int t, int32_t scroll_x) {
+  const TrackInfo& track = song.info.tracks[t];
+  const Note* r = walk_hint[t];
+  if (!InUseRecordOf(track, song.info.notes_per_track, r)) r = track.first;
+  if (!r) return nullptr;
+  while (r->prev && r->prev->x >= scroll_x) r = r->prev;
+  while (r->x < scroll_x && r->next) r = r->next;
+  walk_hint[t] = r;
+  return r;
+}
+
 // The record the walk of a track starts from: the last keyed record before the
 // first record at or after scroll_x, so a note that began left of the view shows.
-const Note* FirstWalked(const Note* first) {
-  if (!first) return nullptr;
-  const Note* r = first;
-  while (r->x < view_scroll.scroll_x && r->next) r = r->next;
-  if (r->prev) {
+const Note* FirstWalked(const Song& song, int t) {
+  const Note* r = FirstAtOrAfter(song, t, view_scroll.scroll_x);
+  if (r && r->prev) {
     r = r->prev;
     while (r->key == NO_CHANGE && r->prev) r = r->prev;
   }
@@ -52,7 +77,7 @@ void DrawNoteCells(const Note& n, int32_t x, int32_t y, const NoteCells& c) {
 // Heads sit 2 rows into the key row, tails 3 rows.
 void DrawTrack(const Song& song, int t, bool dimmed, int32_t slide) {
   const int32_t nw = NoteWidth;
-  for (const Note* n = FirstWalked(song.info.tracks[t].first); n; n = n->next) {
+  for (const Note* n = FirstWalked(song, t); n; n = n->next) {
     const int32_t x = (n->x - view_scroll.scroll_x) * nw + KEY_AREA_WIDTH;
     if (x > client_width) break;
     const int32_t y = (TOP_KEY - int32_t(n->key) - view_scroll.scroll_y) * KEY_ROW_HEIGHT;
@@ -71,7 +96,7 @@ void DrawCurrentTrack(const Song& song, int t) {
   const PixelBuffer& note = skin[SKIN_NOTE];
   const int32_t nw = NoteWidth;
   const NoteCells c{cells::HeadCurrent(t), cells::TailCurrent(t)};
-  for (const Note* n = FirstWalked(song.info.tracks[t].first); n; n = n->next) {
+  for (const Note* n = FirstWalked(song, t); n; n = n->next) {
     const int32_t x = (n->x - view_scroll.scroll_x) * nw + KEY_AREA_WIDTH;
     if (x > client_width) break;
     const int32_t y = (TOP_KEY - int32_t(n->key) - view_scroll.scroll_y) * KEY_ROW_HEIGHT;

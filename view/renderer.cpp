@@ -28,22 +28,30 @@ int32_t StripLeft(int32_t m) {
   return KEY_AREA_WIDTH - (m > 0 ? view_scroll.scroll_x % m : 0) * NoteWidth;
 }
 
-// The black background, leaving out what the key-grid strip copies will
-// cover anyway: the picture is the same as after a full fill.
+// The black background, leaving out what the copies of the strips, the piano
+// keys and the band labels will cover anyway: the picture is the same as after
+// a full fill. Each of them covers the rows from y0 down through eight octaves
+// and the bottom 160 rows, provided its image is complete.
 void FillBackground(int32_t x0, int32_t y0) {
   const int32_t w = client_width, h = client_height;
-  const PixelBuffer& strip = key_grid_strip;
-  const int32_t covered_right = std::min(w, x0 + std::max(strip.width, 0));
-  const bool full_octaves = strip.height >= OCTAVE_HEIGHT && covered_right > x0;
-  if (!full_octaves) {
-    FillRect(back_buffer, {0, 0, w, h}, BLACK);
-    return;
-  }
-  const int32_t covered_bottom = y0 + 7 * OCTAVE_HEIGHT + strip.height;
-  FillRect(back_buffer, {0, 0, x0, h}, BLACK);
-  FillRect(back_buffer, {covered_right, 0, w, h}, BLACK);
-  FillRect(back_buffer, {x0, 0, covered_right, y0}, BLACK);
-  FillRect(back_buffer, {x0, covered_bottom, covered_right, h}, BLACK);
+  const PixelBuffer& music = skin[SKIN_MUSIC];
+  const PixelBuffer& pan = skin[SKIN_PAN];
+  const bool keys_cover = music.width >= KEY_AREA_WIDTH && music.height >= OCTAVE_HEIGHT &&
+                          pan.width >= KEY_AREA_WIDTH && pan.height >= BOTTOM_BANDS_HEIGHT;
+  const bool strips_cover = key_grid_strip.height == OCTAVE_HEIGHT &&
+                            band_strip.height == BOTTOM_BANDS_HEIGHT &&
+                            key_grid_strip.width >= w - x0 && band_strip.width >= w - x0;
+  const int32_t gap_top = std::max(y0 + 8 * OCTAVE_HEIGHT, 0);
+  const int32_t gap_bottom = std::max(h - BOTTOM_BANDS_HEIGHT, gap_top);
+  auto fill_columns = [&](int32_t left, int32_t right, bool covered) {
+    if (!covered) {
+      FillRect(back_buffer, {left, 0, right, h}, BLACK);
+    } else if (gap_top < gap_bottom) {
+      FillRect(back_buffer, {left, gap_top, right, gap_bottom}, BLACK);
+    }
+  };
+  fill_columns(0, x0, keys_cover);
+  fill_columns(x0, w, strips_cover);
 }
 
 void DrawGrid(int32_t x0, int32_t y0) {

@@ -199,6 +199,18 @@ TEST_F(RendererTest, GridColumnsComeFromTheirCells) {
   EXPECT_TRUE(PictureShows(64 + 6, 600 - 160, SKIN_PAN, 97, 0, 6, 160));
 }
 
+TEST_F(RendererTest, RowsBelowTheEightOctavesAreBlack) {
+  view_scroll.scroll_y = 0;
+  Render(800, 1400);  // the octaves cover rows 0 .. 1151 now
+  view_scroll.scroll_y = 5;
+  RenderView();  // and rows -60 .. 1091 here: what the first render left must go
+  for (int32_t x : {10, 400}) {
+    EXPECT_EQ(Picture(x, 1100), 0xff000000u) << x;
+    EXPECT_EQ(Picture(x, 1239), 0xff000000u) << x;
+  }
+  EXPECT_TRUE(PictureShows(0, 1400 - 160, SKIN_PAN, 0, 0, 64, 160));
+}
+
 TEST_F(RendererTest, PaintViewShowsTheClientSizedPicture) {
   Render(320, 480);
   const ViewPicture p = PaintView();

@@ -1,0 +1,59 @@
+// A full render of a 1920 x 1080 view of a dense song: every track holds a
+// full pool of notes spread over the octaves, with pan and volume marks.
+#include <benchmark/benchmark.h>
+
+#include "model/song.h"
+#include "shell/preferences.h"
+#include "view/geometry.h"
+#include "view/renderer.h"
+#include "view/scrolling.h"
+#include "view/themes.h"
+
+namespace {
+
+void FillDenseSong(Song& song) {
+  song.Reset();
+  song.ClearHistory();
+  for (int t = 0; t < TRACK_COUNT; ++t) {
+    TrackInfo& track = song.info.tracks[t];
+    Note* previous = nullptr;
+    for (int i = 0; i < NOTES_PER_TRACK; ++i) {
+      Note* n = &track.pool[(i * 1237) % NOTES_PER_TRACK];
+      const uint8_t key = uint8_t(24 + (i * 7 + t * 5) % 60);
+      const uint8_t volume = i % 3 ? NO_CHANGE : uint8_t(i % 255);
+      const uint8_t pan = i % 4 ? NO_CHANGE : uint8_t(i % 13);
+      *n = Note{previous, nullptr, i * 2 + (t % 2), uint8_t(1 + i % 4), key, volume, pan};
+      if (previous) previous->next = n;
+      else track.first = n;
+      previous = n;
+    }
+  }
+}
+
+void SetUpView(int32_t note_width, int32_t scroll_x) {
+  static bool song_ready = false;
+  if (!song_ready) {
+    FillDenseSong(TheSong());
+    LoadSkinImages();
+    song_ready = true;
+  }
+  ResetPreferencesToDefaults();  // DrawDouble on: all sixteen tracks are drawn
+  NoteWidth = note_width;
+  CreateBackBuffer(1920, 1080);
+  LoadViewSettings(VPOS_DEFAULT);
+  OnClientResize(1920, 1080);
+  SetScrollX(scroll_x);
+}
+
+void BM_RenderView(benchmark::State& state) {
+  SetUpView(int32_t(state.range(0)), int32_t(state.range(1)));
+  for (auto _ : state) {
+    RenderView();
+    benchmark::ClobberMemory();
+  }
+}
+// Zoom 16 and 4 px per step, at the start and in the middle of the song.
+BENCHMARK(BM_RenderView)->Args({16, 0})->Args({16, 4096})->Args({4, 0})->Args({4, 4096})
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace
