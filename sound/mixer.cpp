@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "sound/mixer_render.h"
+#include "sound/mixer_kernels.h"
 
 namespace {
 
@@ -35,7 +35,9 @@ struct Mixer::Buffer {
   uint32_t length = 0;           // samples (= bytes for 8-bit mono)
   uint32_t extended_length = 0;  // a whole number of repeats of the buffer
   std::vector<uint8_t> bytes;
-  std::vector<float> samples;    // extended_length + 1 values, the last = the first
+  // (sample, next sample − sample) for each index below extended_length; the
+  // sample after the last is the first.
+  std::vector<float> pairs;
   bool playing = false;
   bool looping = false;
   uint64_t position = 0;  // 32.32 fixed point, below length between blocks
@@ -66,7 +68,7 @@ SoundBuffer Mixer::CreateBuffer(uint32_t bytes, const PcmFormat& format) {
   uint32_t repeats = bytes >= MIN_LOOP_SAMPLES ? 1 : (MIN_LOOP_SAMPLES + bytes - 1) / bytes;
   buffer->extended_length = bytes * repeats;
   buffer->bytes.assign(bytes, 128);
-  buffer->samples.assign(buffer->extended_length + 1, 0.0f);
+  buffer->pairs.assign(2 * buffer->extended_length, 0.0f);
   uint32_t frequency = std::clamp(format.samples_per_sec, MIN_FREQUENCY, MAX_FREQUENCY);
   buffer->frequency = frequency;
   buffer->step = (static_cast<uint64_t>(frequency) << 32) / output_rate_;
@@ -75,6 +77,7 @@ SoundBuffer Mixer::CreateBuffer(uint32_t bytes, const PcmFormat& format) {
   for (uint32_t slot = 0; slot < MAX_BUFFERS; ++slot) {
     if (!slots_[slot]) {
       slots_[slot] = std::move(buffer);
+      slots_in_use_ = std::max(slots_in_use_, slot + 1);
       return MakeHandle(slot, generations_[slot]);
     }
   }
@@ -86,11 +89,16 @@ bool Mixer::WriteBuffer(SoundBuffer handle, uint32_t offset, std::span<const uin
   Buffer* b = Find(handle);
   if (!b || offset > b->length || data.size() > b->length - offset) return false;
   std::copy(data.begin(), data.end(), b->bytes.begin() + offset);
-  for (size_t i = 0; i < data.size(); ++i) {
-    uint32_t index = offset + static_cast<uint32_t>(i);
-    float value = SampleValue(data[i]);
-    for (uint32_t at = index; at < b->extended_length; at += b->length) b->samples[at] = value;
-    if (index == 0) b->samples[b->extended_length] = value;
+  // The pairs of the written samples and of the sample before them change.
+  uint32_t first = offset == 0 ? b->length - 1 : offset - 1;
+  for (uint32_t n = 0; n <= data.size(); ++n) {
+    uint32_t index = (first + n) % b->length;
+    float value = SampleValue(b->bytes[index]);
+    float slope = SampleValue(b->bytes[(index + 1) % b->length]) - value;
+    for (uint32_t at = index; at < b->extended_length; at += b->length) {
+      b->pairs[2 * at] = value;
+      b->pairs[2 * at + 1] = slope;
+    }
   }
   return true;
 }
@@ -103,6 +111,7 @@ void Mixer::ReleaseBuffer(SoundBuffer handle) {
     uint32_t slot = SlotOf(handle);
     released = std::move(slots_[slot]);
     ++generations_[slot];
+    while (slots_in_use_ > 0 && !slots_[slots_in_use_ - 1]) --slots_in_use_;
   }
   // `released` is freed here, outside the lock.
 }
@@ -194,8 +203,8 @@ bool Mixer::ReadBuffer(SoundBuffer handle, uint32_t offset, std::span<uint8_t> o
 void Mixer::MixBlock(float* out, size_t frames) {
   std::fill_n(out, 2 * frames, 0.0f);
   std::lock_guard<std::mutex> hold(lock_);
-  for (auto& slot : slots_) {
-    Buffer* b = slot.get();
+  for (uint32_t slot = 0; slot < slots_in_use_; ++slot) {
+    Buffer* b = slots_[slot].get();
     if (!b || !b->playing) continue;
     const uint64_t length_fp = static_cast<uint64_t>(b->length) << 32;
     size_t done = 0;
@@ -208,7 +217,7 @@ void Mixer::MixBlock(float* out, size_t frames) {
       }
       uint64_t available = (end - b->position + b->step - 1) / b->step;
       size_t run = static_cast<size_t>(std::min<uint64_t>(frames - done, available));
-      b->position = MixRun(b->samples.data(), b->position, b->step, b->gain_left, b->gain_right,
+      b->position = MixRun(b->pairs.data(), b->position, b->step, b->gain_left, b->gain_right,
                            out + 2 * done, run);
       done += run;
       if (b->looping) {

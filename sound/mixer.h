@@ -65,7 +65,7 @@ class Mixer {
   static constexpr int MAX_BUFFERS = 512;
   static constexpr size_t MAX_BLOCK_FRAMES = 512;
   static constexpr float VOICE_LEVEL = 0.25f;
-  static constexpr float KNEE = 0.75f;
+  static constexpr float KNEE = 0.75f;  // mixer_kernels.cpp relies on this value
   // Device limits: frequencies are clamped to this range, volume and pan to
   // ±10000 (−10000 is silence).
   static constexpr uint32_t MIN_FREQUENCY = 100;
@@ -142,6 +142,7 @@ class Mixer {
   mutable std::mutex lock_;
   std::array<std::unique_ptr<Buffer>, MAX_BUFFERS> slots_;
   std::array<uint16_t, MAX_BUFFERS> generations_{};
+  uint32_t slots_in_use_ = 0;  // every slot at or above it is empty
   std::atomic<uint64_t> frames_rendered_{0};
   std::array<float, 2 * MAX_BLOCK_FRAMES> scratch_{};
 

@@ -204,6 +204,11 @@ TEST(Mixer, OutputDoesNotDependOnHowRenderingIsChunked) {
     mixer.Play(tone, true);
     mixer.SetFrequency(hit, 31111);
     mixer.Play(hit, false);
+    for (int i = 0; i < 6; ++i) {  // loud enough to work the knee
+      SoundBuffer loud = MakeBuffer(mixer, SineCycle(50 + i, 127));
+      mixer.SetFrequency(loud, 9000 + 1000 * i);
+      mixer.Play(loud, true);
+    }
     std::vector<int16_t> all;
     for (size_t n : chunks) {
       auto part = RenderFrames(&mixer, n);
