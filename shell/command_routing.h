@@ -1,0 +1,22 @@
+// The main window's commands: menu items and keyboard shortcuts share one
+// number space and reach their effects through one routine, which lets only
+// track selection, mutes, the copy toolbar toggle and zoom through while the
+// song plays.
+#pragma once
+
+#include <string>
+
+void OnCommand(int command);
+// Commands of the track bar by control id (track buttons, mute boxes, Solo,
+// the group toggles, the loupes).
+void OnTrackBarCommand(int id);
+// False for the commands whose dialogs and operations this program does not
+// have yet: their menu items stay greyed and the routine ignores them.
+bool IsCommandAvailable(int command);
+// The copy toolbar's hint line for a highlighted menu item ("" for none).
+std::string MenuHintText(int command);
+void OnMenuHighlight(int command);
+
+// The copy toolbar's visibility, saved in the settings.
+extern int copy_bar_shown;
+void SetCopyBarShown(int shown);

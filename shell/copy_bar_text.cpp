@@ -1,0 +1,24 @@
+#include "shell/copy_bar_text.h"
+
+#include "edit/selection.h"
+#include "shell/preferences.h"
+#include "shell/shell_ui.h"
+
+std::string copy_bar_status;
+
+void SetCopyBarStatus(const std::string& text) {
+  copy_bar_status = text;
+  TheShellUi().SetCopyBarStatusText(copy_bar_status);
+}
+
+void ClearCopyBarStatus() {
+  SetCopyBarStatus("");
+  sel_track = NO_SELECTION;
+}
+
+void UpdateCopyBarIndicators() {
+  TheShellUi().SetCopyBarIndicators(AlwaysCurrent ? "Current" : "", GridMode ? "Grid" : "",
+                                    DragMode ? "Drag" : "");
+}
+
+void SetCopyBarHint(const std::string& text) { TheShellUi().SetCopyBarHint(text); }

@@ -1,0 +1,201 @@
+#include "shell/document.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "files/midi_options.h"
+#include "model/song.h"
+#include "model/undo.h"
+#include "shell/catalogue.h"
+#include "shell/copy_bar_text.h"
+#include "shell/message_box.h"
+#include "shell/paths.h"
+#include "shell/player.h"
+#include "shell/preferences.h"
+#include "shell/recent_files.h"
+#include "shell/shell_ui.h"
+#include "sound/sequencer.h"
+#include "view/renderer.h"
+#include "view/scrolling.h"
+#include "view/selection_view.h"
+
+std::string song_path = "Untitled";
+bool song_untitled = true;
+bool modified = false;
+
+namespace {
+
+constexpr int CMD_UNDO = 40106;
+constexpr int CMD_REDO = 40108;
+
+void ClearUndoHistory() {
+  TheSong().ClearHistory();
+  TheShellUi().EnableMenuItem(CMD_UNDO, false);
+  TheShellUi().EnableMenuItem(CMD_REDO, false);
+}
+
+void ResetMidiPrograms() {
+  for (uint8_t& program : midi_program) program = MIDI_PROGRAM_FROM_WAVE;
+}
+
+void RenderAndRepaint() {
+  RenderView();
+  TheShellUi().RepaintView();
+}
+
+// Clears the history, replaces the song by the file at song_path and names the
+// document after it. A load that fails leaves the empty song under the chosen
+// name but untitled, so the next Save asks for a name instead of writing the
+// empty song over the file that could not be read.
+void ReplaceSongFromPath() {
+  ClearUndoHistory();
+  TheSong().Reset();
+  bool loaded = TheSong().Load(song_path.c_str());
+  UpdateTitle(false);
+  song_untitled = !loaded;
+  ShowSongWait();
+}
+
+// Open step 3, shared by Open and the recent files.
+void LoadSequence() {
+  ReplaceSongFromPath();
+  ClearCopyBarStatus();
+  ClearSelection();
+  RenderAndRepaint();
+  ResetMidiPrograms();
+}
+
+void SaveToSongPath() {
+  if (!TheSong().Save(song_path.c_str())) return;
+  RecordSave();
+  UpdateTitle(false);
+  song_untitled = false;
+}
+
+bool FileStartsWithKan(const std::string& path) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) return false;
+  char head[3] = {};
+  size_t got = std::fread(head, 1, 3, file);
+  std::fclose(file);
+  return got == 3 && std::memcmp(head, "Kan", 3) == 0;
+}
+
+}  // namespace
+
+std::string TitleText(const std::string& path, bool is_modified) {
+  std::string title = FileNamePart(path).substr(0, TITLE_NAME_MAX);
+  if (is_modified) title += "*";
+  return title + CatalogueText(2);
+}
+
+void UpdateTitle(bool is_modified) {
+  modified = is_modified;
+  TheShellUi().SetTitle(TitleText(song_path, modified));
+}
+
+bool ConfirmUnsaved(int text_id, int caption_id) {
+  if (!QuitMessage || !modified) return true;
+  return ShowMessage(nullptr, text_id, caption_id, MSG_OKCANCEL | MSG_ICONWARNING) != MSG_RESULT_CANCEL;
+}
+
+void ShowSongWait() {
+  TheShellUi().SetTrackBarWait(std::to_string(static_cast<int>(TheSong().info.wait)));
+  TheShellUi().SetTrackBarTrack("1");
+}
+
+void ResetDocumentState() {
+  song_path = CatalogueText(77);
+  song_untitled = true;
+  modified = false;
+}
+
+void NewCommand() {
+  if (!ConfirmUnsaved(32, 38)) return;
+  ClearUndoHistory();
+  song_path = CatalogueText(77);
+  TheSong().Reset();
+  SeekPlayPosition(0);
+  SetScrollX(0);
+  TheShellUi().SetTrackBarWait("128");
+  TheShellUi().SetTrackBarTrack("1");
+  ShowPlayerPositionZero();
+  UpdateTitle(false);
+  song_untitled = true;
+  ClearCopyBarStatus();
+  ClearSelection();
+  RenderAndRepaint();
+  ResetMidiPrograms();
+}
+
+void OpenCommand() {
+  if (!ConfirmUnsaved(33, 39)) return;
+  std::string chosen;
+  if (TheShellUi().ChooseOpenPath(61, chosen) != CHOOSE_OK) return;
+  song_path = chosen;
+  LoadSequence();
+}
+
+void OpenRecentCommand(int slot) {
+  if (slot < 0 || slot >= RECENT_FILE_COUNT || IsEmptyRecentSlot(slot)) return;
+  if (!ConfirmUnsaved(33, 39)) return;
+  song_path = recent_files[slot];
+  LoadSequence();
+}
+
+void SaveCommand() {
+  if (song_untitled) {
+    SaveAsCommand();
+    return;
+  }
+  SaveToSongPath();
+}
+
+void SaveAsCommand() {
+  std::string chosen = song_path;
+  int result = TheShellUi().ChooseSavePath(62, chosen);
+  if (result == CHOOSE_CANCELLED) return;
+  if (result == CHOOSE_EXISTS &&
+      ShowMessage(nullptr, 34, 29, MSG_YESNO | MSG_ICONWARNING) == MSG_RESULT_NO)
+    return;
+  song_path = chosen;
+  SaveToSongPath();
+}
+
+void DropFileCommand(const std::string& path) {
+  TheShellUi().RaiseMainWindow();
+  if (!ConfirmUnsaved(33, 39)) return;
+  std::string dropped = path.substr(0, SONG_PATH_MAX);
+  if (!Song::CheckFileMagic(dropped.c_str())) {
+    SetCopyBarHint(CatalogueText(64));
+    return;
+  }
+  song_path = dropped;
+  ReplaceSongFromPath();
+  RenderAndRepaint();
+}
+
+std::string CommandLineSongPath(const std::string& command_line) {
+  if (command_line.empty()) return "";
+  std::string path = command_line;
+  if (path[0] == '"') path = path.size() >= 2 ? path.substr(1, path.size() - 2) : std::string();
+  if (path.size() >= SONG_PATH_MAX) return "";
+  return path;
+}
+
+bool OpenCommandLineSong(const std::string& command_line) {
+  std::string path = CommandLineSongPath(command_line);
+  if (path.empty() || !FileStartsWithKan(path)) return false;
+  song_path = path;
+  if (!TheSong().Load(song_path.c_str())) {
+    song_path = CatalogueText(77);
+    return false;
+  }
+  UpdateTitle(false);
+  song_untitled = false;
+  ShowSongWait();
+  ClearCopyBarStatus();
+  ClearSelection();
+  RenderView();
+  return true;
+}

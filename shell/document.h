@@ -1,0 +1,37 @@
+// The document: the current song's path, its untitled and modified state, the
+// window title, and the commands that replace, load or save the song.
+#pragma once
+
+#include <string>
+
+extern std::string song_path;
+extern bool song_untitled;
+extern bool modified;
+
+constexpr int SONG_PATH_MAX = 260;
+constexpr size_t TITLE_NAME_MAX = 259;
+
+// The title for a path: its file name, "*" when modified, the catalogue's suffix.
+std::string TitleText(const std::string& path, bool is_modified);
+// Stores the modified state and retitles the main window.
+void UpdateTitle(bool is_modified);
+// Whether to go on: asks only when QuitMessage is on and the song is modified.
+bool ConfirmUnsaved(int text_id, int caption_id);
+
+// Resets the document to a new untitled song without asking (start-up, New).
+void ResetDocumentState();
+void NewCommand();
+void OpenCommand();
+void OpenRecentCommand(int slot);
+void SaveCommand();
+void SaveAsCommand();
+// A file dropped on the main window (the caller refuses drops while playing).
+void DropFileCommand(const std::string& path);
+// The song named on the command line; `command_line` is the whole line.
+// True when a song was loaded.
+bool OpenCommandLineSong(const std::string& command_line);
+// The path the command line names after its quote rule ("" when none).
+std::string CommandLineSongPath(const std::string& command_line);
+
+// The track bar's Wait field from the song, and its track field.
+void ShowSongWait();

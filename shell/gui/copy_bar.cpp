@@ -1,0 +1,120 @@
+#include "shell/gui/copy_bar.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QMouseEvent>
+#include <QVBoxLayout>
+
+#include "shell/command_routing.h"
+#include "shell/copy_bar_text.h"
+#include "shell/shell_ui.h"
+#include "view/renderer.h"
+
+namespace {
+
+constexpr int CMD_HIDE_COPY_BAR = 1073;
+const char* const MEASURE_LABELS[] = {"+1", "+2", "+3", "+4", "+8", "+16"};
+const int CURRENT_TRACK_BUTTONS[] = {1053, 1056, 1057, 1058, 1059, 1060};
+const int ALL_TRACK_BUTTONS[] = {1061, 1062, 1063, 1064, 1065, 1066};
+const int DUPLICATE_BUTTONS[] = {1067, 1068, 1069, 1070};
+
+QLabel* MakeLine(QWidget* parent) {
+  auto* line = new QLabel(parent);
+  line->setFrameShape(QFrame::StyledPanel);
+  line->setFrameShadow(QFrame::Sunken);
+  line->setMinimumWidth(120);
+  line->setTextInteractionFlags(Qt::NoTextInteraction);
+  return line;
+}
+
+}  // namespace
+
+CopyBar::CopyBar(QWidget* owner) : ToolWindow(owner) {
+  setObjectName("copy_bar");
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(6, 4, 6, 4);
+  layout->setSpacing(3);
+  layout->addWidget(BuildButtonRow());
+  auto* lines = new QHBoxLayout;
+  status_ = MakeLine(this);
+  status_->setText(QString::fromStdString(copy_bar_status));
+  lines->addWidget(status_, 3);
+  for (QLabel*& indicator : indicators_) {
+    indicator = MakeLine(this);
+    indicator->setMinimumWidth(52);
+    indicator->setAlignment(Qt::AlignCenter);
+    lines->addWidget(indicator, 0);
+  }
+  layout->addLayout(lines);
+  hint_ = MakeLine(this);
+  layout->addWidget(hint_);
+}
+
+QPushButton* CopyBar::AddButton(int id, const QString& text, QWidget* parent) {
+  auto* button = new QPushButton(text, parent);
+  button->setFocusPolicy(Qt::NoFocus);
+  button->setEnabled(false);  // the operations come with the editing commands
+  buttons_[id] = button;
+  return button;
+}
+
+QWidget* CopyBar::BuildButtonRow() {
+  auto* row = new QWidget(this);
+  auto* layout = new QHBoxLayout(row);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(4);
+  auto add_group = [&](const char* title, const int* ids, const char* const* labels, int count) {
+    auto* group = new QGroupBox(title, row);
+    auto* group_layout = new QHBoxLayout(group);
+    group_layout->setContentsMargins(4, 2, 4, 2);
+    group_layout->setSpacing(1);
+    for (int i = 0; i < count; ++i) {
+      QPushButton* button = AddButton(ids[i], labels[i], group);
+      button->setFixedWidth(30);
+      group_layout->addWidget(button);
+    }
+    layout->addWidget(group);
+  };
+  const char* const duplicate_labels[] = {"x1", "x2", "x3", "x4"};
+  add_group("Current Track", CURRENT_TRACK_BUTTONS, MEASURE_LABELS, 6);
+  add_group("All Tracks", ALL_TRACK_BUTTONS, MEASURE_LABELS, 6);
+  add_group("Duplicate", DUPLICATE_BUTTONS, duplicate_labels, 4);
+  layout->addWidget(AddButton(1075, "Insert", row));
+  layout->addWidget(AddButton(1072, "Del", row));
+  layout->addWidget(AddButton(1076, "Delete and Close", row));
+  QPushButton* hide_button = AddButton(CMD_HIDE_COPY_BAR, "", row);
+  hide_button->setEnabled(true);
+  hide_button->setFixedSize(12, 12);
+  hide_button->setToolTip("Hide the toolbar");
+  connect(hide_button, &QPushButton::clicked, this, [] { SetCopyBarShown(0); });
+  layout->addWidget(hide_button, 0, Qt::AlignTop);
+  return row;
+}
+
+void CopyBar::SetStatus(const QString& text) { status_->setText(text); }
+
+void CopyBar::SetHint(const QString& text) { hint_->setText(text); }
+
+void CopyBar::SetIndicators(const QString& current, const QString& grid, const QString& drag) {
+  indicators_[0]->setText(current);
+  indicators_[1]->setText(grid);
+  indicators_[2]->setText(drag);
+}
+
+// Closing only hides the toolbar, like its hide button.
+void CopyBar::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  SetCopyBarShown(0);
+}
+
+// A right click empties the status line and removes the selection.
+void CopyBar::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::RightButton) {
+    ClearCopyBarStatus();
+    RenderView();
+    TheShellUi().RepaintNoteArea();
+    return;
+  }
+  ToolWindow::mousePressEvent(event);
+}

@@ -1,0 +1,105 @@
+#include "shell/gui/desktop_program.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QScreen>
+
+#include "edit/playing.h"
+#include "model/song.h"
+#include "shell/accelerators.h"
+#include "shell/command_routing.h"
+#include "shell/gui/copy_bar.h"
+#include "shell/gui/key_codes.h"
+#include "shell/gui/main_window.h"
+#include "shell/gui/player_bar.h"
+#include "shell/gui/track_bar.h"
+#include "shell/gui/view_canvas.h"
+#include "shell/lifecycle.h"
+#include "shell/message_box.h"
+#include "shell/player.h"
+#include "shell/shell_ui.h"
+#include "view/view_host.h"
+
+namespace {
+
+// How often the window looks at the sequencer's latest position while playing.
+constexpr int PLAYBACK_DISPLAY_INTERVAL_MS = 4;
+
+}  // namespace
+
+DesktopProgram::DesktopProgram() { playback_display_.setTimerType(Qt::PreciseTimer); }
+
+DesktopProgram::~DesktopProgram() {
+  qApp->removeEventFilter(this);
+  playback_display_.stop();
+  ShutdownReleases();
+  TheSong().SetHost(nullptr);
+  SetViewHost(nullptr);
+  SetShellUi(nullptr);
+  SetMessageSink(nullptr);
+  delete windows_.main_window;  // owns the three bars
+}
+
+void DesktopProgram::Start(const std::string& command_line) {
+  const Settings& settings = StartupBeforeWindows();
+  windows_.main_window = new MainWindow;
+  ui_ = std::make_unique<QtShellUi>(windows_);
+  message_sink_ = std::make_unique<MessageBoxSink>(windows_.main_window);
+  SetShellUi(ui_.get());
+  SetViewHost(ui_.get());
+  SetMessageSink(message_sink_.get());
+  TheSong().SetHost(&song_host_);
+  windows_.main_window->move(settings.window_left, settings.window_top);
+  windows_.main_window->resize(settings.window_width, settings.window_height);
+  QSize screen = QApplication::primaryScreen() ? QApplication::primaryScreen()->size() : QSize();
+  StartupAfterMainWindow(screen.width(), screen.height());
+  CreateBars();
+  StartupAfterBars();
+  ShowWindows();
+  StartupAfterShow(command_line);
+  qApp->installEventFilter(this);
+  connect(&playback_display_, &QTimer::timeout, this, [] { ShowPlaybackProgress(); });
+  playback_display_.start(PLAYBACK_DISPLAY_INTERVAL_MS);
+}
+
+void DesktopProgram::CreateBars() {
+  windows_.player_bar = new PlayerBar(windows_.main_window);
+  windows_.track_bar = new TrackBar(windows_.main_window);
+  windows_.copy_bar = new CopyBar(windows_.main_window);
+  ui_->SetBars(windows_);
+  windows_.track_bar->PlaceAt(startup_settings.track_bar.left, startup_settings.track_bar.top);
+  windows_.player_bar->PlaceAt(startup_settings.player_bar.left, startup_settings.player_bar.top);
+  windows_.copy_bar->PlaceAt(startup_settings.copy_bar.left, startup_settings.copy_bar.top);
+}
+
+void DesktopProgram::ShowWindows() {
+  if (startup_settings.window_state == 1)
+    windows_.main_window->showMaximized();
+  else
+    windows_.main_window->show();
+  windows_.main_window->Canvas()->repaint();
+  ui_->SetMainWindowShown(true);
+  windows_.player_bar->show();
+  windows_.track_bar->show();
+  windows_.copy_bar->setVisible(copy_bar_shown != 0);
+}
+
+int DesktopProgram::Run() { return ui_->MessageLoopEnded() ? 0 : QApplication::exec(); }
+
+// The shortcut table sees every key press of the main window and the bars
+// first, as long as no dialog is open. A press it takes goes no further, so a
+// propagated press never reaches it twice.
+bool DesktopProgram::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress || !watched->isWidgetType() ||
+      QApplication::activeModalWidget())
+    return false;
+  QWidget* window = static_cast<QWidget*>(watched)->window();
+  if (window != windows_.main_window && window != windows_.player_bar &&
+      window != windows_.track_bar && window != windows_.copy_bar)
+    return false;
+  auto* key = static_cast<QKeyEvent*>(event);
+  int command = TranslateAccelerator(KeyCodeOf(*key), ModifiersOf(*key));
+  if (command == 0) return false;
+  OnCommand(command);
+  return true;
+}

@@ -1,0 +1,38 @@
+// The desktop program as one object: its start-up in order, its windows, the
+// keyboard shortcuts, the playback display, and its end.
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+#include <memory>
+#include <string>
+
+#include "shell/gui/message_sink.h"
+#include "shell/gui/qt_shell_ui.h"
+#include "shell/shell_song_host.h"
+
+class DesktopProgram : public QObject {
+  Q_OBJECT
+ public:
+  DesktopProgram();
+  ~DesktopProgram() override;
+  // Start-up up to the message loop; `command_line` names a song to open.
+  void Start(const std::string& command_line);
+  // Runs the message loop until Quit; returns its exit code.
+  int Run();
+  const ProgramWindows& Windows() const { return windows_; }
+  QtShellUi& Ui() { return *ui_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void CreateBars();
+  void ShowWindows();
+
+  ProgramWindows windows_;
+  std::unique_ptr<QtShellUi> ui_;
+  std::unique_ptr<MessageBoxSink> message_sink_;
+  ShellSongHost song_host_;
+  QTimer playback_display_;
+};

@@ -1,0 +1,78 @@
+#include "shell/gui/file_choosers.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+
+#include <cstdio>
+#include <cstring>
+
+#include "shell/catalogue.h"
+#include "shell/message_box.h"
+#include "shell/shell_ui.h"
+
+namespace {
+
+QFileDialog* MakeDialog(QWidget* owner, int title_id, int filter_id) {
+  auto* dialog = new QFileDialog(owner, QString::fromLatin1(CatalogueText(title_id)));
+  dialog->setOption(QFileDialog::DontUseNativeDialog, true);
+  dialog->setNameFilters(FiltersOfCatalogueList(filter_id));
+  dialog->setDefaultSuffix("kan");
+  return dialog;
+}
+
+bool CanRead(const std::string& path) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) return false;
+  std::fclose(file);
+  return true;
+}
+
+}  // namespace
+
+QStringList FiltersOfCatalogueList(int text_id) {
+  QStringList filters;
+  const char* entry = CatalogueText(text_id);
+  while (*entry) {
+    const char* pattern = entry + std::strlen(entry) + 1;
+    if (!*pattern) break;
+    filters << QString::fromLatin1(entry) + " (" + QString::fromLatin1(pattern) + ")";
+    entry = pattern + std::strlen(pattern) + 1;
+  }
+  return filters;
+}
+
+int ChooseOpenPath(QWidget* owner, int title_id, std::string& path) {
+  QFileDialog* dialog = MakeDialog(owner, title_id, 111);
+  dialog->setAcceptMode(QFileDialog::AcceptOpen);
+  dialog->setFileMode(QFileDialog::ExistingFile);
+  bool chosen = dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty();
+  std::string picked = chosen ? dialog->selectedFiles().first().toStdString() : std::string();
+  delete dialog;
+  if (!chosen) return CHOOSE_CANCELLED;
+  if (!CanRead(picked)) {
+    ShowMessage(nullptr, 46, 58, MSG_OK);
+    return CHOOSE_CANCELLED;
+  }
+  path = picked;
+  return CHOOSE_OK;
+}
+
+int ChooseSavePath(QWidget* owner, int title_id, std::string& path) {
+  QFileDialog* dialog = MakeDialog(owner, title_id, 109);
+  dialog->setAcceptMode(QFileDialog::AcceptSave);
+  dialog->setFileMode(QFileDialog::AnyFile);
+  QFileInfo proposed(QString::fromStdString(path));
+  if (proposed.isAbsolute()) dialog->setDirectory(proposed.absolutePath());
+  dialog->selectFile(proposed.fileName());
+  int result = CHOOSE_CANCELLED;
+  while (dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty()) {
+    QFileInfo picked(dialog->selectedFiles().first());
+    // A read-only file cannot take the song; the user chooses again.
+    if (picked.exists() && !picked.isWritable()) continue;
+    path = picked.absoluteFilePath().toStdString();
+    result = CHOOSE_OK;
+    break;
+  }
+  delete dialog;
+  return result;
+}

@@ -1,0 +1,16 @@
+// The Open and Save As choosers of the song commands (Qt's own dialogs, the
+// same everywhere).
+#pragma once
+
+#include <QStringList>
+#include <QWidget>
+#include <string>
+
+// The catalogue's "!"-list of description and pattern pairs as Qt filters.
+QStringList FiltersOfCatalogueList(int text_id);
+// CHOOSE_OK with the path of a readable file, else CHOOSE_CANCELLED (an
+// unreadable choice shows message 46).
+int ChooseOpenPath(QWidget* owner, int title_id, std::string& path);
+// CHOOSE_OK with the chosen path ("kan" added when it has no extension);
+// the dialog asks before overwriting and refuses read-only files.
+int ChooseSavePath(QWidget* owner, int title_id, std::string& path);

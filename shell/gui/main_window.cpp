@@ -1,0 +1,196 @@
+#include "shell/gui/main_window.h"
+
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QWidgetAction>
+
+#include "edit/playing.h"
+#include "shell/command_routing.h"
+#include "shell/document.h"
+#include "shell/gui/view_canvas.h"
+#include "shell/lifecycle.h"
+#include "shell/preference_setters.h"
+#include "view/scrolling.h"
+
+namespace {
+
+constexpr int MIN_WIDTH = 420;
+constexpr int MIN_HEIGHT = 480;
+
+bool IsPreferenceItem(int command) {
+  static const int items[] = {CMD_GRID_MODE,     CMD_ALWAYS_CURRENT,     CMD_DRAW_DOUBLE,
+                              CMD_DRAG_MODE,     CMD_ENABLE_PLAYING,     CMD_QUIT_MESSAGE,
+                              CMD_SLIDE_OVERLAP, CMD_PRESS_NOTE_STRETCH, CMD_NOTE_ENLARGE,
+                              CMD_METRONOME,     CMD_SMOOTH_SCROLL,      CMD_AUTOSAVE};
+  for (int item : items) {
+    if (item == command) return true;
+  }
+  return false;
+}
+
+// A label item that cannot be chosen, drawn like ordinary menu text.
+QAction* MakeLabel(QMenu* menu, const char* text) {
+  auto* action = new QWidgetAction(menu);
+  auto* label = new QLabel(QString::fromLatin1(text).replace("&", ""), menu);
+  label->setContentsMargins(24, 3, 12, 3);
+  action->setDefaultWidget(label);
+  action->setText(QString::fromLatin1(text));
+  return action;
+}
+
+// Scroll bar actions as the classic request codes.
+int ScrollCodeOf(int action) {
+  switch (action) {
+    case QAbstractSlider::SliderSingleStepSub: return SCROLL_LINE_BACK;
+    case QAbstractSlider::SliderSingleStepAdd: return SCROLL_LINE_FORWARD;
+    case QAbstractSlider::SliderPageStepSub: return SCROLL_PAGE_BACK;
+    case QAbstractSlider::SliderPageStepAdd: return SCROLL_PAGE_FORWARD;
+    case QAbstractSlider::SliderMove:
+    case QAbstractSlider::SliderToMinimum:
+    case QAbstractSlider::SliderToMaximum: return SCROLL_THUMB_TRACK;
+    default: return SCROLL_END;
+  }
+}
+
+}  // namespace
+
+MainWindow::MainWindow() {
+  setObjectName("main_window");
+  setWindowTitle("Kantiva 3");
+  setMinimumSize(MIN_WIDTH, MIN_HEIGHT);
+  setAcceptDrops(true);
+  BuildMenuBar();
+  auto* central = new QWidget(this);
+  auto* grid = new QGridLayout(central);
+  grid->setContentsMargins(0, 0, 0, 0);
+  grid->setSpacing(0);
+  canvas_ = new ViewCanvas(central);
+  horizontal_ = new QScrollBar(Qt::Horizontal, central);
+  vertical_ = new QScrollBar(Qt::Vertical, central);
+  for (QScrollBar* bar : {horizontal_, vertical_}) bar->setFocusPolicy(Qt::NoFocus);
+  grid->addWidget(canvas_, 0, 0);
+  grid->addWidget(vertical_, 0, 1);
+  grid->addWidget(horizontal_, 1, 0);
+  setCentralWidget(central);
+  connect(horizontal_, &QScrollBar::actionTriggered, this,
+          [this](int action) { OnScrollAction(true, action); });
+  connect(vertical_, &QScrollBar::actionTriggered, this,
+          [this](int action) { OnScrollAction(false, action); });
+  connect(horizontal_, &QScrollBar::sliderReleased, this, [this] {
+    ScrollHorizontal(SCROLL_THUMB_POSITION, horizontal_->sliderPosition());
+  });
+  connect(vertical_, &QScrollBar::sliderReleased, this, [this] {
+    ScrollVertical(SCROLL_THUMB_POSITION, vertical_->sliderPosition());
+  });
+  canvas_->setFocus();
+}
+
+void MainWindow::BuildMenuBar() {
+  QMenuBar* bar = menuBar();
+  for (const MenuEntry& entry : MainMenuBar()) {
+    if (entry.kind == MenuEntryKind::Popup) {
+      QMenu* menu = bar->addMenu(QString::fromLatin1(entry.text));
+      AddEntries(menu, entry.items);
+      connect(menu, &QMenu::aboutToShow, this, [] { OnMenuHighlight(0); });
+      top_menus_.push_back(menu->menuAction());
+    } else {
+      QAction* action = bar->addAction(QString::fromLatin1(entry.text));
+      action->setEnabled(!entry.greyed);
+      actions_.insert(entry.command, action);
+      top_menus_.push_back(action);
+    }
+  }
+}
+
+void MainWindow::AddEntries(QMenu* menu, const std::vector<MenuEntry>& entries) {
+  for (const MenuEntry& entry : entries) {
+    switch (entry.kind) {
+      case MenuEntryKind::Separator: menu->addSeparator(); break;
+      case MenuEntryKind::Popup: {
+        QMenu* popup = menu->addMenu(QString::fromLatin1(entry.text));
+        AddEntries(popup, entry.items);
+        break;
+      }
+      case MenuEntryKind::Item: AddItem(menu, entry); break;
+    }
+  }
+}
+
+QAction* MainWindow::AddItem(QMenu* menu, const MenuEntry& entry) {
+  const int command = entry.command;
+  QAction* action = entry.inactive ? MakeLabel(menu, entry.text)
+                                   : new QAction(QString::fromLatin1(entry.text), menu);
+  menu->addAction(action);
+  actions_.insert(command, action);
+  if (entry.inactive) {
+    connect(action, &QAction::hovered, this, [command] { OnMenuHighlight(command); });
+    return action;
+  }
+  action->setCheckable(IsPreferenceItem(command));
+  action->setEnabled(!entry.greyed && IsCommandAvailable(command));
+  connect(action, &QAction::triggered, this, [command] { OnCommand(command); });
+  connect(action, &QAction::hovered, this, [command] { OnMenuHighlight(command); });
+  return action;
+}
+
+QAction* MainWindow::TopMenu(int position) const {
+  if (position < 0 || position >= static_cast<int>(top_menus_.size())) return nullptr;
+  return top_menus_[position];
+}
+
+void MainWindow::SetMenuItemText(int command, const QString& text) {
+  for (QAction* action : actions_.values(command)) action->setText(text);
+}
+
+void MainWindow::EnableMenuItem(int command, bool enabled) {
+  for (QAction* action : actions_.values(command))
+    action->setEnabled(enabled && IsCommandAvailable(command));
+}
+
+void MainWindow::CheckMenuItem(int command, bool checked) {
+  for (QAction* action : actions_.values(command)) action->setChecked(checked);
+}
+
+void MainWindow::ShowScrollBar(bool horizontal, const ScrollBarState& state) {
+  QScrollBar* bar = horizontal ? horizontal_ : vertical_;
+  QSignalBlocker quiet(bar);
+  // A classic bar's thumb reaches max - page + 1 at most.
+  bar->setRange(state.min, std::max(state.min, state.max - state.page + 1));
+  bar->setPageStep(state.page);
+  bar->setSingleStep(1);
+  bar->setValue(state.pos);
+}
+
+void MainWindow::OnScrollAction(bool horizontal, int action) {
+  QScrollBar* bar = horizontal ? horizontal_ : vertical_;
+  int code = ScrollCodeOf(action);
+  int thumb = bar->sliderPosition();
+  if (horizontal)
+    ScrollHorizontal(code, thumb);
+  else
+    ScrollVertical(code, thumb);
+  // The view decides where the bar stands, not the bar's own step.
+  bar->setSliderPosition(horizontal ? view_scroll.scroll_x : view_scroll.scroll_y);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  QuitSequence();
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+  if (accepting_drops_ && !playing && event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+  if (!accepting_drops_ || playing) return;
+  const QList<QUrl> urls = event->mimeData()->urls();
+  if (urls.isEmpty() || !urls.first().isLocalFile()) return;
+  event->acceptProposedAction();
+  DropFileCommand(urls.first().toLocalFile().toStdString());
+}

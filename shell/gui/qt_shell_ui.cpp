@@ -1,0 +1,145 @@
+#include "shell/gui/qt_shell_ui.h"
+
+#include <QApplication>
+
+#include "shell/copy_bar_text.h"
+#include "shell/gui/copy_bar.h"
+#include "shell/gui/file_choosers.h"
+#include "shell/gui/main_window.h"
+#include "shell/gui/player_bar.h"
+#include "shell/gui/track_bar.h"
+#include "shell/gui/view_canvas.h"
+#include "shell/settings.h"
+
+namespace {
+
+QString Text(const std::string& text) { return QString::fromLatin1(text.data(), text.size()); }
+
+// The window's normal rectangle: its frame's top-left and its size.
+void NormalPlacement(const QWidget* window, Settings& s) {
+  QRect normal = window->isMaximized() || window->isMinimized() ? window->normalGeometry()
+                                                                : window->geometry();
+  QPoint frame_offset = window->geometry().topLeft() - window->frameGeometry().topLeft();
+  s.window_left = normal.left() - frame_offset.x();
+  s.window_top = normal.top() - frame_offset.y();
+  s.window_width = normal.width();
+  s.window_height = normal.height();
+}
+
+}  // namespace
+
+void QtShellUi::SetTitle(const std::string& title) { w_.main_window->setWindowTitle(Text(title)); }
+
+void QtShellUi::RepaintView() { w_.main_window->Canvas()->update(); }
+
+void QtShellUi::RepaintNoteArea() {
+  ViewCanvas* canvas = w_.main_window->Canvas();
+  canvas->update(QRect(64, 0, std::max(0, canvas->width() - 64), canvas->height()));
+}
+
+void QtShellUi::FocusMainWindow() { w_.main_window->Canvas()->setFocus(); }
+
+void QtShellUi::RaiseMainWindow() {
+  w_.main_window->raise();
+  w_.main_window->activateWindow();
+}
+
+void QtShellUi::AcceptDrops(bool accept) { w_.main_window->AcceptDroppedFiles(accept); }
+
+void QtShellUi::EndMessageLoop() {
+  loop_ended_ = true;
+  QApplication::exit(0);
+}
+
+void QtShellUi::FillWindowSettings(Settings& s) {
+  NormalPlacement(w_.main_window, s);
+  s.window_state = w_.main_window->isMaximized() ? 1 : 0;
+  const std::pair<ToolWindow*, ScreenPoint*> bars[] = {
+      {w_.track_bar, &s.track_bar}, {w_.player_bar, &s.player_bar}, {w_.copy_bar, &s.copy_bar}};
+  for (const auto& [bar, point] : bars) {
+    QPoint position = bar->ScreenPosition();
+    *point = ScreenPoint{position.x(), position.y()};
+  }
+}
+
+void QtShellUi::SetMenuItemText(int command, const std::string& text) {
+  w_.main_window->SetMenuItemText(command, Text(text));
+}
+
+void QtShellUi::EnableMenuItem(int command, bool enabled) {
+  w_.main_window->EnableMenuItem(command, enabled);
+}
+
+void QtShellUi::CheckMenuItem(int command, bool checked) {
+  w_.main_window->CheckMenuItem(command, checked);
+}
+
+void QtShellUi::EnableTopMenu(int position, bool enabled) {
+  if (QAction* menu = w_.main_window->TopMenu(position)) menu->setEnabled(enabled);
+}
+
+void QtShellUi::SetTrackBarWait(const std::string& text) {
+  if (w_.track_bar) w_.track_bar->SetWait(Text(text));
+}
+
+void QtShellUi::SetTrackBarTrack(const std::string& text) {
+  if (w_.track_bar) w_.track_bar->SetTrack(Text(text));
+}
+
+void QtShellUi::SetMuteBox(int track, bool ticked) {
+  if (w_.track_bar) w_.track_bar->SetMuteBox(track, ticked);
+}
+
+void QtShellUi::SetPlayerPosition(const std::string& measure, const std::string& step) {
+  if (w_.player_bar) w_.player_bar->SetPosition(Text(measure), Text(step));
+}
+
+void QtShellUi::ShowCopyBar(bool shown) {
+  if (w_.copy_bar && main_shown_) w_.copy_bar->setVisible(shown);
+}
+
+void QtShellUi::SetCopyBarHint(const std::string& text) {
+  if (w_.copy_bar) w_.copy_bar->SetHint(Text(text));
+}
+
+void QtShellUi::SetCopyBarStatusText(const std::string& text) {
+  if (w_.copy_bar) w_.copy_bar->SetStatus(Text(text));
+}
+
+void QtShellUi::SetCopyBarIndicators(const char* current, const char* grid, const char* drag) {
+  if (w_.copy_bar) w_.copy_bar->SetIndicators(current, grid, drag);
+}
+
+int QtShellUi::ChooseOpenPath(int title_id, std::string& path) {
+  return ::ChooseOpenPath(w_.main_window, title_id, path);
+}
+
+int QtShellUi::ChooseSavePath(int title_id, std::string& path) {
+  return ::ChooseSavePath(w_.main_window, title_id, path);
+}
+
+void QtShellUi::Invalidate(const PixelRect& area) {
+  w_.main_window->Canvas()->update(QRect(area.left, area.top, area.Width(), area.Height()));
+}
+
+void QtShellUi::UpdateScrollBar(ScrollBarKind bar, const ScrollBarState& state) {
+  w_.main_window->ShowScrollBar(bar == ScrollBarKind::Horizontal, state);
+}
+
+void QtShellUi::ShowViewPosition(int32_t measure, int32_t step) {
+  SetPlayerPosition(std::to_string(measure), std::to_string(step));
+}
+
+void QtShellUi::SetCopyBarStatus(const char* text) { ::SetCopyBarStatus(text ? text : ""); }
+
+void QtShellUi::SetCopyBarHint(const char* text) { SetCopyBarHint(std::string(text ? text : "")); }
+
+void QtShellUi::SetZoomMenuState(bool zoom_in_enabled, bool zoom_out_enabled) {
+  EnableMenuItem(40282, zoom_in_enabled);
+  EnableMenuItem(40283, zoom_out_enabled);
+}
+
+void QtShellUi::ReloadButtonImages() {
+  if (w_.player_bar) w_.player_bar->SetPlayerBarImages();
+  if (w_.track_bar) w_.track_bar->SetTrackBarImages();
+}

@@ -1,0 +1,64 @@
+// The desktop program's answers to the shell logic and the view: its windows.
+#pragma once
+
+#include "shell/shell_ui.h"
+#include "view/view_host.h"
+
+class MainWindow;
+class TrackBar;
+class PlayerBar;
+class CopyBar;
+
+struct ProgramWindows {
+  MainWindow* main_window = nullptr;
+  PlayerBar* player_bar = nullptr;
+  TrackBar* track_bar = nullptr;
+  CopyBar* copy_bar = nullptr;
+};
+
+class QtShellUi : public ShellUi, public ViewHost {
+ public:
+  explicit QtShellUi(const ProgramWindows& windows) : w_(windows) {}
+  void SetBars(const ProgramWindows& windows) { w_ = windows; }
+  // False until the main window has been shown once; bars wait for it.
+  void SetMainWindowShown(bool shown) { main_shown_ = shown; }
+  bool MessageLoopEnded() const { return loop_ended_; }
+
+  // ShellUi
+  void SetTitle(const std::string& title) override;
+  void RepaintView() override;
+  void RepaintNoteArea() override;
+  void FocusMainWindow() override;
+  void RaiseMainWindow() override;
+  void AcceptDrops(bool accept) override;
+  void EndMessageLoop() override;
+  void FillWindowSettings(Settings& settings) override;
+  void SetMenuItemText(int command, const std::string& text) override;
+  void EnableMenuItem(int command, bool enabled) override;
+  void CheckMenuItem(int command, bool checked) override;
+  void EnableTopMenu(int position, bool enabled) override;
+  void SetTrackBarWait(const std::string& text) override;
+  void SetTrackBarTrack(const std::string& text) override;
+  void SetMuteBox(int track, bool ticked) override;
+  void SetPlayerPosition(const std::string& measure, const std::string& step) override;
+  void ShowCopyBar(bool shown) override;
+  void SetCopyBarHint(const std::string& text) override;
+  void SetCopyBarStatusText(const std::string& text) override;
+  void SetCopyBarIndicators(const char* current, const char* grid, const char* drag) override;
+  int ChooseOpenPath(int title_id, std::string& path) override;
+  int ChooseSavePath(int title_id, std::string& path) override;
+
+  // ViewHost
+  void Invalidate(const PixelRect& area) override;
+  void UpdateScrollBar(ScrollBarKind bar, const ScrollBarState& state) override;
+  void ShowViewPosition(int32_t measure, int32_t step) override;
+  void SetCopyBarStatus(const char* text) override;
+  void SetCopyBarHint(const char* text) override;
+  void SetZoomMenuState(bool zoom_in_enabled, bool zoom_out_enabled) override;
+  void ReloadButtonImages() override;
+
+ private:
+  ProgramWindows w_;
+  bool main_shown_ = false;
+  bool loop_ended_ = false;
+};

@@ -1,0 +1,26 @@
+// A small tool window without a caption, owned by the main window, that the
+// user moves by dragging its background.
+#pragma once
+
+#include <QPoint>
+#include <QWidget>
+
+class ToolWindow : public QWidget {
+  Q_OBJECT
+ public:
+  explicit ToolWindow(QWidget* owner);
+  // Places the window at a screen position without activating it; where the
+  // window system places windows itself this is only a wish.
+  void PlaceAt(int left, int top);
+  // The top-left corner of the window frame in screen coordinates.
+  QPoint ScreenPosition() const;
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  bool dragging_ = false;
+  QPoint drag_offset_;
+};

@@ -1,0 +1,146 @@
+#include "shell/lifecycle.h"
+
+#include <algorithm>
+
+#include "edit/playing.h"
+#include "edit/selection.h"
+#include "files/midi_options.h"
+#include "model/song.h"
+#include "shell/catalogue.h"
+#include "shell/command_routing.h"
+#include "shell/document.h"
+#include "shell/paths.h"
+#include "shell/preference_setters.h"
+#include "shell/preferences.h"
+#include "shell/recent_files.h"
+#include "shell/shell_ui.h"
+#include "sound/sequencer.h"
+#include "sound/voices.h"
+#include "view/geometry.h"
+#include "view/renderer.h"
+#include "view/scrolling.h"
+#include "view/themes.h"
+#include "view/track_order.h"
+
+std::string ini_path;
+Settings startup_settings;
+
+namespace {
+
+constexpr int CMD_UNDO = 40106;
+constexpr int CMD_REDO = 40108;
+
+void ApplyPreferences(const Settings& s) {
+  SetGridMode(s.grid_mode);
+  SetAlwaysCurrent(s.always_current);
+  SetDrawDouble(s.draw_double);
+  SetDragMode(s.drag_mode);
+  SetEnablePlaying(s.enable_playing);
+  SetQuitMessage(s.quit_message);
+  SetSlideOverlapNoteMode(s.slide_overlap_note_mode);
+  SetEnablePressNoteStretch(s.enable_press_note_stretch);
+  SetNoteEnlarge(s.note_enlarge);
+  SetMetronome(s.metronome);
+  SetSmoothScroll(s.smooth_scroll);
+}
+
+void CollectPreferences(Settings& s) {
+  s.grid_mode = GridMode;
+  s.always_current = AlwaysCurrent;
+  s.draw_double = DrawDouble;
+  s.drag_mode = DragMode;
+  s.enable_press_note_stretch = EnablePressNoteStretch;
+  s.enable_playing = EnablePlaying;
+  s.quit_message = QuitMessage;
+  s.slide_overlap_note_mode = SlideOverlapNoteMode;
+  s.note_enlarge = NoteEnlarge;
+  s.metronome = Metronome;
+  s.smooth_scroll = SmoothScroll;
+  s.autosave = autosave;
+}
+
+}  // namespace
+
+const Settings& StartupBeforeWindows() {
+  TimerInit();
+  LoadStringCatalogue();
+  ResetDocumentState();
+  ResetTrackOrder();
+  sel_track = NO_SELECTION;
+  ini_path = SettingsFilePath();
+  Settings settings;
+  ResetMidiOptions();
+  settings.midi_author = midi_author;
+  settings.midi_title = midi_title;
+  ReadSettingsFile(ini_path, settings);
+  startup_settings = settings;
+  NoteWidth = settings.note_width;
+  midi_repeat = settings.midi_repeat;
+  midi_author = settings.midi_author;
+  midi_title = settings.midi_title;
+  for (uint8_t& program : midi_program) program = MIDI_PROGRAM_FROM_WAVE;
+  CreateThemesFolder();
+  CurrentThemePath = settings.current_theme_path;
+  DropMissingThemePath();
+  return startup_settings;
+}
+
+void StartupAfterMainWindow(int screen_width, int screen_height) {
+  // A saved window larger than the screen gets a picture of its own size.
+  CreateBackBuffer(std::max(screen_width, startup_settings.window_width),
+                   std::max(screen_height, startup_settings.window_height));
+  LoadSkinImages();
+  SoundInit();
+  LoadWaveTable();
+  LoadViewSettings(startup_settings.vpos);
+}
+
+void StartupAfterBars() {
+  SetCopyBarShown(startup_settings.copy_bar_show);
+  SetAutosave(startup_settings.autosave);
+  TheSong().Reset();
+  UpdateZoomMenuState();
+  LoadRecentFiles(startup_settings);
+  ApplyPreferences(startup_settings);
+  RenderView();
+}
+
+void StartupAfterShow(const std::string& command_line) {
+  UpdateTitle(false);
+  TheSong().ClearHistory();
+  TheShellUi().EnableMenuItem(CMD_UNDO, false);
+  TheShellUi().EnableMenuItem(CMD_REDO, false);
+  ShowSongWait();
+  OpenCommandLineSong(command_line);
+  TimerStop();
+}
+
+void SaveSettings() {
+  Settings s = startup_settings;
+  TheShellUi().FillWindowSettings(s);
+  CollectPreferences(s);
+  s.note_width = NoteWidth;
+  s.current_theme_path = CurrentThemePath;
+  s.copy_bar_show = copy_bar_shown;
+  s.midi_repeat = midi_repeat;
+  s.midi_author = midi_author;
+  s.midi_title = midi_title;
+  SaveRecentFiles(s);
+  s.vpos = SaveViewSettings();
+  WriteSettingsFile(ini_path, s);
+}
+
+bool QuitSequence() {
+  if (!ConfirmUnsaved(31, 37)) return false;
+  SaveSettings();
+  TimerStop();
+  playing = false;
+  TheShellUi().EndMessageLoop();
+  return true;
+}
+
+void ShutdownReleases() {
+  TimerStop();
+  SoundShutdown();
+  ReleaseRenderResources();
+}

@@ -1,0 +1,34 @@
+// The shell's start-up and quit sequences, in their fixed order. The window
+// layer creates its windows between the phases below.
+#pragma once
+
+#include <string>
+
+#include "shell/settings.h"
+
+extern std::string ini_path;
+// The values read at start-up; COMMONDIALOG is written back from here.
+extern Settings startup_settings;
+
+// Before any window: the timer resolution, the catalogue, the document's
+// name, the settings file (window, MIDI export, theme folder).
+const Settings& StartupBeforeWindows();
+// After the main window exists: the back buffer (at least the screen's size)
+// and the skins, sound, the view's settings. The window layer then creates
+// and places the three bars.
+void StartupAfterMainWindow(int screen_width, int screen_height);
+// After the bars exist: copy toolbar, autosave, the empty song, zoom items,
+// recent files, preferences and the first render.
+void StartupAfterBars();
+// After the main window is shown: title, history, track bar fields, the
+// command-line song, and the end of the start-up timer resolution.
+void StartupAfterShow(const std::string& command_line);
+
+// Writes the whole settings file.
+void SaveSettings();
+// Close box and Quit: asks about unsaved changes, writes the settings, stops
+// the timer and ends the message loop. False when the user cancelled.
+bool QuitSequence();
+// After the message loop: releases what the audio thread and the view hold,
+// each once, the timer first.
+void ShutdownReleases();

@@ -1,0 +1,92 @@
+#include "shell/player.h"
+
+#include <string>
+
+#include "edit/playing.h"
+#include "model/song.h"
+#include "shell/mute_boxes.h"
+#include "shell/shell_ui.h"
+#include "sound/playback_display.h"
+#include "sound/sequencer.h"
+#include "sound/voices.h"
+#include "view/geometry.h"
+#include "view/scrolling.h"
+
+namespace {
+
+void LockForPlayback(bool locked) {
+  for (int position : LOCKED_MENU_POSITIONS) TheShellUi().EnableTopMenu(position, !locked);
+  TheShellUi().AcceptDrops(!locked);
+}
+
+void StopIfPlaying() {
+  if (!playing) return;
+  LockForPlayback(false);
+  TimerStop();
+  StopAllSounds();
+  playing = false;
+}
+
+}  // namespace
+
+void ShowPlayerPositionZero() {
+  playback_display.SetShownPosition(0, 0);
+  TheShellUi().SetPlayerPosition("0", "0");
+}
+
+void InitPlayerBar() {
+  SeekPlayPosition(0);
+  ShowPlayerPositionZero();
+}
+
+void ShowPlaybackProgress() {
+  static uint32_t shown_changes = 0;
+  uint32_t changes = playback_display.PositionChanges();
+  if (changes != shown_changes) {
+    shown_changes = changes;
+    TheShellUi().SetPlayerPosition(std::to_string(playback_display.Measure()),
+                                   std::to_string(playback_display.StepInMeasure()));
+  }
+  int32_t follow_x = 0;
+  if (playback_display.TakeFollow(&follow_x)) SetScrollX(follow_x);
+}
+
+void PlayCommand() {
+  if (!playing) {
+    LockForPlayback(true);
+    CopyMuteBoxes(TheSong().mute);
+    SeekPlayPosition(view_scroll.scroll_x);
+    playing = true;
+    TimerInit();
+    TimerStart(TheSong().info.wait);
+  }
+  TheShellUi().FocusMainWindow();
+}
+
+void StopCommand() {
+  StopIfPlaying();
+  TheShellUi().FocusMainWindow();
+}
+
+void StartCommand() {
+  StopIfPlaying();
+  ShowPlayerPositionZero();
+  SetScrollX(0);
+  SeekPlayPosition(0);
+  TheShellUi().FocusMainWindow();
+}
+
+void OnPlayerBarCommand(int id) {
+  switch (id) {
+    case CMD_PLAYER_PLAY: PlayCommand(); break;
+    case CMD_PLAYER_STOP: StopCommand(); break;
+    case CMD_PLAYER_START: StartCommand(); break;
+    case CMD_PLAYER_MEASURE_LEFT: ScrollHorizontal(SCROLL_PAGE_BACK); break;
+    case CMD_PLAYER_STEP_LEFT: ScrollHorizontal(SCROLL_LINE_BACK); break;
+    case CMD_PLAYER_STEP_RIGHT: ScrollHorizontal(SCROLL_LINE_FORWARD); break;
+    case CMD_PLAYER_MEASURE_RIGHT: ScrollHorizontal(SCROLL_PAGE_FORWARD); break;
+    default: break;
+  }
+}
+
+void TogglePlayback() { OnPlayerBarCommand(playing ? CMD_PLAYER_STOP : CMD_PLAYER_PLAY); }

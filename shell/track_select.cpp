@@ -1,0 +1,28 @@
+#include "shell/track_select.h"
+
+#include "edit/playing.h"
+#include "edit/selection.h"
+#include "model/song.h"
+#include "shell/preferences.h"
+#include "shell/shell_ui.h"
+#include "sound/voices.h"
+#include "view/renderer.h"
+#include "view/selection_view.h"
+#include "view/track_order.h"
+
+void SelectTrack(int t) {
+  if (t < 0 || t >= TRACK_COUNT) return;
+  TheSong().current_track = static_cast<int8_t>(t);
+  TouchTrack(t);
+  if (!playing) PreviewNote(36, t, 1000, 80);
+  if (AlwaysCurrent && sel_track >= 0) {
+    sel_track = t;
+    ShowSelectionStatus(0);
+  }
+  TheShellUi().SetTrackBarTrack(std::string(1, TRACK_LETTERS[t]));
+  RenderView();
+  TheShellUi().RepaintNoteArea();
+  TheShellUi().FocusMainWindow();
+}
+
+void StepTrack(int delta) { SelectTrack((TheSong().current_track + delta + TRACK_COUNT) % TRACK_COUNT); }

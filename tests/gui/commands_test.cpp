@@ -1,0 +1,169 @@
+#include "edit/playing.h"
+#include "model/song.h"
+#include "model/undo.h"
+#include "program_fixture.h"
+#include "shell/command_routing.h"
+#include "shell/document.h"
+#include "shell/mute_boxes.h"
+#include "shell/player.h"
+#include "shell/preferences.h"
+#include "shell/track_select.h"
+#include "sound/sequencer.h"
+#include "view/geometry.h"
+#include "view/scrolling.h"
+#include "view/track_order.h"
+
+namespace {
+
+TEST_F(ProgramTest, TitleShowsTheFileNameAndTheModifiedMark) {
+  Start();
+  song_path = "/home/me/songs/tune.kan";
+  UpdateTitle(true);
+  EXPECT_EQ(Main()->windowTitle(), "tune.kan* - Kantiva 3");
+  UpdateTitle(false);
+  EXPECT_EQ(Main()->windowTitle(), "tune.kan - Kantiva 3");
+  EXPECT_EQ(TitleText("plain.kan", false), "plain.kan - Kantiva 3");
+}
+
+TEST_F(ProgramTest, AnEditMarksTheTitleAndUndoClearsIt) {
+  Start();
+  RecordEdit();
+  EXPECT_EQ(Main()->windowTitle(), "Untitled* - Kantiva 3");
+  EXPECT_TRUE(MenuEnabled(40106));
+  PressKey(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Main()->windowTitle(), "Untitled - Kantiva 3");
+  EXPECT_FALSE(MenuEnabled(40106));
+  EXPECT_TRUE(MenuEnabled(40108));
+}
+
+TEST_F(ProgramTest, WhilePlayingCtrlZIsIgnoredButF7Zooms) {
+  Start();
+  OnCommand(40283);  // 14
+  RecordEdit();
+  int32_t index_before = TheSong().undo_index;
+  Player()->Button(CMD_PLAYER_PLAY)->click();
+  ASSERT_TRUE(playing);
+  PressKey(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(TheSong().undo_index, index_before);
+  EXPECT_EQ(Main()->windowTitle(), "Untitled* - Kantiva 3");
+  PressKey(Qt::Key_F7);
+  EXPECT_EQ(NoteWidth, 16);
+  PressKey(Qt::Key_3);  // track selection stays available
+  EXPECT_EQ(TheSong().current_track, 2);
+  PressKey(Qt::Key_3, Qt::ShiftModifier);
+  EXPECT_TRUE(mute_box_ticked[2]);
+  EXPECT_EQ(TheSong().mute[2], 1);
+  OnCommand(40011);  // New is refused
+  EXPECT_EQ(Main()->windowTitle(), "Untitled* - Kantiva 3");
+  Player()->Button(CMD_PLAYER_STOP)->click();
+  EXPECT_FALSE(playing);
+}
+
+TEST_F(ProgramTest, PlayStartsAtTheLeftEdgeAndStartGoesBackToZero) {
+  Start();
+  SetScrollX(32);
+  Player()->Button(CMD_PLAYER_PLAY)->click();
+  EXPECT_TRUE(playing);
+  EXPECT_GE(play_position.load(), 32);
+  for (int position : {0, 1, 2, 3, 4, 6, 7, 8})
+    EXPECT_FALSE(Main()->TopMenu(position)->isEnabled()) << position;
+  Player()->Button(CMD_PLAYER_PLAY)->click();  // a second Play changes nothing
+  EXPECT_TRUE(playing);
+  Player()->Button(CMD_PLAYER_START)->click();
+  EXPECT_FALSE(playing);
+  EXPECT_EQ(Player()->MeasureText(), "0");
+  EXPECT_EQ(Player()->StepText(), "0");
+  EXPECT_EQ(view_scroll.scroll_x, 0);
+  EXPECT_EQ(play_position.load(), 0);
+  for (int position : {0, 1, 2, 3, 4, 6, 7, 8})
+    EXPECT_TRUE(Main()->TopMenu(position)->isEnabled()) << position;
+}
+
+TEST_F(ProgramTest, PlayCopiesTheMuteBoxesIntoTheSong) {
+  Start();
+  Click(mute_box_ids[4]);
+  TheSong().mute[4] = 0;  // as if something had cleared the flag behind the bar's back
+  Player()->Button(CMD_PLAYER_PLAY)->click();
+  EXPECT_EQ(TheSong().mute[4], 1);
+  Player()->Button(CMD_PLAYER_STOP)->click();
+}
+
+TEST_F(ProgramTest, SoloAndGroupTogglesOnTheTrackBar) {
+  Start();
+  SelectTrack(3);
+  Click(1076);
+  for (int t = 0; t < 16; ++t) EXPECT_EQ(TheSong().mute[t], t == 3 ? 0 : 1) << t;
+  EXPECT_FALSE(Tracks()->Control(mute_box_ids[3])->isChecked());
+  EXPECT_TRUE(Tracks()->Control(mute_box_ids[0])->isChecked());
+  Click(1076);
+  for (int t = 0; t < 16; ++t) EXPECT_EQ(TheSong().mute[t], 0) << t;
+  Click(mute_box_ids[5]);
+  Click(1077);
+  for (int t = 0; t < 16; ++t) EXPECT_EQ(TheSong().mute[t], 0) << t;
+  Click(1077);
+  for (int t = 0; t < 16; ++t) EXPECT_EQ(TheSong().mute[t], t < 8 ? 1 : 0) << t;
+}
+
+TEST_F(ProgramTest, StepTrackWrapsAroundBothEnds) {
+  Start();
+  SelectTrack(0);
+  StepTrack(-1);
+  EXPECT_EQ(TheSong().current_track, 15);
+  EXPECT_EQ(Tracks()->TrackText(), "I");
+  StepTrack(+1);
+  EXPECT_EQ(TheSong().current_track, 0);
+  EXPECT_EQ(Tracks()->TrackText(), "1");
+}
+
+TEST_F(ProgramTest, RecentSelectionsDecideTheDrawingOrder) {
+  Start();
+  for (int t : {9, 12, 9, 10}) Click(t < 8 ? 1014 + t : 1023 + t - 8);
+  EXPECT_EQ(std::vector<int>(drum_order, drum_order + 8),
+            (std::vector<int>{10, 9, 12, 8, 11, 13, 14, 15}));
+  std::vector<int> drawn;
+  for (int depth = 0; depth < 8; ++depth) drawn.push_back(TrackAtDepth(depth, true));
+  EXPECT_EQ(drawn, (std::vector<int>{15, 14, 13, 11, 8, 12, 9, 10}));
+  EXPECT_EQ(TheSong().current_track, 10);
+}
+
+TEST_F(ProgramTest, ZoomAtTheLimitStaysAndKeepsTheItemGreyed) {
+  Start();
+  OnCommand(40282);
+  EXPECT_EQ(NoteWidth, 16);
+  EXPECT_FALSE(MenuEnabled(40282));
+  Click(1080);  // the track bar's zoom-out loupe
+  EXPECT_EQ(NoteWidth, 14);
+  EXPECT_TRUE(MenuEnabled(40282));
+  EXPECT_EQ(Copy()->HintText(), "[87.5%]");
+}
+
+TEST_F(ProgramTest, F9HidesAndShowsTheCopyToolbar) {
+  Start();
+  PressKey(Qt::Key_F9);
+  EXPECT_FALSE(Copy()->isVisible());
+  EXPECT_EQ(copy_bar_shown, 0);
+  PressKey(Qt::Key_F9);
+  EXPECT_TRUE(Copy()->isVisible());
+}
+
+TEST_F(ProgramTest, PreferenceCommandsToggleFlagAndCheckMark) {
+  Start();
+  struct Case {
+    int command;
+    const int* flag;
+  };
+  const Case cases[] = {{40114, &GridMode}, {40118, &AlwaysCurrent}, {40121, &DrawDouble},
+                        {40139, &DragMode}, {40143, &EnablePlaying}, {40251, &SlideOverlapNoteMode},
+                        {40287, &EnablePressNoteStretch}, {40286, &NoteEnlarge},
+                        {40289, &Metronome}, {40291, &SmoothScroll}, {40255, &autosave}};
+  for (const Case& c : cases) {
+    int before = *c.flag;
+    OnCommand(c.command);
+    EXPECT_EQ(*c.flag, 1 - before) << c.command;
+    EXPECT_EQ(MenuChecked(c.command), *c.flag != 0) << c.command;
+  }
+  EXPECT_EQ(Copy()->IndicatorText(1), "Grid");  // GridMode went on
+  EXPECT_EQ(Copy()->IndicatorText(2), "");      // DragMode went off
+}
+
+}  // namespace

@@ -1,0 +1,72 @@
+// One started desktop program per test, with its settings file in a fresh
+// folder so no test touches a real one.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "shell/gui/copy_bar.h"
+#include "shell/gui/desktop_program.h"
+#include "shell/gui/main_window.h"
+#include "shell/gui/player_bar.h"
+#include "shell/gui/track_bar.h"
+#include "shell/gui/view_canvas.h"
+
+class ProgramTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/kantiva-gui-XXXXXX";
+    folder_ = mkdtemp(pattern);
+    ini_ = folder_ + "/kantiva.ini";
+    setenv("KANTIVA_SETTINGS", ini_.c_str(), 1);
+  }
+  void TearDown() override {
+    program_.reset();
+    unsetenv("KANTIVA_SETTINGS");
+    std::filesystem::remove_all(folder_);
+  }
+
+  void WriteSettings(const std::string& text) { std::ofstream(ini_) << text; }
+  std::string SettingsText() const {
+    std::ifstream in(ini_);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+  void Start(const std::string& command_line = "") {
+    program_ = std::make_unique<DesktopProgram>();
+    program_->Start(command_line);
+    QApplication::processEvents();
+  }
+  void Restart() {
+    program_.reset();
+    Start();
+  }
+
+  MainWindow* Main() const { return program_->Windows().main_window; }
+  TrackBar* Tracks() const { return program_->Windows().track_bar; }
+  PlayerBar* Player() const { return program_->Windows().player_bar; }
+  CopyBar* Copy() const { return program_->Windows().copy_bar; }
+  bool MenuEnabled(int command) const { return Main()->MenuAction(command)->isEnabled(); }
+  bool MenuChecked(int command) const { return Main()->MenuAction(command)->isChecked(); }
+
+  // A key press as the window system would deliver it to the piano roll.
+  void PressKey(int qt_key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QKeyEvent press(QEvent::KeyPress, qt_key, modifiers);
+    QApplication::sendEvent(Main()->Canvas(), &press);
+  }
+  void Click(int track_bar_id) { Tracks()->Control(track_bar_id)->click(); }
+
+  std::string folder_;
+  std::string ini_;
+  std::unique_ptr<DesktopProgram> program_;
+};

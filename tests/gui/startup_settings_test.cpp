@@ -1,0 +1,123 @@
+#include <QMenu>
+
+#include "edit/selection.h"
+#include "model/song.h"
+#include "program_fixture.h"
+#include "shell/command_routing.h"
+#include "shell/lifecycle.h"
+#include "shell/preferences.h"
+#include "view/geometry.h"
+#include "view/scrolling.h"
+
+namespace {
+
+TEST_F(ProgramTest, FirstStartUsesEveryDefault) {
+  Start();
+  EXPECT_EQ(Main()->pos(), QPoint(0, 0));
+  EXPECT_EQ(Main()->size(), QSize(560, 560));
+  EXPECT_EQ(Player()->ScreenPosition(), QPoint(280, 280));
+  EXPECT_EQ(Tracks()->ScreenPosition(), QPoint(200, 200));
+  EXPECT_EQ(Copy()->ScreenPosition(), QPoint(180, 380));
+  EXPECT_TRUE(Copy()->isVisible());
+  EXPECT_EQ(NoteWidth, 16);
+  EXPECT_FALSE(MenuEnabled(40282));  // Zoom In at the limit
+  EXPECT_TRUE(MenuEnabled(40283));
+  EXPECT_TRUE(MenuChecked(40144));   // Confirm Unsaved Changes
+  EXPECT_TRUE(MenuChecked(40121));   // Show All Tracks
+  EXPECT_FALSE(MenuChecked(40114));  // Snap Selection to Beat Grid
+  EXPECT_EQ(Main()->windowTitle(), "Untitled - Kantiva 3");
+  EXPECT_FALSE(MenuEnabled(40106));
+  EXPECT_FALSE(MenuEnabled(40108));
+  EXPECT_EQ(Tracks()->WaitText(), "128");
+  EXPECT_EQ(Tracks()->TrackText(), "1");
+  EXPECT_EQ(Player()->MeasureText(), "0");
+  EXPECT_EQ(view_scroll.scroll_y, 33);
+  EXPECT_EQ(sel_track, NO_SELECTION);
+  EXPECT_GE(Main()->minimumSize().width(), 420);
+  EXPECT_GE(Main()->minimumSize().height(), 480);
+}
+
+TEST_F(ProgramTest, NoteWidthFromTheFileIsClamped) {
+  WriteSettings("[WINDOW]\nNoteWidth=2\n");
+  Start();
+  EXPECT_EQ(NoteWidth, 4);
+  EXPECT_FALSE(MenuEnabled(40283));
+  EXPECT_TRUE(MenuEnabled(40282));
+  Restart();
+  WriteSettings("[WINDOW]\nNoteWidth=40\n");
+  Restart();
+  EXPECT_EQ(NoteWidth, 16);
+}
+
+TEST_F(ProgramTest, QuitWritesTheWholeFileAndTheNextStartComesBack) {
+  Start();
+  OnCommand(40283);  // zoom out: 14
+  OnCommand(40283);  // 12
+  OnCommand(40144);  // Confirm Unsaved Changes off
+  OnCommand(40289);  // Metronome on
+  OnCommand(40105);  // F9: copy toolbar hidden
+  ScrollVertical(SCROLL_LINE_FORWARD);
+  Main()->move(30, 40);
+  Main()->resize(700, 600);
+  Tracks()->PlaceAt(310, 320);
+  ASSERT_TRUE(QuitSequence());
+  EXPECT_TRUE(program_->Ui().MessageLoopEnded());
+  std::string text = SettingsText();
+  for (const char* section : {"[WINDOW]", "[TRACK]", "[PLAYWINDOW]", "[COPYWINDOW]",
+                              "[COMMONDIALOG]", "[STANDARD_MIDI_EXPORT]", "[INIT_PAN_VOL]",
+                              "[Recent]"})
+    EXPECT_NE(text.find(section), std::string::npos) << section;
+  size_t empty_slots = 0;
+  for (size_t at = text.find("=@\n"); at != std::string::npos; at = text.find("=@\n", at + 1))
+    ++empty_slots;
+  EXPECT_EQ(empty_slots, 10u);
+  EXPECT_NE(text.find("NoteWidth=12\n"), std::string::npos);
+  EXPECT_NE(text.find("QuitMessage=0\n"), std::string::npos);
+  EXPECT_NE(text.find("show=0\n"), std::string::npos);
+  EXPECT_NE(text.find("VPOS=34\n"), std::string::npos);
+  EXPECT_NE(text.find("Author=(C) AUTHOR xxxxx, "), std::string::npos);
+
+  Restart();
+  EXPECT_EQ(NoteWidth, 12);
+  EXPECT_FALSE(MenuChecked(40144));
+  EXPECT_TRUE(MenuChecked(40289));
+  EXPECT_EQ(Metronome, 1);
+  EXPECT_FALSE(Copy()->isVisible());
+  EXPECT_EQ(view_scroll.scroll_y, 34);
+  EXPECT_EQ(Main()->pos(), QPoint(30, 40));
+  EXPECT_EQ(Main()->size(), QSize(700, 600));
+  EXPECT_EQ(Tracks()->ScreenPosition(), QPoint(310, 320));
+}
+
+TEST_F(ProgramTest, MenuShowsTheTextsNumbersAndGreyedItems) {
+  Start();
+  QMenu* file = Main()->TopMenu(0)->menu();
+  ASSERT_NE(file, nullptr);
+  EXPECT_EQ(Main()->TopMenu(0)->text(), "&File");
+  EXPECT_EQ(Main()->TopMenu(5)->text(), "|");
+  EXPECT_FALSE(Main()->TopMenu(5)->isEnabled());
+  EXPECT_EQ(Main()->MenuAction(40011)->text(), "&New\tCtrl+Alt+I");
+  EXPECT_EQ(Main()->MenuAction(40124)->text(), "  &1 (none)\tCtrl+Shift+Home");
+  EXPECT_EQ(Main()->MenuAction(40133)->text(), "  &0 (none)");
+  EXPECT_FALSE(MenuEnabled(40124));
+  EXPECT_FALSE(MenuEnabled(40204));  // "(none)" shapes stay greyed
+  EXPECT_TRUE(MenuEnabled(40016));
+  EXPECT_TRUE(MenuEnabled(40134));
+  // Dialogs and operations this program does not carry out yet stay greyed.
+  for (int pending : {40005, 1002, 40012, 40191, 40049, 40091, 40259, 40290, 40018})
+    EXPECT_FALSE(MenuEnabled(pending)) << pending;
+}
+
+TEST_F(ProgramTest, HighlightedItemsWriteTheirHintOnTheCopyBar) {
+  Start();
+  Main()->MenuAction(40282)->hover();
+  EXPECT_EQ(Copy()->HintText(), "Expands the display area.");
+  Main()->MenuAction(40016)->hover();
+  EXPECT_EQ(Copy()->HintText(), "Untitled");
+  Main()->MenuAction(40125)->hover();
+  EXPECT_EQ(Copy()->HintText(), "@");
+  Main()->MenuAction(40011)->hover();
+  EXPECT_EQ(Copy()->HintText(), "");
+}
+
+}  // namespace
