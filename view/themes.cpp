@@ -1,12 +1,11 @@
 #include "view/themes.h"
 
-#include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdlib>
 
 #include "model/song.h"
+#include "shell/paths.h"
 #include "view/bmp.h"
 #include "view/builtin_images.h"
 #include "view/renderer.h"
@@ -17,18 +16,10 @@ std::string CurrentThemePath;
 
 namespace {
 
-bool IsFolder(const std::string& path) {
-  struct stat st;
-  return !path.empty() && stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
 std::string RunningProgramFolder() {
-  char buffer[4096];
-  const ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-  if (n <= 0) return "";
-  std::string path(buffer, size_t(n));
-  const size_t slash = path.rfind('/');
-  return slash == std::string::npos ? "" : path.substr(0, slash);
+  const std::string exe = ExecutablePath();
+  const size_t slash = exe.rfind('/');
+  return slash == std::string::npos ? "" : exe.substr(0, slash);
 }
 
 std::string UserDataThemes() {
@@ -36,17 +27,6 @@ std::string UserDataThemes() {
   if (xdg && *xdg == '/') return std::string(xdg) + "/kantiva/themes";
   const char* home = std::getenv("HOME");
   return std::string(home ? home : "") + "/.local/share/kantiva/themes";
-}
-
-bool MakeFolderChain(const std::string& path) {
-  if (IsFolder(path)) return true;
-  for (size_t at = 1; at != std::string::npos; at = path.find('/', at + 1)) {
-    const std::string part = path.substr(0, at);
-    if (!part.empty() && !IsFolder(part) && mkdir(part.c_str(), 0777) != 0 && errno != EEXIST) {
-      return false;
-    }
-  }
-  return mkdir(path.c_str(), 0777) == 0 || IsFolder(path);
 }
 
 }  // namespace
@@ -58,11 +38,11 @@ std::string ThemesFolder(const std::string& exe_folder) {
 }
 
 bool CreateThemesFolder(const std::string& exe_folder) {
-  return MakeFolderChain(ThemesFolder(exe_folder));
+  return MakeFolders(ThemesFolder(exe_folder));
 }
 
 void DropMissingThemePath() {
-  if (!CurrentThemePath.empty() && !IsFolder(CurrentThemePath)) CurrentThemePath.clear();
+  if (!CurrentThemePath.empty() && !IsExistingFolder(CurrentThemePath)) CurrentThemePath.clear();
 }
 
 std::string ThemeImagePath(const std::string& theme, const char* name) {

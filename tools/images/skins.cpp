@@ -190,11 +190,11 @@ PixelBuffer DrawNoteImage() {
   for (int t = 0; t < 16; ++t) {
     const uint32_t hue = TRACK[t % 8];
     DrawHead(image, cells::HeadCurrent(t), hue);
-    DrawHead(image, cells::HeadOther(t), Scale(hue, 58));
+    DrawHead(image, cells::HeadOther(t), Scale(hue, 66));
   }
   for (int t = 0; t < 8; ++t) {
     DrawTail(image, cells::TailCurrent(t), Scale(TRACK[t], 78));
-    DrawTail(image, cells::TailOther(t), Scale(TRACK[t], 44));
+    DrawTail(image, cells::TailOther(t), Scale(TRACK[t], 54));
   }
   DrawHead(image, cells::DIMMED_HEAD_WHITE, DIMMED_WHITE);
   DrawHead(image, cells::DIMMED_HEAD_BLACK, DIMMED_BLACK);
