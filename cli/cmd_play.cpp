@@ -1,0 +1,132 @@
+// kantiva-cli play: real-time playback through the sound card, the measure and
+// step shown on one terminal line, until the passes are done or Ctrl+C.
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "cli/command.h"
+#include "cli/playback_args.h"
+#include "edit/playing.h"
+#include "model/song.h"
+#include "sound/playback_display.h"
+#include "sound/sequencer.h"
+#include "sound/sound_device.h"
+#include "sound/voices.h"
+
+namespace {
+
+constexpr const char* USAGE = "SONG.kan [--passes N] [--from STEP]";
+constexpr auto POLL_INTERVAL = std::chrono::milliseconds(10);
+constexpr auto RING_OUT = std::chrono::milliseconds(1500);
+
+std::atomic<bool> interrupted{false};
+
+void OnInterrupt(int) { interrupted.store(true); }
+
+// The sequencer's steps on the output's step clock, counting the passes: the
+// first ends at the loop end, each further one at the next wrap.
+struct PassCounter {
+  long passes = 0;  // 0 = until interrupted
+  long passes_done = 0;
+  std::atomic<bool> finished{false};
+};
+
+void PlayStep(void* context) {
+  auto& counter = *static_cast<PassCounter*>(context);
+  if (counter.passes && counter.passes_done >= counter.passes) {
+    const SongInfo& info = TheSong().info;
+    for (int t = 0; t < MELODY_TRACK_COUNT; ++t) {
+      PlayMelody(0, VOICE_RELEASE, t, info.tracks[t].freq, info.tracks[t].pipi);
+    }
+    SoundMixer()->StopStepClock();
+    counter.finished.store(true);
+    return;
+  }
+  int64_t position = play_position.load();
+  SequencerTick();
+  if (position + 1 >= TheSong().info.loop_end) ++counter.passes_done;
+}
+
+std::string ParseArgs(const std::vector<std::string>& args, std::string* song, long* passes, long* from) {
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    bool has_value = i + 1 < args.size();
+    if (a == "--passes") {
+      if (!has_value || !ParseInteger(args[++i], 1, 65535, passes)) return "--passes takes a number from 1 to 65535";
+    } else if (a == "--from") {
+      if (!has_value || !ParseInteger(args[++i], 0, INT32_MAX, from)) return "--from takes a step number from 0";
+    } else if (!a.empty() && a[0] == '-') {
+      return "unknown option " + a;
+    } else if (song->empty()) {
+      *song = a;
+    } else {
+      return "more than one song given";
+    }
+  }
+  if (song->empty()) return std::string("usage: kantiva-cli play ") + USAGE;
+  return "";
+}
+
+void ShowPosition(bool terminal) {
+  if (!terminal) return;
+  std::fprintf(stdout, "\rmeasure %5d  step %3d ", playback_display.Measure(), playback_display.StepInMeasure());
+  std::fflush(stdout);
+}
+
+int RunPlay(const std::vector<std::string>& args) {
+  std::string song_path;
+  long passes = 0, from = 0;
+  std::string problem = ParseArgs(args, &song_path, &passes, &from);
+  if (!problem.empty()) return CommandError("play", problem);
+  if (!SoundInit()) {
+    SoundShutdown();
+    return CommandError("play", "no sound device could be opened, so nothing can be played");
+  }
+  if (!LoadSongForPlayback(song_path.c_str())) {
+    SoundShutdown();
+    return CommandError("play", "cannot load " + song_path);
+  }
+  const SongInfo& info = TheSong().info;
+  if (info.wait == 0) {
+    SoundShutdown();
+    return CommandError("play", "the song's wait is 0, so it never advances");
+  }
+  std::signal(SIGINT, OnInterrupt);
+  bool terminal = ::isatty(STDOUT_FILENO);
+  PassCounter counter;
+  counter.passes = passes;
+  SeekPlayPosition(int32_t(from));
+  ResetFollowThrottle();
+  playing.store(true);
+  SoundMixer()->StartStepClock(info.wait, PlayStep, &counter, true);
+  uint32_t shown = playback_display.PositionChanges() - 1;
+  while (!counter.finished.load() && !interrupted.load()) {
+    std::this_thread::sleep_for(POLL_INTERVAL);
+    if (playback_display.PositionChanges() != shown) {
+      shown = playback_display.PositionChanges();
+      ShowPosition(terminal);
+    }
+  }
+  if (counter.finished.load()) std::this_thread::sleep_for(RING_OUT);  // the last notes ring out
+  TimerStop();
+  StopAllSounds();
+  playing.store(false);
+  if (terminal) std::fprintf(stdout, "\n");
+  std::signal(SIGINT, SIG_DFL);
+  SoundShutdown();
+  return 0;
+}
+
+const bool registered = RegisterCliCommand(
+    {"play", USAGE,
+     "Play a song through the sound card from step STEP (default 0), N passes over the loop or "
+     "until Ctrl+C; exits 1 when no sound device opens.",
+     RunPlay});
+
+}  // namespace

@@ -1,0 +1,20 @@
+// Argument helpers shared by the render, midi and play commands.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// A whole decimal number in [min, max].
+bool ParseInteger(const std::string& text, long min, long max, long* value);
+// A decimal number above 0 (seconds).
+bool ParsePositiveSeconds(const std::string& text, double* seconds);
+// A track label "1".."8" or "Q".."I" (either case) to its number, -1 when none.
+int TrackFromLabel(const std::string& label);
+// "1,2,Q": each named track's mute flag set; false with the offending label.
+bool ParseMuteList(const std::string& list, uint8_t mute[16], std::string* bad_label);
+// The voices' wave table, a fresh song, then the file; the song shows its own
+// message when it refuses the file.
+bool LoadSongForPlayback(const char* path);
+// Prints "kantiva-cli COMMAND: message" on stderr and gives exit code 1.
+int CommandError(const char* command, const std::string& message);

@@ -1,0 +1,57 @@
+// Audio export: the song rendered offline through the playback engine itself
+// (the voices, the mixer and SequencerTick on the mixer's step clock), so a
+// file sounds exactly as the song plays. Passes follow the MIDI export: step 0
+// to loop_end first, then the loop range once per further pass.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+enum class AudioFileType { WAV, FLAC, OGG };
+
+// WAV, FLAC or Ogg Vorbis from the path's extension; false for any other.
+bool AudioFileTypeFromPath(const std::string& path, AudioFileType* type);
+
+struct AudioRenderOptions {
+  int passes = 1;              // 1..65535
+  double fade_seconds = 0;     // > 0: the last pass fades out and nothing rings on
+  bool loop = false;           // intro, then the loop range once, marked as a loop
+  // Called now and then with the share done, 0..1.
+  void (*progress)(double done, void* context) = nullptr;
+  void* progress_context = nullptr;
+};
+
+constexpr double RING_OUT_LIMIT_SECONDS = 2.0;
+
+// Where rendered frames go, in order.
+class FrameSink {
+ public:
+  virtual ~FrameSink() = default;
+  virtual bool Write(const int16_t* interleaved, size_t frames) = 0;
+};
+
+struct RenderResult {
+  uint64_t frames = 0;
+  // With the loop option: the loop region, in frames from the start.
+  uint64_t loop_start_frame = 0;
+  uint64_t loop_length_frames = 0;
+};
+
+// The loop range has no steps when loop_end is at or below loop_start.
+bool SongHasLoopRange();
+
+// Renders TheSong() from step 0, with its mute flags, into `sink`. The voices
+// must run on an offline mixer (SoundInitOffline) whose rate is the file's;
+// the song loaded after that, so its voices live on that mixer. The
+// metronome stays silent. False when no offline mixer is open, the loop
+// option meets an empty loop range, or the sink fails.
+bool RenderSongAudio(const AudioRenderOptions& options, FrameSink& sink, RenderResult* result);
+
+// Renders into a new file at `path`, written beside it under a temporary
+// name and renamed into place once complete: 16-bit stereo at the mixer's
+// rate, the loop marked as a WAV "smpl" chunk or as LOOPSTART/LOOPLENGTH
+// comments in FLAC and Ogg Vorbis. No partial file is left on failure;
+// `error` then says why.
+bool ExportAudio(const char* path, AudioFileType type, const AudioRenderOptions& options,
+                 std::string* error);

@@ -1,0 +1,341 @@
+#include "files/audio_loop_tags.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+void PutLe(std::vector<uint8_t>& out, uint64_t value, int bytes) {
+  for (int i = 0; i < bytes; ++i) out.push_back(uint8_t(value >> (8 * i)));
+}
+
+uint64_t GetLe(const uint8_t* p, int bytes) {
+  uint64_t value = 0;
+  for (int i = bytes - 1; i >= 0; --i) value = value << 8 | p[i];
+  return value;
+}
+
+std::vector<std::string> LoopComments(uint64_t start, uint64_t length) {
+  return {"LOOPSTART=" + std::to_string(start), "LOOPLENGTH=" + std::to_string(length)};
+}
+
+// A Vorbis comment list: vendor string, count, then the entries; each length
+// little-endian 32-bit.
+struct CommentList {
+  std::string vendor;
+  std::vector<std::string> entries;
+
+  bool Parse(const uint8_t* p, size_t size, size_t* used) {
+    size_t pos = 0;
+    auto text = [&](std::string* out) {
+      if (size - pos < 4) return false;
+      uint64_t n = GetLe(p + pos, 4);
+      pos += 4;
+      if (size - pos < n) return false;
+      out->assign(reinterpret_cast<const char*>(p + pos), size_t(n));
+      pos += size_t(n);
+      return true;
+    };
+    if (!text(&vendor) || size - pos < 4) return false;
+    uint64_t count = GetLe(p + pos, 4);
+    pos += 4;
+    for (uint64_t i = 0; i < count; ++i) {
+      std::string entry;
+      if (!text(&entry)) return false;
+      entries.push_back(std::move(entry));
+    }
+    *used = pos;
+    return true;
+  }
+
+  std::vector<uint8_t> Bytes() const {
+    std::vector<uint8_t> out;
+    PutLe(out, vendor.size(), 4);
+    out.insert(out.end(), vendor.begin(), vendor.end());
+    PutLe(out, entries.size(), 4);
+    for (const std::string& e : entries) {
+      PutLe(out, e.size(), 4);
+      out.insert(out.end(), e.begin(), e.end());
+    }
+    return out;
+  }
+};
+
+// FLAC metadata blocks: a byte of last-flag and type, a 24-bit big-endian length.
+struct FlacBlock {
+  uint8_t type;
+  std::vector<uint8_t> body;
+};
+constexpr uint8_t FLAC_VORBIS_COMMENT = 4;
+
+bool ParseFlac(const std::vector<uint8_t>& flac, std::vector<FlacBlock>* blocks, size_t* audio_offset) {
+  if (flac.size() < 4 || std::memcmp(flac.data(), "fLaC", 4) != 0) return false;
+  size_t pos = 4;
+  for (;;) {
+    if (flac.size() - pos < 4) return false;
+    uint8_t header = flac[pos];
+    size_t length = size_t(flac[pos + 1]) << 16 | size_t(flac[pos + 2]) << 8 | flac[pos + 3];
+    pos += 4;
+    if (flac.size() - pos < length) return false;
+    blocks->push_back({uint8_t(header & 0x7F), {flac.begin() + pos, flac.begin() + pos + length}});
+    pos += length;
+    if (header & 0x80) break;
+  }
+  *audio_offset = pos;
+  return !blocks->empty();
+}
+
+// Ogg pages: "OggS", version, flags, granule, serial, sequence, CRC, lacing, body.
+struct OggPage {
+  size_t offset;
+  size_t size;
+  uint8_t flags;
+  uint32_t serial;
+  std::vector<uint8_t> lacing;
+  size_t body_offset;
+};
+
+bool ParseOgg(const std::vector<uint8_t>& ogg, std::vector<OggPage>* pages) {
+  size_t pos = 0;
+  while (pos < ogg.size()) {
+    if (ogg.size() - pos < 27 || std::memcmp(&ogg[pos], "OggS", 4) != 0) return false;
+    OggPage page;
+    page.offset = pos;
+    page.flags = ogg[pos + 5];
+    page.serial = uint32_t(GetLe(&ogg[pos + 14], 4));
+    uint8_t segments = ogg[pos + 26];
+    if (ogg.size() - pos - 27 < segments) return false;
+    page.lacing.assign(ogg.begin() + pos + 27, ogg.begin() + pos + 27 + segments);
+    size_t body = 0;
+    for (uint8_t l : page.lacing) body += l;
+    page.body_offset = pos + 27 + segments;
+    page.size = 27 + segments + body;
+    if (ogg.size() - pos < page.size) return false;
+    pages->push_back(std::move(page));
+    pos += pages->back().size;
+  }
+  return !pages->empty();
+}
+
+uint32_t OggCrc(const uint8_t* data, size_t size) {
+  static uint32_t table[256];
+  if (!table[1]) {
+    for (uint32_t i = 0; i < 256; ++i) {
+      uint32_t r = i << 24;
+      for (int k = 0; k < 8; ++k) r = (r & 0x80000000u) ? (r << 1) ^ 0x04C11DB7u : r << 1;
+      table[i] = r;
+    }
+  }
+  uint32_t crc = 0;
+  for (size_t i = 0; i < size; ++i) crc = (crc << 8) ^ table[((crc >> 24) ^ data[i]) & 0xFF];
+  return crc;
+}
+
+void SealOggPage(uint8_t* page, size_t size) {
+  std::memset(page + 22, 0, 4);
+  uint32_t crc = OggCrc(page, size);
+  for (int i = 0; i < 4; ++i) page[22 + i] = uint8_t(crc >> (8 * i));
+}
+
+// The first `count` packets of the stream, and how many pages hold them;
+// false unless the last of them ends its page.
+bool OggHeaderPackets(const std::vector<uint8_t>& ogg, const std::vector<OggPage>& pages, size_t count,
+                      std::vector<std::vector<uint8_t>>* packets, size_t* header_pages) {
+  std::vector<uint8_t> packet;
+  for (size_t p = 0; p < pages.size(); ++p) {
+    size_t pos = pages[p].body_offset;
+    for (size_t s = 0; s < pages[p].lacing.size(); ++s) {
+      uint8_t l = pages[p].lacing[s];
+      packet.insert(packet.end(), ogg.begin() + pos, ogg.begin() + pos + l);
+      pos += l;
+      if (l < 255) {
+        packets->push_back(std::move(packet));
+        packet.clear();
+        if (packets->size() == count) {
+          *header_pages = p + 1;
+          return s + 1 == pages[p].lacing.size();
+        }
+      }
+    }
+  }
+  return false;
+}
+
+// Pages for whole packets, starting at sequence number `sequence`.
+std::vector<uint8_t> OggPagesFor(const std::vector<std::vector<uint8_t>>& packets, uint32_t serial,
+                                 uint32_t sequence, uint32_t* pages_made) {
+  struct Segment {
+    const uint8_t* data;
+    uint8_t size;
+    bool ends_packet;
+  };
+  std::vector<Segment> segments;
+  for (const auto& packet : packets) {
+    size_t pos = 0;
+    for (;;) {
+      uint8_t size = uint8_t(std::min<size_t>(255, packet.size() - pos));
+      bool ends = size < 255;
+      segments.push_back({packet.data() + pos, size, ends});
+      pos += size;
+      if (ends) break;
+    }
+  }
+  std::vector<uint8_t> out;
+  *pages_made = 0;
+  bool continued = false;
+  for (size_t first = 0; first < segments.size();) {
+    size_t last = std::min(segments.size(), first + 255);
+    bool packet_ends = false;
+    for (size_t s = first; s < last; ++s) packet_ends |= segments[s].ends_packet;
+    size_t start = out.size();
+    out.insert(out.end(), {'O', 'g', 'g', 'S', 0, uint8_t(continued ? 1 : 0)});
+    PutLe(out, packet_ends ? 0 : ~uint64_t(0), 8);
+    PutLe(out, serial, 4);
+    PutLe(out, sequence + *pages_made, 4);
+    PutLe(out, 0, 4);
+    out.push_back(uint8_t(last - first));
+    for (size_t s = first; s < last; ++s) out.push_back(segments[s].size);
+    for (size_t s = first; s < last; ++s) out.insert(out.end(), segments[s].data, segments[s].data + segments[s].size);
+    SealOggPage(out.data() + start, out.size() - start);
+    continued = !segments[last - 1].ends_packet;
+    ++*pages_made;
+    first = last;
+  }
+  return out;
+}
+
+constexpr uint8_t VORBIS_COMMENT_HEADER[7] = {0x03, 'v', 'o', 'r', 'b', 'i', 's'};
+
+bool ParseVorbisCommentPacket(const std::vector<uint8_t>& packet, CommentList* comments) {
+  size_t used = 0;
+  return packet.size() > 7 && std::memcmp(packet.data(), VORBIS_COMMENT_HEADER, 7) == 0 &&
+         comments->Parse(packet.data() + 7, packet.size() - 7, &used);
+}
+
+}  // namespace
+
+bool AppendWavLoopChunk(const char* path, uint32_t rate, uint64_t start, uint64_t length) {
+  if (length == 0 || start + length - 1 > 0xFFFFFFFFu) return false;
+  std::vector<uint8_t> chunk = {'s', 'm', 'p', 'l'};
+  PutLe(chunk, 60, 4);
+  PutLe(chunk, 0, 4);                       // manufacturer
+  PutLe(chunk, 0, 4);                       // product
+  PutLe(chunk, 1000000000u / rate, 4);      // nanoseconds per sample
+  PutLe(chunk, 60, 4);                      // unity note
+  PutLe(chunk, 0, 4);                       // pitch fraction
+  PutLe(chunk, 0, 4);                       // SMPTE format
+  PutLe(chunk, 0, 4);                       // SMPTE offset
+  PutLe(chunk, 1, 4);                       // one loop
+  PutLe(chunk, 0, 4);                       // no sampler data
+  PutLe(chunk, 0, 4);                       // cue point id
+  PutLe(chunk, 0, 4);                       // forward loop
+  PutLe(chunk, start, 4);
+  PutLe(chunk, start + length - 1, 4);      // the last frame of the loop
+  PutLe(chunk, 0, 4);                       // fraction
+  PutLe(chunk, 0, 4);                       // loop for ever
+  FILE* file = std::fopen(path, "r+b");
+  if (!file) return false;
+  uint8_t riff[12];
+  bool ok = std::fread(riff, 1, 12, file) == 12 && std::memcmp(riff, "RIFF", 4) == 0 &&
+            std::memcmp(riff + 8, "WAVE", 4) == 0;
+  ok = ok && std::fseek(file, 0, SEEK_END) == 0;
+  long end = ok ? std::ftell(file) : -1;
+  ok = ok && end >= 12 && end % 2 == 0 && uint64_t(end) + chunk.size() - 8 <= 0xFFFFFFFFu;
+  ok = ok && std::fwrite(chunk.data(), 1, chunk.size(), file) == chunk.size();
+  std::vector<uint8_t> size;
+  PutLe(size, uint64_t(end) + chunk.size() - 8, 4);
+  ok = ok && std::fseek(file, 4, SEEK_SET) == 0 && std::fwrite(size.data(), 1, 4, file) == 4;
+  return std::fclose(file) == 0 && ok;
+}
+
+bool AddFlacLoopComments(std::vector<uint8_t>& flac, uint64_t start, uint64_t length) {
+  std::vector<FlacBlock> blocks;
+  size_t audio = 0;
+  if (!ParseFlac(flac, &blocks, &audio)) return false;
+  FlacBlock* comment_block = nullptr;
+  for (FlacBlock& b : blocks) {
+    if (b.type == FLAC_VORBIS_COMMENT) comment_block = &b;
+  }
+  CommentList comments;
+  if (comment_block) {
+    size_t used = 0;
+    if (!comments.Parse(comment_block->body.data(), comment_block->body.size(), &used)) return false;
+  } else {
+    comments.vendor = "Kantiva";
+    blocks.insert(blocks.begin() + 1, FlacBlock{FLAC_VORBIS_COMMENT, {}});
+    comment_block = &blocks[1];
+  }
+  for (std::string& c : LoopComments(start, length)) comments.entries.push_back(std::move(c));
+  comment_block->body = comments.Bytes();
+  if (comment_block->body.size() > 0xFFFFFF) return false;
+  std::vector<uint8_t> out = {'f', 'L', 'a', 'C'};
+  for (size_t i = 0; i < blocks.size(); ++i) {
+    size_t n = blocks[i].body.size();
+    out.push_back(uint8_t(blocks[i].type | (i + 1 == blocks.size() ? 0x80 : 0)));
+    out.insert(out.end(), {uint8_t(n >> 16), uint8_t(n >> 8), uint8_t(n)});
+    out.insert(out.end(), blocks[i].body.begin(), blocks[i].body.end());
+  }
+  out.insert(out.end(), flac.begin() + audio, flac.end());
+  flac = std::move(out);
+  return true;
+}
+
+bool AddOggLoopComments(std::vector<uint8_t>& ogg, uint64_t start, uint64_t length) {
+  std::vector<OggPage> pages;
+  std::vector<std::vector<uint8_t>> packets;
+  size_t header_pages = 0;
+  if (!ParseOgg(ogg, &pages) || !OggHeaderPackets(ogg, pages, 3, &packets, &header_pages)) return false;
+  // The identification header must have its page to itself.
+  if (pages[0].lacing.size() != 1 || header_pages < 2) return false;
+  CommentList comments;
+  if (!ParseVorbisCommentPacket(packets[1], &comments)) return false;
+  for (std::string& c : LoopComments(start, length)) comments.entries.push_back(std::move(c));
+  std::vector<uint8_t> packet(VORBIS_COMMENT_HEADER, VORBIS_COMMENT_HEADER + 7);
+  std::vector<uint8_t> body = comments.Bytes();
+  packet.insert(packet.end(), body.begin(), body.end());
+  packet.push_back(0x01);  // framing bit
+  packets[1] = std::move(packet);
+
+  uint32_t serial = pages[0].serial;
+  uint32_t made = 0;
+  std::vector<uint8_t> headers = OggPagesFor({packets[1], packets[2]}, serial, 1, &made);
+  std::vector<uint8_t> out(ogg.begin(), ogg.begin() + pages[0].size);
+  out.insert(out.end(), headers.begin(), headers.end());
+  int64_t shift = int64_t(made) - int64_t(header_pages - 1);
+  for (size_t p = header_pages; p < pages.size(); ++p) {
+    size_t at = out.size();
+    out.insert(out.end(), ogg.begin() + pages[p].offset, ogg.begin() + pages[p].offset + pages[p].size);
+    if (shift != 0) {
+      uint32_t sequence = uint32_t(GetLe(&out[at + 18], 4) + shift);
+      for (int i = 0; i < 4; ++i) out[at + 18 + i] = uint8_t(sequence >> (8 * i));
+      SealOggPage(out.data() + at, pages[p].size);
+    }
+  }
+  ogg = std::move(out);
+  return true;
+}
+
+std::vector<std::string> ReadFlacComments(const std::vector<uint8_t>& flac) {
+  std::vector<FlacBlock> blocks;
+  size_t audio = 0;
+  if (!ParseFlac(flac, &blocks, &audio)) return {};
+  for (const FlacBlock& b : blocks) {
+    CommentList comments;
+    size_t used = 0;
+    if (b.type == FLAC_VORBIS_COMMENT && comments.Parse(b.body.data(), b.body.size(), &used)) {
+      return comments.entries;
+    }
+  }
+  return {};
+}
+
+std::vector<std::string> ReadOggComments(const std::vector<uint8_t>& ogg) {
+  std::vector<OggPage> pages;
+  std::vector<std::vector<uint8_t>> packets;
+  size_t header_pages = 0;
+  if (!ParseOgg(ogg, &pages)) return {};
+  OggHeaderPackets(ogg, pages, 3, &packets, &header_pages);
+  CommentList comments;
+  if (packets.size() < 2 || !ParseVorbisCommentPacket(packets[1], &comments)) return {};
+  return comments.entries;
+}

@@ -1,0 +1,23 @@
+// Loop points in exported audio files, added after libsndfile has written
+// them: a "smpl" chunk in WAV, LOOPSTART/LOOPLENGTH comments (in frames) in
+// FLAC and Ogg Vorbis, the tags game engines and players look for.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Appends a "smpl" chunk with one forward loop over [start, start + length)
+// to a RIFF WAVE file and corrects the RIFF size.
+bool AppendWavLoopChunk(const char* path, uint32_t rate, uint64_t start, uint64_t length);
+
+// Adds the two comments to a FLAC file image (its VORBIS_COMMENT block, made
+// when missing) or an Ogg Vorbis image (its comment header, the pages after it
+// renumbered). False when the image is not of that kind.
+bool AddFlacLoopComments(std::vector<uint8_t>& flac, uint64_t start, uint64_t length);
+bool AddOggLoopComments(std::vector<uint8_t>& ogg, uint64_t start, uint64_t length);
+
+// The comments of a FLAC or Ogg Vorbis image, "KEY=value" each; empty when none
+// can be read. For checking files.
+std::vector<std::string> ReadFlacComments(const std::vector<uint8_t>& flac);
+std::vector<std::string> ReadOggComments(const std::vector<uint8_t>& ogg);
