@@ -4,6 +4,8 @@
 // registers itself when a program links it.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -26,6 +28,10 @@ using AudioDeviceFactory = std::unique_ptr<AudioOutput> (*)();
 void RegisterAudioDevice(AudioDeviceFactory factory);
 AudioDeviceFactory RegisteredAudioDevice();
 
-// Pulls frames in real time from a steady clock and discards them, so the
-// step clock and the voices behave as with a device while nothing sounds.
-std::unique_ptr<AudioOutput> MakeNullOutput();
+// Receives each chunk a real-time output pulled, on the output's thread.
+using FrameSink = void (*)(void* context, const int16_t* interleaved, size_t frames);
+
+// Pulls 256-frame chunks in real time from a steady clock and discards them
+// (after handing them to `sink`, if given), so the step clock and the voices
+// behave as with a device while nothing sounds.
+std::unique_ptr<AudioOutput> MakeNullOutput(FrameSink sink = nullptr, void* context = nullptr);

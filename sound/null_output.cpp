@@ -11,6 +11,7 @@ AudioDeviceFactory registered_device = nullptr;
 
 class NullOutput : public AudioOutput {
  public:
+  NullOutput(FrameSink sink, void* context) : sink_(sink), context_(context) {}
   ~NullOutput() override { Stop(); }
 
   bool Start(Mixer* mixer) override {
@@ -40,6 +41,7 @@ class NullOutput : public AudioOutput {
     uint64_t pulled = 0;  // since `start`; deadlines come from it, so they never drift
     while (running_.load()) {
       mixer->Render(frames, CHUNK_FRAMES);
+      if (sink_) sink_(context_, frames, CHUNK_FRAMES);
       pulled += CHUNK_FRAMES;
       auto deadline = start + std::chrono::nanoseconds(pulled * 1000000000ull / mixer->OutputRate());
       auto now = Clock::now();
@@ -52,6 +54,8 @@ class NullOutput : public AudioOutput {
     }
   }
 
+  FrameSink sink_;
+  void* context_;
   std::atomic<bool> running_{false};
   std::thread thread_;
 };
@@ -62,4 +66,6 @@ void RegisterAudioDevice(AudioDeviceFactory factory) { registered_device = facto
 
 AudioDeviceFactory RegisteredAudioDevice() { return registered_device; }
 
-std::unique_ptr<AudioOutput> MakeNullOutput() { return std::make_unique<NullOutput>(); }
+std::unique_ptr<AudioOutput> MakeNullOutput(FrameSink sink, void* context) {
+  return std::make_unique<NullOutput>(sink, context);
+}

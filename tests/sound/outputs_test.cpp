@@ -137,6 +137,71 @@ TEST(RealTimeOutputs, NullOutputDrivesTheStepClock) {
   output->Stop();
 }
 
+// A little score played by the step clock: which operation happens depends
+// only on the step count, so it lands on the same frames in any output.
+struct Score {
+  Mixer* mixer;
+  SoundBuffer tone, hit;
+  int step = 0;
+};
+
+void PlayScore(void* context) {
+  auto* s = static_cast<Score*>(context);
+  switch (s->step++ % 4) {
+    case 0: s->mixer->Play(s->tone, true); break;
+    case 1: s->mixer->SetFrequency(s->tone, 30000 + 100 * s->step); break;
+    case 2: s->mixer->SetPosition(s->hit, 0); s->mixer->Play(s->hit, false); break;
+    case 3: s->mixer->Play(s->tone, false); break;
+  }
+}
+
+Score MakeScore(Mixer* mixer) {
+  Score score{mixer, mixer->CreateBuffer(64, MonoU8Format(22050)),
+              mixer->CreateBuffer(3000, MonoU8Format(22050))};
+  std::vector<uint8_t> tone(64), hit(3000);
+  for (size_t i = 0; i < tone.size(); ++i) tone[i] = static_cast<uint8_t>(i * 4);
+  for (size_t i = 0; i < hit.size(); ++i) hit[i] = static_cast<uint8_t>((i * 7919) % 251);
+  mixer->WriteBuffer(score.tone, 0, tone);
+  mixer->WriteBuffer(score.hit, 0, hit);
+  mixer->SetPan(score.tone, -900);
+  mixer->StartStepClock(7, PlayScore, &score);
+  return score;
+}
+
+struct Capture {
+  std::vector<int16_t> frames = std::vector<int16_t>(2 * 12000);
+  std::atomic<size_t> filled{0};
+};
+
+void CaptureFrames(void* context, const int16_t* interleaved, size_t frames) {
+  auto* c = static_cast<Capture*>(context);
+  size_t at = c->filled.load();
+  size_t n = std::min(frames, c->frames.size() / 2 - at);
+  std::copy_n(interleaved, 2 * n, c->frames.begin() + 2 * at);
+  c->filled.store(at + n);
+}
+
+TEST(RealTimeOutputs, RealTimeOutputIsBitIdenticalToAnOfflineRender) {
+  Mixer offline(48000);
+  Score offline_score = MakeScore(&offline);
+  auto expected = RenderFrames(&offline, 12000);
+
+  Mixer live(48000);
+  Score live_score = MakeScore(&live);
+  Capture capture;
+  auto output = MakeNullOutput(CaptureFrames, &capture);
+  ASSERT_TRUE(output->Start(&live));
+  auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (capture.filled.load() < 12000 && std::chrono::steady_clock::now() < give_up) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  output->Stop();
+  ASSERT_EQ(capture.filled.load(), 12000u);
+  EXPECT_GT(offline_score.step, 30);
+  EXPECT_GE(live_score.step, offline_score.step);
+  EXPECT_TRUE(capture.frames == expected);
+}
+
 TEST(RealTimeOutputs, SoundInitOpensADeviceOrRunsSilently) {
   // With SDL's dummy driver, as on CI, this is the device; without any, the null output.
   SoundInit();
