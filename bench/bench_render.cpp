@@ -9,7 +9,7 @@
 
 namespace {
 
-class DiscardSink : public FrameSink {
+class DiscardSink : public RenderSink {
  public:
   bool Write(const int16_t* interleaved, size_t frames) override {
     benchmark::DoNotOptimize(interleaved[0]);

@@ -25,9 +25,9 @@ struct AudioRenderOptions {
 constexpr double RING_OUT_LIMIT_SECONDS = 2.0;
 
 // Where rendered frames go, in order.
-class FrameSink {
+class RenderSink {
  public:
-  virtual ~FrameSink() = default;
+  virtual ~RenderSink() = default;
   virtual bool Write(const int16_t* interleaved, size_t frames) = 0;
 };
 
@@ -46,7 +46,7 @@ bool SongHasLoopRange();
 // the song loaded after that, so its voices live on that mixer. The
 // metronome stays silent. False when no offline mixer is open, the loop
 // option meets an empty loop range, or the sink fails.
-bool RenderSongAudio(const AudioRenderOptions& options, FrameSink& sink, RenderResult* result);
+bool RenderSongAudio(const AudioRenderOptions& options, RenderSink& sink, RenderResult* result);
 
 // Renders into a new file at `path`, written beside it under a temporary
 // name and renamed into place once complete: 16-bit stereo at the mixer's

@@ -21,7 +21,7 @@ std::string Lowercase(std::string s) {
   return s;
 }
 
-class SndfileSink : public FrameSink {
+class SndfileSink : public RenderSink {
  public:
   explicit SndfileSink(SNDFILE* file) : file_(file) {}
   bool Write(const int16_t* interleaved, size_t frames) override {

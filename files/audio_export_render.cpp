@@ -73,7 +73,7 @@ bool AnyVoicePlaying(const Mixer& mixer) {
 
 class Renderer {
  public:
-  Renderer(Mixer& mixer, const AudioRenderOptions& options, FrameSink& sink, uint64_t total_frames)
+  Renderer(Mixer& mixer, const AudioRenderOptions& options, RenderSink& sink, uint64_t total_frames)
       : mixer_(mixer), options_(options), sink_(sink), total_frames_(std::max<uint64_t>(total_frames, 1)),
         chunk_(2 * CHUNK_FRAMES) {}
 
@@ -141,14 +141,14 @@ class Renderer {
 
   Mixer& mixer_;
   const AudioRenderOptions& options_;
-  FrameSink& sink_;
+  RenderSink& sink_;
   uint64_t total_frames_;
   std::vector<int16_t> chunk_;
   uint64_t position_ = 0;
   uint64_t written_ = 0;
 };
 
-bool RenderWithClock(Mixer& mixer, const AudioRenderOptions& options, FrameSink& sink, RenderResult* result) {
+bool RenderWithClock(Mixer& mixer, const AudioRenderOptions& options, RenderSink& sink, RenderResult* result) {
   const SongInfo& info = TheSong().info;
   uint32_t rate = mixer.OutputRate();
   uint64_t first_pass = uint64_t(std::max(info.loop_end, 0));
@@ -188,7 +188,7 @@ bool RenderWithClock(Mixer& mixer, const AudioRenderOptions& options, FrameSink&
 
 bool SongHasLoopRange() { return TheSong().info.loop_end > TheSong().info.loop_start; }
 
-bool RenderSongAudio(const AudioRenderOptions& options, FrameSink& sink, RenderResult* result) {
+bool RenderSongAudio(const AudioRenderOptions& options, RenderSink& sink, RenderResult* result) {
   Mixer* mixer = SoundMixer();
   const SongInfo& info = TheSong().info;
   if (!mixer || CurrentSoundOutput() != SoundOutputKind::OFFLINE || info.wait == 0) return false;

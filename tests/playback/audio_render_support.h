@@ -11,7 +11,7 @@
 #include "sound/voices.h"
 #include "support/song_fixture.h"
 
-struct MemorySink : FrameSink {
+struct MemorySink : RenderSink {
   std::vector<int16_t> samples;
   bool Write(const int16_t* interleaved, size_t frames) override {
     samples.insert(samples.end(), interleaved, interleaved + 2 * frames);
