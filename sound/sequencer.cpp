@@ -1,6 +1,8 @@
 #include "sound/sequencer.h"
 
+#include <algorithm>
 #include <chrono>
+#include <iterator>
 
 #include "sound/one_shot.h"
 #include "sound/playback_display.h"
@@ -37,14 +39,28 @@ SequencerOutput* output = &voice_output;
 
 uint32_t last_follow_time = ~0u;
 
+// The cursors of the loop start, found at the seek, so the wrap step only
+// copies them (the song does not change while it plays).
+const Note* loop_start_cursor[TRACK_COUNT] = {};
+int32_t loop_start_of_cursors = 0;
+
 const Note* FirstRecordFrom(const TrackInfo& track, int32_t x) {
   const Note* r = track.first;
   while (r && r->x < x) r = r->next;
   return r;
 }
 
-void SeekCursors(const Song& song, int32_t x) {
-  for (int t = 0; t < TRACK_COUNT; ++t) play_cursor[t] = FirstRecordFrom(song.info.tracks[t], x);
+void SeekCursors(const Song& song, int32_t x, const Note** cursors) {
+  for (int t = 0; t < TRACK_COUNT; ++t) cursors[t] = FirstRecordFrom(song.info.tracks[t], x);
+}
+
+void WrapCursors(const Song& song) {
+  int32_t loop_start = song.info.loop_start;
+  if (loop_start != loop_start_of_cursors) {
+    SeekCursors(song, loop_start, loop_start_cursor);
+    loop_start_of_cursors = loop_start;
+  }
+  std::copy(std::begin(loop_start_cursor), std::end(loop_start_cursor), play_cursor);
 }
 
 void PlayMelodyTrack(const Song& song, int t, int32_t position) {
@@ -97,7 +113,10 @@ void SetSequencerOutput(SequencerOutput* replacement) {
 }
 
 void SeekPlayPosition(int32_t x) {
-  SeekCursors(TheSong(), x);
+  const Song& song = TheSong();
+  SeekCursors(song, x, play_cursor);
+  loop_start_of_cursors = song.info.loop_start;
+  SeekCursors(song, loop_start_of_cursors, loop_start_cursor);
   play_position.store(x, std::memory_order_relaxed);
 }
 
@@ -121,7 +140,7 @@ void SequencerTick() {
   int64_t next = int64_t(position) + 1;
   if (next >= info.loop_end) {
     next = info.loop_start;
-    SeekCursors(song, info.loop_start);
+    WrapCursors(song);
   }
   play_position.store(int32_t(next), std::memory_order_relaxed);
 }
