@@ -65,11 +65,13 @@ void LoadSequence() {
   ResetMidiPrograms();
 }
 
-void SaveToSongPath() {
-  if (!TheSong().Save(song_path.c_str())) return;
+// A failed save (reported by the song file code) leaves the mark set.
+bool SaveToSongPath() {
+  if (!TheSong().Save(song_path.c_str())) return false;
   RecordSave();
   UpdateTitle(false);
   song_untitled = false;
+  return true;
 }
 
 bool FileStartsWithKan(const std::string& path) {
@@ -158,8 +160,10 @@ void SaveAsCommand() {
   if (result == CHOOSE_EXISTS &&
       ShowMessage(nullptr, 34, 29, MSG_YESNO | MSG_ICONWARNING) == MSG_RESULT_NO)
     return;
+  // The document keeps its old name when the new file cannot be written.
+  std::string previous = song_path;
   song_path = chosen;
-  SaveToSongPath();
+  if (!SaveToSongPath()) song_path = previous;
 }
 
 void DropFileCommand(const std::string& path) {

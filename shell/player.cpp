@@ -17,6 +17,7 @@ namespace {
 void LockForPlayback(bool locked) {
   for (int position : LOCKED_MENU_POSITIONS) TheShellUi().EnableTopMenu(position, !locked);
   TheShellUi().AcceptDrops(!locked);
+  TheShellUi().PlaybackRunning(locked);
 }
 
 void StopIfPlaying() {

@@ -23,6 +23,9 @@ class ShellUi {
   virtual void FocusMainWindow() {}
   virtual void RaiseMainWindow() {}
   virtual void AcceptDrops(bool accept) { (void)accept; }
+  // Playback started or stopped: the window looks at the sequencer's position
+  // only while it runs.
+  virtual void PlaybackRunning(bool running) { (void)running; }
   virtual void EndMessageLoop() {}
   // The main window's normal rectangle and maximized state and the three bars'
   // positions, for the settings written at quit.

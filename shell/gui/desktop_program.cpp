@@ -59,7 +59,15 @@ void DesktopProgram::Start(const std::string& command_line) {
   StartupAfterShow(command_line);
   qApp->installEventFilter(this);
   connect(&playback_display_, &QTimer::timeout, this, [] { ShowPlaybackProgress(); });
-  playback_display_.start(PLAYBACK_DISPLAY_INTERVAL_MS);
+  playback_display_.setInterval(PLAYBACK_DISPLAY_INTERVAL_MS);
+  ui_->SetPlaybackWatcher([this](bool running) {
+    if (running) {
+      playback_display_.start();
+    } else {
+      playback_display_.stop();
+      ShowPlaybackProgress();  // the last position the sequencer left
+    }
+  });
 }
 
 void DesktopProgram::CreateBars() {

@@ -46,6 +46,10 @@ void QtShellUi::RaiseMainWindow() {
 
 void QtShellUi::AcceptDrops(bool accept) { w_.main_window->AcceptDroppedFiles(accept); }
 
+void QtShellUi::PlaybackRunning(bool running) {
+  if (playback_watcher_) playback_watcher_(running);
+}
+
 void QtShellUi::EndMessageLoop() {
   loop_ended_ = true;
   QApplication::exit(0);

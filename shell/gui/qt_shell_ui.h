@@ -1,6 +1,8 @@
 // The desktop program's answers to the shell logic and the view: its windows.
 #pragma once
 
+#include <functional>
+
 #include "shell/shell_ui.h"
 #include "view/view_host.h"
 
@@ -31,6 +33,9 @@ class QtShellUi : public ShellUi, public ViewHost {
   void FocusMainWindow() override;
   void RaiseMainWindow() override;
   void AcceptDrops(bool accept) override;
+  void PlaybackRunning(bool running) override;
+  // Told when playback starts and stops.
+  void SetPlaybackWatcher(std::function<void(bool)> watcher) { playback_watcher_ = std::move(watcher); }
   void EndMessageLoop() override;
   void FillWindowSettings(Settings& settings) override;
   void SetMenuItemText(int command, const std::string& text) override;
@@ -61,4 +66,5 @@ class QtShellUi : public ShellUi, public ViewHost {
   ProgramWindows w_;
   bool main_shown_ = false;
   bool loop_ended_ = false;
+  std::function<void(bool)> playback_watcher_;
 };

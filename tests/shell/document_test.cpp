@@ -8,6 +8,7 @@
 #include "model/undo.h"
 #include "shell/catalogue.h"
 #include "shell/preferences.h"
+#include "shell/recent_files.h"
 #include "shell/shell_song_host.h"
 #include "shell_test_support.h"
 
@@ -101,6 +102,128 @@ TEST_F(Document, OpenCancelledChangesNothing) {
   OpenCommand();
   EXPECT_EQ(ui.chooser_titles, std::vector<int>{61});
   EXPECT_EQ(TheSong().info.wait, 77);
+}
+
+class DocumentFiles : public Document {
+ protected:
+  std::string SavedSong(const std::string& name, int wait) {
+    TheSong().Reset();
+    TheSong().info.wait = static_cast<uint16_t>(wait);
+    std::string path = folder.File(name);
+    EXPECT_TRUE(TheSong().Save(path.c_str()));
+    TheSong().Reset();
+    return path;
+  }
+  void WriteFile(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+  }
+  TempFolder folder;
+  ScriptedMessages messages;
+};
+
+TEST_F(DocumentFiles, SaveAsWritesTheFileNamesTheDocumentAndListsIt) {
+  RecordEdit();
+  ui.save_choice = folder.File("first song.kan");
+  SaveAsCommand();
+  EXPECT_TRUE(Song::CheckFileMagic(ui.save_choice.c_str()));
+  EXPECT_EQ(ui.title, "first song.kan - Kantiva 3");
+  EXPECT_FALSE(song_untitled);
+  EXPECT_EQ(recent_files[0], ui.save_choice);
+  // Save now writes to the same place without asking.
+  ui.chooser_titles.clear();
+  RecordEdit();
+  SaveCommand();
+  EXPECT_TRUE(ui.chooser_titles.empty());
+  EXPECT_EQ(ui.title, "first song.kan - Kantiva 3");
+}
+
+TEST_F(DocumentFiles, AFailedSaveKeepsTheModifiedMark) {
+  RecordEdit();
+  ui.save_choice = folder.File("no such folder/x.kan");
+  SaveAsCommand();
+  EXPECT_EQ(ui.title, "Untitled* - Kantiva 3");
+  EXPECT_EQ(song_path, "Untitled");
+  EXPECT_TRUE(song_untitled);
+  EXPECT_FALSE(messages.shown.empty());  // the song file code reports it
+}
+
+TEST_F(DocumentFiles, OpenLoadsTheChosenSongAndResetsTheDocument) {
+  ui.open_choice = SavedSong("tune.kan", 99);
+  RecordEdit();
+  QuitMessage = 0;
+  OpenCommand();
+  EXPECT_EQ(TheSong().info.wait, 99);
+  EXPECT_EQ(ui.title, "tune.kan - Kantiva 3");
+  EXPECT_EQ(ui.wait_field, "99");
+  EXPECT_EQ(ui.track_field, "1");
+  EXPECT_FALSE(TheSong().can_undo);
+  EXPECT_EQ(recent_files[0], ui.open_choice);
+  EXPECT_FALSE(song_untitled);
+}
+
+TEST_F(DocumentFiles, RecentFileReopensItsSong) {
+  std::string path = SavedSong("again.kan", 77);
+  AddRecentFile(path.c_str());
+  OpenRecentCommand(1);  // empty slot: nothing happens
+  EXPECT_EQ(TheSong().info.wait, 128);
+  OpenRecentCommand(0);
+  EXPECT_EQ(TheSong().info.wait, 77);
+  EXPECT_EQ(ui.title, "again.kan - Kantiva 3");
+}
+
+TEST_F(DocumentFiles, ASongThatFailsToLoadIsNotSavedOverWithoutAsking) {
+  std::string path = folder.File("future.kan");
+  WriteFile(path, "Kan-09 not a song we know");
+  ui.open_choice = path;
+  OpenCommand();
+  EXPECT_EQ(ui.title, "future.kan - Kantiva 3");
+  EXPECT_FALSE(messages.shown.empty());
+  SaveCommand();  // asks for a name instead of replacing the unread file
+  EXPECT_EQ(ui.chooser_titles, (std::vector<int>{61, 62}));
+  std::ifstream in(path);
+  std::string first_line;
+  std::getline(in, first_line);
+  EXPECT_EQ(first_line, "Kan-09 not a song we know");
+}
+
+TEST_F(DocumentFiles, ADroppedFileThatIsNoSongChangesNothing) {
+  std::string path = folder.File("notes.txt");
+  WriteFile(path, "hello");
+  TheSong().info.wait = 55;
+  RecordEdit();
+  DropFileCommand(path);
+  EXPECT_EQ(ui.copy_bar_hint, CatalogueText(64));
+  EXPECT_EQ(TheSong().info.wait, 55);
+  EXPECT_EQ(ui.title, "Untitled* - Kantiva 3");
+}
+
+TEST_F(DocumentFiles, ADroppedSongReplacesTheSong) {
+  std::string path = SavedSong("dropped.kan", 66);
+  DropFileCommand(path);
+  EXPECT_EQ(TheSong().info.wait, 66);
+  EXPECT_EQ(ui.title, "dropped.kan - Kantiva 3");
+  EXPECT_EQ(ui.wait_field, "66");
+}
+
+TEST_F(DocumentFiles, CommandLineSongLoadsAndABadOneLeavesTheNewSong) {
+  std::string path = SavedSong("with blank.kan", 44);
+  EXPECT_TRUE(OpenCommandLineSong("\"" + path + "\""));
+  EXPECT_EQ(TheSong().info.wait, 44);
+  EXPECT_EQ(ui.title, "with blank.kan - Kantiva 3");
+
+  TheSong().Reset();
+  ResetDocumentState();
+  UpdateTitle(false);
+  std::string bad = folder.File("bad.kan");
+  WriteFile(bad, "Kan-77xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx");
+  EXPECT_FALSE(OpenCommandLineSong(bad));
+  EXPECT_EQ(song_path, "Untitled");
+  EXPECT_EQ(ui.title, "Untitled - Kantiva 3");
+  size_t shown = messages.shown.size();
+  EXPECT_GE(shown, 1u);  // the song file code said why
+  WriteFile(bad, "RIFF");
+  EXPECT_FALSE(OpenCommandLineSong(bad));
+  EXPECT_EQ(messages.shown.size(), shown);  // not "Kan": silently skipped
 }
 
 }  // namespace
