@@ -1,6 +1,7 @@
 #include "view/cell_shapes.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -61,9 +62,7 @@ void BlitSqueezed(PixelBuffer& dst, int32_t x, int32_t y, const PixelBuffer& not
   for (int32_t row = cell.top; row < cell.bottom; ++row) {
     const uint32_t* in = note.Row(row) + cell.left;
     uint32_t* out = dst.Row(y + row - cell.top) + x;
-    for (int32_t j = 0; j < CELL - 2; ++j) {
-      if (j < w - 2) out[j] = in[j];
-    }
+    std::memcpy(out, in, size_t(w - 2) * sizeof(uint32_t));
     out[w - 2] = in[14];
     out[w - 1] = in[15];
   }
@@ -77,14 +76,16 @@ void BlitTailCell(PixelBuffer& dst, int32_t x, int32_t y, const PixelBuffer& not
   else if (nw >= 4) BlitSqueezed(dst, x, y, note, cell, nw);
 }
 
+int32_t HeadWidth(int32_t nw, int32_t length, bool enlarge) {
+  if (nw == CELL) return CELL;
+  if (nw < 4) return 0;
+  return std::min(enlarge ? std::min(length * nw, CELL) : nw, CELL);
+}
+
 void BlitHeadCell(PixelBuffer& dst, int32_t x, int32_t y, const PixelBuffer& note,
                   PixelRect cell, int32_t nw, int32_t length, bool enlarge) {
-  if (nw == CELL) {
-    BlitWhole(dst, x, y, note, cell);
-    return;
-  }
-  if (nw < 4) return;
-  const int32_t w = enlarge ? std::min(length * nw, CELL) : nw;
+  const int32_t w = HeadWidth(nw, length, enlarge);
+  if (w == 0) return;
   if (w >= CELL) BlitWhole(dst, x, y, note, cell);
   else BlitSqueezed(dst, x, y, note, cell, w);
 }

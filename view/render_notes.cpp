@@ -63,15 +63,19 @@ bool RowVisible(int32_t y) { return y >= 0 && y < client_height - 162; }
 void DrawNoteCells(const Note& n, int32_t x, int32_t y, const NoteCells& c) {
   const PixelBuffer& note = skin[SKIN_NOTE];
   const int32_t nw = NoteWidth;
-  // Tail cells wholly left of the picture or right of it are skipped.
+  const bool enlarge = NoteEnlarge != 0;
+  // Tail cells wholly under the head (drawn after them, two rows taller) or
+  // wholly left or right of the picture are skipped.
   int32_t i = 1;
-  if (x < -nw) i = std::max<int32_t>(1, (-x) / nw - 1);
+  const bool head_complete = c.head.right <= note.width && c.head.bottom <= note.height;
+  if (head_complete) i = std::max(i, HeadWidth(nw, n.length, enlarge) / nw);
+  if (x < -nw) i = std::max<int32_t>(i, (-x) / nw - 1);
   for (; i < n.length; ++i) {
     const int32_t tx = x + i * nw;
     if (tx > client_width) break;
     BlitTailCell(back_buffer, tx, y + 1, note, c.tail, nw);
   }
-  BlitHeadCell(back_buffer, x, y, note, c.head, nw, n.length, NoteEnlarge != 0);
+  BlitHeadCell(back_buffer, x, y, note, c.head, nw, n.length, enlarge);
 }
 
 // Heads sit 2 rows into the key row, tails 3 rows.

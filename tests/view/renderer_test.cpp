@@ -53,6 +53,8 @@ TEST_F(RendererTest, NoteEnlargeWidensShortHeadsUpToTheWholeCell) {
   Render();
   EXPECT_TRUE(ShowsSquashed(72, RowOf(60) + 2, cells::HeadCurrent(0), 12));
   EXPECT_TRUE(PictureShowsCell(104, RowOf(50) + 2, SKIN_NOTE, cells::HeadCurrent(0)));
+  // The fifth step reaches out from under the 16-column head.
+  EXPECT_TRUE(ShowsSquashed(120, RowOf(50) + 3, cells::TailCurrent(0), 4));
 }
 
 TEST_F(RendererTest, OtherTracksSlideAndStayUnderTheCurrentOne) {
