@@ -101,6 +101,8 @@ bool ConfirmUnsaved(int text_id, int caption_id) {
   return ShowMessage(nullptr, text_id, caption_id, MSG_OKCANCEL | MSG_ICONWARNING) != MSG_RESULT_CANCEL;
 }
 
+void EnableBars(bool enable) { TheShellUi().EnableBars(enable); }
+
 void ShowSongWait() {
   TheShellUi().SetTrackBarWait(std::to_string(static_cast<int>(TheSong().info.wait)));
   TheShellUi().SetTrackBarTrack("1");

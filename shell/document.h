@@ -18,6 +18,9 @@ void UpdateTitle(bool is_modified);
 // Whether to go on: asks only when QuitMessage is on and the song is modified.
 bool ConfirmUnsaved(int text_id, int caption_id);
 
+// Disables (false) or enables the player bar, the track bar and the copy
+// toolbar, in that order, around the song configuration dialogs.
+void EnableBars(bool enable);
 // Resets the document to a new untitled song without asking (start-up, New).
 void ResetDocumentState();
 void NewCommand();

@@ -37,6 +37,10 @@ class ShellUi {
   virtual void CheckMenuItem(int command, bool checked) { (void)command; (void)checked; }
   virtual void EnableTopMenu(int position, bool enabled) { (void)position; (void)enabled; }
 
+  // The three tool bars, in the order player, track, copy: off while a
+  // configuration dialog is open.
+  virtual void EnableBars(bool enable) { (void)enable; }
+
   // Track bar.
   virtual void SetTrackBarWait(const std::string& text) { (void)text; }
   virtual void SetTrackBarTrack(const std::string& text) { (void)text; }

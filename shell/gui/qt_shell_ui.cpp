@@ -82,6 +82,12 @@ void QtShellUi::EnableTopMenu(int position, bool enabled) {
   if (QAction* menu = w_.main_window->TopMenu(position)) menu->setEnabled(enabled);
 }
 
+void QtShellUi::EnableBars(bool enable) {
+  for (QWidget* bar : {static_cast<QWidget*>(w_.player_bar), static_cast<QWidget*>(w_.track_bar),
+                       static_cast<QWidget*>(w_.copy_bar)})
+    if (bar) bar->setEnabled(enable);
+}
+
 void QtShellUi::SetTrackBarWait(const std::string& text) {
   if (w_.track_bar) w_.track_bar->SetWait(Text(text));
 }

@@ -42,6 +42,7 @@ class QtShellUi : public ShellUi, public ViewHost {
   void EnableMenuItem(int command, bool enabled) override;
   void CheckMenuItem(int command, bool checked) override;
   void EnableTopMenu(int position, bool enabled) override;
+  void EnableBars(bool enable) override;
   void SetTrackBarWait(const std::string& text) override;
   void SetTrackBarTrack(const std::string& text) override;
   void SetMuteBox(int track, bool ticked) override;

@@ -3,7 +3,11 @@
 #include "edit/selection.h"
 #include "model/song.h"
 #include "program_fixture.h"
+#include "model/undo.h"
+#include "shell/catalogue.h"
 #include "shell/command_routing.h"
+#include "shell/document.h"
+#include "shell/message_box.h"
 #include "shell/lifecycle.h"
 #include "shell/preferences.h"
 #include "view/geometry.h"
@@ -118,6 +122,67 @@ TEST_F(ProgramTest, HighlightedItemsWriteTheirHintOnTheCopyBar) {
   EXPECT_EQ(Copy()->HintText(), "@");
   Main()->MenuAction(40011)->hover();
   EXPECT_EQ(Copy()->HintText(), "");
+}
+
+}  // namespace
+
+namespace {
+
+class AnswerEveryBox : public MessageSink {
+ public:
+  explicit AnswerEveryBox(int answer) : answer_(answer) { previous_ = SetMessageSink(this); }
+  ~AnswerEveryBox() override { SetMessageSink(previous_); }
+  int Show(const void*, std::string_view text, std::string_view, unsigned) override {
+    texts.emplace_back(text);
+    return answer_;
+  }
+  std::vector<std::string> texts;
+
+ private:
+  int answer_;
+  MessageSink* previous_;
+};
+
+TEST_F(ProgramTest, QuitCancelledKeepsRunningAndWritesNothing) {
+  Start();
+  RecordEdit();
+  AnswerEveryBox cancel(MSG_RESULT_CANCEL);
+  Main()->close();
+  ASSERT_EQ(cancel.texts.size(), 1u);
+  EXPECT_EQ(cancel.texts[0], CatalogueText(31));
+  EXPECT_FALSE(program_->Ui().MessageLoopEnded());
+  EXPECT_FALSE(std::filesystem::exists(ini_));
+}
+
+TEST_F(ProgramTest, QuitWithoutTheQuestionWritesTheSettingsAtOnce) {
+  Start();
+  OnCommand(40144);  // Confirm Unsaved Changes off
+  RecordEdit();
+  AnswerEveryBox cancel(MSG_RESULT_CANCEL);
+  Main()->close();
+  EXPECT_TRUE(cancel.texts.empty());
+  EXPECT_TRUE(program_->Ui().MessageLoopEnded());
+  EXPECT_TRUE(std::filesystem::exists(ini_));
+}
+
+TEST_F(ProgramTest, AMaximizedWindowComesBackMaximizedWithItsNormalRectangle) {
+  WriteSettings("[WINDOW]\nleft=40\ntop=50\nright=640\nbottom=520\nWindowState=1\n");
+  Start();
+  EXPECT_TRUE(Main()->isMaximized());
+  ASSERT_TRUE(QuitSequence());
+  std::string text = SettingsText();
+  EXPECT_NE(text.find("WindowState=1\n"), std::string::npos);
+  EXPECT_NE(text.find("right=640\nbottom=520\n"), std::string::npos);
+}
+
+TEST_F(ProgramTest, BarsAreDisabledAroundADialogInTheirOrder) {
+  Start();
+  EnableBars(false);
+  EXPECT_FALSE(Player()->isEnabled());
+  EXPECT_FALSE(Tracks()->isEnabled());
+  EXPECT_FALSE(Copy()->isEnabled());
+  EnableBars(true);
+  EXPECT_TRUE(Player()->isEnabled() && Tracks()->isEnabled() && Copy()->isEnabled());
 }
 
 }  // namespace
