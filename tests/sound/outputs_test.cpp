@@ -137,6 +137,36 @@ TEST(RealTimeOutputs, NullOutputDrivesTheStepClock) {
   output->Stop();
 }
 
+struct SlowStep {
+  std::atomic<bool> inside{false};
+  std::atomic<int> count{0};
+};
+
+void RunSlowStep(void* context) {
+  auto* s = static_cast<SlowStep*>(context);
+  s->inside.store(true);
+  std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  s->count.fetch_add(1);
+  s->inside.store(false);
+}
+
+TEST(RealTimeOutputs, StopStepClockWaitsForARunningStep) {
+  Mixer mixer;
+  auto output = MakeNullOutput();
+  SlowStep step;
+  mixer.StartStepClock(1, RunSlowStep, &step);
+  ASSERT_TRUE(output->Start(&mixer));
+  auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (!step.inside.load() && std::chrono::steady_clock::now() < give_up) std::this_thread::yield();
+  ASSERT_TRUE(step.inside.load());
+  mixer.StopStepClock();
+  EXPECT_FALSE(step.inside.load());
+  int count = step.count.load();
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_EQ(step.count.load(), count);
+  output->Stop();
+}
+
 // A little score played by the step clock: which operation happens depends
 // only on the step count, so it lands on the same frames in any output.
 struct Score {
