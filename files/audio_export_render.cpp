@@ -17,6 +17,7 @@
 #include "shell/preferences.h"
 #include "sound/sequencer.h"
 #include "sound/sound_device.h"
+#include "sound/voice_tables.h"
 #include "sound/voices.h"
 
 namespace {
@@ -58,14 +59,14 @@ void RenderStep(void* context) {
 
 bool AnyVoicePlaying(const Mixer& mixer) {
   SoundBufferState state;
-  for (int t = 0; t < MELODY_TRACK_COUNT; ++t) {
-    for (int octave = 0; octave < 8; ++octave) {
-      for (int alternate = 0; alternate < 2; ++alternate) {
+  for (int t = 0; t < MELODY_TRACKS; ++t) {
+    for (int octave = 0; octave < OCTAVES; ++octave) {
+      for (int alternate = 0; alternate < ALTERNATES; ++alternate) {
         if (mixer.GetState(MelodyBuffer(t, octave, alternate), &state) && state.playing) return true;
       }
     }
   }
-  for (int d = 0; d < TRACK_COUNT - MELODY_TRACK_COUNT; ++d) {
+  for (int d = 0; d < DRUM_VOICES; ++d) {
     if (mixer.GetState(DrumBuffer(d), &state) && state.playing) return true;
   }
   return false;
