@@ -4,15 +4,11 @@
 
 #include "edit/playing.h"
 #include "model/song.h"
-#include "shell/preferences.h"
 #include "view/geometry.h"
 #include "view/renderer.h"
 #include "view/view_host.h"
 
 namespace {
-
-constexpr uint32_t NEVER_FOLLOWED = 0xffffffffu;
-uint32_t last_follow_ms = NEVER_FOLLOWED;
 
 void PushHorizontalBar() {
   view_scroll.horizontal.pos = view_scroll.scroll_x;
@@ -213,16 +209,3 @@ void ApplyZoom(int32_t new_width, bool zoomed_out) {
 
 void ZoomIn() { ApplyZoom(std::min(NoteWidth + 2, NOTE_WIDTH_MAX), false); }
 void ZoomOut() { ApplyZoom(std::max(NoteWidth - 2, NOTE_WIDTH_MIN), true); }
-
-bool FollowPlayPosition(int32_t p, uint32_t now_ms) {
-  const SongInfo& info = TheSong().info;
-  const int32_t m = StepsPerMeasure();
-  const bool measure_start = m > 0 && p % m == 0;
-  if (!SmoothScroll && !(measure_start && p + 1 != info.loop_end)) return false;
-  if (now_ms - last_follow_ms < FOLLOW_MIN_INTERVAL_MS) return false;
-  last_follow_ms = now_ms;
-  SetScrollX(p == info.loop_end ? info.loop_start : p);
-  return true;
-}
-
-void ResetFollow() { last_follow_ms = NEVER_FOLLOWED; }

@@ -1,6 +1,7 @@
-// Scrolling, zoom, resizing and following playback. Every function here runs
-// on the window's thread; the ones that move the view end by mirroring the
-// scroll bars (ViewHost::UpdateScrollBar), re-rendering and invalidating.
+// Scrolling, zoom and resizing; following playback is SetScrollX with the
+// sequencer's follow request. Every function here runs on the window's thread;
+// the ones that move the view end by mirroring the scroll bars
+// (ViewHost::UpdateScrollBar), re-rendering and invalidating.
 #pragma once
 
 #include <cstdint>
@@ -70,13 +71,3 @@ bool CanZoomOut();
 const char* ZoomLabel(int32_t note_width, bool after_zoom_out);
 // Greys the zoom menu items for the current NoteWidth (also once at start-up).
 void UpdateZoomMenuState();
-
-// Following playback: the sequencer's follow request for play position p,
-// with the millisecond clock now_ms. Applies the rule (every step with
-// SmoothScroll, else measure starts not just before the loop end; at most one
-// move per 8 ms; the loop end shows as the loop start) and returns true when
-// the view moved.
-constexpr uint32_t FOLLOW_MIN_INTERVAL_MS = 8;
-bool FollowPlayPosition(int32_t play_position, uint32_t now_ms);
-// Forgets the time of the last move (start-up).
-void ResetFollow();

@@ -19,7 +19,6 @@ void ViewFixture::SetUp() {
   ResetViewGeometry();
   ResetTrackOrder();
   ResetPreferencesToDefaults();
-  ResetFollow();
   playing = false;
   sel_track = NO_SELECTION;
   sel_all_tracks = 0;
