@@ -47,8 +47,16 @@ bool ParseHeader(std::span<const uint8_t> b, BmpLayout& l) {
     if (U16(b, 26) != 1) return false;  // planes
     l.bits = U16(b, 28);
     const uint32_t compression = U32(b, 30);
-    // Uncompressed only; 3 (bit fields) is accepted for the usual 32-bit layout.
-    if (compression != 0 && !(compression == 3 && l.bits == 32)) return false;
+    // Uncompressed only; 3 (bit fields) is accepted for the usual 32-bit
+    // layout, whose masks sit right after the 40 header bytes either way.
+    if (compression == 3) {
+      if (l.bits != 32 || b.size() < 66) return false;
+      if (U32(b, 54) != 0x00ff0000u || U32(b, 58) != 0x0000ff00u || U32(b, 62) != 0x000000ffu) {
+        return false;
+      }
+    } else if (compression != 0) {
+      return false;
+    }
     l.palette_entries = U32(b, 46);
   }
   if (l.width <= 0 || l.height <= 0 || l.width > MAX_SIDE || l.height > MAX_SIDE) return false;

@@ -48,22 +48,38 @@ TEST(Bmp, RoundTripKeepsEveryPixel) {
   }
 }
 
-// A hand-made 8-bit palettised file: 3 x 2 pixels, rows padded to 4 bytes.
-std::vector<uint8_t> PalettisedBmp(bool top_down) {
-  std::vector<uint8_t> b = {'B', 'M', 0, 0, 0, 0, 0, 0, 0, 0, 14 + 40 + 8, 0, 0, 0,
-                            40, 0, 0, 0, 3, 0, 0, 0};
-  const int32_t h = top_down ? -2 : 2;
-  for (int i = 0; i < 4; ++i) b.push_back(uint8_t(uint32_t(h) >> (8 * i)));
-  const uint8_t rest[] = {1, 0, 8, 0, 0, 0, 0, 0, 8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                          2, 0, 0, 0, 0, 0, 0, 0};
-  b.insert(b.end(), rest, rest + sizeof rest);
-  // Palette: 0 = pure blue, 1 = pure red (stored blue, green, red, unused).
-  const uint8_t palette[] = {255, 0, 0, 0, 0, 0, 255, 0};
-  b.insert(b.end(), palette, palette + sizeof palette);
-  // The first row in the file: 0 1 0; the second: 1 1 1.
-  const uint8_t rows[] = {0, 1, 0, 0, 1, 1, 1, 0};
-  b.insert(b.end(), rows, rows + sizeof rows);
+void Put32(std::vector<uint8_t>& b, uint32_t v) {
+  for (int i = 0; i < 4; ++i) b.push_back(uint8_t(v >> (8 * i)));
+}
+
+// A hand-made file with a 40-byte header: what follows the header (palette or
+// bit masks), then the pixel rows as stored.
+std::vector<uint8_t> HandMadeBmp(int32_t w, int32_t h, uint16_t bits, uint32_t compression,
+                                 const std::vector<uint8_t>& after_header,
+                                 const std::vector<uint8_t>& rows) {
+  std::vector<uint8_t> b = {'B', 'M'};
+  Put32(b, uint32_t(14 + 40 + after_header.size() + rows.size()));
+  Put32(b, 0);
+  Put32(b, uint32_t(14 + 40 + after_header.size()));
+  Put32(b, 40);
+  Put32(b, uint32_t(w));
+  Put32(b, uint32_t(h));
+  b.push_back(1), b.push_back(0);
+  b.push_back(uint8_t(bits)), b.push_back(0);
+  Put32(b, compression);
+  for (int i = 0; i < 3; ++i) Put32(b, 0);  // size, resolution
+  Put32(b, bits <= 8 ? uint32_t(after_header.size() / 4) : 0);  // colours in the palette
+  Put32(b, 0);
+  b.insert(b.end(), after_header.begin(), after_header.end());
+  b.insert(b.end(), rows.begin(), rows.end());
   return b;
+}
+
+// 3 x 2 pixels, 8 bits with a palette of pure blue (0) and pure red (1); rows
+// padded to 4 bytes. The first row in the file is 0 1 0, the second 1 1 1.
+std::vector<uint8_t> PalettisedBmp(bool top_down) {
+  return HandMadeBmp(3, top_down ? -2 : 2, 8, 0, {255, 0, 0, 0, 0, 0, 255, 0},
+                     {0, 1, 0, 0, 1, 1, 1, 0});
 }
 
 TEST(Bmp, ReadsPalettisedImagesEitherWayUp) {
@@ -77,6 +93,19 @@ TEST(Bmp, ReadsPalettisedImagesEitherWayUp) {
   EXPECT_EQ(image.At(0, 0), blue);
   EXPECT_EQ(image.At(1, 0), red);
   EXPECT_EQ(image.At(0, 1), red);
+}
+
+TEST(Bmp, ReadsThirtyTwoBitsWithTheUsualMasksOnly) {
+  const std::vector<uint8_t> pixel = {0x30, 0x20, 0x10, 0xff};  // blue, green, red, alpha
+  const std::vector<uint8_t> usual = {0, 0, 0xff, 0, 0, 0xff, 0, 0, 0xff, 0, 0, 0};
+  PixelBuffer image;
+  ASSERT_TRUE(DecodeBmp(HandMadeBmp(1, 1, 32, 3, usual, pixel), image));
+  EXPECT_EQ(image.At(0, 0), Rgb(0x10, 0x20, 0x30));
+  ASSERT_TRUE(DecodeBmp(HandMadeBmp(1, 1, 32, 0, {}, pixel), image));
+  EXPECT_EQ(image.At(0, 0), Rgb(0x10, 0x20, 0x30));
+  const std::vector<uint8_t> swapped = {0xff, 0, 0, 0, 0, 0xff, 0, 0, 0, 0, 0xff, 0};
+  EXPECT_FALSE(DecodeBmp(HandMadeBmp(1, 1, 32, 3, swapped, pixel), image));
+  EXPECT_FALSE(DecodeBmp(HandMadeBmp(1, 1, 8, 1, {0, 0, 0, 0}, {0, 0, 1, 0}), image));  // run-length
 }
 
 TEST(Bmp, RefusesDamagedFiles) {
