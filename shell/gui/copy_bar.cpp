@@ -71,7 +71,7 @@ QWidget* CopyBar::BuildButtonRow() {
     group_layout->setSpacing(1);
     for (int i = 0; i < count; ++i) {
       QPushButton* button = AddButton(ids[i], labels[i], group);
-      button->setFixedWidth(30);
+      button->setFixedWidth(28);
       group_layout->addWidget(button);
     }
     layout->addWidget(group);
@@ -80,9 +80,11 @@ QWidget* CopyBar::BuildButtonRow() {
   add_group("Current Track", CURRENT_TRACK_BUTTONS, MEASURE_LABELS, 6);
   add_group("All Tracks", ALL_TRACK_BUTTONS, MEASURE_LABELS, 6);
   add_group("Duplicate", DUPLICATE_BUTTONS, duplicate_labels, 4);
-  layout->addWidget(AddButton(1075, "Insert", row));
-  layout->addWidget(AddButton(1072, "Del", row));
-  layout->addWidget(AddButton(1076, "Delete and Close", row));
+  for (auto [id, text] : {std::pair{1075, "Insert"}, {1072, "Del"}, {1076, "Delete and Close"}}) {
+    QPushButton* button = AddButton(id, text, row);
+    button->setFixedWidth(button->fontMetrics().horizontalAdvance(text) + 12);
+    layout->addWidget(button, 0, Qt::AlignBottom);
+  }
   QPushButton* hide_button = AddButton(CMD_HIDE_COPY_BAR, "", row);
   hide_button->setEnabled(true);
   hide_button->setFixedSize(12, 12);

@@ -1,10 +1,12 @@
 #include "shell/gui/track_bar.h"
 
+#include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "model/song.h"
 #include "shell/command_routing.h"
 #include "shell/gui/button_image.h"
 #include "shell/mute_boxes.h"
@@ -41,6 +43,7 @@ TrackBar::TrackBar(QWidget* owner) : ToolWindow(owner) {
   layout->addWidget(BuildSideColumn());
   SetTrackBarImages();
   ClearMuteBoxes();
+  CopyMuteBoxes(TheSong().mute);
 }
 
 QPushButton* TrackBar::AddCommandButton(int id, const QString& text, QWidget* parent) {
@@ -120,6 +123,8 @@ QWidget* TrackBar::BuildSideColumn() {
   QPushButton* wait = AddCommandButton(1084, "Wait", side);
   tr->setEnabled(false);
   wait->setEnabled(false);
+  tr->setFixedWidth(32);
+  wait->setFixedWidth(44);
   track_field_ = MakeField(side, "1");
   wait_field_ = MakeField(side, "128");
   grid->addWidget(tr, 1, 0);
@@ -150,3 +155,6 @@ void TrackBar::SetMuteBox(int track, bool ticked) {
 }
 
 QAbstractButton* TrackBar::Control(int id) const { return controls_.value(id, nullptr); }
+
+// The bar stays for the whole run; the system's close command does nothing.
+void TrackBar::closeEvent(QCloseEvent* event) { event->ignore(); }

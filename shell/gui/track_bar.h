@@ -23,6 +23,9 @@ class TrackBar : public ToolWindow {
   QString WaitText() const { return wait_field_->text(); }
   QString TrackText() const { return track_field_->text(); }
 
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
  private:
   QWidget* BuildTrackRows();
   QWidget* BuildSideColumn();

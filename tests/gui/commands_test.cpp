@@ -167,3 +167,17 @@ TEST_F(ProgramTest, PreferenceCommandsToggleFlagAndCheckMark) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ProgramTest, TheWindowShowsTheViewsPicture) {
+  Start();
+  QImage shown = Main()->Canvas()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  QImage picture = Main()->Canvas()->Picture();
+  ASSERT_FALSE(picture.isNull());
+  EXPECT_EQ(picture.size(), Main()->Canvas()->size());
+  for (QPoint at : {QPoint(10, 10), QPoint(100, 60), QPoint(200, picture.height() - 5)})
+    EXPECT_EQ(shown.pixel(at), picture.pixel(at)) << at.x() << "," << at.y();
+}
+
+}  // namespace
