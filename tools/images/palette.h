@@ -17,8 +17,8 @@ constexpr uint32_t STEP_LINE = Rgb(40, 44, 53);
 constexpr uint32_t BEAT_LINE = Rgb(62, 68, 82);
 constexpr uint32_t MEASURE_LINE = Rgb(112, 122, 146);
 
-constexpr uint32_t WHITE_KEY = Rgb(222, 225, 231);
-constexpr uint32_t WHITE_KEY_EDGE = Rgb(150, 155, 166);
+constexpr uint32_t WHITE_KEY = Rgb(204, 208, 216);
+constexpr uint32_t WHITE_KEY_EDGE = Rgb(140, 145, 157);
 constexpr uint32_t BLACK_KEY = Rgb(30, 32, 38);
 constexpr uint32_t BLACK_KEY_TOP = Rgb(62, 65, 74);
 constexpr uint32_t KEY_COLUMN_EDGE = Rgb(12, 13, 16);
