@@ -1,13 +1,11 @@
 // kantiva-cli theme DIR: writes every built-in image as a ".pbm" file, the
 // starting point of a new theme.
-#include <sys/stat.h>
-
-#include <cerrno>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "cli/command.h"
+#include "shell/paths.h"
 #include "view/bmp.h"
 #include "view/builtin_images.h"
 #include "view/themes.h"
@@ -17,10 +15,10 @@ namespace {
 int RunTheme(const std::vector<std::string>& args) {
   if (args.size() != 1) {
     std::fprintf(stderr, "usage: kantiva-cli theme DIR\n");
-    return 2;
+    return 1;
   }
   const std::string& folder = args[0];
-  if (mkdir(folder.c_str(), 0777) != 0 && errno != EEXIST) {
+  if (!MakeFolders(folder)) {
     std::fprintf(stderr, "kantiva-cli theme: cannot create %s\n", folder.c_str());
     return 1;
   }
