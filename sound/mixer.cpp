@@ -201,8 +201,11 @@ bool Mixer::ReadBuffer(SoundBuffer handle, uint32_t offset, std::span<uint8_t> o
 // Mixing.
 
 void Mixer::MixBlock(float* out, size_t frames) {
-  std::fill_n(out, 2 * frames, 0.0f);
-  std::lock_guard<std::mutex> hold(lock_);
+  float* left = left_.data();
+  float* right = right_.data();
+  std::fill_n(left, frames, 0.0f);
+  std::fill_n(right, frames, 0.0f);
+  std::unique_lock<std::mutex> hold(lock_);
   for (uint32_t slot = 0; slot < slots_in_use_; ++slot) {
     Buffer* b = slots_[slot].get();
     if (!b || !b->playing) continue;
@@ -218,13 +221,15 @@ void Mixer::MixBlock(float* out, size_t frames) {
       uint64_t available = (end - b->position + b->step - 1) / b->step;
       size_t run = static_cast<size_t>(std::min<uint64_t>(frames - done, available));
       b->position = MixRun(b->pairs.data(), b->position, b->step, b->gain_left, b->gain_right,
-                           out + 2 * done, run);
+                           left + done, right + done, run);
       done += run;
       if (b->looping) {
         b->position = ((b->position >> 32) % b->length) << 32 | (b->position & 0xffffffffu);
       }
     }
   }
+  hold.unlock();
+  Interleave(left, right, out, frames);
 }
 
 void Mixer::RenderFloat(float* interleaved, size_t frames) {

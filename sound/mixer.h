@@ -145,6 +145,8 @@ class Mixer {
   uint32_t slots_in_use_ = 0;  // every slot at or above it is empty
   std::atomic<uint64_t> frames_rendered_{0};
   std::array<float, 2 * MAX_BLOCK_FRAMES> scratch_{};
+  std::array<float, MAX_BLOCK_FRAMES> left_{};  // a block is mixed per channel, then interleaved
+  std::array<float, MAX_BLOCK_FRAMES> right_{};
 
   mutable std::mutex step_lock_;
   std::atomic<std::thread::id> stepping_thread_{};

@@ -15,13 +15,14 @@ constexpr float FRACTION_SCALE = 1.0f / 16777216.0f;
 int32_t Fraction24(uint64_t position) { return static_cast<int32_t>((position >> 8) & 0xffffffu); }
 
 uint64_t MixRunPlain(const float* __restrict pairs, uint64_t position, uint64_t step,
-                     float gain_left, float gain_right, float* __restrict out, size_t frames) {
+                     float gain_left, float gain_right, float* __restrict left,
+                     float* __restrict right, size_t frames) {
   for (size_t i = 0; i < frames; ++i) {
     const float* pair = pairs + 2 * (position >> 32);
     float fraction = static_cast<float>(Fraction24(position)) * FRACTION_SCALE;
     float value = pair[0] + pair[1] * fraction;
-    out[2 * i] += value * gain_left;
-    out[2 * i + 1] += value * gain_right;
+    left[i] += value * gain_left;
+    right[i] += value * gain_right;
     position += step;
   }
   return position;
@@ -35,8 +36,9 @@ __m128 Pair(const float* pairs, uint64_t position) {
 
 // Four frames per turn.
 uint64_t MixRunSse2(const float* __restrict pairs, uint64_t position, uint64_t step,
-                    float gain_left, float gain_right, float* __restrict out, size_t frames) {
-  const __m128 left = _mm_set1_ps(gain_left), right = _mm_set1_ps(gain_right);
+                    float gain_left, float gain_right, float* __restrict left,
+                    float* __restrict right, size_t frames) {
+  const __m128 left_gain = _mm_set1_ps(gain_left), right_gain = _mm_set1_ps(gain_right);
   const __m128 scale = _mm_set1_ps(FRACTION_SCALE);
   // The low 32 bits of the positions advance alone: carries only reach the index.
   __m128i low = _mm_setr_epi32(static_cast<int32_t>(position), static_cast<int32_t>(position + step),
@@ -53,20 +55,19 @@ uint64_t MixRunSse2(const float* __restrict pairs, uint64_t position, uint64_t s
     __m128 fraction = _mm_mul_ps(_mm_cvtepi32_ps(_mm_srli_epi32(low, 8)), scale);
     low = _mm_add_epi32(low, low_step);
     __m128 value = _mm_add_ps(base, _mm_mul_ps(slope, fraction));
-    __m128 l = _mm_mul_ps(value, left), r = _mm_mul_ps(value, right);
-    float* o = out + 2 * i;
-    _mm_storeu_ps(o, _mm_add_ps(_mm_loadu_ps(o), _mm_unpacklo_ps(l, r)));
-    _mm_storeu_ps(o + 4, _mm_add_ps(_mm_loadu_ps(o + 4), _mm_unpackhi_ps(l, r)));
+    _mm_storeu_ps(left + i, _mm_add_ps(_mm_loadu_ps(left + i), _mm_mul_ps(value, left_gain)));
+    _mm_storeu_ps(right + i, _mm_add_ps(_mm_loadu_ps(right + i), _mm_mul_ps(value, right_gain)));
   }
-  return MixRunPlain(pairs, position, step, gain_left, gain_right, out + 2 * i, frames - i);
+  return MixRunPlain(pairs, position, step, gain_left, gain_right, left + i, right + i, frames - i);
 }
 
 // Eight frames per turn.
 __attribute__((target("avx2"))) uint64_t MixRunAvx2(const float* __restrict pairs,
                                                     uint64_t position, uint64_t step,
                                                     float gain_left, float gain_right,
-                                                    float* __restrict out, size_t frames) {
-  const __m256 left = _mm256_set1_ps(gain_left), right = _mm256_set1_ps(gain_right);
+                                                    float* __restrict left,
+                                                    float* __restrict right, size_t frames) {
+  const __m256 left_gain = _mm256_set1_ps(gain_left), right_gain = _mm256_set1_ps(gain_right);
   const __m256 scale = _mm256_set1_ps(FRACTION_SCALE);
   __m256i low = _mm256_setr_epi32(
       static_cast<int32_t>(position), static_cast<int32_t>(position + step),
@@ -88,15 +89,14 @@ __attribute__((target("avx2"))) uint64_t MixRunAvx2(const float* __restrict pair
     __m256 fraction = _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_srli_epi32(low, 8)), scale);
     low = _mm256_add_epi32(low, low_step);
     __m256 value = _mm256_add_ps(base, _mm256_mul_ps(slope, fraction));
-    __m256 l = _mm256_mul_ps(value, left), r = _mm256_mul_ps(value, right);
-    __m256 lr0145 = _mm256_unpacklo_ps(l, r), lr2367 = _mm256_unpackhi_ps(l, r);
-    float* o = out + 2 * i;
-    _mm256_storeu_ps(o, _mm256_add_ps(_mm256_loadu_ps(o), _mm256_permute2f128_ps(lr0145, lr2367, 0x20)));
-    _mm256_storeu_ps(o + 8, _mm256_add_ps(_mm256_loadu_ps(o + 8), _mm256_permute2f128_ps(lr0145, lr2367, 0x31)));
+    _mm256_storeu_ps(left + i,
+                     _mm256_add_ps(_mm256_loadu_ps(left + i), _mm256_mul_ps(value, left_gain)));
+    _mm256_storeu_ps(right + i,
+                     _mm256_add_ps(_mm256_loadu_ps(right + i), _mm256_mul_ps(value, right_gain)));
   }
   // The SSE code after this runs slowly while the upper halves are dirty.
   _mm256_zeroupper();
-  return MixRunSse2(pairs, position, step, gain_left, gain_right, out + 2 * i, frames - i);
+  return MixRunSse2(pairs, position, step, gain_left, gain_right, left + i, right + i, frames - i);
 }
 
 bool HasAvx2() {
@@ -125,13 +125,20 @@ float SoftKneeValue(float x) {
 }  // namespace
 
 uint64_t MixRun(const float* pairs, uint64_t position, uint64_t step, float gain_left,
-                float gain_right, float* out, size_t frames) {
+                float gain_right, float* left, float* right, size_t frames) {
 #if KANTIVA_X86
-  if (HasAvx2()) return MixRunAvx2(pairs, position, step, gain_left, gain_right, out, frames);
-  return MixRunSse2(pairs, position, step, gain_left, gain_right, out, frames);
+  if (HasAvx2()) return MixRunAvx2(pairs, position, step, gain_left, gain_right, left, right, frames);
+  return MixRunSse2(pairs, position, step, gain_left, gain_right, left, right, frames);
 #else
-  return MixRunPlain(pairs, position, step, gain_left, gain_right, out, frames);
+  return MixRunPlain(pairs, position, step, gain_left, gain_right, left, right, frames);
 #endif
+}
+
+void Interleave(const float* left, const float* right, float* out, size_t frames) {
+  for (size_t i = 0; i < frames; ++i) {
+    out[2 * i] = left[i];
+    out[2 * i + 1] = right[i];
+  }
 }
 
 void SoftKnee(float* values, size_t count) {

@@ -11,11 +11,14 @@
 #include <cstdint>
 
 // Adds `frames` frames of one buffer, read from the 32.32 `position` on by
-// `step` per frame with linear interpolation, into interleaved stereo `out`.
-// pairs[2 × index + 1] must exist for every index reached. Returns the
-// position after the last frame.
+// `step` per frame with linear interpolation, into the channels `left` and
+// `right`. pairs[2 × index + 1] must exist for every index reached. Returns
+// the position after the last frame.
 uint64_t MixRun(const float* pairs, uint64_t position, uint64_t step, float gain_left,
-                float gain_right, float* out, size_t frames);
+                float gain_right, float* left, float* right, size_t frames);
+
+// Interleaves two channels into stereo frames.
+void Interleave(const float* left, const float* right, float* out, size_t frames);
 
 // Leaves each value up to Mixer::KNEE (0.75) in magnitude untouched and bends
 // larger ones smoothly towards, but never to, 1.
