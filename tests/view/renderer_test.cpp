@@ -128,6 +128,32 @@ TEST_F(RendererTest, SelectionStylesAndAllTracksTicks) {
   EXPECT_TRUE(PictureShowsCell(144, y, SKIN_NOTE, cells::SEL_MIDDLE_OWN));
 }
 
+TEST_F(RendererTest, SelectionsReachingPastTheView) {
+  sel_track = 0;
+  view_scroll.scroll_x = 100;
+  sel_start = 90;
+  sel_end = 200;  // covers the whole 800 px view
+  Render();
+  const int32_t y = 600 - 13;
+  for (int32_t x = 64; x + 16 <= 800; x += 16) {
+    EXPECT_TRUE(PictureShowsCell(x, y, SKIN_NOTE, cells::SEL_MIDDLE_OWN)) << x;
+  }
+  sel_end = 99;  // ends left of the view
+  Render();
+  EXPECT_TRUE(PictureShows(64, 600 - 16, SKIN_PAN, 80, 144, 16, 16));  // step 100 starts a beat
+}
+
+TEST_F(RendererTest, SelectionBarAloneIsRedrawnOverTheBandStrip) {
+  sel_track = 0;
+  sel_start = 2;
+  sel_end = 4;
+  Render();
+  sel_start = sel_end = 6;
+  RenderSelectionBar();
+  EXPECT_TRUE(PictureShows(96, 600 - 16, SKIN_PAN, 96, 144, 16, 16));  // the old start cell is gone
+  EXPECT_TRUE(PictureShowsCell(160, 600 - 13, SKIN_NOTE, cells::SEL_SINGLE));
+}
+
 TEST_F(RendererTest, MeasureNumbersShowThreeOrFourDigits) {
   view_scroll.scroll_x = 7 * 16;
   Render();
