@@ -1,3 +1,6 @@
+#include <QMimeData>
+#include <QUrl>
+
 #include "edit/playing.h"
 #include "model/song.h"
 #include "model/undo.h"
@@ -178,6 +181,39 @@ TEST_F(ProgramTest, TheWindowShowsTheViewsPicture) {
   EXPECT_EQ(picture.size(), Main()->Canvas()->size());
   for (QPoint at : {QPoint(10, 10), QPoint(100, 60), QPoint(200, picture.height() - 5)})
     EXPECT_EQ(shown.pixel(at), picture.pixel(at)) << at.x() << "," << at.y();
+}
+
+}  // namespace
+
+namespace {
+
+bool DragIsAccepted(MainWindow* window) {
+  QMimeData data;
+  data.setUrls({QUrl::fromLocalFile("/tmp/any.kan")});
+  QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  enter.ignore();
+  QApplication::sendEvent(window, &enter);
+  return enter.isAccepted();
+}
+
+TEST_F(ProgramTest, DropsAreRefusedWhilePlaying) {
+  Start();
+  EXPECT_TRUE(DragIsAccepted(Main()));
+  Player()->Button(CMD_PLAYER_PLAY)->click();
+  EXPECT_FALSE(DragIsAccepted(Main()));
+  Player()->Button(CMD_PLAYER_STOP)->click();
+  EXPECT_TRUE(DragIsAccepted(Main()));
+}
+
+TEST_F(ProgramTest, SpaceAndTheKeysOfLaterFeaturesDoNothing) {
+  Start();
+  RecordEdit();
+  int32_t index = TheSong().undo_index;
+  for (int key : {int(Qt::Key_Space), int(Qt::Key_P), int(Qt::Key_O), int(Qt::Key_Delete)})
+    PressKey(key);
+  EXPECT_EQ(TheSong().undo_index, index);
+  EXPECT_FALSE(playing);
+  EXPECT_EQ(Main()->windowTitle(), "Untitled* - Kantiva 3");
 }
 
 }  // namespace
