@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 #include <vector>
 
 #include "sound/mixer_kernels.h"
@@ -61,27 +62,34 @@ Mixer::Buffer* Mixer::Find(SoundBuffer handle) const {
 }
 
 SoundBuffer Mixer::CreateBuffer(uint32_t bytes, const PcmFormat& format) {
-  if (bytes == 0 || !IsPlayablePcm(format)) return NO_SOUND_BUFFER;
-  auto buffer = std::make_unique<Buffer>();
+  if (bytes == 0 || bytes > MAX_BUFFER_BYTES || !IsPlayablePcm(format)) return NO_SOUND_BUFFER;
+  std::unique_ptr<Buffer> buffer;
+  try {
+    buffer = std::make_unique<Buffer>();
+    uint32_t repeats = bytes >= MIN_LOOP_SAMPLES ? 1 : (MIN_LOOP_SAMPLES + bytes - 1) / bytes;
+    buffer->extended_length = bytes * repeats;
+    buffer->bytes.assign(bytes, 128);
+    buffer->pairs.assign(2 * static_cast<size_t>(buffer->extended_length), 0.0f);
+  } catch (const std::bad_alloc&) {
+    return NO_SOUND_BUFFER;  // creation may fail; the caller's voice stays silent
+  }
   buffer->format = format;
   buffer->length = bytes;
-  uint32_t repeats = bytes >= MIN_LOOP_SAMPLES ? 1 : (MIN_LOOP_SAMPLES + bytes - 1) / bytes;
-  buffer->extended_length = bytes * repeats;
-  buffer->bytes.assign(bytes, 128);
-  buffer->pairs.assign(2 * buffer->extended_length, 0.0f);
   uint32_t frequency = std::clamp(format.samples_per_sec, MIN_FREQUENCY, MAX_FREQUENCY);
   buffer->frequency = frequency;
   buffer->step = (static_cast<uint64_t>(frequency) << 32) / output_rate_;
 
-  std::lock_guard<std::mutex> hold(lock_);
-  for (uint32_t slot = 0; slot < MAX_BUFFERS; ++slot) {
-    if (!slots_[slot]) {
-      slots_[slot] = std::move(buffer);
-      slots_in_use_ = std::max(slots_in_use_, slot + 1);
-      return MakeHandle(slot, generations_[slot]);
+  {
+    std::lock_guard<std::mutex> hold(lock_);
+    for (uint32_t slot = 0; slot < MAX_BUFFERS; ++slot) {
+      if (!slots_[slot]) {
+        slots_[slot] = std::move(buffer);
+        slots_in_use_ = std::max(slots_in_use_, slot + 1);
+        return MakeHandle(slot, generations_[slot]);
+      }
     }
   }
-  return NO_SOUND_BUFFER;
+  return NO_SOUND_BUFFER;  // every slot taken; `buffer` is freed outside the lock
 }
 
 bool Mixer::WriteBuffer(SoundBuffer handle, uint32_t offset, std::span<const uint8_t> data) {

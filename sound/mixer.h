@@ -64,6 +64,7 @@ class Mixer {
   static constexpr uint32_t DEFAULT_RATE = 48000;
   static constexpr int MAX_BUFFERS = 512;
   static constexpr size_t MAX_BLOCK_FRAMES = 512;
+  static constexpr uint32_t MAX_BUFFER_BYTES = 1u << 24;  // 12 minutes at 22050 Hz
   static constexpr float VOICE_LEVEL = 0.25f;
   static constexpr float KNEE = 0.75f;  // mixer_kernels.cpp relies on this value
   // Device limits: frequencies are clamped to this range, volume and pan to
@@ -79,8 +80,9 @@ class Mixer {
   uint32_t OutputRate() const { return output_rate_; }
 
   // A silent, stopped buffer of `bytes` bytes in `format`, at the format's
-  // rate, full volume, centred. NO_SOUND_BUFFER when the size is 0, the format
-  // is not 8-bit unsigned mono PCM, or MAX_BUFFERS are in use.
+  // rate, full volume, centred. NO_SOUND_BUFFER when the size is 0 or above
+  // MAX_BUFFER_BYTES, the format is not 8-bit unsigned mono PCM, memory runs
+  // out, or MAX_BUFFERS are in use.
   SoundBuffer CreateBuffer(uint32_t bytes, const PcmFormat& format);
   // Copies `data` into the buffer from byte `offset` (the lock/unlock
   // equivalent). False when the buffer is gone or the range does not fit.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -38,6 +39,7 @@ SoundBufferState StateOf(const Mixer& mixer, SoundBuffer b) {
 TEST(Mixer, CreateRefusesWhatItCannotPlay) {
   Mixer mixer;
   EXPECT_EQ(mixer.CreateBuffer(0, MonoU8Format(22050)), NO_SOUND_BUFFER);
+  EXPECT_EQ(mixer.CreateBuffer(Mixer::MAX_BUFFER_BYTES + 1, MonoU8Format(22050)), NO_SOUND_BUFFER);
   PcmFormat sixteen_bit = MonoU8Format(22050);
   sixteen_bit.bits_per_sample = 16;
   sixteen_bit.block_align = 2;
@@ -48,6 +50,16 @@ TEST(Mixer, CreateRefusesWhatItCannotPlay) {
   PcmFormat not_pcm = MonoU8Format(22050);
   not_pcm.format_tag = 2;
   EXPECT_EQ(mixer.CreateBuffer(100, not_pcm), NO_SOUND_BUFFER);
+}
+
+TEST(Mixer, CreationFailsOnceEverySlotIsTaken) {
+  Mixer mixer;
+  std::vector<SoundBuffer> buffers;
+  for (int i = 0; i < Mixer::MAX_BUFFERS; ++i) buffers.push_back(mixer.CreateBuffer(1, MonoU8Format(22050)));
+  EXPECT_EQ(std::count(buffers.begin(), buffers.end(), NO_SOUND_BUFFER), 0);
+  EXPECT_EQ(mixer.CreateBuffer(1, MonoU8Format(22050)), NO_SOUND_BUFFER);
+  mixer.ReleaseBuffer(buffers[17]);
+  EXPECT_NE(mixer.CreateBuffer(1, MonoU8Format(22050)), NO_SOUND_BUFFER);
 }
 
 TEST(Mixer, NewBufferIsSilentStoppedAtItsFormatRate) {
