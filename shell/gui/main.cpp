@@ -1,5 +1,6 @@
 // kantiva: the desktop music editor.
 #include <QApplication>
+#include <cstdlib>
 #include <string>
 
 #include "shell/gui/desktop_program.h"
@@ -19,6 +20,10 @@ std::string CommandLineOf(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Ctrl+C in the terminal and the system's TERM end the program as they end
+  // any other; the audio library would otherwise turn them into events that
+  // nobody reads.
+  setenv("SDL_NO_SIGNAL_HANDLERS", "1", 0);
   // Whole scale factors only, so the piano roll's pixels stay crisp.
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
   QApplication app(argc, argv);
