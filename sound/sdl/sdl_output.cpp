@@ -35,6 +35,9 @@ class SdlOutput : public AudioOutput {
     if (const char* driver = Environment("KANTIVA_AUDIO_DRIVER")) {
       SDL_setenv("SDL_AUDIODRIVER", driver, 1);
     }
+    // Audio brings up SDL's events, which would turn Ctrl+C and TERM into
+    // events nobody reads; the program keeps its signals.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return Fail();
     initialised_ = true;
     SDL_AudioSpec want{};
