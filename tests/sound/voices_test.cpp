@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -200,6 +201,21 @@ TEST_F(Voices, DrumPlaysOnceFromTheStartAtTheRateOfItsKey) {
   EXPECT_EQ(s.frequency, 27u * 800 + 100);
   PlayDrum(0, 1);
   EXPECT_EQ(State(DrumBuffer(1)).frequency, 100u);
+}
+
+TEST_F(Voices, EveryDrumOfTheBankLoadsAsItsImageSays) {
+  for (const char* name : DRUM_NAMES) {
+    auto image = FindSoundResource(name);
+    ASSERT_GE(image.size(), 58u) << name;
+    uint32_t bytes = image[54] | image[55] << 8 | image[56] << 16 | uint32_t(image[57]) << 24;
+    ASSERT_TRUE(LoadDrum(name, 5)) << name;
+    SoundBufferState s = State(DrumBuffer(5));
+    EXPECT_EQ(s.bytes, bytes) << name;
+    EXPECT_EQ(s.format.samples_per_sec, 22050u) << name;
+    std::vector<uint8_t> contents(8);
+    ASSERT_TRUE(mixer().ReadBuffer(DrumBuffer(5), 0, contents));
+    EXPECT_TRUE(std::equal(contents.begin(), contents.end(), image.begin() + 58)) << name;
+  }
 }
 
 TEST_F(Voices, MissingDrumLeavesTheVoiceEmptyAndSilent) {
