@@ -31,10 +31,12 @@ TrackSpan TracksOf(int which, int current_track) {
   }
 }
 
-// "To the end of the song": the product easily passes 32 bits for a long loop.
+// "To the end of the song": the product easily passes 32 bits for a long loop,
+// and a negative loop end (only a damaged file has one) must not wrap around.
 int32_t SongEnd(const SongInfo& h) {
   const int64_t end = int64_t{h.beats_per_measure} * h.steps_per_beat * h.loop_end - 1;
-  return static_cast<int32_t>(std::min<int64_t>(end, std::numeric_limits<int32_t>::max()));
+  return static_cast<int32_t>(std::clamp<int64_t>(end, std::numeric_limits<int32_t>::min(),
+                                                  std::numeric_limits<int32_t>::max()));
 }
 
 void ApplyOp(Song& song, EditRange range, int op) {

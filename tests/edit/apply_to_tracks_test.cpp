@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "edit/apply_to_tracks.h"
@@ -171,10 +172,14 @@ TEST_F(ApplyToTracksTest, ALongLoopReachesTheLastStep) {
 }
 
 TEST_F(ApplyToTracksTest, NoSongRangeBeforeTheLoopEnd) {
-  song->info.loop_end = 0;
-  FillTrack(*song, 0, {At(0)});
-  Run(*FindOperationCommand(40053));
-  EXPECT_EQ(Keys(0), std::vector<int>{40});
+  // 16 x -268435455 - 1 has 15 in its low 32 bits: a wrapped end would reach step 5.
+  for (int32_t loop_end : {0, -1, -268'435'455, INT32_MIN}) {
+    song->Reset();
+    song->info.loop_end = loop_end;
+    FillTrack(*song, 0, {At(0), At(5)});
+    Run(*FindOperationCommand(40053));
+    EXPECT_EQ(Keys(0), (std::vector<int>{40, 40})) << "loop end " << loop_end;
+  }
 }
 
 }  // namespace
