@@ -4,8 +4,8 @@
 
 #include "files/song_file_format.h"
 #include "model/song.h"
+#include "model/song_voices.h"
 #include "shell/message_box.h"
-#include "sound/voices.h"
 
 namespace {
 
@@ -73,19 +73,6 @@ void FillTrack(TrackInfo& track, const TrackBlocks& blocks, size_t n) {
   }
 }
 
-// A drum number the bank does not have names no sound; loading it leaves the
-// drum voice empty and silent.
-const char* DrumNameOf(int wave) { return wave < DRUM_COUNT ? DRUM_NAMES[wave] : ""; }
-
-void RebuildVoices(const SongInfo& info) {
-  for (int t = 0; t < MELODY_TRACK_COUNT; ++t) {
-    SetWaveform(t, info.tracks[t].wave, info.tracks[t].pipi);
-  }
-  for (int t = MELODY_TRACK_COUNT; t < TRACK_COUNT; ++t) {
-    LoadDrum(DrumNameOf(info.tracks[t].wave), t - MELODY_TRACK_COUNT);
-  }
-}
-
 bool PoolsAllocated(const SongInfo& info) {
   for (const TrackInfo& track : info.tracks) {
     if (!track.pool) return false;
@@ -132,7 +119,7 @@ bool LoadSongImage(Song& song, std::span<const uint8_t> image) {
     FillTrack(info.tracks[t], TrackBlocks(image.data() + offset, n), n);
     offset += SONG_BYTES_PER_RECORD * n;
   }
-  RebuildVoices(info);
+  RebuildSongVoices(info);
 
   SongHost& host = song.Host();
   host.SeekPlayPosition(0);

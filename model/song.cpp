@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/song_storage.h"
+#include "model/song_voices.h"
 #include "sound/voices.h"
 
 namespace {
@@ -61,19 +62,7 @@ void Song::Reset() {
   }
 }
 
-void Song::GetInfo(SongInfo& out) const {
-  out.wait = info.wait;
-  out.beats_per_measure = info.beats_per_measure;
-  out.steps_per_beat = info.steps_per_beat;
-  out.notes_per_track = info.notes_per_track;
-  out.loop_start = info.loop_start;
-  out.loop_end = info.loop_end;
-  for (int t = 0; t < TRACK_COUNT; ++t) {
-    out.tracks[t].freq = info.tracks[t].freq;
-    out.tracks[t].wave = info.tracks[t].wave;
-    out.tracks[t].pipi = info.tracks[t].pipi;
-  }
-}
+void Song::GetInfo(SongInfo& out) const { CopyHeaderFields(info, out); }
 
 bool Song::SetInfo(const SongInfo& source, unsigned flags) {
   if (flags & SET_GRID) {
@@ -115,16 +104,13 @@ bool Song::SetInfo(const SongInfo& source, unsigned flags) {
   return true;
 }
 
-void Song::RebuildAllVoices() {
+void RebuildSongVoices(const SongInfo& info) {
   for (int t = 0; t < MELODY_TRACK_COUNT; ++t) {
     SetWaveform(t, info.tracks[t].wave, info.tracks[t].pipi);
   }
   for (int t = MELODY_TRACK_COUNT; t < TRACK_COUNT; ++t) {
-    // A drum number past the table (only a damaged file can carry one) has no
-    // name to load; the voice keeps what it had rather than reading past it.
-    if (info.tracks[t].wave < DRUM_COUNT) {
-      LoadDrum(DRUM_NAMES[info.tracks[t].wave], t - MELODY_TRACK_COUNT);
-    }
+    const uint8_t drum = info.tracks[t].wave;
+    LoadDrum(drum < DRUM_COUNT ? DRUM_NAMES[drum] : "", t - MELODY_TRACK_COUNT);
   }
 }
 

@@ -145,7 +145,6 @@ class Song {
   struct Storage;
   void SaveSnapshot(int32_t index);
   void RestoreSnapshot(int32_t index);
-  void RebuildAllVoices();
 
   std::unique_ptr<Storage> storage_;  // the pools and the undo slots, allocated once
   SongHost* host_;

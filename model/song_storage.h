@@ -39,6 +39,23 @@ struct PackedHeader {
   PackedTrackInfo tracks[TRACK_COUNT];
 };
 
+// Copies the header's own fields and each track's instrument settings between
+// the live header, a GetInfo copy and a snapshot; the lists are not touched.
+template <typename From, typename To>
+void CopyHeaderFields(const From& from, To& to) {
+  to.wait = from.wait;
+  to.beats_per_measure = from.beats_per_measure;
+  to.steps_per_beat = from.steps_per_beat;
+  to.notes_per_track = from.notes_per_track;
+  to.loop_start = from.loop_start;
+  to.loop_end = from.loop_end;
+  for (int t = 0; t < TRACK_COUNT; ++t) {
+    to.tracks[t].freq = from.tracks[t].freq;
+    to.tracks[t].wave = from.tracks[t].wave;
+    to.tracks[t].pipi = from.tracks[t].pipi;
+  }
+}
+
 struct Snapshot {
   PackedHeader header;
   PackedNote notes[TRACK_COUNT][NOTES_PER_TRACK];

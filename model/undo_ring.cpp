@@ -10,6 +10,7 @@
 
 #include "model/song.h"
 #include "model/song_storage.h"
+#include "model/song_voices.h"
 
 namespace {
 
@@ -87,38 +88,24 @@ int32_t SlotIndex(int32_t history_index) { return history_index % UNDO_SLOTS; }
 
 void Song::SaveSnapshot(int32_t index) {
   Snapshot& slot = storage_->slots[SlotIndex(index)];
-  PackedHeader& h = slot.header;
-  h.wait = info.wait;
-  h.beats_per_measure = info.beats_per_measure;
-  h.steps_per_beat = info.steps_per_beat;
-  h.notes_per_track = info.notes_per_track;
-  h.loop_start = info.loop_start;
-  h.loop_end = info.loop_end;
+  CopyHeaderFields(info, slot.header);
   for (int t = 0; t < TRACK_COUNT; ++t) {
     const TrackInfo& track = info.tracks[t];
-    const uintptr_t base = reinterpret_cast<uintptr_t>(track.pool);
-    h.tracks[t] = PackedTrackInfo{track.freq, track.wave, track.pipi, SlotOf(track.first, base)};
+    slot.header.tracks[t].first = SlotOf(track.first, reinterpret_cast<uintptr_t>(track.pool));
     PackPool(track.pool, slot.notes[t]);
   }
 }
 
+// The restored song sounds as it did: its voices are rebuilt with it.
 void Song::RestoreSnapshot(int32_t index) {
   const Snapshot& slot = storage_->slots[SlotIndex(index)];
-  const PackedHeader& h = slot.header;
-  info.wait = h.wait;
-  info.beats_per_measure = h.beats_per_measure;
-  info.steps_per_beat = h.steps_per_beat;
-  info.notes_per_track = h.notes_per_track;
-  info.loop_start = h.loop_start;
-  info.loop_end = h.loop_end;
+  CopyHeaderFields(slot.header, info);
   for (int t = 0; t < TRACK_COUNT; ++t) {
     TrackInfo& track = info.tracks[t];
-    track.freq = h.tracks[t].freq;
-    track.wave = h.tracks[t].wave;
-    track.pipi = h.tracks[t].pipi;
-    track.first = LinkOf(h.tracks[t].first, track.pool);
+    track.first = LinkOf(slot.header.tracks[t].first, track.pool);
     UnpackPool(slot.notes[t], track.pool);
   }
+  RebuildSongVoices(info);
 }
 
 int Song::PushUndo() {
@@ -155,7 +142,6 @@ int Song::Undo() {
     result = 2;
   }
   RestoreSnapshot(undo_index);
-  RebuildAllVoices();
   return result;
 }
 
@@ -170,7 +156,6 @@ int Song::Redo() {
     result = 2;
   }
   RestoreSnapshot(undo_index);
-  RebuildAllVoices();
   return result;
 }
 

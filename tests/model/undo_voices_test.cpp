@@ -22,6 +22,18 @@ std::vector<int16_t> Sound(const Song& song) {
   return frames;
 }
 
+// Whether drum voice 0 makes any sound when struck.
+bool DrumSounds() {
+  PlayDrum(36, 0);
+  const std::vector<int16_t> frames = RenderFrames(SoundMixer(), 2048);
+  StopAllSounds();
+  RenderFrames(SoundMixer(), 4096);
+  for (int16_t sample : frames) {
+    if (sample != 0) return true;
+  }
+  return false;
+}
+
 class UndoVoicesTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -51,6 +63,25 @@ TEST_F(UndoVoicesTest, UndoAndRedoRebuildTheVoicesOfTheRestoredSong) {
   EXPECT_EQ(Sound(*song), before);
   song->Redo();
   EXPECT_EQ(Sound(*song), after);
+}
+
+// A drum number past the bank can only come from a file or a track swap; the
+// restored song must sound as the same song sounds after loading: silent there,
+// not with whatever drum the voice held before the undo.
+TEST_F(UndoVoicesTest, ARestoredDrumNumberPastTheBankLeavesTheDrumSilent) {
+  auto song = MakeResetSong();
+  song->ClearHistory();
+  song->info.tracks[8].wave = 42;
+  song->PushUndo();
+  song->info.tracks[8].wave = 30;
+  LoadDrum(DRUM_NAMES[30], 0);
+  ASSERT_TRUE(DrumSounds());
+
+  song->Undo();
+  EXPECT_EQ(song->info.tracks[8].wave, 42);
+  EXPECT_FALSE(DrumSounds());
+  song->Redo();
+  EXPECT_TRUE(DrumSounds());
 }
 
 }  // namespace
