@@ -1,6 +1,6 @@
 #include "edit/note_primitives.h"
 
-#include "edit/track_list.h"
+#include "model/track_list.h"
 #include "model/song.h"
 #include "shell/preferences.h"
 #include "sound/voices.h"

@@ -6,7 +6,7 @@
 #include <memory>
 #include <utility>
 
-#include "edit/track_list.h"
+#include "model/track_list.h"
 #include "model/song.h"
 
 namespace {
@@ -148,28 +148,20 @@ bool Song::CopyRange(const EditRange& range) {
 }
 
 bool Song::ShiftPan(const EditRange& range) {
-  const int n = CountRecords(range.track, &range);
-  if (n == 0) return false;
-  Note* r = FirstAtOrAfter(info.tracks[range.track], range.from);
-  for (int k = 0; k < n; ++k, r = r->next) {
-    if (r->pan == NO_CHANGE) continue;
+  return ChangeRecordsInRange(*this, range, [&range](Note& r) {
+    if (r.pan == NO_CHANGE) return;
     if (range.value == PAN_MIRROR) {
-      r->pan = static_cast<uint8_t>(MAX_PAN - r->pan);
+      r.pan = static_cast<uint8_t>(MAX_PAN - r.pan);
     } else {
-      r->pan = ShiftClamped(r->pan, range, MAX_PAN);
+      r.pan = ShiftClamped(r.pan, range, MAX_PAN);
     }
-  }
-  return true;
+  });
 }
 
 bool Song::Transpose(const EditRange& range) {
-  const int n = CountRecords(range.track, &range);
-  if (n == 0) return false;
-  Note* r = FirstAtOrAfter(info.tracks[range.track], range.from);
-  for (int k = 0; k < n; ++k, r = r->next) {
-    if (IsKeyed(*r)) r->key = ShiftClamped(r->key, range, MAX_KEY);
-  }
-  return true;
+  return ChangeRecordsInRange(*this, range, [&range](Note& r) {
+    if (IsKeyed(r)) r.key = ShiftClamped(r.key, range, MAX_KEY);
+  });
 }
 
 bool Song::SwapTracks(const EditRange& range) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "edit/track_list.h"
+#include "model/track_list.h"
 
 namespace {
 

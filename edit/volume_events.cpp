@@ -1,6 +1,6 @@
 // AddVolumeEvents: fill each note of a range with volume events and lay a curve
 // over each note on its own, or clear such events again.
-#include "edit/track_list.h"
+#include "model/track_list.h"
 #include "edit/volume_curves.h"
 #include "model/song.h"
 

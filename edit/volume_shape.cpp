@@ -1,7 +1,7 @@
 // ShapeVolume: add, subtract, scale, or lay a curve over the volumes of a range.
 #include <algorithm>
 
-#include "edit/track_list.h"
+#include "model/track_list.h"
 #include "edit/volume_curves.h"
 #include "model/song.h"
 
@@ -42,17 +42,15 @@ uint8_t SimpleVolume(uint8_t mode, uint8_t value, uint8_t volume) {
 }  // namespace
 
 bool Song::ShapeVolume(const EditRange& range) {
+  if (range.mode == VOLUME_ADD || range.mode == VOLUME_SUBTRACT || range.mode == VOLUME_SCALE) {
+    return ChangeRecordsInRange(*this, range, [&range](Note& r) {
+      if (r.volume != NO_CHANGE) r.volume = SimpleVolume(range.mode, range.value, r.volume);
+    });
+  }
+
   const int n = CountRecords(range.track, &range);
   if (n == 0) return false;
   Note* const start = FirstAtOrAfter(info.tracks[range.track], range.from);
-
-  if (range.mode == VOLUME_ADD || range.mode == VOLUME_SUBTRACT || range.mode == VOLUME_SCALE) {
-    Note* r = start;
-    for (int k = 0; k < n; ++k, r = r->next) {
-      if (r->volume != NO_CHANGE) r->volume = SimpleVolume(range.mode, range.value, r->volume);
-    }
-    return true;
-  }
 
   CurveTerms terms = MeasureRange(start, n);
   terms.default_volume = default_volume[range.track];

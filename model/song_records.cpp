@@ -2,27 +2,12 @@
 #include <cstdint>
 
 #include "model/song.h"
+#include "model/track_list.h"
 #include "shell/preferences.h"
 
 namespace {
 
 bool IsTrack(int track) { return track >= 0 && track < TRACK_COUNT; }
-
-// The first record at or beyond step x, or null.
-Note* Candidate(Note* first, int32_t x) {
-  Note* r = first;
-  while (r && r->x < x) r = r->next;
-  return r;
-}
-
-void Unlink(TrackInfo& track, Note* r) {
-  if (!r->prev) {
-    track.first = r->next;
-  } else {
-    r->prev->next = r->next;
-  }
-  if (r->next) r->next->prev = r->prev;
-}
 
 bool Covers(const Note* r, int32_t x) {
   return r->x <= x && int64_t{x} < int64_t{r->x} + r->length;
@@ -40,23 +25,21 @@ const Note* CoveringRecord(const TrackInfo& track, int32_t x) {
 
 bool Song::RemoveNoteAt(int32_t x, uint8_t key) {
   TrackInfo& track = info.tracks[current_track];
-  Note* r = Candidate(track.first, x);
-  if (!r || r->x != x || r->key != key) return false;
+  Note* r = RecordAt(track, x);
+  if (!r || r->key != key) return false;
   if (EnablePressNoteStretch) {
     --r->length;
     if (r->length > 0) return true;
   }
-  r->length = 0;
-  Unlink(track, r);
+  RemoveRecord(track, r);
   return true;
 }
 
 bool Song::RemoveRecordAt(int32_t x) {
   TrackInfo& track = info.tracks[current_track];
-  Note* r = Candidate(track.first, x);
-  if (!r || r->x != x) return false;
-  r->length = 0;
-  Unlink(track, r);
+  Note* r = RecordAt(track, x);
+  if (!r) return false;
+  RemoveRecord(track, r);
   return true;
 }
 

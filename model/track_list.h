@@ -1,5 +1,6 @@
-// Small list surgery shared by the editing operations. Every helper keeps the
-// track's list doubly linked and in strictly increasing x; none allocates.
+// Small list surgery shared by the song's own record operations and the editing
+// operations. Every helper keeps the track's list doubly linked and in strictly
+// increasing x; none allocates.
 #pragma once
 
 #include <cstdint>
@@ -35,3 +36,15 @@ Note* KeyedAfter(Note* r);
 void ShortenKeyedBefore(Note* r, int32_t step);
 
 inline bool IsKeyed(const Note& r) { return r.key != NO_CHANGE; }
+
+// Calls change(record) for each record of range.track that starts in
+// range.from..range.to, in list order; false when there is none. change may
+// rewrite the record's values but not its links.
+template <typename Change>
+bool ChangeRecordsInRange(Song& song, const EditRange& range, Change change) {
+  const int n = song.CountRecords(range.track, &range);
+  if (n == 0) return false;
+  Note* r = FirstAtOrAfter(song.info.tracks[range.track], range.from);
+  for (int k = 0; k < n; ++k, r = r->next) change(*r);
+  return true;
+}

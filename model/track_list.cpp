@@ -1,4 +1,4 @@
-#include "edit/track_list.h"
+#include "model/track_list.h"
 
 Note* FirstAtOrAfter(const TrackInfo& track, int32_t step) {
   Note* r = track.first;
