@@ -51,6 +51,9 @@ bool AtomicFileWriter::Open(const char* path) {
   Discard();
   target_ = ResolvedTarget(path);
   failed_ = false;
+  // A file the user may not write is refused, as opening it for writing would
+  // be: the rename below would otherwise replace it all the same.
+  if (access(target_.c_str(), F_OK) == 0 && access(target_.c_str(), W_OK) != 0) return false;
   for (int attempt = 0; attempt < 100; ++attempt) {
     temporary_ = target_ + ".tmp-" + std::to_string(getpid()) + "-" +
                  std::to_string(temporary_serial.fetch_add(1));

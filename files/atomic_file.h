@@ -16,7 +16,8 @@ class AtomicFileWriter {
   AtomicFileWriter(const AtomicFileWriter&) = delete;
   AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
 
-  // Creates the temporary file beside path; false when the folder refuses it.
+  // Creates the temporary file beside path; false when the folder refuses it
+  // or when path is a file the caller may not write.
   bool Open(const char* path);
   // Appends bytes; false on any write error (later calls then fail too).
   bool Write(const void* data, size_t size);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "scratch_folder.h"
 
 namespace {
@@ -63,6 +66,19 @@ TEST(AtomicFileTest, FailedWriteKeepsTheTargetAndRemovesTheTemporaryFile) {
   }
   EXPECT_FALSE(writer.Write("x", 1));  // a failed file stays failed
   EXPECT_FALSE(writer.Commit());
+  EXPECT_EQ(ReadFileBytes(path), kOldBytes);
+  EXPECT_EQ(folder.Entries(), std::vector<std::string>{"target.bin"});
+}
+
+TEST(AtomicFileTest, AReadOnlyTargetIsRefusedAndKept) {
+  if (geteuid() == 0) GTEST_SKIP() << "file permissions do not bind the superuser";
+  ScratchFolder folder;
+  std::string path = folder.File("target.bin");
+  WriteFileBytes(path, kOldBytes);
+  chmod(path.c_str(), 0444);
+  AtomicFileWriter writer;
+  EXPECT_FALSE(writer.Open(path.c_str()));
+  EXPECT_FALSE(WriteFileAtomically(path.c_str(), kNewBytes));
   EXPECT_EQ(ReadFileBytes(path), kOldBytes);
   EXPECT_EQ(folder.Entries(), std::vector<std::string>{"target.bin"});
 }
