@@ -113,32 +113,28 @@ TEST_F(ApplyToTracksTest, VolumeEventOpsAddAndClearEvents) {
   EXPECT_EQ(TrackSteps(*song, 0), std::vector<int32_t>{8});
 }
 
-TEST_F(ApplyToTracksTest, AllTracksSelectionUnderAlwaysCurrentTakesTheCurrentGroup) {
-  FillAllTracks();
-  song->current_track = 2;
-  sel_track = 2;
-  sel_all_tracks = 1;
-  sel_start = 50;
-  sel_end = 150;
-  AlwaysCurrent = 1;
-  Run(*FindOperationCommand(40064));  // drum tracks' Volume Up
-  for (int t = 0; t < TRACK_COUNT; ++t) {
-    const int middle = t < MELODY_TRACK_COUNT ? 205 : 200;
-    EXPECT_EQ(Volumes(t), (std::vector<int>{200, middle, 200})) << "track " << t;
-  }
-}
-
-TEST_F(ApplyToTracksTest, AllTracksSelectionWithoutAlwaysCurrentKeepsTheTracks) {
-  FillAllTracks();
-  song->current_track = 2;
-  sel_track = 2;
-  sel_all_tracks = 1;
-  sel_start = 50;
-  sel_end = 150;
-  Run(*FindOperationCommand(40070));  // its accelerator
-  for (int t = 0; t < TRACK_COUNT; ++t) {
-    const int middle = t >= MELODY_TRACK_COUNT ? 205 : 200;
-    EXPECT_EQ(Volumes(t), (std::vector<int>{200, middle, 200})) << "track " << t;
+TEST_F(ApplyToTracksTest, AllTracksSelectionTakesTheCurrentGroupOnlyUnderAlwaysCurrent) {
+  struct Case {
+    int command;         // the drum tracks' Volume Up, by menu or by key
+    int always_current;
+    bool melody_changes;  // otherwise the drum tracks change
+  };
+  const Case cases[] = {{40064, 1, true}, {40070, 0, false}};
+  for (const Case& c : cases) {
+    song->Reset();
+    FillAllTracks();
+    song->current_track = 2;
+    sel_track = 2;
+    sel_all_tracks = 1;
+    sel_start = 50;
+    sel_end = 150;
+    AlwaysCurrent = c.always_current;
+    Run(*FindOperationCommand(c.command));
+    for (int t = 0; t < TRACK_COUNT; ++t) {
+      const bool changes = (t < MELODY_TRACK_COUNT) == c.melody_changes;
+      EXPECT_EQ(Volumes(t), (std::vector<int>{200, changes ? 205 : 200, 200}))
+          << "AlwaysCurrent " << c.always_current << ", track " << t;
+    }
   }
 }
 

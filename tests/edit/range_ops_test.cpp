@@ -234,6 +234,18 @@ TEST_F(ShiftTest, EmptyRangeOrTrackChangesNothing) {
   EXPECT_EQ(TrackRecords(*song, 0), Records{At(50)});
 }
 
+// Values above their range (possible only from a damaged file) are brought
+// back by an upward shift and lowered, never raised, by a downward one.
+TEST_F(ShiftTest, OutOfRangeValuesOnlyClampUpwards) {
+  PlaceRecord(*song, 0, TestRecord{0, 1, 120, 200, 20});
+  EXPECT_TRUE(song->Transpose(Range(0, 0, 0, 1, 1)));
+  EXPECT_TRUE(song->ShiftPan(Range(0, 0, 0, 1, 1)));
+  EXPECT_EQ(TrackRecords(*song, 0), (std::vector<TestRecord>{{0, 1, 119, 200, 19}}));
+  EXPECT_TRUE(song->Transpose(Range(0, 0, 0, 1, 0)));
+  EXPECT_TRUE(song->ShiftPan(Range(0, 0, 0, 1, 0)));
+  EXPECT_EQ(TrackRecords(*song, 0), (std::vector<TestRecord>{{0, 1, 95, 200, 12}}));
+}
+
 using TrimOverlapsTest = EditTest;
 
 TEST_F(TrimOverlapsTest, NotesEndAtTheNextNoteAndEventsAreLeftAlone) {
@@ -291,22 +303,6 @@ TEST_F(SwapTracksTest, UndoBringsTheListsBack) {
   EXPECT_LISTS_VALID();
   EXPECT_EQ(TrackRecords(*song, 0), zero);
   EXPECT_EQ(TrackRecords(*song, 8), eight);
-}
-
-}  // namespace
-
-namespace {
-
-// Values above their range (possible only from a damaged file) are brought
-// back by an upward shift and lowered, never raised, by a downward one.
-TEST_F(ShiftTest, OutOfRangeValuesOnlyClampUpwards) {
-  PlaceRecord(*song, 0, TestRecord{0, 1, 120, 200, 20});
-  EXPECT_TRUE(song->Transpose(Range(0, 0, 0, 1, 1)));
-  EXPECT_TRUE(song->ShiftPan(Range(0, 0, 0, 1, 1)));
-  EXPECT_EQ(TrackRecords(*song, 0), (std::vector<TestRecord>{{0, 1, 119, 200, 19}}));
-  EXPECT_TRUE(song->Transpose(Range(0, 0, 0, 1, 0)));
-  EXPECT_TRUE(song->ShiftPan(Range(0, 0, 0, 1, 0)));
-  EXPECT_EQ(TrackRecords(*song, 0), (std::vector<TestRecord>{{0, 1, 95, 200, 12}}));
 }
 
 }  // namespace
