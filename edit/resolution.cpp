@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 
 #include "model/track_list.h"
 
@@ -10,8 +11,16 @@ namespace {
 constexpr int64_t MAX_LENGTH = 255;
 constexpr int VIEW_MEASURES = 1024;
 
-// Positions beyond the 32-bit range wrap instead of being undefined.
-int32_t Scaled(int32_t x, int factor) { return static_cast<int32_t>(int64_t{x} * factor); }
+int64_t Scaled(int32_t x, int factor) { return int64_t{x} * factor; }
+
+bool FitsAStep(int64_t x) {
+  return x >= std::numeric_limits<int32_t>::min() && x <= std::numeric_limits<int32_t>::max();
+}
+
+int32_t ClampedStep(int64_t x) {
+  return static_cast<int32_t>(std::clamp<int64_t>(x, std::numeric_limits<int32_t>::min(),
+                                                  std::numeric_limits<int32_t>::max()));
+}
 
 void TellViewAboutGrid(Song& song) {
   const SongInfo& h = song.info;
@@ -27,8 +36,17 @@ bool Song::IncreaseResolution(int factor) {
     // Held melody notes keep their sound length; drums, pipi bursts and events
     // have no length to keep.
     const bool stretch = t < MELODY_TRACK_COUNT && info.tracks[t].pipi == 0;
-    for (Note* r = info.tracks[t].first; r != nullptr; r = r->next) {
-      r->x = Scaled(r->x, factor);
+    Note* next = nullptr;
+    for (Note* r = info.tracks[t].first; r != nullptr; r = next) {
+      next = r->next;
+      // A record whose new step would not fit 32 bits (only a damaged file
+      // has one so far out) leaves the song, as records off the grid do when
+      // reducing; wrapped around it would break the order of the list.
+      if (!FitsAStep(Scaled(r->x, factor))) {
+        ReleaseRecord(info.tracks[t], r);
+        continue;
+      }
+      r->x = static_cast<int32_t>(Scaled(r->x, factor));
       if (stretch && IsKeyed(*r)) {
         r->length = static_cast<uint8_t>(std::min(int64_t{r->length} * factor, MAX_LENGTH));
       }
@@ -36,8 +54,8 @@ bool Song::IncreaseResolution(int factor) {
   }
   for (int t = 0; t < TRACK_COUNT; ++t) TrimOverlaps(t);
   info.wait = static_cast<uint16_t>(std::max(info.wait / factor, 1));
-  info.loop_start = Scaled(info.loop_start, factor);
-  info.loop_end = Scaled(info.loop_end, factor);
+  info.loop_start = ClampedStep(Scaled(info.loop_start, factor));
+  info.loop_end = ClampedStep(Scaled(info.loop_end, factor));
   const int64_t steps = int64_t{info.steps_per_beat} * factor;
   if (steps >= 1 && steps <= 255) info.steps_per_beat = static_cast<uint8_t>(steps);
   TellViewAboutGrid(*this);

@@ -54,6 +54,18 @@ TEST_F(ResolutionTest, IncreaseTrimsNotesItStretchedIntoTheNext) {
   EXPECT_EQ(TrackRecords(*song, 0), (Records{At(0, 200), At(200, 4)}));
 }
 
+TEST_F(ResolutionTest, IncreaseDropsRecordsWhoseStepWouldNotFit32Bits) {
+  song->info.loop_end = 1'000'000'000;
+  FillTrack(*song, 0, {At(-800'000'000, 1), At(5, 2), At(700'000'000, 1), At(800'000'000, 1)});
+  FillTrack(*song, 9, {At(2'000'000'000, 1)});
+  EXPECT_TRUE(song->IncreaseResolution(3));
+  EXPECT_LISTS_VALID();
+  EXPECT_EQ(TrackRecords(*song, 0), (Records{At(15, 6), At(2'100'000'000, 3)}));
+  EXPECT_TRUE(TrackRecords(*song, 9).empty());
+  EXPECT_EQ(FreeRecords(0), NOTES_PER_TRACK - 2);
+  EXPECT_EQ(song->info.loop_end, 2'147'483'647);
+}
+
 TEST_F(ResolutionTest, WaitAndStepsPerBeatClamps) {
   struct Case {
     bool increase;
