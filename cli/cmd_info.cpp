@@ -64,6 +64,11 @@ int RunInfo(const std::vector<std::string>& args) {
   } else {
     PrintText(song, magic);
   }
+  // Output that never arrived (a full disk, a closed pipe) is a failure too.
+  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+    std::fprintf(stderr, "kantiva-cli info: could not write the output\n");
+    return 1;
+  }
   return 0;
 }
 

@@ -1,0 +1,127 @@
+// kantiva-cli info and resave as a user runs them: exit codes, what they print
+// and the bytes they write.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "song_test_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// kantiva-cli is built beside the tests folder of the build tree.
+fs::path CliPath() {
+  std::error_code error;
+  fs::path self = fs::read_symlink("/proc/self/exe", error);
+  return error ? fs::path() : self.parent_path().parent_path() / "kantiva-cli";
+}
+
+std::string ReadText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+class CliSongCommandsTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (!fs::exists(CliPath())) GTEST_SKIP() << "kantiva-cli not built";
+  }
+
+  // Runs kantiva-cli with these arguments; stdout and stderr land in out and err.
+  int Run(const std::string& arguments, const std::string& stdout_to = "") {
+    const std::string command = CliPath().string() + " " + arguments + " >" +
+                                (stdout_to.empty() ? folder.File("out") : stdout_to) + " 2>" +
+                                folder.File("err");
+    const int status = std::system(command.c_str());
+    out = stdout_to.empty() ? ReadText(folder.File("out")) : "";
+    err = ReadText(folder.File("err"));
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  // A "Kan-03" file whose drums are all below 12 and whose track 0 holds a
+  // note, an event and a note; track 15 holds one note.
+  std::string WriteSong(const std::string& name) {
+    SongImage image;
+    image.magic = "Kan-03";
+    image.wait = 90;
+    image.tracks[0] = {1000, 5, 1, {{0, 4, 36, 200, 6}, {4, 1, NO_CHANGE, 100, NO_CHANGE},
+                                    {8, 2, 40, 180, 3}}};
+    image.tracks[15] = {990, 11, 0, {{-3, 1, 36, 254, 12}}};
+    const std::string path = folder.File(name);
+    WriteFileBytes(path, image.Bytes());
+    return path;
+  }
+
+  ScratchFolder folder;
+  std::string out, err;
+};
+
+TEST_F(CliSongCommandsTest, InfoPrintsTheHeaderAndEveryTrack) {
+  const std::string song = WriteSong("song.kan");
+  ASSERT_EQ(Run("info " + song), 0) << err;
+  EXPECT_EQ(err, "");
+  EXPECT_NE(out.find("magic: Kan-03\nwait: 90\nbeats_per_measure: 4\nsteps_per_beat: 4\n"
+                     "loop_start: 0\nloop_end: 16384\n"),
+            std::string::npos)
+      << out;
+  EXPECT_NE(out.find("1      1000     5     1        3\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("I       990    11     0        1\n"), std::string::npos) << out;
+
+  ASSERT_EQ(Run("info " + song + " --json"), 0) << err;
+  EXPECT_EQ(out.rfind("{\"magic\":\"Kan-03\",\"wait\":90,", 0), 0u) << out;
+  EXPECT_NE(out.find("{\"track\":\"1\",\"freq\":1000,\"wave\":5,\"pipi\":1,\"records\":3}"),
+            std::string::npos)
+      << out;
+}
+
+TEST_F(CliSongCommandsTest, RefusedOrUnreadableFilesExitWithTheirMessage) {
+  std::vector<uint8_t> damaged = ReadFileBytes(WriteSong("song.kan"));
+  damaged.pop_back();
+  WriteFileBytes(folder.File("damaged.kan"), damaged);
+  const struct {
+    std::string arguments, message;
+  } cases[] = {
+      {"info " + folder.File("damaged.kan"), "Load Error: The file is corrupt or in an invalid format.\n"},
+      {"info " + folder.File("missing.kan"), "Load Error: Couldn't access file.\n"},
+      {"resave " + folder.File("damaged.kan") + " " + folder.File("new.kan"),
+       "Load Error: The file is corrupt or in an invalid format.\n"},
+      {"resave " + folder.File("song.kan") + " " + folder.File("no-folder/new.kan"),
+       "Error: Couldn't access file.\n"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Run(c.arguments), 1) << c.arguments;
+    EXPECT_EQ(err, c.message) << c.arguments;
+  }
+  EXPECT_FALSE(fs::exists(folder.File("new.kan")));
+  EXPECT_EQ(Run("info"), 1);
+  EXPECT_EQ(Run("resave " + folder.File("song.kan")), 1);
+}
+
+TEST_F(CliSongCommandsTest, InfoFailsWhenItsOutputCannotBeWritten) {
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  EXPECT_EQ(Run("info " + WriteSong("song.kan"), "/dev/full"), 1);
+  EXPECT_NE(err, "");
+}
+
+TEST_F(CliSongCommandsTest, ResaveWritesWhatSaveWritesWithTheMagicChosenAnew) {
+  const std::string song = WriteSong("song.kan");
+  ASSERT_EQ(Run("resave " + song + " " + folder.File("new.kan")), 0) << err;
+  EXPECT_EQ(err, "");
+  std::vector<uint8_t> expected = ReadFileBytes(song);
+  const std::string magic = "Kan-02";  // no drum track uses drum 12 or above
+  std::copy(magic.begin(), magic.end(), expected.begin());
+  EXPECT_EQ(ReadFileBytes(folder.File("new.kan")), expected);
+
+  // Saved again, the file stays the same to the byte.
+  ASSERT_EQ(Run("resave " + folder.File("new.kan") + " " + folder.File("again.kan")), 0) << err;
+  EXPECT_EQ(ReadFileBytes(folder.File("again.kan")), expected);
+}
+
+}  // namespace
