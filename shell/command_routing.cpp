@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "edit/edit_commands.h"
 #include "edit/playing.h"
 #include "model/song.h"
 #include "model/undo.h"
@@ -105,16 +106,10 @@ bool IsPendingCommand(int c) {
       40017, 40290, 40100, 40268, 40018,         // small dialogs
       40012, 40047, 40019, 40048, 40013, 40073,  // edit dialogs
       40015, 40072, 40014, 40074, 40010, 40046, 40257, 40260,
-      40049, 40096, 40050, 40095, 40250, 40267, 40051, 40066, 40057, 40067,  // operations
-      40182, 40183, 40181, 40184, 40053, 40097, 40054, 40098, 40055, 40186,
-      40056, 40185, 40059, 40058, 40060, 40068, 40061, 40069, 40062, 40141,
-      40063, 40142, 40064, 40070, 40065, 40071, 40091, 40092, 40093, 40094,
-      40240, 40025, 40026,                       // clear volume events, pointer keys
+      40025, 40026,                              // pointer editing at the pointer
       40173, 40174, 40175, 40176, 40177, 40179, 40180,  // copy toolbar buttons
   };
   if (std::find(std::begin(pending), std::end(pending), c) != std::end(pending)) return true;
-  if ((c >= 40191 && c <= 40208) || (c >= 40211 && c <= 40230)) return true;  // note volume
-  if ((c >= 40241 && c <= 40249) || (c >= 40270 && c <= 40273)) return true;
   if (c >= 40148 && c <= 40170 && (c - 40148) % 2 == 0) return true;  // keypad "+N" buttons
   return false;
 }
@@ -148,6 +143,7 @@ void OnCommand(int c) {
     return;
   }
   if (RunTableCommand(c)) return;
+  if (RunEditCommand(c)) return;
   if (IsZoomCommand(c)) Zoom(c);
 }
 

@@ -20,6 +20,10 @@ void ShellSongHost::RebuildGridStrips(int beats_per_measure, int steps_per_beat)
 
 void ShellSongHost::RenderView() { ::RenderView(); }
 
+void ShellSongHost::InvalidateNoteArea() { TheShellUi().RepaintNoteArea(); }
+
+void ShellSongHost::FocusMainWindow() { TheShellUi().FocusMainWindow(); }
+
 void ShellSongHost::ShowWait(int wait) { TheShellUi().SetTrackBarWait(std::to_string(wait)); }
 
 void ShellSongHost::ShowPlayPosition(int32_t step) {

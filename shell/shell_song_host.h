@@ -10,6 +10,8 @@ class ShellSongHost : public SongHost {
   void SetScrollX(int32_t step) override;
   void RebuildGridStrips(int beats_per_measure, int steps_per_beat) override;
   void RenderView() override;
+  void InvalidateNoteArea() override;
+  void FocusMainWindow() override;
   void ShowWait(int wait) override;
   void ShowPlayPosition(int32_t step) override;
   void SeekPlayPosition(int32_t step) override;

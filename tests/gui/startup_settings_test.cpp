@@ -107,8 +107,8 @@ TEST_F(ProgramTest, MenuShowsTheTextsNumbersAndGreyedItems) {
   EXPECT_FALSE(MenuEnabled(40204));  // "(none)" shapes stay greyed
   EXPECT_TRUE(MenuEnabled(40016));
   EXPECT_TRUE(MenuEnabled(40134));
-  // Dialogs and operations this program does not carry out yet stay greyed.
-  for (int pending : {40005, 1002, 40012, 40191, 40049, 40091, 40259, 40290, 40018})
+  // Dialogs this program does not have yet stay greyed.
+  for (int pending : {40005, 1002, 40012, 40259, 40290, 40018})
     EXPECT_FALSE(MenuEnabled(pending)) << pending;
 }
 

@@ -17,6 +17,8 @@ class RecordingUi : public ShellUi {
   ~RecordingUi() override { SetShellUi(previous_); }
 
   void SetTitle(const std::string& text) override { title = text; }
+  void RepaintNoteArea() override { ++note_area_repaints; }
+  void FocusMainWindow() override { ++focus_requests; }
   void SetMenuItemText(int command, const std::string& text) override { menu_text[command] = text; }
   void EnableMenuItem(int command, bool enabled) override { menu_enabled[command] = enabled; }
   void CheckMenuItem(int command, bool checked) override { menu_checked[command] = checked; }
@@ -48,6 +50,8 @@ class RecordingUi : public ShellUi {
   }
 
   std::string title;
+  int note_area_repaints = 0;
+  int focus_requests = 0;
   std::map<int, std::string> menu_text;
   std::map<int, bool> menu_enabled;
   std::map<int, bool> menu_checked;

@@ -1,0 +1,64 @@
+// The editing commands reach the windows through the song's host: the note
+// area repaints, the main window takes the focus back, the Wait field follows.
+#include <gtest/gtest.h>
+
+#include "edit/playing.h"
+#include "edit/selection.h"
+#include "model/song.h"
+#include "model/undo.h"
+#include "shell/catalogue.h"
+#include "shell/command_routing.h"
+#include "shell/document.h"
+#include "shell/shell_song_host.h"
+#include "shell_test_support.h"
+
+namespace {
+
+class EditRouting : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    TheSong().SetHost(&host);
+    LoadStringCatalogue();
+    TheSong().Reset();
+    TheSong().ClearHistory();
+    ResetDocumentState();
+    sel_track = NO_SELECTION;
+    TheSong().PlaceNote(0, 40);
+  }
+  void TearDown() override {
+    playing = false;
+    TheSong().SetHost(nullptr);
+  }
+  RecordingUi ui;
+  ShellSongHost host;
+};
+
+TEST_F(EditRouting, AnOperationRepaintsTheNoteAreaAndMarksTheTitle) {
+  OnCommand(40097);  // Ctrl+Shift+U: Transpose Up
+  EXPECT_EQ(TheSong().info.tracks[0].first->key, 41);
+  EXPECT_GE(ui.note_area_repaints, 1);
+  EXPECT_EQ(ui.title, "Untitled* - Kantiva 3");
+  EXPECT_TRUE(ui.menu_enabled[40106]);
+}
+
+TEST_F(EditRouting, TheResolutionChangeFocusesTheWindowAndShowsTheWait) {
+  OnCommand(40093);  // Reduce to 1/2x
+  EXPECT_EQ(TheSong().info.wait, 256);
+  EXPECT_EQ(ui.wait_field, "256");
+  EXPECT_GE(ui.focus_requests, 1);
+  EXPECT_GE(ui.note_area_repaints, 1);
+}
+
+TEST_F(EditRouting, NothingWhilePlaying) {
+  playing = true;
+  OnCommand(40097);
+  OnCommand(40211);
+  OnCommand(40092);
+  playing = false;
+  EXPECT_EQ(TheSong().info.tracks[0].first->key, 40);
+  EXPECT_EQ(TheSong().info.wait, 128);
+  EXPECT_FALSE(TheSong().can_undo);
+  EXPECT_EQ(ui.note_area_repaints, 0);
+}
+
+}  // namespace
