@@ -26,3 +26,18 @@ constexpr int SONG_FIRST_V3_DRUM = 12;
 constexpr size_t SongTrackEntryOffset(int track) {
   return SONG_OFFSET_TRACKS + SONG_TRACK_ENTRY_SIZE * static_cast<size_t>(track);
 }
+
+// Where the five blocks of a track with n records lie, from the track's first
+// byte: n positions of 4 bytes, then n keys, lengths, volumes and pans.
+// Byte is const for reading and plain for writing.
+template <typename Byte>
+struct SongTrackBlocks {
+  Byte* x;
+  Byte* key;
+  Byte* length;
+  Byte* volume;
+  Byte* pan;
+
+  SongTrackBlocks(Byte* data, size_t n)
+      : x(data), key(data + 4 * n), length(key + n), volume(length + n), pan(volume + n) {}
+};

@@ -23,17 +23,7 @@ uint16_t NoteCount(std::span<const uint8_t> image, int track) {
   return ReadU16(image.data() + SongTrackEntryOffset(track) + 4);
 }
 
-// The five blocks of one track: n positions, then n keys, lengths, volumes, pans.
-struct TrackBlocks {
-  const uint8_t* x;
-  const uint8_t* key;
-  const uint8_t* length;
-  const uint8_t* volume;
-  const uint8_t* pan;
-
-  TrackBlocks(const uint8_t* data, size_t n)
-      : x(data), key(data + 4 * n), length(key + n), volume(length + n), pan(volume + n) {}
-};
+using TrackBlocks = SongTrackBlocks<const uint8_t>;
 
 bool TrackBlocksValid(const TrackBlocks& blocks, size_t n) {
   for (size_t i = 0; i < n; ++i) {

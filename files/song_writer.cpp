@@ -40,17 +40,14 @@ void WriteHeader(uint8_t* data, const SongInfo& info, const uint16_t (&counts)[T
 
 // The five blocks of one track, filled in one walk of its list.
 void WriteTrack(uint8_t* data, const TrackInfo& track, size_t n) {
-  uint8_t* key = data + 4 * n;
-  uint8_t* length = key + n;
-  uint8_t* volume = length + n;
-  uint8_t* pan = volume + n;
+  const SongTrackBlocks<uint8_t> blocks(data, n);
   size_t i = 0;
   for (const Note* note = track.first; note; note = note->next, ++i) {
-    PutI32(data + 4 * i, note->x);
-    key[i] = note->key;
-    length[i] = note->length;
-    volume[i] = note->volume;
-    pan[i] = note->pan;
+    PutI32(blocks.x + 4 * i, note->x);
+    blocks.key[i] = note->key;
+    blocks.length[i] = note->length;
+    blocks.volume[i] = note->volume;
+    blocks.pan[i] = note->pan;
   }
 }
 
