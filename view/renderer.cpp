@@ -31,7 +31,9 @@ int32_t StripLeft(int32_t m) {
 // The black background, leaving out what the copies of the strips, the piano
 // keys and the band labels will cover anyway: the picture is the same as after
 // a full fill. Each of them covers the rows from y0 down through eight octaves
-// and the bottom 160 rows, provided its image is complete.
+// and the bottom 160 rows, provided its image is complete. y0 lies below the
+// top when scroll_y is negative, which a window taller than eight octaves and
+// the bands allows.
 void FillBackground(int32_t x0, int32_t y0) {
   const int32_t w = client_width, h = client_height;
   const PixelBuffer& music = skin[SKIN_MUSIC];
@@ -43,23 +45,34 @@ void FillBackground(int32_t x0, int32_t y0) {
                             key_grid_strip.width >= w - x0 && band_strip.width >= w - x0;
   const int32_t gap_top = std::max(y0 + 8 * OCTAVE_HEIGHT, 0);
   const int32_t gap_bottom = std::max(h - BOTTOM_BANDS_HEIGHT, gap_top);
+  const int32_t above = std::min(std::max(y0, 0), h);
   auto fill_columns = [&](int32_t left, int32_t right, bool covered) {
     if (!covered) {
       FillRect(back_buffer, {left, 0, right, h}, BLACK);
-    } else if (gap_top < gap_bottom) {
-      FillRect(back_buffer, {left, gap_top, right, gap_bottom}, BLACK);
+      return;
     }
+    if (above > 0) FillRect(back_buffer, {left, 0, right, above}, BLACK);
+    if (gap_top < gap_bottom) FillRect(back_buffer, {left, gap_top, right, gap_bottom}, BLACK);
   };
   fill_columns(0, x0, keys_cover);
   fill_columns(x0, w, strips_cover);
 }
 
+// The octave copies stop where the picture ends, or where the band strip will
+// cover them: a back buffer taller than the window, or rows drawn twice, would
+// cost a large part of the render.
 void DrawGrid(int32_t x0, int32_t y0) {
   const int32_t w = client_width - x0;
+  const int32_t band_top = client_height - BOTTOM_BANDS_HEIGHT;
+  const bool band_covers = band_strip.height == BOTTOM_BANDS_HEIGHT && band_strip.width >= w;
+  const int32_t grid_bottom = band_covers ? band_top : client_height;
   for (int k = 0; k < 8; ++k) {
-    Blit(back_buffer, x0, y0 + OCTAVE_HEIGHT * k, key_grid_strip, {0, 0, w, key_grid_strip.height});
+    const int32_t y = y0 + OCTAVE_HEIGHT * k;
+    const int32_t rows = std::min(key_grid_strip.height, grid_bottom - y);
+    if (rows <= 0) break;
+    Blit(back_buffer, x0, y, key_grid_strip, {0, 0, w, rows});
   }
-  Blit(back_buffer, x0, client_height - BOTTOM_BANDS_HEIGHT, band_strip, {0, 0, w, band_strip.height});
+  Blit(back_buffer, x0, band_top, band_strip, {0, 0, w, band_strip.height});
 }
 
 void DrawPressedKeyGlows() {

@@ -4,6 +4,7 @@
 #include "shell/preferences.h"
 #include "view/geometry.h"
 #include "view/renderer.h"
+#include "view/scrolling.h"
 #include "view/skin_layout.h"
 #include "view/track_order.h"
 #include "view_fixture.h"
@@ -237,6 +238,21 @@ TEST_F(RendererTest, RowsBelowTheEightOctavesAreBlack) {
     EXPECT_EQ(Picture(x, 1239), 0xff000000u) << x;
   }
   EXPECT_TRUE(PictureShows(0, 1400 - 160, SKIN_PAN, 0, 0, 64, 160));
+}
+
+TEST_F(RendererTest, RowsAboveTheTopKeyAreBlackInAVeryTallWindow) {
+  // 1400 px: scroll_y_max = 100 - (1400 - 158) / 12 = -3, so a wheel notch
+  // down takes scroll_y below 0 and key 95 starts 36 rows down.
+  view_scroll.scroll_y = 0;
+  Render(800, 1400);
+  ASSERT_NE(Picture(400, 10), 0xff000000u);
+  ScrollByWheel(-120, false);
+  ASSERT_EQ(view_scroll.scroll_y, -3);
+  for (int32_t x : {10, 400}) {
+    EXPECT_EQ(Picture(x, 0), 0xff000000u) << x;
+    EXPECT_EQ(Picture(x, 35), 0xff000000u) << x;
+  }
+  EXPECT_TRUE(PictureShows(64, 36, SKIN_MUSIC, 64, 0, 16, 144));
 }
 
 TEST_F(RendererTest, PaintViewShowsTheClientSizedPicture) {
