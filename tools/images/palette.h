@@ -49,8 +49,8 @@ constexpr uint32_t DIGIT_LIGHT = Rgb(200, 206, 218);
 constexpr uint32_t DIGIT_LIGHT_GROUND = Rgb(16, 17, 21);
 constexpr uint32_t DIGIT_DARK = Rgb(70, 76, 90);
 
-constexpr uint32_t DIMMED_WHITE = Rgb(104, 108, 118);
-constexpr uint32_t DIMMED_BLACK = Rgb(84, 88, 98);
+constexpr uint32_t DIMMED_WHITE = Rgb(88, 92, 102);
+constexpr uint32_t DIMMED_BLACK = Rgb(70, 74, 84);
 
 // Current-track heads of tracks 1 .. 8 (the drum tracks Q .. I repeat them).
 constexpr uint32_t TRACK[8] = {
