@@ -42,26 +42,17 @@ int32_t BeatLength() { return TheSong().info.steps_per_beat; }
 // The measure length the snapping works with is kept to 8 bits.
 int32_t SnapMeasureLength() { return StepsPerMeasure() % 256; }
 
-}  // namespace
-
 // A zero grid length (a measure of 256 steps becomes 0 in 8 bits) leaves the
 // step where it is instead of dividing by zero.
-int32_t BeatStartOf(int32_t s) {
-  const int32_t m = BeatLength();
-  return m ? s - s % m : s;
-}
-int32_t BeatEndOf(int32_t s) {
-  const int32_t m = BeatLength();
-  return m ? s + m - s % m - 1 : s;
-}
-int32_t MeasureStartOf(int32_t s) {
-  const int32_t m = SnapMeasureLength();
-  return m ? s - s % m : s;
-}
-int32_t MeasureEndOf(int32_t s) {
-  const int32_t m = SnapMeasureLength();
-  return m ? s + m - s % m - 1 : s;
-}
+int32_t UnitStartOf(int32_t s, int32_t m) { return m ? s - s % m : s; }
+int32_t UnitEndOf(int32_t s, int32_t m) { return m ? s + m - s % m - 1 : s; }
+
+}  // namespace
+
+int32_t BeatStartOf(int32_t s) { return UnitStartOf(s, BeatLength()); }
+int32_t BeatEndOf(int32_t s) { return UnitEndOf(s, BeatLength()); }
+int32_t MeasureStartOf(int32_t s) { return UnitStartOf(s, SnapMeasureLength()); }
+int32_t MeasureEndOf(int32_t s) { return UnitEndOf(s, SnapMeasureLength()); }
 
 ViewRegion RegionAt(int32_t x, int32_t y) {
   const int32_t h = client_height;
