@@ -18,6 +18,13 @@ constexpr int PIPI_SHORTENING_TICKS = 20;
 
 int PanControllerValue(int pan) { return 64 + (63 * (pan - 6)) / 6; }
 
+// Keys above 95 and pans above 12 come only from damaged files; the voices
+// ignore them, and written out they would turn into status bytes.
+constexpr int HIGHEST_KEY = 95;
+constexpr int HIGHEST_PAN = 12;
+bool IsPlayableKey(uint8_t key) { return key <= HIGHEST_KEY; }
+bool IsPan(uint8_t pan) { return pan <= HIGHEST_PAN; }
+
 void WriteConductorTrack(const Song& song, SmfTrackWriter& track) {
   const SongInfo& info = song.info;
   uint64_t quarter_steps = uint64_t(info.wait) * info.steps_per_beat;
@@ -89,7 +96,7 @@ struct MelodyWriter {
   void WriteNote(const Note& r, int64_t pass_offset) {
     int64_t on_tick = timeline.StepTick(r.x, pass_offset);
     uint8_t note_on = 0x90 + channel;
-    if (r.pan != NO_CHANGE && r.pan != last_pan) {
+    if (IsPan(r.pan) && r.pan != last_pan) {
       track.Delta(time_reference, on_tick);
       track.Bytes({uint8_t(0xB0 + channel), CC_PAN, uint8_t(PanControllerValue(r.pan))});
       last_pan = r.pan;
@@ -128,7 +135,7 @@ void WriteMelodyTrack(const Song& song, const MidiTimeline& timeline, int t, Smf
   for (int pass = 1; pass <= timeline.repeat_count; ++pass) {
     for (; r && r->x < timeline.loop_end; r = r->next) {
       if (pass == 1 && !repeat_start && r->x >= timeline.loop_start) repeat_start = r;
-      if (r->key != NO_CHANGE) writer.WriteNote(*r, pass_offset);
+      if (IsPlayableKey(r->key)) writer.WriteNote(*r, pass_offset);
     }
     if (!repeat_start) break;
     r = repeat_start;

@@ -115,4 +115,17 @@ TEST_F(MidiExportTest, PanVolumeEventsWriteNothing) {
   EXPECT_EQ(file.tracks[MelodyChunk(0)].events[0].Text(), "TRACK_1");
 }
 
+// Keys and pans no voice can play come only from damaged files; they must not
+// reach the file as status bytes.
+TEST_F(MidiExportTest, UnplayableKeysAndPansOfADamagedSongAreLeftOut) {
+  AddRecord(song_, 0, 0, 2, 96, 200, 6);
+  AddRecord(song_, 0, 4, 2, 200, 200, 3);
+  AddRecord(song_, 0, 8, 2, 95, 200, 13);
+  AddRecord(song_, 0, 12, 2, 40, 200, 254);
+  SmfFile file = Export();  // the reader refuses a data byte of 128 or more
+  EXPECT_EQ(NotesOf(file.tracks[MelodyChunk(0)]),
+            (std::vector<NoteSpan>{{8 * 60 + M, 10 * 60 + M, 107, 100}, {12 * 60 + M, 14 * 60 + M, 52, 100}}));
+  for (const SmfEvent& e : file.tracks[MelodyChunk(0)].events) EXPECT_FALSE(e.IsController(10));
+}
+
 }  // namespace
