@@ -15,7 +15,8 @@ bool TimerInit() { return SoundMixer() != nullptr; }
 
 bool TimerStart(int wait) {
   Mixer* mixer = SoundMixer();
-  if (!mixer || wait < 0) return false;
+  // A period of 0 ms is no period: the song does not advance.
+  if (!mixer || wait <= 0) return false;
   // As a periodic timer does, the first step comes one period after the start.
   mixer->StartStepClock(uint32_t(wait), RunSequencerStep, nullptr, false);
   return true;

@@ -42,6 +42,16 @@ TEST_F(AudioRenderTest, TimerStepsOncePerWaitFromOnePeriodAfterTheStart) {
   EXPECT_EQ(play_position.load(), 10);
 }
 
+TEST_F(AudioRenderTest, AWaitOfZeroStartsNoTimer) {
+  song_.info.loop_end = 1000;
+  SeekPlayPosition(0);
+  ASSERT_TRUE(TimerInit());
+  EXPECT_FALSE(TimerStart(0));
+  RenderFrames(SoundMixer(), 4800);
+  EXPECT_EQ(play_position.load(), 0);
+  EXPECT_FALSE(SoundMixer()->StepClockRunning());
+}
+
 TEST_F(AudioRenderTest, NoTimerWithoutAnOutput) {
   SoundShutdown();
   EXPECT_FALSE(TimerInit());
