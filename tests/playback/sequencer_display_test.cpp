@@ -81,13 +81,13 @@ TEST_F(SequencerTest, FollowWithoutSmoothScrollOnlyAtMeasureStarts) {
 
 TEST_F(SequencerTest, FollowAtTheLoopEndShowsTheLoopStart) {
   SmoothScroll = 1;
-  song_.info.loop_start = 4;
-  song_.info.loop_end = 4;  // an empty loop plays its end step over and over
-  SeekPlayPosition(4);
+  song_.info.loop_start = 2;
+  song_.info.loop_end = 4;
+  SeekPlayPosition(4);  // a seek to the loop end itself: the step shows the loop start
   SequencerTick();
   int32_t x = -1;
   ASSERT_TRUE(playback_display.TakeFollow(&x));
-  EXPECT_EQ(x, 4);
+  EXPECT_EQ(x, 2);
   EXPECT_FALSE(playback_display.TakeFollow(&x));
 }
 
