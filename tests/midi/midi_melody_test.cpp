@@ -1,4 +1,8 @@
 // Melody notes: timing, loop unrolling, velocities, pans and pipi.
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
 #include "midi_test_support.h"
 
 namespace {
@@ -126,6 +130,23 @@ TEST_F(MidiExportTest, UnplayableKeysAndPansOfADamagedSongAreLeftOut) {
   EXPECT_EQ(NotesOf(file.tracks[MelodyChunk(0)]),
             (std::vector<NoteSpan>{{8 * 60 + M, 10 * 60 + M, 107, 100}, {12 * 60 + M, 14 * 60 + M, 52, 100}}));
   for (const SmfEvent& e : file.tracks[MelodyChunk(0)].events) EXPECT_FALSE(e.IsController(10));
+}
+
+// A loop range wider than 32 bits of steps (a damaged file) still places the
+// repeat one whole range later; the delta is longer than a reader accepts, so
+// the bytes are decoded here.
+TEST_F(MidiExportTest, RepeatOffsetOfAHugeLoopRangeDoesNotWrap) {
+  ResetSong(song_, INT32_MIN, INT32_MAX);
+  AddRecord(song_, 0, 0, 1, 36);
+  BuildStandardMidi(song_, 2).swap(bytes_);
+  std::vector<uint8_t> body = ChunkBody(MelodyChunk(0));
+  const std::vector<uint8_t> first_note = {0x87, 0x30, 0x90, 48, 100, 0x3C, 48, 0};
+  auto at = std::search(body.begin(), body.end(), first_note.begin(), first_note.end());
+  ASSERT_NE(at, body.end());
+  uint64_t delta = 0;
+  for (at += first_note.size(); *at & 0x80; ++at) delta = delta << 7 | (*at & 0x7F);
+  delta = delta << 7 | *at;
+  EXPECT_EQ(delta, (uint64_t(UINT32_MAX) - 1) * 60);  // one range on, less the first note's step
 }
 
 }  // namespace
