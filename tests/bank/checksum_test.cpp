@@ -12,7 +12,7 @@ using namespace banktest;
 
 namespace {
 
-constexpr uint64_t BANK_CHECKSUM = 0x342d0d504abf49b2;
+constexpr uint64_t BANK_CHECKSUM = 0x97827e8ccc2b8a3c;
 
 void Hash(uint64_t& h, std::span<const uint8_t> bytes) {
   for (uint8_t b : bytes) {

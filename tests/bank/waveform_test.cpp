@@ -71,6 +71,17 @@ TEST(Waveforms, AllSoundDifferent) {
   }
 }
 
+// A held note starts from silence on sample 0 and, when the next note takes
+// over, falls silent after sample 255. Starting where the cycle rises through
+// zero makes neither step larger than the step the cycle makes at its own wrap.
+TEST(Waveforms, NotesStartAndEndWithoutAClick) {
+  for (int w = 0; w < 100; ++w) {
+    int first = WaveSample(w, 0), last = WaveSample(w, 255);
+    EXPECT_GE(first, -2) << "waveform " << w << " does not start rising";
+    EXPECT_LE(std::abs(first), std::max(2, std::abs(first - last))) << "waveform " << w;
+  }
+}
+
 TEST(Waveforms, CentredAndLoud) {
   for (int w = 0; w < 100; ++w) {
     EXPECT_LE(std::abs(WaveMean(w)), 2.0) << "waveform " << w;

@@ -58,6 +58,53 @@ Family SpecialFamily() {
   };
 }
 
+namespace {
+
+using Samples = std::array<int8_t, WAVE_LENGTH>;
+
+// Strength of the fundamental in the eight samples the top octave keeps when
+// the cycle starts at `start`.
+double TopOctaveFundamental(const Samples& c, int start) {
+  double re = 0, im = 0;
+  for (int i = 0; i < 8; ++i) {
+    double v = c[(start + 32 * i) % WAVE_LENGTH];
+    re += v * Cos(TWO_PI * i / 8);
+    im += v * Sin(TWO_PI * i / 8);
+  }
+  return re * re + im * im;
+}
+
+// A held note starts at sample 0 and, when the next note takes over, ends
+// after the last sample, so a cycle that starts where it rises through zero
+// starts and ends without a click. Of the rising crossings nearest zero, the
+// one whose top octave keeps the strongest fundamental wins; a pulse starts on
+// its rising edge.
+Samples StartOnRisingZero(const Samples& c) {
+  constexpr int NEAR_ZERO = 4;
+  if (c[0] >= -2 && c[0] <= 2) return c;
+  int nearest = 128;
+  auto rises_at = [&](int j) { return c[(j + WAVE_LENGTH - 1) % WAVE_LENGTH] < 0 && c[j] >= 0; };
+  for (int j = 0; j < WAVE_LENGTH; ++j) {
+    if (rises_at(j) && c[j] < nearest) nearest = c[j];
+  }
+  if (nearest > 127) return c;  // never rises through zero
+  int best = -1;
+  double best_strength = -1;
+  for (int j = 0; j < WAVE_LENGTH; ++j) {
+    if (!rises_at(j) || c[j] > (nearest > NEAR_ZERO ? nearest : NEAR_ZERO)) continue;
+    double strength = TopOctaveFundamental(c, j);
+    if (strength > best_strength) {
+      best = j;
+      best_strength = strength;
+    }
+  }
+  Samples rotated{};
+  for (int i = 0; i < WAVE_LENGTH; ++i) rotated[i] = c[(best + i) % WAVE_LENGTH];
+  return rotated;
+}
+
+}  // namespace
+
 std::vector<int8_t> BuildWaveTable() {
   const Family families[10] = {SineFamily(),    TriangleFamily(),    SawFamily(),   PulseFamily(),
                                OrganFamily(),   BrassStringFamily(), VowelFamily(), FmFamily(),
@@ -70,10 +117,13 @@ std::vector<int8_t> BuildWaveTable() {
       for (double s : shape) mean += s;
       mean /= WAVE_LENGTH;
       for (double s : shape) peak = Abs(s - mean) > peak ? Abs(s - mean) : peak;
-      for (double s : shape) {
-        double v = Floor((s - mean) / peak * 127.0 + 0.5);
-        table.push_back(static_cast<int8_t>(Clamp(v, -128, 127)));
+      Samples cycle{};
+      for (int i = 0; i < WAVE_LENGTH; ++i) {
+        double v = Floor((shape[i] - mean) / peak * 127.0 + 0.5);
+        cycle[i] = static_cast<int8_t>(Clamp(v, -128, 127));
       }
+      cycle = StartOnRisingZero(cycle);
+      table.insert(table.end(), cycle.begin(), cycle.end());
     }
   }
   return table;
