@@ -221,11 +221,6 @@ void Mixer::MixBlock(float* out, size_t frames) {
     size_t done = 0;
     while (done < frames) {
       uint64_t end = b->looping ? static_cast<uint64_t>(b->extended_length) << 32 : length_fp;
-      if (b->position >= end) {  // a one-shot pass ended
-        b->playing = false;
-        b->position = 0;
-        break;
-      }
       uint64_t available = (end - b->position + b->step - 1) / b->step;
       size_t run = static_cast<size_t>(std::min<uint64_t>(frames - done, available));
       b->position = MixRun(b->pairs.data(), b->position, b->step, b->gain_left, b->gain_right,
@@ -233,6 +228,12 @@ void Mixer::MixBlock(float* out, size_t frames) {
       done += run;
       if (b->looping) {
         b->position = ((b->position >> 32) % b->length) << 32 | (b->position & 0xffffffffu);
+      } else if (b->position >= length_fp) {
+        // The pass is over now, even on a block's last frame, so a Play
+        // before the next block starts a new pass.
+        b->playing = false;
+        b->position = 0;
+        break;
       }
     }
   }

@@ -136,6 +136,20 @@ TEST(Mixer, PlayOnceEndsAfterOnePassWithThePositionBackAtZero) {
   EXPECT_EQ(s.position, 0u);
 }
 
+// A pass that ends on the last frame of a render has ended: the buffer reads
+// as stopped at 0, and playing it again starts a new pass.
+TEST(Mixer, PassEndingWithTheRenderIsOverAtOnce) {
+  Mixer mixer(RATE);
+  SoundBuffer b = MakeBuffer(mixer, Constant(480, 228), RATE);
+  mixer.Play(b, false);
+  RenderFrames(&mixer, 480);
+  SoundBufferState s = StateOf(mixer, b);
+  EXPECT_FALSE(s.playing);
+  EXPECT_EQ(s.position, 0u);
+  mixer.Play(b, false);
+  EXPECT_EQ(LastAbove(Channel(RenderFrames(&mixer, 1000), 0), 0), 479);
+}
+
 TEST(Mixer, PlayOnceOnALoopingBufferFinishesTheCurrentPass) {
   Mixer mixer(RATE);
   SoundBuffer b = MakeBuffer(mixer, Constant(100, 228), RATE);
