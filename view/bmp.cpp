@@ -1,5 +1,6 @@
 #include "view/bmp.h"
 
+#include <bit>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
@@ -26,7 +27,27 @@ struct BmpLayout {
   size_t palette_offset = 0;
   uint32_t palette_entries = 0;
   uint32_t palette_entry_size = 4;
+  uint32_t masks[3] = {0x00ff0000u, 0x0000ff00u, 0x000000ffu};  // red, green, blue
 };
+
+// A channel mask must be one run of bits; a channel may also be absent (0).
+bool UsableMask(uint32_t mask, uint32_t bits) {
+  if (bits < 32 && mask >> bits) return false;
+  if (mask == 0) return true;
+  const uint32_t run = mask >> std::countr_zero(mask);
+  return (run & (run + 1)) == 0;
+}
+
+// The channel of value v under mask, widened or narrowed to 8 bits.
+uint32_t Channel(uint32_t v, uint32_t mask) {
+  if (mask == 0) return 0;
+  const int shift = std::countr_zero(mask);
+  const int width = std::popcount(mask);
+  const uint32_t c = (v & mask) >> shift;
+  if (width >= 8) return c >> (width - 8);
+  const uint32_t top = (1u << width) - 1;
+  return (c * 255 + top / 2) / top;
+}
 
 bool ParseHeader(std::span<const uint8_t> b, BmpLayout& l) {
   if (b.size() < FILE_HEADER_SIZE + CORE_HEADER_SIZE || b[0] != 'B' || b[1] != 'M') return false;
@@ -47,20 +68,27 @@ bool ParseHeader(std::span<const uint8_t> b, BmpLayout& l) {
     if (U16(b, 26) != 1) return false;  // planes
     l.bits = U16(b, 28);
     const uint32_t compression = U32(b, 30);
-    // Uncompressed only; 3 (bit fields) is accepted for the usual 32-bit
-    // layout, whose masks sit right after the 40 header bytes either way.
+    // Uncompressed only, or 3 (bit fields) for 16 and 32 bits, whose masks
+    // sit right after the 40 header bytes with every header size.
     if (compression == 3) {
-      if (l.bits != 32 || b.size() < 66) return false;
-      if (U32(b, 54) != 0x00ff0000u || U32(b, 58) != 0x0000ff00u || U32(b, 62) != 0x000000ffu) {
-        return false;
+      if ((l.bits != 16 && l.bits != 32) || b.size() < 66) return false;
+      for (int i = 0; i < 3; ++i) {
+        l.masks[i] = U32(b, 54 + 4 * size_t(i));
+        if (!UsableMask(l.masks[i], l.bits)) return false;
       }
     } else if (compression != 0) {
       return false;
+    } else if (l.bits == 16) {
+      l.masks[0] = 0x7c00u;  // five bits a channel
+      l.masks[1] = 0x03e0u;
+      l.masks[2] = 0x001fu;
     }
     l.palette_entries = U32(b, 46);
   }
   if (l.width <= 0 || l.height <= 0 || l.width > MAX_SIDE || l.height > MAX_SIDE) return false;
-  if (l.bits != 1 && l.bits != 4 && l.bits != 8 && l.bits != 24 && l.bits != 32) return false;
+  if (l.bits != 1 && l.bits != 4 && l.bits != 8 && l.bits != 16 && l.bits != 24 && l.bits != 32) {
+    return false;
+  }
   l.palette_offset = FILE_HEADER_SIZE + header_size;
   if (l.bits <= 8) {
     const uint32_t most = 1u << l.bits;
@@ -81,7 +109,12 @@ uint32_t PaletteColour(std::span<const uint8_t> b, const BmpLayout& l, uint32_t 
 uint32_t PixelOf(std::span<const uint8_t> row, std::span<const uint8_t> b, const BmpLayout& l,
                  int32_t x) {
   switch (l.bits) {
-    case 32: return Rgb(row[4 * x + 2], row[4 * x + 1], row[4 * x]);
+    case 32:
+    case 16: {
+      const size_t at = size_t(x) * (l.bits / 8);
+      const uint32_t v = l.bits == 16 ? U16(row, at) : U32(row, at);
+      return Rgb(Channel(v, l.masks[0]), Channel(v, l.masks[1]), Channel(v, l.masks[2]));
+    }
     case 24: return Rgb(row[3 * x + 2], row[3 * x + 1], row[3 * x]);
     case 8: return PaletteColour(b, l, row[x]);
     case 4: return PaletteColour(b, l, (row[x / 2] >> (x % 2 ? 0 : 4)) & 0x0f);

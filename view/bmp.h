@@ -1,6 +1,7 @@
-// Reading and writing the BMP files themes are made of (".pbm"): 24- and
-// 32-bit true colour and 1-, 4- and 8-bit palettised images without
-// compression, stored bottom-up or top-down. Written files are 24-bit bottom-up.
+// Reading and writing the BMP files themes are made of (".pbm"): 16-, 24- and
+// 32-bit true colour (16 and 32 bits also with their own channel masks) and
+// 1-, 4- and 8-bit palettised images without compression, stored bottom-up or
+// top-down. Written files are 24-bit bottom-up.
 #pragma once
 
 #include <cstdint>

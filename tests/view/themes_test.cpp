@@ -95,16 +95,36 @@ TEST(Bmp, ReadsPalettisedImagesEitherWayUp) {
   EXPECT_EQ(image.At(0, 1), red);
 }
 
-TEST(Bmp, ReadsThirtyTwoBitsWithTheUsualMasksOnly) {
-  const std::vector<uint8_t> pixel = {0x30, 0x20, 0x10, 0xff};  // blue, green, red, alpha
-  const std::vector<uint8_t> usual = {0, 0, 0xff, 0, 0, 0xff, 0, 0, 0xff, 0, 0, 0};
+std::vector<uint8_t> Masks(uint32_t red, uint32_t green, uint32_t blue) {
+  std::vector<uint8_t> b;
+  for (uint32_t mask : {red, green, blue}) Put32(b, mask);
+  return b;
+}
+
+TEST(Bmp, ReadsSixteenAndThirtyTwoBitsThroughTheirChannelMasks) {
+  const std::vector<uint8_t> pixel = {0x30, 0x20, 0x10, 0xff};  // 0xff102030
   PixelBuffer image;
-  ASSERT_TRUE(DecodeBmp(HandMadeBmp(1, 1, 32, 3, usual, pixel), image));
-  EXPECT_EQ(image.At(0, 0), Rgb(0x10, 0x20, 0x30));
   ASSERT_TRUE(DecodeBmp(HandMadeBmp(1, 1, 32, 0, {}, pixel), image));
   EXPECT_EQ(image.At(0, 0), Rgb(0x10, 0x20, 0x30));
-  const std::vector<uint8_t> swapped = {0xff, 0, 0, 0, 0, 0xff, 0, 0, 0, 0, 0xff, 0};
-  EXPECT_FALSE(DecodeBmp(HandMadeBmp(1, 1, 32, 3, swapped, pixel), image));
+  ASSERT_TRUE(DecodeBmp(HandMadeBmp(1, 1, 32, 3, Masks(0xff0000, 0xff00, 0xff), pixel), image));
+  EXPECT_EQ(image.At(0, 0), Rgb(0x10, 0x20, 0x30));
+  ASSERT_TRUE(DecodeBmp(HandMadeBmp(1, 1, 32, 3, Masks(0xff, 0xff00, 0xff0000), pixel), image));
+  EXPECT_EQ(image.At(0, 0), Rgb(0x30, 0x20, 0x10));
+
+  // Without masks 16 bits are five a channel; two pixels and two bytes of padding.
+  const std::vector<uint8_t> pair = {0x00, 0x7c, 0xff, 0x03, 0, 0};  // 0x7c00, 0x03ff
+  ASSERT_TRUE(DecodeBmp(HandMadeBmp(2, 1, 16, 0, {}, pair), image));
+  EXPECT_EQ(image.At(0, 0), Rgb(255, 0, 0));
+  EXPECT_EQ(image.At(1, 0), Rgb(0, 255, 255));
+  // Five, six and five bits: 0x07e0 is full green, 0x8410 the middle of each channel.
+  const std::vector<uint8_t> wide_green = {0xe0, 0x07, 0x10, 0x84, 0, 0};
+  ASSERT_TRUE(DecodeBmp(HandMadeBmp(2, 1, 16, 3, Masks(0xf800, 0x07e0, 0x001f), wide_green), image));
+  EXPECT_EQ(image.At(0, 0), Rgb(0, 255, 0));
+  EXPECT_EQ(image.At(1, 0), Rgb(132, 130, 132));
+
+  EXPECT_FALSE(DecodeBmp(HandMadeBmp(1, 1, 32, 3, Masks(0xf0f0, 0xff0000, 0xff), pixel), image));
+  EXPECT_FALSE(DecodeBmp(HandMadeBmp(2, 1, 16, 3, Masks(0x1f0000, 0x07e0, 0x1f), wide_green), image));
+  EXPECT_FALSE(DecodeBmp(HandMadeBmp(1, 1, 24, 3, Masks(0xff0000, 0xff00, 0xff), pixel), image));
   EXPECT_FALSE(DecodeBmp(HandMadeBmp(1, 1, 8, 1, {0, 0, 0, 0}, {0, 0, 1, 0}), image));  // run-length
 }
 
