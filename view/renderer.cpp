@@ -54,7 +54,10 @@ void FillBackground(int32_t x0, int32_t y0) {
     if (above > 0) FillRect(back_buffer, {left, 0, right, above}, BLACK);
     if (gap_top < gap_bottom) FillRect(back_buffer, {left, gap_top, right, gap_bottom}, BLACK);
   };
-  fill_columns(0, x0, keys_cover);
+  // Left of a view that starts before step 0 (scroll_x below 0, which a loop
+  // start below 0 gives) the strips begin right of the key column.
+  fill_columns(0, std::min(x0, KEY_AREA_WIDTH), keys_cover);
+  if (x0 > KEY_AREA_WIDTH) FillRect(back_buffer, {KEY_AREA_WIDTH, 0, x0, h}, BLACK);
   fill_columns(x0, w, strips_cover);
 }
 

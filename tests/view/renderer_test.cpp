@@ -255,6 +255,15 @@ TEST_F(RendererTest, RowsAboveTheTopKeyAreBlackInAVeryTallWindow) {
   EXPECT_TRUE(PictureShows(64, 36, SKIN_MUSIC, 64, 0, 16, 144));
 }
 
+TEST_F(RendererTest, StepsBeforeStepZeroAreBlack) {
+  // A loop start below 0 moves the view there when playback wraps: the
+  // strips then begin at the measure line of step 0, right of the key column.
+  Render();
+  SetScrollX(-5);
+  for (int32_t x : {64, 100, 143}) EXPECT_EQ(Picture(x, 100), 0xff000000u) << x;
+  EXPECT_TRUE(PictureShows(144, 36, SKIN_MUSIC, 64, 0, 16, 108));
+}
+
 TEST_F(RendererTest, PaintViewShowsTheClientSizedPicture) {
   Render(320, 480);
   const ViewPicture p = PaintView();
