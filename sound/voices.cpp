@@ -69,42 +69,18 @@ void TriggerDrum(VoiceState& v, int key, int drum_voice, bool preview) {
   v.mixer->Play(buffer, false);
 }
 
-// One-shot bursts: a new note always starts on the other alternate.
-void PlayPipi(VoiceState& v, int key, int mode, int track, int freq) {
+// Starts `key` on the track: on the other alternate when a key sounds (tuned
+// only when it is another key), else on the current one, tuned.
+void StartNote(VoiceState& v, int key, int track, int freq, bool looping) {
   uint8_t& sounding = v.sounding_key[track];
   uint8_t& a = v.alternate[track];
-  if (mode != VOICE_PLAY) {
-    sounding = NO_KEY;
-    return;
-  }
   if (sounding != NO_KEY) {
     a = 1 - a;
     if (sounding != key) Retune(v, key % 12, track, freq);
   } else {
     Retune(v, key % 12, track, freq);
   }
-  v.mixer->Play(v.melody[track][key / 12][a], false);
-  sounding = static_cast<uint8_t>(key);
-}
-
-// Held tones: the old note's single-cycle loop is switched to play once, so it
-// ends cleanly at the end of its cycle while the new note starts on the other
-// alternate.
-void PlayHeld(VoiceState& v, int key, int mode, int track, int freq) {
-  uint8_t& sounding = v.sounding_key[track];
-  uint8_t& a = v.alternate[track];
-  if (sounding != NO_KEY) v.mixer->Play(v.melody[track][sounding / 12][a], false);
-  if (mode != VOICE_PLAY) {
-    sounding = NO_KEY;
-    return;
-  }
-  if (sounding != NO_KEY) {
-    a = 1 - a;
-    if (sounding != key) Retune(v, key % 12, track, freq);
-  } else {
-    Retune(v, key % 12, track, freq);
-  }
-  v.mixer->Play(v.melody[track][key / 12][a], true);
+  v.mixer->Play(v.melody[track][key / 12][a], looping);
   sounding = static_cast<uint8_t>(key);
 }
 
@@ -121,10 +97,17 @@ void PlayMelody(int key, int mode, int track, int freq, int pipi) {
   std::lock_guard<std::mutex> hold(VoiceLock());
   VoiceState* v = OpenVoices();
   if (!v || v->melody[track][key / 12][v->alternate[track]] == NO_SOUND_BUFFER) return;
-  if (pipi) {
-    PlayPipi(*v, key, mode, track, freq);
+  uint8_t& sounding = v->sounding_key[track];
+  // A held tone's single-cycle loop is switched to play once, so it ends
+  // cleanly at the end of its cycle while the next note starts on the other
+  // alternate; a pipi burst always plays out.
+  if (!pipi && sounding != NO_KEY) {
+    v->mixer->Play(v->melody[track][sounding / 12][v->alternate[track]], false);
+  }
+  if (mode == VOICE_PLAY) {
+    StartNote(*v, key, track, freq, !pipi);
   } else {
-    PlayHeld(*v, key, mode, track, freq);
+    sounding = NO_KEY;
   }
 }
 
