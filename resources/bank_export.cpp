@@ -10,6 +10,7 @@
 
 #include "resources/bank_export.h"
 #include "resources/sound_bank_table.h"
+#include "sound/offline_render.h"
 #include "sound/sound_resources.h"
 
 namespace {
@@ -18,40 +19,6 @@ constexpr int WAVE_COUNT = 100;
 constexpr int WAVE_LENGTH = 256;
 constexpr int LISTEN_RATE = 44100;
 constexpr double MIDDLE_C_HZ = 261.6255653006;
-
-void Put32(std::vector<uint8_t>& out, uint32_t v) {
-  for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
-}
-
-void Put16(std::vector<uint8_t>& out, uint16_t v) {
-  out.push_back(static_cast<uint8_t>(v));
-  out.push_back(static_cast<uint8_t>(v >> 8));
-}
-
-void PutTag(std::vector<uint8_t>& out, const char* tag) {
-  for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(tag[i]));
-}
-
-// 16-bit mono PCM WAV.
-std::vector<uint8_t> Wav16(const std::vector<int16_t>& samples, uint32_t rate) {
-  auto bytes = static_cast<uint32_t>(samples.size() * 2);
-  std::vector<uint8_t> out;
-  PutTag(out, "RIFF");
-  Put32(out, 36 + bytes);
-  PutTag(out, "WAVE");
-  PutTag(out, "fmt ");
-  Put32(out, 16);
-  Put16(out, 1);
-  Put16(out, 1);
-  Put32(out, rate);
-  Put32(out, rate * 2);
-  Put16(out, 2);
-  Put16(out, 16);
-  PutTag(out, "data");
-  Put32(out, bytes);
-  for (int16_t s : samples) Put16(out, static_cast<uint16_t>(s));
-  return out;
-}
 
 // Middle C is octave 3, where the voices play every second sample of the
 // cycle; the listening copy does the same, interpolating linearly, with 5 ms
@@ -102,10 +69,13 @@ bool WriteWaves(const std::filesystem::path& dir) {
   }
   for (int w = 0; w < WAVE_COUNT; ++w) {
     const auto* cycle = reinterpret_cast<const int8_t*>(table.data() + w * WAVE_LENGTH);
-    std::vector<uint8_t> wav = Wav16(HeldWaveform(cycle), LISTEN_RATE);
     char name[32];
     std::snprintf(name, sizeof name, "wave-%02d.wav", w);
-    if (!WriteFile(dir / name, wav.data(), wav.size())) return false;
+    std::string path = (dir / name).string();
+    if (!WriteWavFile(path.c_str(), HeldWaveform(cycle), LISTEN_RATE, 1)) {
+      std::fprintf(stderr, "kantiva-cli bank: cannot write %s\n", path.c_str());
+      return false;
+    }
   }
   return true;
 }

@@ -16,8 +16,8 @@ void Put32(std::vector<uint8_t>& out, uint32_t value) {
   Put16(out, value >> 16);
 }
 
-std::vector<uint8_t> WavHeader(uint32_t data_bytes, uint32_t rate) {
-  constexpr uint32_t channels = 2, bytes_per_sample = 2;
+std::vector<uint8_t> WavHeader(uint32_t data_bytes, uint32_t rate, uint16_t channels) {
+  constexpr uint32_t bytes_per_sample = 2;
   std::vector<uint8_t> h{'R', 'I', 'F', 'F'};
   Put32(h, 36 + data_bytes);
   h.insert(h.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
@@ -41,10 +41,12 @@ std::vector<int16_t> RenderFrames(Mixer* mixer, size_t frames) {
   return out;
 }
 
-bool WriteWavFile(const char* path, std::span<const int16_t> interleaved, uint32_t rate) {
+bool WriteWavFile(const char* path, std::span<const int16_t> interleaved, uint32_t rate,
+                  uint16_t channels) {
   FILE* file = std::fopen(path, "wb");
   if (!file) return false;
-  std::vector<uint8_t> bytes = WavHeader(static_cast<uint32_t>(interleaved.size() * 2), rate);
+  std::vector<uint8_t> bytes =
+      WavHeader(static_cast<uint32_t>(interleaved.size() * 2), rate, channels);
   bytes.reserve(bytes.size() + interleaved.size() * 2);
   for (int16_t value : interleaved) Put16(bytes, static_cast<uint16_t>(value));
   bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();

@@ -12,9 +12,10 @@ class Mixer;
 // The next `frames` frames of `mixer`, interleaved stereo.
 std::vector<int16_t> RenderFrames(Mixer* mixer, size_t frames);
 
-// Writes interleaved 16-bit stereo at `rate` as a canonical WAV file; false
-// when the file cannot be written.
-bool WriteWavFile(const char* path, std::span<const int16_t> interleaved, uint32_t rate);
+// Writes interleaved 16-bit samples (stereo unless `channels` says otherwise)
+// at `rate` as a canonical WAV file; false when the file cannot be written.
+bool WriteWavFile(const char* path, std::span<const int16_t> interleaved, uint32_t rate,
+                  uint16_t channels = 2);
 
 // Renders `frames` frames of `mixer` into a WAV file at the mixer's rate.
 bool RenderToWavFile(Mixer* mixer, size_t frames, const char* path);
