@@ -16,7 +16,15 @@ bool HasTag(std::span<const uint8_t> image, size_t offset, const char* tag) {
   return std::memcmp(image.data() + offset, tag, 4) == 0;
 }
 
-void ExpectPcm8Mono22050(std::span<const uint8_t> image, const std::string& name) {
+// The RIFF header and the 8-bit mono 22050 Hz format record at 20, after a
+// "fmt " chunk of `format_bytes`.
+void ExpectRiffPcm8Mono22050(std::span<const uint8_t> image, const std::string& name,
+                             uint32_t format_bytes) {
+  EXPECT_TRUE(HasTag(image, 0, "RIFF")) << name;
+  EXPECT_EQ(Read32(image, 4), image.size() - 8) << name;
+  EXPECT_TRUE(HasTag(image, 8, "WAVE")) << name;
+  EXPECT_TRUE(HasTag(image, 12, "fmt ")) << name;
+  EXPECT_EQ(Read32(image, 16), format_bytes) << name;
   EXPECT_EQ(Read16(image, 20), 1) << name << " format tag";
   EXPECT_EQ(Read16(image, 22), 1) << name << " channels";
   EXPECT_EQ(Read32(image, 24), 22050u) << name << " rate";
@@ -47,12 +55,7 @@ TEST(SoundResources, DrumImagesHaveTheFixedLayout) {
   for (const char* name : DRUM_NAMES) {
     auto image = FindSoundResource(name);
     ASSERT_GE(image.size(), 60u) << name;
-    EXPECT_TRUE(HasTag(image, 0, "RIFF")) << name;
-    EXPECT_EQ(Read32(image, 4), image.size() - 8) << name;
-    EXPECT_TRUE(HasTag(image, 8, "WAVE")) << name;
-    EXPECT_TRUE(HasTag(image, 12, "fmt ")) << name;
-    EXPECT_EQ(Read32(image, 16), 18u) << name;
-    ExpectPcm8Mono22050(image, name);
+    ExpectRiffPcm8Mono22050(image, name, 18);
     EXPECT_EQ(Read16(image, 36), 0) << name << " cbSize";
     EXPECT_TRUE(HasTag(image, 38, "fact")) << name;
     EXPECT_EQ(Read32(image, 42), 4u) << name;
@@ -67,12 +70,7 @@ TEST(SoundResources, ClicksAreCanonicalWaves) {
   for (const char* name : {"METRO01", "METRO02"}) {
     auto image = FindSoundResource(name);
     ASSERT_GE(image.size(), 46u) << name;
-    EXPECT_TRUE(HasTag(image, 0, "RIFF")) << name;
-    EXPECT_EQ(Read32(image, 4), image.size() - 8) << name;
-    EXPECT_TRUE(HasTag(image, 8, "WAVE")) << name;
-    EXPECT_TRUE(HasTag(image, 12, "fmt ")) << name;
-    EXPECT_EQ(Read32(image, 16), 16u) << name;
-    ExpectPcm8Mono22050(image, name);
+    ExpectRiffPcm8Mono22050(image, name, 16);
     EXPECT_TRUE(HasTag(image, 36, "data")) << name;
     uint32_t count = Read32(image, 40);
     EXPECT_EQ(44 + count + count % 2, image.size()) << name;
