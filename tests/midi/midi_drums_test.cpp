@@ -29,6 +29,14 @@ TEST_F(MidiExportTest, DrumKeysFollowTheTableWithTomAndCrashRules) {
   }
 }
 
+TEST_F(MidiExportTest, DrumNumberOutsideTheBankExportsNothing) {
+  SetDrum(song_, DRUM_Q, 42);
+  SetDrum(song_, DRUM_Q + 1, 255);
+  SetDrum(song_, DRUM_Q + 2, 41);
+  for (int d = 0; d < 3; ++d) AddRecord(song_, DRUM_Q + d, 0, 1, 27, 200);
+  EXPECT_EQ(NotesOf(Export().tracks[DRUM_CHUNK]), (std::vector<NoteSpan>{{M, M + 60, 42, 100}}));
+}
+
 TEST_F(MidiExportTest, DrumRecordsWithoutAnExportableVolumeAreSkipped) {
   AddRecord(song_, DRUM_Q, 0, 1, 27, 255);
   AddRecord(song_, DRUM_Q, 1, 1, 27, 0);

@@ -132,6 +132,30 @@ TEST_F(MidiExportTest, ProgramComesFromTheOptionsOrTheWaveform) {
   EXPECT_EQ(program_of(3), 33);
 }
 
+// Frequencies and waveform numbers past their ranges (damaged files) must still
+// give data bytes: the bend is held to its 14 bits, the program to 7.
+TEST_F(MidiExportTest, SetUpValuesOutsideTheirRangesStayDataBytes) {
+  struct Case {
+    int freq, wave;
+    int program, bend;
+  };
+  const Case cases[] = {{1000, 99, 99, 8192}, {0, 5, 5, 7192}, {9191, 5, 5, 16383},
+                        {65535, 5, 5, 16383}, {1000, 200, 72, 8192}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "freq " << c.freq << " wave " << c.wave);
+    song_.info.tracks[0].freq = uint16_t(c.freq);
+    song_.info.tracks[0].wave = uint8_t(c.wave);
+    SmfFile file = Export();
+    int program = -1, bend = -1;
+    for (const SmfEvent& e : file.tracks[MelodyChunk(0)].events) {
+      if (e.status == 0xC0) program = e.data[0];
+      if (e.status == 0xE0) bend = e.data[0] | e.data[1] << 7;
+    }
+    EXPECT_EQ(program, c.program);
+    EXPECT_EQ(bend, c.bend);
+  }
+}
+
 TEST_F(MidiExportTest, EmptyDrumTrackIsItsSetUpOnly) {
   Export();
   Bytes expected = Concat({
