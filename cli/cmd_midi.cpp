@@ -47,12 +47,8 @@ std::string ParseArgs(const std::vector<std::string>& args, std::string* song, s
       while (i + 1 < args.size() && args[i + 1].find('=') != std::string::npos && args[i + 1][0] != '-') {
         if (!ParseProgram(args[++i])) return "--program takes TRACK=PROGRAM, TRACK 1..8, PROGRAM 0..127";
       }
-    } else if (!a.empty() && a[0] == '-') {
-      return "unknown option " + a;
-    } else if (song->empty()) {
-      *song = a;
-    } else {
-      return "more than one song given";
+    } else if (std::string problem = TakeSongPath(a, song); !problem.empty()) {
+      return problem;
     }
   }
   if (song->empty() || out->empty()) return std::string("usage: kantiva-cli midi ") + USAGE;

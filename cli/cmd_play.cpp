@@ -61,12 +61,8 @@ std::string ParseArgs(const std::vector<std::string>& args, std::string* song, l
       if (!has_value || !ParseInteger(args[++i], 1, 65535, passes)) return "--passes takes a number from 1 to 65535";
     } else if (a == "--from") {
       if (!has_value || !ParseInteger(args[++i], 0, INT32_MAX, from)) return "--from takes a step number from 0";
-    } else if (!a.empty() && a[0] == '-') {
-      return "unknown option " + a;
-    } else if (song->empty()) {
-      *song = a;
-    } else {
-      return "more than one song given";
+    } else if (std::string problem = TakeSongPath(a, song); !problem.empty()) {
+      return problem;
     }
   }
   if (song->empty()) return std::string("usage: kantiva-cli play ") + USAGE;

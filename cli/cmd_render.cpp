@@ -69,12 +69,8 @@ std::string ParseArgs(const std::vector<std::string>& args, RenderArgs* r) {
       if (!has_value || !ParseMuteList(args[++i], r->mute, &bad)) {
         return "--mute takes track labels 1..8 and Q..I separated by commas, not '" + bad + "'";
       }
-    } else if (!a.empty() && a[0] == '-') {
-      return "unknown option " + a;
-    } else if (r->song.empty()) {
-      r->song = a;
-    } else {
-      return "more than one song given";
+    } else if (std::string problem = TakeSongPath(a, &r->song); !problem.empty()) {
+      return problem;
     }
   }
   if (r->song.empty() || r->out.empty()) return std::string("usage: kantiva-cli render ") + USAGE;

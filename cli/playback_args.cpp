@@ -9,6 +9,13 @@
 #include "model/song.h"
 #include "sound/voices.h"
 
+std::string TakeSongPath(const std::string& word, std::string* song) {
+  if (!word.empty() && word[0] == '-') return "unknown option " + word;
+  if (!song->empty()) return "more than one song given";
+  *song = word;
+  return "";
+}
+
 bool ParseInteger(const std::string& text, long min, long max, long* value) {
   if (text.empty() || !(std::isdigit(static_cast<unsigned char>(text[0])) || text[0] == '-')) return false;
   char* end = nullptr;

@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+// A word that is no known option: the song's path, taken into `song`. ""
+// when taken, else why the word is refused (an unknown option, a second song).
+std::string TakeSongPath(const std::string& word, std::string* song);
 // A whole decimal number in [min, max].
 bool ParseInteger(const std::string& text, long min, long max, long* value);
 // A decimal number above 0 (seconds).
