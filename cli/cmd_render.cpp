@@ -98,7 +98,9 @@ int RunRender(const std::vector<std::string>& args) {
   }
   if (r.options.loop && (!SongHasLoopRange() || song.info.loop_start < 0)) {
     SoundShutdown();
-    return CommandError("render", "--loop needs a loop range: the song's loop end is not after its loop start");
+    return CommandError("render", song.info.loop_start < 0
+                                      ? "--loop needs a loop range from step 0 on: the song's loop starts before it"
+                                      : "--loop needs a loop range: the song's loop end is not after its loop start");
   }
   int last_percent = -1;
   bool show_progress = ::isatty(STDERR_FILENO);

@@ -44,8 +44,9 @@ bool SongHasLoopRange();
 // Renders TheSong() from step 0, with its mute flags, into `sink`. The voices
 // must run on an offline mixer (SoundInitOffline) whose rate is the file's;
 // the song loaded after that, so its voices live on that mixer. The
-// metronome stays silent. False when no offline mixer is open, the loop
-// option meets an empty loop range, or the sink fails.
+// metronome stays silent. False when no offline mixer is open, the wait is
+// 0, the loop option meets an empty loop range or one starting before step
+// 0, or the sink fails.
 bool RenderSongAudio(const AudioRenderOptions& options, RenderSink& sink, RenderResult* result);
 
 // Renders into a new file at `path`, written beside it under a temporary
