@@ -1,5 +1,6 @@
 #include "shell/gui/file_choosers.h"
 
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 
@@ -46,7 +47,7 @@ int ChooseOpenPath(QWidget* owner, int title_id, std::string& path) {
   dialog->setAcceptMode(QFileDialog::AcceptOpen);
   dialog->setFileMode(QFileDialog::ExistingFile);
   bool chosen = dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty();
-  std::string picked = chosen ? dialog->selectedFiles().first().toStdString() : std::string();
+  std::string picked = chosen ? QFile::encodeName(dialog->selectedFiles().first()).toStdString() : std::string();
   delete dialog;
   if (!chosen) return CHOOSE_CANCELLED;
   if (!CanRead(picked)) {
@@ -61,7 +62,7 @@ int ChooseSavePath(QWidget* owner, int title_id, std::string& path) {
   QFileDialog* dialog = MakeDialog(owner, title_id, 109);
   dialog->setAcceptMode(QFileDialog::AcceptSave);
   dialog->setFileMode(QFileDialog::AnyFile);
-  QFileInfo proposed(QString::fromStdString(path));
+  QFileInfo proposed(QFile::decodeName(path.c_str()));
   if (proposed.isAbsolute()) dialog->setDirectory(proposed.absolutePath());
   dialog->selectFile(proposed.fileName());
   int result = CHOOSE_CANCELLED;
@@ -69,7 +70,7 @@ int ChooseSavePath(QWidget* owner, int title_id, std::string& path) {
     QFileInfo picked(dialog->selectedFiles().first());
     // A read-only file cannot take the song; the user chooses again.
     if (picked.exists() && !picked.isWritable()) continue;
-    path = picked.absoluteFilePath().toStdString();
+    path = QFile::encodeName(picked.absoluteFilePath()).toStdString();
     result = CHOOSE_OK;
     break;
   }

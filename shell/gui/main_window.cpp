@@ -3,6 +3,8 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QEnterEvent>
+#include <QFile>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMenuBar>
@@ -33,13 +35,30 @@ bool IsPreferenceItem(int command) {
   return false;
 }
 
-// A label item that cannot be chosen, drawn like ordinary menu text.
-QAction* MakeLabel(QMenu* menu, const char* text) {
+// A label item that cannot be chosen, drawn like ordinary menu text. The menu
+// does not track the pointer over a widget item, so the label writes its own
+// hint when the pointer enters it.
+class MenuLabel : public QLabel {
+ public:
+  MenuLabel(const char* text, int command, QWidget* parent)
+      : QLabel(QString::fromLatin1(text).replace("&", ""), parent), command_(command) {
+    setContentsMargins(24, 3, 12, 3);
+  }
+
+ protected:
+  void enterEvent(QEnterEvent* event) override {
+    OnMenuHighlight(command_);
+    QLabel::enterEvent(event);
+  }
+
+ private:
+  int command_;
+};
+
+QAction* MakeLabel(QMenu* menu, const MenuEntry& entry) {
   auto* action = new QWidgetAction(menu);
-  auto* label = new QLabel(QString::fromLatin1(text).replace("&", ""), menu);
-  label->setContentsMargins(24, 3, 12, 3);
-  action->setDefaultWidget(label);
-  action->setText(QString::fromLatin1(text));
+  action->setDefaultWidget(new MenuLabel(entry.text, entry.command, menu));
+  action->setText(QString::fromLatin1(entry.text));
   return action;
 }
 
@@ -114,6 +133,7 @@ void MainWindow::AddEntries(QMenu* menu, const std::vector<MenuEntry>& entries) 
       case MenuEntryKind::Popup: {
         QMenu* popup = menu->addMenu(QString::fromLatin1(entry.text));
         AddEntries(popup, entry.items);
+        connect(popup->menuAction(), &QAction::hovered, this, [] { OnMenuHighlight(0); });
         break;
       }
       case MenuEntryKind::Item: AddItem(menu, entry); break;
@@ -123,18 +143,15 @@ void MainWindow::AddEntries(QMenu* menu, const std::vector<MenuEntry>& entries) 
 
 QAction* MainWindow::AddItem(QMenu* menu, const MenuEntry& entry) {
   const int command = entry.command;
-  QAction* action = entry.inactive ? MakeLabel(menu, entry.text)
+  QAction* action = entry.inactive ? MakeLabel(menu, entry)
                                    : new QAction(QString::fromLatin1(entry.text), menu);
   menu->addAction(action);
   actions_.insert(command, action);
-  if (entry.inactive) {
-    connect(action, &QAction::hovered, this, [command] { OnMenuHighlight(command); });
-    return action;
-  }
+  connect(action, &QAction::hovered, this, [command] { OnMenuHighlight(command); });
+  if (entry.inactive) return action;
   action->setCheckable(IsPreferenceItem(command));
   action->setEnabled(!entry.greyed && IsCommandAvailable(command));
   connect(action, &QAction::triggered, this, [command] { OnCommand(command); });
-  connect(action, &QAction::hovered, this, [command] { OnMenuHighlight(command); });
   return action;
 }
 
@@ -192,5 +209,5 @@ void MainWindow::dropEvent(QDropEvent* event) {
   const QList<QUrl> urls = event->mimeData()->urls();
   if (urls.isEmpty() || !urls.first().isLocalFile()) return;
   event->acceptProposedAction();
-  DropFileCommand(urls.first().toLocalFile().toStdString());
+  DropFileCommand(QFile::encodeName(urls.first().toLocalFile()).toStdString());
 }

@@ -1,6 +1,7 @@
 #include "shell/gui/qt_shell_ui.h"
 
 #include <QApplication>
+#include <QFile>
 
 #include "shell/copy_bar_text.h"
 #include "shell/gui/copy_bar.h"
@@ -13,7 +14,11 @@
 
 namespace {
 
-QString Text(const std::string& text) { return QString::fromLatin1(text.data(), text.size()); }
+// Paths are the system's 8-bit file names; the catalogue's plain ASCII reads
+// the same in any of them.
+QString Text(const std::string& text) {
+  return QFile::decodeName(QByteArray(text.data(), static_cast<qsizetype>(text.size())));
+}
 
 // The window's normal rectangle: its frame's top-left and its size.
 void NormalPlacement(const QWidget* window, Settings& s) {

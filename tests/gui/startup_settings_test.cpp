@@ -1,4 +1,6 @@
+#include <QEnterEvent>
 #include <QMenu>
+#include <QWidgetAction>
 
 #include "edit/selection.h"
 #include "model/song.h"
@@ -10,6 +12,7 @@
 #include "shell/message_box.h"
 #include "shell/lifecycle.h"
 #include "shell/preferences.h"
+#include "shell/recent_files.h"
 #include "view/geometry.h"
 #include "view/scrolling.h"
 
@@ -122,6 +125,30 @@ TEST_F(ProgramTest, HighlightedItemsWriteTheirHintOnTheCopyBar) {
   EXPECT_EQ(Copy()->HintText(), "@");
   Main()->MenuAction(40011)->hover();
   EXPECT_EQ(Copy()->HintText(), "");
+}
+
+TEST_F(ProgramTest, PointingAtALabelItemWritesItsHint) {
+  Start();
+  for (int label : {40190, 40210, 40265}) {
+    auto* item = qobject_cast<QWidgetAction*>(Main()->MenuAction(label));
+    ASSERT_NE(item, nullptr) << label;
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QApplication::sendEvent(item->defaultWidget(), &enter);
+    EXPECT_EQ(Copy()->HintText().toStdString(), CatalogueText(label == 40190   ? 86
+                                                             : label == 40210 ? 87
+                                                                              : 78))
+        << label;
+  }
+}
+
+TEST_F(ProgramTest, FileNamesBeyondAsciiReadRightInTheTitleAndTheRecentMenu) {
+  Start();
+  song_path = "/songs/Lied f\xc3\xbcr dich.kan";  // the file system's UTF-8 bytes
+  UpdateTitle(true);
+  EXPECT_EQ(Main()->windowTitle(), QString::fromUtf8("Lied f\xc3\xbcr dich.kan* - Kantiva 3"));
+  AddRecentFile(song_path.c_str());
+  EXPECT_EQ(Main()->MenuAction(40124)->text(),
+            QString::fromUtf8("  &1 Lied f\xc3\xbcr dich.kan\tCtrl+Shift+Home"));
 }
 
 }  // namespace
