@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QProxyStyle>
 #include <QWidgetAction>
 
 #include "edit/playing.h"
@@ -53,6 +54,17 @@ class MenuLabel : public QLabel {
 
  private:
   int command_;
+};
+
+// Greyed items can be highlighted, so that they too show their hints (an empty
+// recent-file slot shows its marker).
+class MenuStyle : public QProxyStyle {
+ public:
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* result) const override {
+    if (hint == SH_Menu_AllowActiveAndDisabled) return 1;
+    return QProxyStyle::styleHint(hint, option, widget, result);
+  }
 };
 
 QAction* MakeLabel(QMenu* menu, const MenuEntry& entry) {
@@ -111,9 +123,13 @@ MainWindow::MainWindow() {
 
 void MainWindow::BuildMenuBar() {
   QMenuBar* bar = menuBar();
+  // Made after the bar, so the window deletes the menus before their style.
+  menu_style_ = new MenuStyle;
+  menu_style_->setParent(this);
   for (const MenuEntry& entry : MainMenuBar()) {
     if (entry.kind == MenuEntryKind::Popup) {
       QMenu* menu = bar->addMenu(QString::fromLatin1(entry.text));
+      menu->setStyle(menu_style_);
       AddEntries(menu, entry.items);
       connect(menu, &QMenu::aboutToShow, this, [] { OnMenuHighlight(0); });
       top_menus_.push_back(menu->menuAction());
@@ -132,6 +148,7 @@ void MainWindow::AddEntries(QMenu* menu, const std::vector<MenuEntry>& entries) 
       case MenuEntryKind::Separator: menu->addSeparator(); break;
       case MenuEntryKind::Popup: {
         QMenu* popup = menu->addMenu(QString::fromLatin1(entry.text));
+        popup->setStyle(menu_style_);
         AddEntries(popup, entry.items);
         connect(popup->menuAction(), &QAction::hovered, this, [] { OnMenuHighlight(0); });
         break;
@@ -207,7 +224,9 @@ void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
 void MainWindow::dropEvent(QDropEvent* event) {
   if (!accepting_drops_ || playing) return;
   const QList<QUrl> urls = event->mimeData()->urls();
-  if (urls.isEmpty() || !urls.first().isLocalFile()) return;
+  if (urls.isEmpty()) return;
   event->acceptProposedAction();
-  DropFileCommand(QFile::encodeName(urls.first().toLocalFile()).toStdString());
+  // Something that is no local file cannot be opened: the user is told so.
+  const QString path = urls.first().isLocalFile() ? urls.first().toLocalFile() : QString();
+  DropFileCommand(QFile::encodeName(path).toStdString());
 }

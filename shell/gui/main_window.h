@@ -44,6 +44,7 @@ class MainWindow : public QMainWindow {
   QAction* AddItem(QMenu* menu, const MenuEntry& entry);
   void OnScrollAction(bool horizontal, int action);
 
+  QStyle* menu_style_ = nullptr;  // shared by every menu, owned by the window
   ViewCanvas* canvas_ = nullptr;
   QScrollBar* horizontal_ = nullptr;
   QScrollBar* vertical_ = nullptr;

@@ -205,6 +205,18 @@ TEST_F(ProgramTest, DropsAreRefusedWhilePlaying) {
   EXPECT_TRUE(DragIsAccepted(Main()));
 }
 
+TEST_F(ProgramTest, ADroppedLinkThatIsNoLocalFileIsRefusedWithTheMessage) {
+  Start();
+  QMimeData data;
+  data.setUrls({QUrl("https://example.org/song.kan")});
+  QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(Main(), &enter);
+  QDropEvent drop(QPointF(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(Main(), &drop);
+  EXPECT_EQ(Copy()->HintText(), "The file cannot be opened or is in an invalid format.");
+  EXPECT_EQ(Main()->windowTitle(), "Untitled - Kantiva 3");
+}
+
 TEST_F(ProgramTest, SpaceAndTheKeysOfLaterFeaturesDoNothing) {
   Start();
   RecordEdit();

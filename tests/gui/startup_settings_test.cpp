@@ -1,5 +1,6 @@
 #include <QEnterEvent>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QWidgetAction>
 
 #include "edit/selection.h"
@@ -139,6 +140,21 @@ TEST_F(ProgramTest, PointingAtALabelItemWritesItsHint) {
                                                                               : 78))
         << label;
   }
+}
+
+TEST_F(ProgramTest, TheMouseOverAGreyedItemShowsItsHintToo) {
+  Start();
+  QMenu* file = Main()->TopMenu(0)->menu();
+  file->popup(QPoint(0, 20));
+  QApplication::processEvents();
+  QAction* empty_slot = Main()->MenuAction(40125);
+  ASSERT_FALSE(empty_slot->isEnabled());
+  QPointF at = file->actionGeometry(empty_slot).center();
+  QMouseEvent move(QEvent::MouseMove, at, file->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                   Qt::NoModifier);
+  QApplication::sendEvent(file, &move);
+  EXPECT_EQ(Copy()->HintText(), "@");
+  file->hide();
 }
 
 TEST_F(ProgramTest, FileNamesBeyondAsciiReadRightInTheTitleAndTheRecentMenu) {
