@@ -189,6 +189,22 @@ TEST_F(ThemeTest, AThemeReplacesOnlyTheImagesItHas) {
   EXPECT_EQ(skin[SKIN_NOTE].pixels, builtin.pixels);
 }
 
+TEST_F(ThemeTest, ApplyThemeRedrawsTheGridFromTheNewMusic) {
+  Resize(800, 600);
+  const PixelBuffer own_music = Checker(MUSIC_WIDTH, MUSIC_HEIGHT);
+  ASSERT_TRUE(WriteBmpFile(ThemeImagePath(folder.path(), "MUSIC"), own_music));
+  CurrentThemePath = folder.path();
+  host.invalidated.clear();
+  ApplyTheme();
+  // scroll_y 0: step 0's measure column (below the measure number) and the
+  // piano keys, straight from the theme.
+  EXPECT_TRUE(PictureShows(64, 12, SKIN_MUSIC, 64, 12, 16, 132));
+  EXPECT_EQ(Picture(5, 5), own_music.At(5, 5));
+  ASSERT_EQ(host.invalidated.size(), 1u);
+  EXPECT_EQ(host.invalidated[0].right, 800);
+  EXPECT_EQ(host.invalidated[0].bottom, 600);
+}
+
 TEST_F(ThemeTest, AnUnreadableThemeFileFallsBack) {
   std::ofstream(ThemeImagePath(folder.path(), "PAN")) << "not a picture";
   CurrentThemePath = folder.path();
