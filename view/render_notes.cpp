@@ -80,9 +80,8 @@ void DrawNoteCells(const Note& n, int32_t x, int32_t y, const NoteCells& c) {
 
 // Heads sit 2 rows into the key row, tails 3 rows.
 void DrawTrack(const Song& song, int t, bool dimmed, int32_t slide) {
-  const int32_t nw = NoteWidth;
   for (const Note* n = FirstWalked(song, t); n; n = n->next) {
-    const int32_t x = (n->x - view_scroll.scroll_x) * nw + KEY_AREA_WIDTH;
+    const int32_t x = DrawnXOfStep(n->x);
     if (x > client_width) break;
     const int32_t y = (TOP_KEY - int32_t(n->key) - view_scroll.scroll_y) * KEY_ROW_HEIGHT;
     if (!RowVisible(y)) continue;
@@ -101,7 +100,7 @@ void DrawCurrentTrack(const Song& song, int t) {
   const int32_t nw = NoteWidth;
   const NoteCells c{cells::HeadCurrent(t), cells::TailCurrent(t)};
   for (const Note* n = FirstWalked(song, t); n; n = n->next) {
-    const int32_t x = (n->x - view_scroll.scroll_x) * nw + KEY_AREA_WIDTH;
+    const int32_t x = DrawnXOfStep(n->x);
     if (x > client_width) break;
     const int32_t y = (TOP_KEY - int32_t(n->key) - view_scroll.scroll_y) * KEY_ROW_HEIGHT;
     if (RowVisible(y)) DrawNoteCells(*n, x, y + 2, c);

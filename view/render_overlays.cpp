@@ -51,8 +51,8 @@ void DrawSelectionCells(const Song& song) {
   const SelectionStyle& style =
       (sel_all_tracks == 1 || sel_track == song.current_track) ? OWN_STYLE : OTHER_STYLE;
   const int32_t nw = NoteWidth;
-  const int32_t xs = (sel_start - view_scroll.scroll_x) * nw + KEY_AREA_WIDTH;
-  const int32_t xe = (sel_end - view_scroll.scroll_x) * nw + KEY_AREA_WIDTH;
+  const int32_t xs = DrawnXOfStep(sel_start);
+  const int32_t xe = DrawnXOfStep(sel_end);
   const int32_t y = client_height - 13;
   const PixelBuffer& note = skin[SKIN_NOTE];
   for (int32_t x = KEY_AREA_WIDTH; x <= client_width + nw; x += nw) {

@@ -108,7 +108,7 @@ void DrawPressedKeys() {
 }
 
 void DrawLoopMarker(int32_t step, PixelRect cell) {
-  const int32_t x = (step - view_scroll.scroll_x) * NoteWidth + KEY_AREA_WIDTH;
+  const int32_t x = DrawnXOfStep(step);
   if (x < KEY_AREA_WIDTH) return;
   const int32_t y = client_height > 550 ? client_height - 184 : client_height - 172;
   Blit(back_buffer, x, y, skin[SKIN_NOTE], cell);

@@ -103,6 +103,21 @@ TEST_F(RendererTest, ANoteBeganLeftOfTheViewStillShowsItsTail) {
   EXPECT_TRUE(PictureShowsCell(80, RowOf(60) + 3, SKIN_NOTE, cells::TailCurrent(0)));
 }
 
+TEST_F(RendererTest, RecordsAtFarOffStepsStayOutOfTheView) {
+  // 32-bit pixel arithmetic would put this note's tails at x = 0, 16, ...,
+  // and the loop end and the selection at x = 224 (2^28 steps of 16 px wrap
+  // to 0). A damaged file can hold such steps.
+  Render();
+  const std::vector<uint32_t> empty = back_buffer.pixels;
+  SetTrack(0, {{2147483642, 10, 60, 100, 6}});
+  song().info.loop_end = (1 << 28) + 10;
+  sel_track = 0;
+  sel_start = (1 << 28) + 10;
+  sel_end = (1 << 28) + 20;
+  RenderView();
+  EXPECT_EQ(back_buffer.pixels, empty);
+}
+
 TEST_F(RendererTest, OneStepSelectionShowsTheSingleCell) {
   sel_track = 0;
   sel_start = sel_end = 5;
