@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QProxyStyle>
+#include <QTimer>
 #include <QWidgetAction>
 
 #include "edit/playing.h"
@@ -228,5 +229,9 @@ void MainWindow::dropEvent(QDropEvent* event) {
   event->acceptProposedAction();
   // Something that is no local file cannot be opened: the user is told so.
   const QString path = urls.first().isLocalFile() ? urls.first().toLocalFile() : QString();
-  DropFileCommand(QFile::encodeName(path).toStdString());
+  // The drop ends first, so a question about unsaved changes does not keep
+  // the program the file came from waiting.
+  QTimer::singleShot(0, this, [path] {
+    if (!playing) DropFileCommand(QFile::encodeName(path).toStdString());
+  });
 }

@@ -213,8 +213,32 @@ TEST_F(ProgramTest, ADroppedLinkThatIsNoLocalFileIsRefusedWithTheMessage) {
   QApplication::sendEvent(Main(), &enter);
   QDropEvent drop(QPointF(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(Main(), &drop);
+  EXPECT_TRUE(drop.isAccepted());
+  QApplication::processEvents();  // the drop is taken up once it has ended
   EXPECT_EQ(Copy()->HintText(), "The file cannot be opened or is in an invalid format.");
   EXPECT_EQ(Main()->windowTitle(), "Untitled - Kantiva 3");
+}
+
+TEST_F(ProgramTest, ASongDroppedOnAChangedSongAsksFirstThenLoads) {
+  Start();
+  const std::string path = folder_ + "/dropped.kan";
+  TheSong().info.wait = 77;
+  ASSERT_TRUE(TheSong().Save(path.c_str()));
+  TheSong().Reset();
+  RecordEdit();
+  AnswerEveryBox ok(MSG_RESULT_OK);
+  QMimeData data;
+  data.setUrls({QUrl::fromLocalFile(QString::fromStdString(path))});
+  QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(Main(), &enter);
+  QDropEvent drop(QPointF(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(Main(), &drop);
+  QApplication::processEvents();
+  ASSERT_EQ(ok.texts.size(), 1u);
+  EXPECT_EQ(ok.texts[0], "Any unsaved changes will be lost. Are you sure you want to load?");
+  EXPECT_EQ(Main()->windowTitle(), "dropped.kan - Kantiva 3");
+  EXPECT_EQ(Tracks()->WaitText(), "77");
+  EXPECT_FALSE(MenuEnabled(40106));
 }
 
 TEST_F(ProgramTest, SpaceAndTheKeysOfLaterFeaturesDoNothing) {

@@ -13,6 +13,8 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "shell/gui/copy_bar.h"
 #include "shell/gui/desktop_program.h"
@@ -20,6 +22,23 @@
 #include "shell/gui/player_bar.h"
 #include "shell/gui/track_bar.h"
 #include "shell/gui/view_canvas.h"
+#include "shell/message_box.h"
+
+// Answers every message box with one button and keeps the texts shown.
+class AnswerEveryBox : public MessageSink {
+ public:
+  explicit AnswerEveryBox(int answer) : answer_(answer) { previous_ = SetMessageSink(this); }
+  ~AnswerEveryBox() override { SetMessageSink(previous_); }
+  int Show(const void*, std::string_view text, std::string_view, unsigned) override {
+    texts.emplace_back(text);
+    return answer_;
+  }
+  std::vector<std::string> texts;
+
+ private:
+  int answer_;
+  MessageSink* previous_;
+};
 
 class ProgramTest : public ::testing::Test {
  protected:

@@ -171,21 +171,6 @@ TEST_F(ProgramTest, FileNamesBeyondAsciiReadRightInTheTitleAndTheRecentMenu) {
 
 namespace {
 
-class AnswerEveryBox : public MessageSink {
- public:
-  explicit AnswerEveryBox(int answer) : answer_(answer) { previous_ = SetMessageSink(this); }
-  ~AnswerEveryBox() override { SetMessageSink(previous_); }
-  int Show(const void*, std::string_view text, std::string_view, unsigned) override {
-    texts.emplace_back(text);
-    return answer_;
-  }
-  std::vector<std::string> texts;
-
- private:
-  int answer_;
-  MessageSink* previous_;
-};
-
 TEST_F(ProgramTest, QuitCancelledKeepsRunningAndWritesNothing) {
   Start();
   RecordEdit();
