@@ -132,7 +132,9 @@ void MainWindow::BuildMenuBar() {
       QMenu* menu = bar->addMenu(QString::fromLatin1(entry.text));
       menu->setStyle(menu_style_);
       AddEntries(menu, entry.items);
+      // Opening a menu and closing it leave no hint behind.
       connect(menu, &QMenu::aboutToShow, this, [] { OnMenuHighlight(0); });
+      connect(menu, &QMenu::aboutToHide, this, [] { OnMenuHighlight(0); });
       top_menus_.push_back(menu->menuAction());
     } else {
       QAction* action = bar->addAction(QString::fromLatin1(entry.text));

@@ -155,6 +155,7 @@ TEST_F(ProgramTest, TheMouseOverAGreyedItemShowsItsHintToo) {
   QApplication::sendEvent(file, &move);
   EXPECT_EQ(Copy()->HintText(), "@");
   file->hide();
+  EXPECT_EQ(Copy()->HintText(), "");  // a closed menu leaves no hint behind
 }
 
 TEST_F(ProgramTest, FileNamesBeyondAsciiReadRightInTheTitleAndTheRecentMenu) {
