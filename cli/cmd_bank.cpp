@@ -15,6 +15,6 @@ int RunBank(const std::vector<std::string>& args) {
 }
 
 const bool registered = RegisterCliCommand(
-    {"bank", "DIR", "write the built-in waveforms, drums, metronome clicks and cat sound as WAV files", RunBank});
+    {"bank", "DIR", "Write the built-in waveforms, drums, metronome clicks and cat sound as WAV files", RunBank});
 
 }  // namespace

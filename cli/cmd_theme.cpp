@@ -38,7 +38,7 @@ int RunTheme(const std::vector<std::string>& args) {
 }
 
 const bool registered = RegisterCliCommand(
-    {"theme", "DIR", "write the built-in images as .pbm files into DIR, to start a theme from",
+    {"theme", "DIR", "Write the built-in images as .pbm files into DIR, to start a theme from",
      RunTheme});
 
 }  // namespace

@@ -108,6 +108,7 @@ bool IsPendingCommand(int c) {
       40015, 40072, 40014, 40074, 40010, 40046, 40257, 40260,
       40025, 40026,                              // pointer editing at the pointer
       40173, 40174, 40175, 40176, 40177, 40179, 40180,  // copy toolbar buttons
+      40255,  // .pvi files beside the song: the preference is kept, the files are not built yet
   };
   if (std::find(std::begin(pending), std::end(pending), c) != std::end(pending)) return true;
   if (c >= 40148 && c <= 40170 && (c - 40148) % 2 == 0) return true;  // keypad "+N" buttons

@@ -48,13 +48,13 @@ PlayerBar::PlayerBar(QWidget* owner) : ToolWindow(owner) {
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(6, 4, 6, 4);
   layout->setSpacing(2);
-  for (const PlayerButton& spec : PLAYER_BUTTONS) {
-    QPushButton* button = MakeImageButton(this, spec.image, spec.width, BUTTON_HEIGHT, spec.tip);
-    buttons_[spec.id] = button;
-    int id = spec.id;
+  for (const PlayerButton& entry : PLAYER_BUTTONS) {
+    QPushButton* button = MakeImageButton(this, entry.image, entry.width, BUTTON_HEIGHT, entry.tip);
+    buttons_[entry.id] = button;
+    int id = entry.id;
     connect(button, &QPushButton::clicked, this, [id] { OnPlayerBarCommand(id); });
     layout->addWidget(button);
-    if (spec.id == CMD_PLAYER_MEASURE_RIGHT) layout->addSpacing(6);
+    if (entry.id == CMD_PLAYER_MEASURE_RIGHT) layout->addSpacing(6);
   }
   layout->addSpacing(6);
   layout->addWidget(new QLabel("Meas", this));
@@ -71,8 +71,8 @@ void PlayerBar::SetPosition(const QString& measure, const QString& step) {
 }
 
 void PlayerBar::SetPlayerBarImages() {
-  for (const PlayerButton& spec : PLAYER_BUTTONS)
-    SetButtonImage(buttons_[spec.id], spec.image, spec.width, BUTTON_HEIGHT);
+  for (const PlayerButton& entry : PLAYER_BUTTONS)
+    SetButtonImage(buttons_[entry.id], entry.image, entry.width, BUTTON_HEIGHT);
 }
 
 // The bar stays for the whole run; the system's close command does nothing.

@@ -158,7 +158,7 @@ TEST_F(ProgramTest, PreferenceCommandsToggleFlagAndCheckMark) {
   const Case cases[] = {{40114, &GridMode}, {40118, &AlwaysCurrent}, {40121, &DrawDouble},
                         {40139, &DragMode}, {40143, &EnablePlaying}, {40251, &SlideOverlapNoteMode},
                         {40287, &EnablePressNoteStretch}, {40286, &NoteEnlarge},
-                        {40289, &Metronome}, {40291, &SmoothScroll}, {40255, &autosave}};
+                        {40289, &Metronome}, {40291, &SmoothScroll}};
   for (const Case& c : cases) {
     int before = *c.flag;
     OnCommand(c.command);
@@ -167,6 +167,13 @@ TEST_F(ProgramTest, PreferenceCommandsToggleFlagAndCheckMark) {
   }
   EXPECT_EQ(Copy()->IndicatorText(1), "Grid");  // GridMode went on
   EXPECT_EQ(Copy()->IndicatorText(2), "");      // DragMode went off
+
+  // The .pvi files beside the song are not built yet: the item stays greyed and
+  // its command changes nothing, though the setting is still kept.
+  int autosave_before = autosave;
+  OnCommand(40255);
+  EXPECT_EQ(autosave, autosave_before);
+  EXPECT_FALSE(MenuEnabled(40255));
 }
 
 }  // namespace
