@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <thread>
 #include <vector>
 
 #include "audio_measure.h"
@@ -258,6 +259,19 @@ TEST_F(Voices, PreviewNoteSoundsForItsTimeThenStops) {
   EXPECT_EQ(s.frequency, MelodyRate(3, 0, 1000));
   PreviewNote(36, 9, 1000, 1000);  // a drum preview returns at once
   EXPECT_TRUE(State(DrumBuffer(1)).playing);
+}
+
+// While a preview note waits out its time, the sequencer's voice operations
+// must go on: the wait holds no lock.
+TEST_F(Voices, PreviewNoteWaitsWithoutHoldingTheVoiceLock) {
+  SoundBuffer previewed = MelodyBuffer(1, 3, 0);  // looked up under the voice lock, so ahead
+  std::thread preview([] { PreviewNote(36, 1, 1000, 1000); });
+  while (!State(previewed).playing) std::this_thread::yield();
+  PlayMelody(48, VOICE_PLAY, 2, 1000, 0);  // takes the voice lock
+  EXPECT_TRUE(State(previewed).playing) << "the voice lock was held while waiting";
+  preview.join();
+  EXPECT_FALSE(State(previewed).playing);
+  EXPECT_TRUE(State(MelodyBuffer(2, 4, 0)).playing);
 }
 
 TEST_F(Voices, KeysAbove95AreIgnored) {
