@@ -30,20 +30,6 @@ constexpr size_t DRUM_SAMPLES_OFFSET = 58;
 // Allocated on the first load, kept until exit.
 std::array<int8_t, WAVE_TABLE_CAPACITY>* wave_table = nullptr;
 
-// Octave k's bytes of waveform w: the waveform decimated by the octave's step,
-// repeated for the pipi repeats, converted to unsigned.
-std::vector<uint8_t> RenderOctave(const int8_t* waveform, int octave, bool pipi) {
-  const OctaveRow& row = OCTAVE_TABLE[octave];
-  std::vector<uint8_t> out(OctaveBufferBytes(octave, pipi));
-  int p = 0;
-  for (uint8_t& byte : out) {
-    byte = static_cast<uint8_t>(waveform[p]) ^ 0x80;
-    p += row.step;
-    if (p > 255) p -= 256;
-  }
-  return out;
-}
-
 uint32_t Read32(const uint8_t* p) {
   return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
          (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);

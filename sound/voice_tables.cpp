@@ -32,3 +32,15 @@ uint32_t DrumRate(int key) { return static_cast<uint32_t>(key * 800 + 100); }
 int32_t DeviceVolume(int volume) { return volume * 8 - 2040; }
 
 int32_t DevicePan(int pan) { return (PAN_TABLE[pan] - 256) * 10; }
+
+std::vector<uint8_t> RenderOctave(const int8_t* waveform, int octave, bool pipi) {
+  const OctaveRow& row = OCTAVE_TABLE[octave];
+  std::vector<uint8_t> out(OctaveBufferBytes(octave, pipi));
+  int p = 0;
+  for (uint8_t& byte : out) {
+    byte = static_cast<uint8_t>(waveform[p]) ^ 0x80;
+    p += row.step;
+    if (p > 255) p -= 256;
+  }
+  return out;
+}

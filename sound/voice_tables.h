@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 constexpr int MELODY_TRACKS = 8;
 constexpr int DRUM_VOICES = 8;
@@ -29,6 +30,11 @@ extern const int PAN_TABLE[13];
 
 // Bytes in octave k's buffer with or without pipi.
 int OctaveBufferBytes(int octave, bool pipi);
+
+// Octave k's buffer bytes for a 256-sample waveform: the waveform decimated by
+// the octave's step, repeated for the pipi repeats, each sample converted to
+// unsigned (the top bit flipped).
+std::vector<uint8_t> RenderOctave(const int8_t* waveform, int octave, bool pipi);
 
 // Rate of octave k's buffer for note n (0..11) with the track's freq (1000 =
 // no adjustment), in samples per second; 0 when the adjustment would make it

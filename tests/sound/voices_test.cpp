@@ -65,19 +65,18 @@ TEST_F(Voices, OctaveBuffersHoldTheDecimatedWaveformWithAndWithoutPipi) {
   EXPECT_EQ(State(MelodyBuffer(2, 7, 0)).bytes, 256u);  // 8 samples × 32 with pipi
 }
 
-TEST_F(Voices, SamplesConvertToUnsignedByFlippingTheTopBit) {
-  // Find one waveform sample of each kind the conversion must get right.
-  const int8_t* table = Waveform(0);
-  for (int8_t wanted : {int8_t(-128), int8_t(0), int8_t(127)}) {
-    int found = -1;
-    for (int i = 0; i < 25600 && found < 0; ++i) {
-      if (table[i] == wanted && (i % 256) % 32 == 0) found = i;
-    }
-    if (found < 0) continue;  // the bank has no such sample where octave 7 reads
-    ASSERT_TRUE(SetWaveform(0, found / 256, 0));
-    uint8_t byte = Contents(MelodyBuffer(0, 7, 0))[(found % 256) / 32];
-    EXPECT_EQ(byte, uint8_t(wanted + 128)) << int(wanted);
-  }
+// The bank's waveforms need not hold the extreme values, so a made-up one does.
+TEST(OctaveRendering, SamplesConvertToUnsignedByFlippingTheTopBit) {
+  int8_t waveform[256] = {};
+  waveform[0] = -128;
+  waveform[32] = 127;
+  waveform[64] = -1;
+  waveform[96] = 1;
+  std::vector<uint8_t> top = RenderOctave(waveform, 7, false);
+  EXPECT_EQ(top, (std::vector<uint8_t>{0, 255, 127, 129, 128, 128, 128, 128}));
+  std::vector<uint8_t> burst = RenderOctave(waveform, 7, true);
+  ASSERT_EQ(burst.size(), 8u * 32);
+  for (size_t i = 0; i < burst.size(); ++i) EXPECT_EQ(burst[i], top[i % 8]) << i;
 }
 
 TEST_F(Voices, WaveformAbove99IsRefusedAndTheVoiceKept) {
