@@ -1,29 +1,38 @@
 #include "shell/preferences.h"
 
-int GridMode = 0;
-int AlwaysCurrent = 0;
-int DrawDouble = 1;
-int DragMode = 1;
-int EnablePlaying = 1;
-int QuitMessage = 1;
-int SlideOverlapNoteMode = 1;
-int EnablePressNoteStretch = 1;
-int NoteEnlarge = 1;
-int Metronome = 0;
-int SmoothScroll = 1;
-int autosave = 0;
+int GridMode;
+int AlwaysCurrent;
+int DrawDouble;
+int DragMode;
+int EnablePlaying;
+int QuitMessage;
+int SlideOverlapNoteMode;
+int EnablePressNoteStretch;
+int NoteEnlarge;
+int Metronome;
+int SmoothScroll;
+int autosave;
+
+namespace {
+
+struct PreferenceDefault {
+  int* flag;
+  int value;
+};
+
+constexpr PreferenceDefault PREFERENCE_DEFAULTS[] = {
+    {&GridMode, 0},       {&AlwaysCurrent, 0},          {&DrawDouble, 1},
+    {&DragMode, 1},       {&EnablePlaying, 1},          {&QuitMessage, 1},
+    {&SlideOverlapNoteMode, 1}, {&EnablePressNoteStretch, 1}, {&NoteEnlarge, 1},
+    {&Metronome, 0},      {&SmoothScroll, 1},           {&autosave, 0},
+};
+
+// The flags hold their defaults before main() runs, so code that never reads a
+// settings file (the headless program, tests) sees the same values.
+const bool preferences_initialised = (ResetPreferencesToDefaults(), true);
+
+}  // namespace
 
 void ResetPreferencesToDefaults() {
-  GridMode = 0;
-  AlwaysCurrent = 0;
-  DrawDouble = 1;
-  DragMode = 1;
-  EnablePlaying = 1;
-  QuitMessage = 1;
-  SlideOverlapNoteMode = 1;
-  EnablePressNoteStretch = 1;
-  NoteEnlarge = 1;
-  Metronome = 0;
-  SmoothScroll = 1;
-  autosave = 0;
+  for (const PreferenceDefault& d : PREFERENCE_DEFAULTS) *d.flag = d.value;
 }
