@@ -31,6 +31,44 @@ struct CopiedRecord {
   uint8_t length, key, volume, pan;
 };
 
+// Takes `wanted` free records one by one, the lowest first, chained by their
+// links; when the pool runs out every one is given back and false returned.
+bool TakeChain(const Song& song, Note* pool, int64_t wanted, Note*& head, Note*& tail) {
+  head = nullptr;
+  tail = nullptr;
+  for (int64_t taken = 0; taken < wanted; ++taken) {
+    Note* r = song.FindFreeRecord(pool);
+    if (r == nullptr) {
+      for (Note* q = head; q != nullptr; q = q->next) q->length = 0;
+      return false;
+    }
+    r->length = 1;  // in use from here on, so the next search passes it
+    r->prev = tail;
+    r->next = nullptr;
+    (tail == nullptr ? head : tail->next) = r;
+    tail = r;
+  }
+  return true;
+}
+
+// Links a filled chain into a track whose steps from dest_x on were cleared.
+void LinkChain(TrackInfo& dest, Note* head, Note* tail, int32_t dest_x) {
+  if (dest.first == nullptr) {
+    dest.first = head;
+  } else if (tail->x < dest.first->x) {
+    tail->next = dest.first;
+    dest.first->prev = tail;
+    dest.first = head;
+  } else {
+    Note* after = dest.first;
+    while (after->next != nullptr && after->next->x < dest_x) after = after->next;
+    tail->next = after->next;
+    if (after->next != nullptr) after->next->prev = tail;
+    after->next = head;
+    head->prev = after;
+  }
+}
+
 }  // namespace
 
 bool Song::TrimOverlaps(int track) {
@@ -99,25 +137,7 @@ bool Song::CopyRange(const EditRange& range) {
   const int64_t wanted = int64_t{n} * range.times;
   Note* head = nullptr;
   Note* tail = nullptr;
-  int64_t taken = 0;
-  while (last_x <= LAST_STEP && taken < wanted) {
-    Note* r = FindFreeRecord(dest.pool);
-    if (r == nullptr) break;
-    r->length = 1;
-    r->prev = tail;
-    r->next = nullptr;
-    if (tail == nullptr) {
-      head = r;
-    } else {
-      tail->next = r;
-    }
-    tail = r;
-    ++taken;
-  }
-  if (taken < wanted) {
-    for (Note* r = head; r != nullptr; r = r->next) r->length = 0;
-    return false;
-  }
+  if (last_x > LAST_STEP || !TakeChain(*this, dest.pool, wanted, head, tail)) return false;
 
   Note* r = head;
   for (int32_t i = 0; i < range.times; ++i) {
@@ -130,20 +150,7 @@ bool Song::CopyRange(const EditRange& range) {
     }
   }
 
-  if (dest.first == nullptr) {
-    dest.first = head;
-  } else if (tail->x < dest.first->x) {
-    tail->next = dest.first;
-    dest.first->prev = tail;
-    dest.first = head;
-  } else {
-    Note* after = dest.first;
-    while (after->next != nullptr && after->next->x < range.dest_x) after = after->next;
-    tail->next = after->next;
-    if (after->next != nullptr) after->next->prev = tail;
-    after->next = head;
-    head->prev = after;
-  }
+  LinkChain(dest, head, tail, range.dest_x);
   return true;
 }
 
