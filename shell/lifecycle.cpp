@@ -30,32 +30,33 @@ namespace {
 constexpr int CMD_UNDO = 40106;
 constexpr int CMD_REDO = 40108;
 
+// The preferences of the WINDOW section: the settings field, the flag and its setter.
+struct PreferenceBinding {
+  int Settings::*setting;
+  const int* flag;
+  void (*set)(int);
+};
+
+const PreferenceBinding WINDOW_PREFERENCES[] = {
+    {&Settings::grid_mode, &GridMode, SetGridMode},
+    {&Settings::always_current, &AlwaysCurrent, SetAlwaysCurrent},
+    {&Settings::draw_double, &DrawDouble, SetDrawDouble},
+    {&Settings::drag_mode, &DragMode, SetDragMode},
+    {&Settings::enable_playing, &EnablePlaying, SetEnablePlaying},
+    {&Settings::quit_message, &QuitMessage, SetQuitMessage},
+    {&Settings::slide_overlap_note_mode, &SlideOverlapNoteMode, SetSlideOverlapNoteMode},
+    {&Settings::enable_press_note_stretch, &EnablePressNoteStretch, SetEnablePressNoteStretch},
+    {&Settings::note_enlarge, &NoteEnlarge, SetNoteEnlarge},
+    {&Settings::metronome, &Metronome, SetMetronome},
+    {&Settings::smooth_scroll, &SmoothScroll, SetSmoothScroll},
+};
+
 void ApplyPreferences(const Settings& s) {
-  SetGridMode(s.grid_mode);
-  SetAlwaysCurrent(s.always_current);
-  SetDrawDouble(s.draw_double);
-  SetDragMode(s.drag_mode);
-  SetEnablePlaying(s.enable_playing);
-  SetQuitMessage(s.quit_message);
-  SetSlideOverlapNoteMode(s.slide_overlap_note_mode);
-  SetEnablePressNoteStretch(s.enable_press_note_stretch);
-  SetNoteEnlarge(s.note_enlarge);
-  SetMetronome(s.metronome);
-  SetSmoothScroll(s.smooth_scroll);
+  for (const PreferenceBinding& p : WINDOW_PREFERENCES) p.set(s.*p.setting);
 }
 
 void CollectPreferences(Settings& s) {
-  s.grid_mode = GridMode;
-  s.always_current = AlwaysCurrent;
-  s.draw_double = DrawDouble;
-  s.drag_mode = DragMode;
-  s.enable_press_note_stretch = EnablePressNoteStretch;
-  s.enable_playing = EnablePlaying;
-  s.quit_message = QuitMessage;
-  s.slide_overlap_note_mode = SlideOverlapNoteMode;
-  s.note_enlarge = NoteEnlarge;
-  s.metronome = Metronome;
-  s.smooth_scroll = SmoothScroll;
+  for (const PreferenceBinding& p : WINDOW_PREFERENCES) s.*p.setting = *p.flag;
   s.autosave = autosave;
 }
 
