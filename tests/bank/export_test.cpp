@@ -9,6 +9,7 @@
 
 #include "bank/bank_samples.h"
 #include "resources/bank_export.h"
+#include "support/cli_path.h"
 
 using namespace banktest;
 namespace fs = std::filesystem;
@@ -52,13 +53,6 @@ class ExportedBank : public ::testing::Test {
 std::string ReadAll(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), {}};
-}
-
-// kantiva-cli is built beside the tests folder of the build tree.
-fs::path CliPath() {
-  std::error_code error;
-  fs::path self = fs::read_symlink("/proc/self/exe", error);
-  return error ? fs::path() : self.parent_path().parent_path() / "kantiva-cli";
 }
 
 }  // namespace

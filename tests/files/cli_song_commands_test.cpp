@@ -11,17 +11,11 @@
 #include <string>
 
 #include "song_test_support.h"
+#include "support/cli_path.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// kantiva-cli is built beside the tests folder of the build tree.
-fs::path CliPath() {
-  std::error_code error;
-  fs::path self = fs::read_symlink("/proc/self/exe", error);
-  return error ? fs::path() : self.parent_path().parent_path() / "kantiva-cli";
-}
 
 std::string ReadText(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 
+#include "support/cli_path.h"
 #include "view/bmp.h"
 #include "view/builtin_images.h"
 #include "view/themes.h"
@@ -20,10 +21,7 @@ namespace fs = std::filesystem;
 class ThemeCommandTest : public testing::Test {
  protected:
   void SetUp() override {
-    std::error_code error;
-    const fs::path self = fs::read_symlink("/proc/self/exe", error);
-    // kantiva-cli is built beside the tests folder of the build tree.
-    cli_ = error ? fs::path() : self.parent_path().parent_path() / "kantiva-cli";
+    cli_ = CliPath();
     if (!fs::exists(cli_)) GTEST_SKIP() << "kantiva-cli not built";
     char pattern[] = "/tmp/kantiva-theme-cli-XXXXXX";
     folder_ = mkdtemp(pattern);
