@@ -14,7 +14,7 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
-jobs=$(nproc)
+jobs=$(kantiva_jobs)
 kantiva_build build RelWithDebInfo
 ctest --test-dir build --output-on-failure --parallel "$jobs"
 

@@ -27,11 +27,17 @@ kantiva_install_packages() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# KANTIVA_JOBS caps the parallel compile and test jobs (default: every core), for
+# machines that build several trees at once.
+kantiva_jobs() {
+  echo "${KANTIVA_JOBS:-$(nproc)}"
+}
+
 kantiva_build() {  # kantiva_build DIR BUILD_TYPE [cmake options...]
   local dir=$1 type=$2
   shift 2
   if [ ! -f "$dir/build.ninja" ]; then
     cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" "$@"
   fi
-  cmake --build "$dir" --parallel "$(nproc)"
+  cmake --build "$dir" --parallel "$(kantiva_jobs)"
 }
