@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "model/song.h"
-#include "shell/preferences.h"
+#include "base/preferences.h"
 #include "view/geometry.h"
 #include "view/renderer.h"
 #include "view/scrolling.h"

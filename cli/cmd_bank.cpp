@@ -2,7 +2,7 @@
 #include <cstdio>
 
 #include "cli/command.h"
-#include "resources/bank_export.h"
+#include "sound/bank_export.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "cli/command.h"
-#include "shell/paths.h"
+#include "base/paths.h"
 #include "view/bmp.h"
 #include "view/builtin_images.h"
 #include "view/themes.h"

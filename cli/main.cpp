@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "cli/command.h"
+#include "model/song.h"
+#include "sound/song_voices.h"
 
 namespace {
 
@@ -31,6 +33,8 @@ bool RegisterCliCommand(const CliCommand& command) {
 }
 
 int main(int argc, char** argv) {
+  static SoundSongHost song_host;
+  TheSong().SetHost(&song_host);
   if (argc < 2 || !std::strcmp(argv[1], "--help") || !std::strcmp(argv[1], "-h") ||
       !std::strcmp(argv[1], "help")) {
     PrintHelp(stdout);

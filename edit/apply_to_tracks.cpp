@@ -7,7 +7,7 @@
 #include "edit/playing.h"
 #include "edit/selection.h"
 #include "edit/volume_curves.h"
-#include "shell/preferences.h"
+#include "base/preferences.h"
 
 namespace {
 
@@ -77,8 +77,7 @@ void ApplyToTracks(Song& song, int amount, int which, int op) {
     range.track = static_cast<int8_t>(t);
     ApplyOp(song, range, op);
   }
-  song.Host().RenderView();
-  song.Host().InvalidateNoteArea();
+  song.Host().NotesChanged(song);
 }
 
 void ApplyToTracks(int amount, int which, int op) { ApplyToTracks(TheSong(), amount, which, op); }

@@ -2,7 +2,7 @@
 
 #include "model/track_list.h"
 #include "model/song.h"
-#include "shell/preferences.h"
+#include "base/preferences.h"
 #include "sound/voices.h"
 
 int32_t last_stretch_length = 1;

@@ -9,7 +9,6 @@
 namespace {
 
 constexpr int64_t MAX_LENGTH = 255;
-constexpr int VIEW_MEASURES = 1024;
 
 int64_t Scaled(int32_t x, int factor) { return int64_t{x} * factor; }
 
@@ -20,12 +19,6 @@ bool FitsAStep(int64_t x) {
 int32_t ClampedStep(int64_t x) {
   return static_cast<int32_t>(std::clamp<int64_t>(x, std::numeric_limits<int32_t>::min(),
                                                   std::numeric_limits<int32_t>::max()));
-}
-
-void TellViewAboutGrid(Song& song) {
-  const SongInfo& h = song.info;
-  song.Host().SetScrollXMax(h.beats_per_measure * h.steps_per_beat * VIEW_MEASURES);
-  song.Host().RebuildGridStrips(h.beats_per_measure, h.steps_per_beat);
 }
 
 }  // namespace
@@ -58,7 +51,7 @@ bool Song::IncreaseResolution(int factor) {
   info.loop_end = ClampedStep(Scaled(info.loop_end, factor));
   const int64_t steps = int64_t{info.steps_per_beat} * factor;
   if (steps >= 1 && steps <= 255) info.steps_per_beat = static_cast<uint8_t>(steps);
-  TellViewAboutGrid(*this);
+  Host().GridChanged(*this);
   return true;
 }
 
@@ -83,16 +76,10 @@ bool Song::ReduceResolution(int factor) {
   info.loop_end /= factor;
   const int64_t steps = info.steps_per_beat / factor;
   if (steps >= 1 && steps <= 255) info.steps_per_beat = static_cast<uint8_t>(steps);
-  TellViewAboutGrid(*this);
+  Host().GridChanged(*this);
   return true;
 }
 
 void ResolutionFollowUp(Song& song) {
-  SongHost& host = song.Host();
-  host.SetScrollX(0);
-  host.SeekPlayPosition(0);
-  host.FocusMainWindow();
-  host.RenderView();
-  host.InvalidateNoteArea();
-  host.ShowWait(song.info.wait);
+  song.Host().TimeBaseChanged(song);
 }

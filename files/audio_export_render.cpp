@@ -14,7 +14,7 @@
 
 #include "files/audio_export.h"
 #include "model/song.h"
-#include "shell/preferences.h"
+#include "base/preferences.h"
 #include "sound/sequencer.h"
 #include "sound/sound_device.h"
 #include "sound/voice_tables.h"

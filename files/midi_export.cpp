@@ -7,8 +7,8 @@
 #include "files/atomic_file.h"
 #include "files/midi_options.h"
 #include "model/song.h"
-#include "shell/catalogue.h"
-#include "shell/message_box.h"
+#include "base/catalogue.h"
+#include "base/message_box.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <ctime>
 
-#include "shell/catalogue.h"
+#include "base/catalogue.h"
 
 int midi_repeat = 1;
 std::string midi_title;

@@ -7,8 +7,7 @@
 #include "files/song_reader.h"
 #include "files/song_writer.h"
 #include "model/song.h"
-#include "shell/message_box.h"
-#include "shell/preferences.h"
+#include "base/message_box.h"
 
 namespace {
 
@@ -47,8 +46,7 @@ bool Song::Load(const char* path) {
     return false;
   }
   if (!LoadSongImage(*this, image)) return false;
-  Host().AddRecentFile(path);
-  if (autosave) Host().LoadPviBeside(path);
+  Host().FileLoaded(*this, path);
   return true;
 }
 
@@ -58,7 +56,6 @@ bool Song::Save(const char* path) {
     ShowMessage(nullptr, kTextCannotAccess, kCaptionSaveError, MSG_OK);
     return false;
   }
-  Host().AddRecentFile(path);
-  if (autosave) Host().SavePviBeside(path);
+  Host().FileSaved(*this, path);
   return true;
 }

@@ -4,8 +4,7 @@
 
 #include "files/song_file_format.h"
 #include "model/song.h"
-#include "model/song_voices.h"
-#include "shell/message_box.h"
+#include "base/message_box.h"
 
 namespace {
 
@@ -109,13 +108,9 @@ bool LoadSongImage(Song& song, std::span<const uint8_t> image) {
     FillTrack(info.tracks[t], TrackBlocks(image.data() + offset, n), n);
     offset += SONG_BYTES_PER_RECORD * n;
   }
-  RebuildSongVoices(info);
-
   SongHost& host = song.Host();
-  host.SeekPlayPosition(0);
-  host.SetScrollX(0);
-  host.ShowPlayPosition(0);
-  host.SetScrollXMax(info.beats_per_measure * info.steps_per_beat * 1024);
-  host.RebuildGridStrips(info.beats_per_measure, info.steps_per_beat);
+  host.VoicesChanged(song);
+  host.PositionsReset(song);
+  host.GridChanged(song);
   return true;
 }

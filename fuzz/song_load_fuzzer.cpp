@@ -7,7 +7,7 @@
 
 #include "files/song_reader.h"
 #include "model/song.h"
-#include "shell/message_box.h"
+#include "base/message_box.h"
 
 namespace {
 

@@ -40,8 +40,6 @@ void Song::RebuildNoteMemory() {
   // Values only: the pool is rewritten in place while they are read back.
   auto scratch = std::make_unique<RecordValues[]>(NOTES_PER_TRACK);
   for (TrackInfo& track : info.tracks) CompactTrack(track, scratch.get());
-  host_->SeekPlayPosition(0);
-  host_->SetScrollX(0);
-  host_->ShowPlayPosition(0);
-  host_->RebuildGridStrips(info.beats_per_measure, info.steps_per_beat);
+  host_->PositionsReset(*this);
+  host_->GridChanged(*this);
 }

@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "model/song_storage.h"
-#include "model/song_voices.h"
-#include "sound/voices.h"
 
 namespace {
 
@@ -52,14 +50,11 @@ void Song::Reset() {
     default_volume[t] = 200;
   }
   SetInfo(info, SET_ALL);
-  for (int t = 0; t < MELODY_TRACK_COUNT; ++t) {
-    info.tracks[t].wave = static_cast<uint8_t>(11 * t);
-    SetWaveform(t, info.tracks[t].wave, info.tracks[t].pipi);
-  }
+  for (int t = 0; t < MELODY_TRACK_COUNT; ++t) info.tracks[t].wave = static_cast<uint8_t>(11 * t);
   for (int t = MELODY_TRACK_COUNT; t < TRACK_COUNT; ++t) {
     info.tracks[t].wave = DRUM_TRACK_WAVES[t - MELODY_TRACK_COUNT];
-    LoadDrum(DRUM_NAMES[info.tracks[t].wave], t - MELODY_TRACK_COUNT);
   }
+  host_->VoicesChanged(*this);
 }
 
 void Song::GetInfo(SongInfo& out) const { CopyHeaderFields(info, out); }
@@ -68,8 +63,7 @@ bool Song::SetInfo(const SongInfo& source, unsigned flags) {
   if (flags & SET_GRID) {
     info.steps_per_beat = source.steps_per_beat;
     info.beats_per_measure = source.beats_per_measure;
-    host_->SetScrollXMax(int32_t{info.beats_per_measure} * info.steps_per_beat * 1024);
-    host_->RebuildGridStrips(info.beats_per_measure, info.steps_per_beat);
+    host_->GridChanged(*this);
   }
   if (flags & SET_ALLOC) {
     // The pools are fixed blocks of NOTES_PER_TRACK records; a larger count
@@ -80,13 +74,13 @@ bool Song::SetInfo(const SongInfo& source, unsigned flags) {
       info.tracks[t].wave = 0;
       info.tracks[t].first = nullptr;
     }
-    for (int t = 0; t < MELODY_TRACK_COUNT; ++t) SetWaveform(t, 0, info.tracks[t].pipi);
-    for (int v = 0; v < TRACK_COUNT - MELODY_TRACK_COUNT; ++v) LoadDrum("Bass01", v);
+    // Every track on waveform 0 and drum 0.
+    host_->VoicesChanged(*this);
     current_track = 0;
   }
   if (flags & SET_WAIT) {
     info.wait = source.wait;
-    host_->ShowWait(info.wait);
+    host_->WaitChanged(*this);
   }
   if (flags & SET_LOOP) {
     info.loop_start = source.loop_start;
@@ -102,16 +96,6 @@ bool Song::SetInfo(const SongInfo& source, unsigned flags) {
     for (int t = 0; t < TRACK_COUNT; ++t) info.tracks[t].pipi = source.tracks[t].pipi;
   }
   return true;
-}
-
-void RebuildSongVoices(const SongInfo& info) {
-  for (int t = 0; t < MELODY_TRACK_COUNT; ++t) {
-    SetWaveform(t, info.tracks[t].wave, info.tracks[t].pipi);
-  }
-  for (int t = MELODY_TRACK_COUNT; t < TRACK_COUNT; ++t) {
-    const uint8_t drum = info.tracks[t].wave;
-    LoadDrum(drum < DRUM_COUNT ? DRUM_NAMES[drum] : "", t - MELODY_TRACK_COUNT);
-  }
 }
 
 Song& TheSong() {

@@ -140,6 +140,7 @@ class Song {
   // History index whose state matches the song file on disk (the state of the
   // last ClearHistory, or of the last save); -1 once no index holds it any more.
   int32_t saved_index = 0;
+  bool AtSavedState() const { return undo_index == saved_index; }
 
  private:
   struct Storage;

@@ -1,42 +1,40 @@
-// The song's calls into the view, the shell and the player. The song model sits
-// below all of them, so it reaches them only through this interface; the default
-// implementation does nothing, which is what a headless program wants.
+// What the song announces to the layers above it. The song model sits below
+// the sound, the view and the shell, so it only says what changed; the host
+// those layers install decides what follows (rebuilding voices, scroll bars,
+// redrawing, menus, the title). Each announcement names the song it is about. The default does nothing, which is what a test
+// of the model alone wants.
 #pragma once
 
-#include <cstdint>
+class Song;
 
 class SongHost {
  public:
   virtual ~SongHost() = default;
 
-  // View (geometry and renderer).
-  virtual void SetScrollXMax(int32_t steps) { (void)steps; }
-  virtual void SetScrollX(int32_t step) { (void)step; }
-  virtual void RebuildGridStrips(int beats_per_measure, int steps_per_beat) {
-    (void)beats_per_measure; (void)steps_per_beat;
-  }
-  virtual void RenderView() {}
-  // Repaints the note area (right of the key column) from the off-screen picture.
-  virtual void InvalidateNoteArea() {}
-  // Gives the keyboard focus back to the main window.
-  virtual void FocusMainWindow() {}
-  // Track bar's Wait field and the player bar's position texts.
-  virtual void ShowWait(int wait) { (void)wait; }
-  virtual void ShowPlayPosition(int32_t step) { (void)step; }
-  // Player: move every play cursor to a step.
-  virtual void SeekPlayPosition(int32_t step) { (void)step; }
-  // Shell: document state and menus.
-  virtual void AddRecentFile(const char* path) { (void)path; }
-  virtual void LoadPviBeside(const char* song_path) { (void)song_path; }
-  virtual void SavePviBeside(const char* song_path) { (void)song_path; }
-  virtual void SetUndoMenuState(bool can_undo, bool can_redo) { (void)can_undo; (void)can_redo; }
-  // Every edit: the document is modified (the shell's UpdateTitle(true)).
-  virtual void MarkModified() {}
-  // Undo and redo: the document is modified unless the song is back at the
-  // state of its file (the shell's UpdateTitle(modified)). A host that only
-  // implements MarkModified still gets the mark set.
-  virtual void SetModified(bool modified) {
-    if (modified) MarkModified();
-  }
-  virtual void UpdateTitle() {}
+  // Notes changed by an edit operation: the picture is out of date.
+  virtual void NotesChanged(const Song& song) { (void)song; }
+  // Beats per measure or steps per beat changed.
+  virtual void GridChanged(const Song& song) { (void)song; }
+  // The wait (tempo) changed.
+  virtual void WaitChanged(const Song& song) { (void)song; }
+  // Waveforms, drums or pipi flags may have changed: every voice is rebuilt
+  // from the header.
+  virtual void VoicesChanged(const Song& song) { (void)song; }
+  // A new song was read or every position renumbered: playback and the view
+  // start again at step 0.
+  virtual void PositionsReset(const Song& song) { (void)song; }
+  // Every position was rescaled (resolution change): the view goes back to
+  // the start, the wait is new.
+  virtual void TimeBaseChanged(const Song& song) { (void)song; }
+
+  // An edit was recorded: the document differs from its file.
+  virtual void EditRecorded(const Song& song) { (void)song; }
+  // `can_undo` or `can_redo` may have changed.
+  virtual void UndoStateChanged(const Song& song) { (void)song; }
+  // Undo or redo put back a whole earlier state, header and notes.
+  virtual void SongRestored(const Song& song) { (void)song; }
+
+  // The song was read from or written to this file.
+  virtual void FileLoaded(const Song& song, const char* path) { (void)song; (void)path; }
+  virtual void FileSaved(const Song& song, const char* path) { (void)song; (void)path; }
 };

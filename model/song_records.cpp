@@ -3,7 +3,7 @@
 
 #include "model/song.h"
 #include "model/track_list.h"
-#include "shell/preferences.h"
+#include "base/preferences.h"
 
 namespace {
 

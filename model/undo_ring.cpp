@@ -10,7 +10,6 @@
 
 #include "model/song.h"
 #include "model/song_storage.h"
-#include "model/song_voices.h"
 
 namespace {
 
@@ -105,7 +104,7 @@ void Song::RestoreSnapshot(int32_t index) {
     track.first = LinkOf(slot.header.tracks[t].first, track.pool);
     UnpackPool(slot.notes[t], track.pool);
   }
-  RebuildSongVoices(info);
+  host_->VoicesChanged(*this);
 }
 
 int Song::PushUndo() {

@@ -1,4 +1,4 @@
-#include "sound/sound_resources.h"
+#include "resources/sound_resources.h"
 
 #include "resources/sound_bank_table.h"
 

@@ -1,7 +1,7 @@
 #include "shell/copy_bar_text.h"
 
 #include "edit/selection.h"
-#include "shell/preferences.h"
+#include "base/preferences.h"
 #include "shell/shell_ui.h"
 
 std::string copy_bar_status;

@@ -1,3 +1,4 @@
+#include "shell/command_ids.h"
 #include "shell/document.h"
 
 #include <cstdio>
@@ -6,12 +7,12 @@
 #include "files/midi_options.h"
 #include "model/song.h"
 #include "model/undo.h"
-#include "shell/catalogue.h"
+#include "base/catalogue.h"
 #include "shell/copy_bar_text.h"
-#include "shell/message_box.h"
-#include "shell/paths.h"
+#include "base/message_box.h"
+#include "base/paths.h"
 #include "shell/player.h"
-#include "shell/preferences.h"
+#include "base/preferences.h"
 #include "shell/recent_files.h"
 #include "shell/shell_ui.h"
 #include "sound/sequencer.h"
@@ -24,9 +25,6 @@ bool song_untitled = true;
 bool modified = false;
 
 namespace {
-
-constexpr int CMD_UNDO = 40106;
-constexpr int CMD_REDO = 40108;
 
 void ClearUndoHistory() {
   TheSong().ClearHistory();

@@ -1,3 +1,4 @@
+#include "shell/command_ids.h"
 #include "shell/lifecycle.h"
 
 #include <algorithm>
@@ -6,12 +7,12 @@
 #include "edit/selection.h"
 #include "files/midi_options.h"
 #include "model/song.h"
-#include "shell/catalogue.h"
+#include "base/catalogue.h"
 #include "shell/command_routing.h"
 #include "shell/document.h"
-#include "shell/paths.h"
+#include "base/paths.h"
 #include "shell/preference_setters.h"
-#include "shell/preferences.h"
+#include "base/preferences.h"
 #include "shell/recent_files.h"
 #include "shell/shell_ui.h"
 #include "sound/sequencer.h"
@@ -26,9 +27,6 @@ std::string ini_path;
 Settings startup_settings;
 
 namespace {
-
-constexpr int CMD_UNDO = 40106;
-constexpr int CMD_REDO = 40108;
 
 // The preferences of the WINDOW section: the settings field, the flag and its setter.
 struct PreferenceBinding {

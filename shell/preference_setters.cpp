@@ -1,7 +1,7 @@
 #include "shell/preference_setters.h"
 
 #include "shell/copy_bar_text.h"
-#include "shell/preferences.h"
+#include "base/preferences.h"
 #include "shell/shell_ui.h"
 #include "view/renderer.h"
 

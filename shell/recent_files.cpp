@@ -1,8 +1,8 @@
 #include "shell/recent_files.h"
 
-#include "shell/catalogue.h"
-#include "shell/message_box.h"
-#include "shell/paths.h"
+#include "base/catalogue.h"
+#include "base/message_box.h"
+#include "base/paths.h"
 #include "shell/shell_ui.h"
 
 std::array<std::string, RECENT_FILE_COUNT> recent_files = [] {

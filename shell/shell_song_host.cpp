@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "shell/command_ids.h"
 #include "shell/document.h"
 #include "shell/recent_files.h"
 #include "shell/shell_ui.h"
@@ -10,40 +11,66 @@
 #include "view/renderer.h"
 #include "view/scrolling.h"
 
-void ShellSongHost::SetScrollXMax(int32_t steps) { ::SetScrollXMax(steps); }
+namespace {
 
-void ShellSongHost::SetScrollX(int32_t step) { ::SetScrollX(step); }
+// The view scrolls over this many measures of the grid.
+constexpr int32_t VIEW_MEASURES = 1024;
 
-void ShellSongHost::RebuildGridStrips(int beats_per_measure, int steps_per_beat) {
-  ::RebuildGridStrips(beats_per_measure, steps_per_beat);
-}
-
-void ShellSongHost::RenderView() { ::RenderView(); }
-
-void ShellSongHost::InvalidateNoteArea() { TheShellUi().RepaintNoteArea(); }
-
-void ShellSongHost::FocusMainWindow() { TheShellUi().FocusMainWindow(); }
-
-void ShellSongHost::ShowWait(int wait) { TheShellUi().SetTrackBarWait(std::to_string(wait)); }
-
-void ShellSongHost::ShowPlayPosition(int32_t step) {
-  int32_t measure_steps = StepsPerMeasure();
+void ShowPlayPosition(int32_t step) {
+  const int32_t measure_steps = StepsPerMeasure();
   if (measure_steps <= 0) return;
   TheShellUi().SetPlayerPosition(std::to_string(step / measure_steps),
                                  std::to_string(step % measure_steps));
 }
 
-void ShellSongHost::SeekPlayPosition(int32_t step) { ::SeekPlayPosition(step); }
+}  // namespace
 
-void ShellSongHost::AddRecentFile(const char* path) { ::AddRecentFile(path); }
-
-void ShellSongHost::SetUndoMenuState(bool can_undo, bool can_redo) {
-  TheShellUi().EnableMenuItem(40106, can_undo);
-  TheShellUi().EnableMenuItem(40108, can_redo);
+void ShellSongHost::NotesChanged(const Song&) {
+  RenderView();
+  TheShellUi().RepaintNoteArea();
 }
 
-void ShellSongHost::MarkModified() { ::UpdateTitle(true); }
+void ShellSongHost::GridChanged(const Song& song) {
+  const SongInfo& info = song.info;
+  SetScrollXMax(int32_t{info.beats_per_measure} * info.steps_per_beat * VIEW_MEASURES);
+  RebuildGridStrips(info.beats_per_measure, info.steps_per_beat);
+}
 
-void ShellSongHost::SetModified(bool is_modified) { ::UpdateTitle(is_modified); }
+void ShellSongHost::WaitChanged(const Song& song) {
+  TheShellUi().SetTrackBarWait(std::to_string(static_cast<int>(song.info.wait)));
+}
 
-void ShellSongHost::UpdateTitle() { ::UpdateTitle(modified); }
+void ShellSongHost::PositionsReset(const Song&) {
+  SeekPlayPosition(0);
+  SetScrollX(0);
+  ShowPlayPosition(0);
+}
+
+void ShellSongHost::TimeBaseChanged(const Song& song) {
+  SetScrollX(0);
+  SeekPlayPosition(0);
+  TheShellUi().FocusMainWindow();
+  NotesChanged(song);
+  WaitChanged(song);
+}
+
+void ShellSongHost::EditRecorded(const Song&) { UpdateTitle(true); }
+
+void ShellSongHost::UndoStateChanged(const Song& song) {
+  TheShellUi().EnableMenuItem(CMD_UNDO, song.can_undo);
+  TheShellUi().EnableMenuItem(CMD_REDO, song.can_redo);
+}
+
+// The view follows the restored grid, as after a grid change; the menu follows
+// the song's own flags, so a command with nothing to do enables nothing.
+void ShellSongHost::SongRestored(const Song& song) {
+  GridChanged(song);
+  RenderView();
+  UndoStateChanged(song);
+  UpdateTitle(!song.AtSavedState());
+  WaitChanged(song);
+}
+
+void ShellSongHost::FileLoaded(const Song&, const char* path) { AddRecentFile(path); }
+
+void ShellSongHost::FileSaved(const Song&, const char* path) { AddRecentFile(path); }

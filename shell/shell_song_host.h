@@ -1,23 +1,20 @@
-// Where the song's calls go in the desktop program: the view, the bars, the
-// recent-file list, the menus and the title.
+// What the desktop program does when the song announces a change: the voices
+// follow (SoundSongHost), then the view, the bars, the menus, the title and the
+// recent-file list.
 #pragma once
 
-#include "model/song_host.h"
+#include "sound/song_voices.h"
 
-class ShellSongHost : public SongHost {
+class ShellSongHost : public SoundSongHost {
  public:
-  void SetScrollXMax(int32_t steps) override;
-  void SetScrollX(int32_t step) override;
-  void RebuildGridStrips(int beats_per_measure, int steps_per_beat) override;
-  void RenderView() override;
-  void InvalidateNoteArea() override;
-  void FocusMainWindow() override;
-  void ShowWait(int wait) override;
-  void ShowPlayPosition(int32_t step) override;
-  void SeekPlayPosition(int32_t step) override;
-  void AddRecentFile(const char* path) override;
-  void SetUndoMenuState(bool can_undo, bool can_redo) override;
-  void MarkModified() override;
-  void SetModified(bool modified) override;
-  void UpdateTitle() override;
+  void NotesChanged(const Song& song) override;
+  void GridChanged(const Song& song) override;
+  void WaitChanged(const Song& song) override;
+  void PositionsReset(const Song& song) override;
+  void TimeBaseChanged(const Song& song) override;
+  void EditRecorded(const Song& song) override;
+  void UndoStateChanged(const Song& song) override;
+  void SongRestored(const Song& song) override;
+  void FileLoaded(const Song& song, const char* path) override;
+  void FileSaved(const Song& song, const char* path) override;
 };

@@ -3,7 +3,7 @@
 #include "edit/playing.h"
 #include "edit/selection.h"
 #include "model/song.h"
-#include "shell/preferences.h"
+#include "base/preferences.h"
 #include "shell/shell_ui.h"
 #include "sound/voices.h"
 #include "view/renderer.h"

@@ -7,7 +7,7 @@
 #include "sound/one_shot.h"
 #include "sound/playback_display.h"
 #include "sound/voices.h"
-#include "shell/preferences.h"
+#include "base/preferences.h"
 
 std::atomic<int32_t> play_position{0};
 const Note* play_cursor[TRACK_COUNT] = {};

@@ -5,7 +5,7 @@
 
 #include "sound/audio_output.h"
 #include "sound/one_shot.h"
-#include "sound/sound_resources.h"
+#include "resources/sound_resources.h"
 #include "sound/voice_state.h"
 #include "sound/voices.h"
 

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <vector>
 
-#include "sound/sound_resources.h"
+#include "resources/sound_resources.h"
 #include "sound/voice_state.h"
 #include "sound/voices.h"
 

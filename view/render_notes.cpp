@@ -2,7 +2,7 @@
 #include <cstdint>
 
 #include "model/song.h"
-#include "shell/preferences.h"
+#include "base/preferences.h"
 #include "view/cell_shapes.h"
 #include "view/geometry.h"
 #include "view/render_passes.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "model/song.h"
-#include "shell/preferences.h"
+#include "base/preferences.h"
 #include "view/geometry.h"
 #include "view/render_passes.h"
 #include "view/view_host.h"

@@ -4,6 +4,7 @@
 
 #include "edit/playing.h"
 #include "model/song.h"
+#include "sound/sequencer.h"
 #include "view/geometry.h"
 #include "view/renderer.h"
 #include "view/view_host.h"
@@ -76,7 +77,7 @@ void ScrollHorizontal(int code, int32_t thumb) {
     default: break;
   }
   ShowViewPosition();
-  if (!playing) TheSong().Host().SeekPlayPosition(x);
+  if (!playing) SeekPlayPosition(x);
   PushHorizontalBar();
   RenderAndInvalidateAll();
 }

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "model/song.h"
-#include "shell/catalogue.h"
+#include "base/catalogue.h"
 #include "view/geometry.h"
 #include "view/renderer.h"
 #include "view/view_host.h"

@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "model/song.h"
-#include "shell/paths.h"
+#include "base/paths.h"
 #include "view/bmp.h"
 #include "view/builtin_images.h"
 #include "view/renderer.h"

@@ -15,7 +15,7 @@
 #include "shell/gui/track_bar.h"
 #include "shell/gui/view_canvas.h"
 #include "shell/lifecycle.h"
-#include "shell/message_box.h"
+#include "base/message_box.h"
 #include "shell/player.h"
 #include "shell/shell_ui.h"
 #include "view/view_host.h"

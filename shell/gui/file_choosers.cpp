@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "shell/catalogue.h"
-#include "shell/message_box.h"
+#include "base/catalogue.h"
+#include "base/message_box.h"
 #include "shell/shell_ui.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include <QWidget>
 
-#include "shell/message_box.h"
+#include "base/message_box.h"
 
 class MessageBoxSink : public MessageSink {
  public:

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "sound/sound_resources.h"
+#include "resources/sound_resources.h"
 
 namespace banktest {
 

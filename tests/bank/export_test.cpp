@@ -8,7 +8,7 @@
 #include <string>
 
 #include "bank/bank_samples.h"
-#include "resources/bank_export.h"
+#include "sound/bank_export.h"
 #include "support/cli_path.h"
 
 using namespace banktest;

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "bank/bank_samples.h"
-#include "sound/sound_resources.h"
+#include "resources/sound_resources.h"
 
 using namespace banktest;
 

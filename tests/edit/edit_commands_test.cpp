@@ -146,7 +146,7 @@ class RunEditCommandTest : public ::testing::Test {
     playing = false;
   }
   Song& song = TheSong();
-  EditHost host;
+  RecordingHost host;
 };
 
 TEST_F(RunEditCommandTest, EachKindOfCommandIsOneUndoStep) {

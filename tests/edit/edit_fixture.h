@@ -11,17 +11,10 @@
 #include "edit/playing.h"
 #include "edit/selection.h"
 #include "model/song.h"
-#include "shell/preferences.h"
+#include "base/preferences.h"
 #include "support/recording_host.h"
 #include "support/song_fixture.h"
 #include "support/song_invariants.h"
-
-struct EditHost : RecordingHost {
-  int note_area_repaints = 0;
-  int focus_requests = 0;
-  void InvalidateNoteArea() override { ++note_area_repaints; }
-  void FocusMainWindow() override { ++focus_requests; }
-};
 
 class EditTest : public ::testing::Test {
  protected:
@@ -62,7 +55,7 @@ class EditTest : public ::testing::Test {
   }
 
   std::unique_ptr<Song> song = MakeResetSong();
-  EditHost host;
+  RecordingHost host;
 };
 
 // Every operation in these tests is followed by this check.

@@ -3,7 +3,7 @@
 
 #include "files/song_reader.h"
 #include "files/song_writer.h"
-#include "shell/preferences.h"
+#include "base/preferences.h"
 #include "song_test_support.h"
 
 namespace {
@@ -191,10 +191,7 @@ TEST_F(RoundTripTest, LoadTellsPlayerViewAndShell) {
   image.steps = 8;
   std::string path = folder.File("grid.kan");
   WriteFileBytes(path, image.Bytes());
-  autosave = 1;
-  bool loaded = song.Load(path.c_str());
-  autosave = 0;
-  ASSERT_TRUE(loaded);
+  ASSERT_TRUE(song.Load(path.c_str()));
   EXPECT_EQ(host.seek_position, 0);
   EXPECT_EQ(host.scroll_x, 0);
   EXPECT_EQ(host.play_position_shown, 0);
@@ -203,21 +200,13 @@ TEST_F(RoundTripTest, LoadTellsPlayerViewAndShell) {
   EXPECT_EQ(host.grid_beats, 3);
   EXPECT_EQ(host.grid_steps, 8);
   EXPECT_EQ(host.recent, std::vector<std::string>{path});
-  EXPECT_EQ(host.pvi_loaded, std::vector<std::string>{path});
 }
 
-TEST_F(RoundTripTest, SaveTellsShellOnlyAndPviFollowsAutosave) {
+TEST_F(RoundTripTest, SaveTellsTheShellWhichFileAndNothingElse) {
   std::string path = folder.File("plain.kan");
   ASSERT_TRUE(song.Save(path.c_str()));
   EXPECT_EQ(host.recent, std::vector<std::string>{path});
-  EXPECT_TRUE(host.pvi_saved.empty());
   EXPECT_EQ(host.seek_position, -1);
-
-  autosave = 1;
-  bool saved = song.Save(path.c_str());
-  autosave = 0;
-  ASSERT_TRUE(saved);
-  EXPECT_EQ(host.pvi_saved, std::vector<std::string>{path});
 }
 
 TEST_F(RoundTripTest, UnknownDrumAndWaveNumbersLoad) {

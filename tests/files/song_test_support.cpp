@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 
-#include "shell/catalogue.h"
+#include "base/catalogue.h"
 
 MessageRecorder::MessageRecorder() : previous_(SetMessageSink(this)) {}
 

@@ -11,7 +11,7 @@
 
 #include "model/song.h"
 #include "scratch_folder.h"
-#include "shell/message_box.h"
+#include "base/message_box.h"
 #include "support/recording_host.h"
 #include "support/song_fixture.h"
 #include "support/song_invariants.h"
@@ -33,12 +33,11 @@ class MessageRecorder : public MessageSink {
   MessageSink* previous_;
 };
 
+// The files the song was read from or written to, as the shell's recent list gets them.
 struct FileTestHost : RecordingHost {
-  void AddRecentFile(const char* path) override { recent.push_back(path); }
-  void LoadPviBeside(const char* path) override { pvi_loaded.push_back(path); }
-  void SavePviBeside(const char* path) override { pvi_saved.push_back(path); }
-
-  std::vector<std::string> recent, pvi_loaded, pvi_saved;
+  void FileLoaded(const Song&, const char* path) override { recent.push_back(path); }
+  void FileSaved(const Song&, const char* path) override { recent.push_back(path); }
+  std::vector<std::string> recent;
 };
 
 struct ImageTrack {

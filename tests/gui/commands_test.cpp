@@ -9,7 +9,7 @@
 #include "shell/document.h"
 #include "shell/mute_boxes.h"
 #include "shell/player.h"
-#include "shell/preferences.h"
+#include "base/preferences.h"
 #include "shell/track_select.h"
 #include "sound/sequencer.h"
 #include "view/geometry.h"

@@ -22,7 +22,7 @@
 #include "shell/gui/player_bar.h"
 #include "shell/gui/track_bar.h"
 #include "shell/gui/view_canvas.h"
-#include "shell/message_box.h"
+#include "base/message_box.h"
 
 // Answers every message box with one button and keeps the texts shown.
 class AnswerEveryBox : public MessageSink {

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "midi_test_support.h"
-#include "shell/message_box.h"
+#include "base/message_box.h"
 
 namespace {
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "model/song.h"
 #include "model/undo.h"
 #include "support/recording_host.h"
@@ -167,24 +169,29 @@ TEST_F(UndoCommandsTest, UndoShowsTheRestoredHeader) {
 
 namespace {
 
-// A shell that only knows how to set the mark.
-struct MarkOnlyHost : SongHost {
-  int marks = 0;
-  void MarkModified() override { ++marks; }
+// The mark after undo and redo is the song's to tell: redoing away from the
+// saved state must set it again.
+struct RestoreRecorder : SongHost {
+  int edits = 0;
+  std::vector<bool> restored_at_saved_state;
+  void EditRecorded(const Song&) override { ++edits; }
+  void SongRestored(const Song& song) override {
+    restored_at_saved_state.push_back(song.AtSavedState());
+  }
 };
 
-TEST(UndoCommandsMarkOnlyHost, EditsAndRedosStillSetTheMark) {
+TEST(UndoCommandsAnnouncements, EditsAndRestoresTellWhetherTheSongIsSaved) {
   Song& song = TheSong();
-  MarkOnlyHost host;
+  RestoreRecorder host;
   song.SetHost(&host);
   song.ClearHistory();
   song.Reset();
   RecordEdit();
-  EXPECT_EQ(host.marks, 1);
+  EXPECT_EQ(host.edits, 1);
   UndoCommand();
-  EXPECT_EQ(host.marks, 1);
   RedoCommand();
-  EXPECT_EQ(host.marks, 2);
+  EXPECT_EQ(host.edits, 1);
+  EXPECT_EQ(host.restored_at_saved_state, (std::vector<bool>{true, false}));
   song.SetHost(nullptr);
 }
 

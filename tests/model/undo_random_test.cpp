@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "model/song.h"
-#include "shell/preferences.h"
+#include "base/preferences.h"
 #include "support/song_fixture.h"
 #include "support/song_invariants.h"
 

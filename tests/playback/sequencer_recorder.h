@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/preferences.h"
+#include "base/preferences.h"
 #include "sound/playback_display.h"
 #include "sound/sequencer.h"
 #include "sound/voices.h"

@@ -6,8 +6,8 @@
 
 #include "model/song.h"
 #include "model/undo.h"
-#include "shell/catalogue.h"
-#include "shell/preferences.h"
+#include "base/catalogue.h"
+#include "base/preferences.h"
 #include "shell/recent_files.h"
 #include "shell/shell_song_host.h"
 #include "shell_test_support.h"

@@ -6,7 +6,7 @@
 #include "edit/selection.h"
 #include "model/song.h"
 #include "model/undo.h"
-#include "shell/catalogue.h"
+#include "base/catalogue.h"
 #include "shell/command_routing.h"
 #include "shell/document.h"
 #include "shell/shell_song_host.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/catalogue.h"
+#include "base/catalogue.h"
 #include "shell_test_support.h"
 
 namespace {

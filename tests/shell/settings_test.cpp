@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "shell/paths.h"
+#include "base/paths.h"
 #include "shell_test_support.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/message_box.h"
+#include "base/message_box.h"
 #include "shell/shell_ui.h"
 
 // Remembers what the shell asked of the windows.

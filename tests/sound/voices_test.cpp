@@ -10,7 +10,7 @@
 #include "audio_measure.h"
 #include "sound/offline_render.h"
 #include "sound/sound_device.h"
-#include "sound/sound_resources.h"
+#include "resources/sound_resources.h"
 #include "sound/voice_tables.h"
 
 namespace {

@@ -1,17 +1,22 @@
-// A SongHost that remembers what the song asked of the view and the shell.
+// A SongHost that remembers what the song announced, in the terms of what the
+// desktop program's host then does with it (scroll range, grid, menus, title).
+// The voices follow the song, as in every program.
 #pragma once
 
 #include <cstdint>
 
-#include "model/song_host.h"
+#include "model/song.h"
+#include "sound/song_voices.h"
 
-struct RecordingHost : SongHost {
+struct RecordingHost : SoundSongHost {
   int32_t scroll_x_max = -1;
   int32_t scroll_x = -1;
   int grid_beats = -1;
   int grid_steps = -1;
   int grid_rebuilds = 0;
   int renders = 0;
+  int note_area_repaints = 0;
+  int focus_requests = 0;
   int wait_shown = -1;
   int32_t play_position_shown = -1;
   int32_t seek_position = -1;
@@ -21,24 +26,44 @@ struct RecordingHost : SongHost {
   bool modified = false;
   int title_updates = 0;
 
-  void SetScrollXMax(int32_t steps) override { scroll_x_max = steps; }
-  void SetScrollX(int32_t step) override { scroll_x = step; }
-  void RebuildGridStrips(int beats_per_measure, int steps_per_beat) override {
-    grid_beats = beats_per_measure;
-    grid_steps = steps_per_beat;
+  void NotesChanged(const Song&) override {
+    ++renders;
+    ++note_area_repaints;
+  }
+  void GridChanged(const Song& song) override {
+    grid_beats = song.info.beats_per_measure;
+    grid_steps = song.info.steps_per_beat;
+    scroll_x_max = int32_t{song.info.beats_per_measure} * song.info.steps_per_beat * 1024;
     ++grid_rebuilds;
   }
-  void RenderView() override { ++renders; }
-  void ShowWait(int wait) override { wait_shown = wait; }
-  void ShowPlayPosition(int32_t step) override { play_position_shown = step; }
-  void SeekPlayPosition(int32_t step) override { seek_position = step; }
-  void SetUndoMenuState(bool can_undo, bool can_redo) override {
-    undo_enabled = can_undo;
-    redo_enabled = can_redo;
+  void WaitChanged(const Song& song) override { wait_shown = song.info.wait; }
+  void PositionsReset(const Song&) override {
+    seek_position = 0;
+    scroll_x = 0;
+    play_position_shown = 0;
+  }
+  void TimeBaseChanged(const Song& song) override {
+    scroll_x = 0;
+    seek_position = 0;
+    ++focus_requests;
+    NotesChanged(song);
+    WaitChanged(song);
+  }
+  void EditRecorded(const Song&) override { SetModified(true); }
+  void UndoStateChanged(const Song& song) override {
+    undo_enabled = song.can_undo;
+    redo_enabled = song.can_redo;
     ++menu_updates;
   }
-  void MarkModified() override { SetModified(true); }
-  void SetModified(bool is_modified) override {
+  void SongRestored(const Song& song) override {
+    GridChanged(song);
+    ++renders;
+    UndoStateChanged(song);
+    SetModified(!song.AtSavedState());
+    WaitChanged(song);
+  }
+
+  void SetModified(bool is_modified) {
     modified = is_modified;
     ++title_updates;
   }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/song.h"
+#include "sound/song_voices.h"
 
 struct TestRecord {
   int32_t x = 0;
@@ -25,9 +26,12 @@ inline std::ostream& operator<<(std::ostream& out, const TestRecord& r) {
              << ", volume " << int{r.volume} << ", pan " << int{r.pan} << "}";
 }
 
-// A song after Reset, on the heap (the object with its undo ring is large).
+// A song after Reset, on the heap (the object with its undo ring is large),
+// whose voices follow it as in every program.
 inline std::unique_ptr<Song> MakeResetSong() {
+  static SoundSongHost voices_follow;
   auto song = std::make_unique<Song>();
+  song->SetHost(&voices_follow);
   song->Reset();
   return song;
 }

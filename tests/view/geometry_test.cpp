@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "edit/playing.h"
-#include "shell/preferences.h"
+#include "base/preferences.h"
+#include "sound/sequencer.h"
 #include "view/geometry.h"
 #include "view/renderer.h"
 #include "view/scrolling.h"
@@ -177,21 +178,14 @@ TEST_F(ScrollTest, WheelMovesFourRowsOrWithAModifierFourSteps) {
   EXPECT_EQ(view_scroll.scroll_x, 0);
 }
 
-class SeekRecorder : public SongHost {
- public:
-  void SeekPlayPosition(int32_t step) override { seeks.push_back(step); }
-  std::vector<int32_t> seeks;
-};
-
 TEST_F(ScrollTest, HorizontalScrollSeeksOnlyWhenStopped) {
-  SeekRecorder recorder;
-  song().SetHost(&recorder);
+  SeekPlayPosition(0);
   ScrollHorizontal(SCROLL_LINE_FORWARD);
+  EXPECT_EQ(play_position.load(), 1);
   playing = true;
   ScrollHorizontal(SCROLL_LINE_FORWARD);
   playing = false;
-  song().SetHost(nullptr);
-  EXPECT_EQ(recorder.seeks, std::vector<int32_t>{1});
+  EXPECT_EQ(play_position.load(), 1);
 }
 
 TEST_F(ScrollTest, ScrollXMaxFollowsTheGrid) {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "edit/selection.h"
-#include "shell/preferences.h"
+#include "base/preferences.h"
 #include "view/geometry.h"
 #include "view/renderer.h"
 #include "view/scrolling.h"

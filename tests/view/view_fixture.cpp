@@ -4,7 +4,7 @@
 
 #include "edit/playing.h"
 #include "edit/selection.h"
-#include "shell/preferences.h"
+#include "base/preferences.h"
 #include "view/geometry.h"
 #include "view/renderer.h"
 #include "view/scrolling.h"

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "resources/bank_export.h"
+#include "sound/bank_export.h"
 #include "resources/sound_bank_table.h"
 #include "sound/offline_render.h"
-#include "sound/sound_resources.h"
+#include "resources/sound_resources.h"
 
 namespace {
 

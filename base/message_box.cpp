@@ -1,8 +1,8 @@
-#include "shell/message_box.h"
+#include "base/message_box.h"
 
 #include <cstdio>
 
-#include "shell/catalogue.h"
+#include "base/catalogue.h"
 
 namespace {
 

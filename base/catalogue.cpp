@@ -1,6 +1,6 @@
 // The numbered texts, compiled in. Texts whose tail holds "!!" are lists: their
 // "!" separators become NULs when the catalogue is built.
-#include "shell/catalogue.h"
+#include "base/catalogue.h"
 
 #include <array>
 #include <string_view>
