@@ -1,22 +1,22 @@
 #include "base/preferences.h"
 
-int GridMode;
-int AlwaysCurrent;
-int DrawDouble;
-int DragMode;
-int EnablePlaying;
-int QuitMessage;
-int SlideOverlapNoteMode;
-int EnablePressNoteStretch;
-int NoteEnlarge;
-int Metronome;
-int SmoothScroll;
-int autosave;
+std::atomic<int> GridMode;
+std::atomic<int> AlwaysCurrent;
+std::atomic<int> DrawDouble;
+std::atomic<int> DragMode;
+std::atomic<int> EnablePlaying;
+std::atomic<int> QuitMessage;
+std::atomic<int> SlideOverlapNoteMode;
+std::atomic<int> EnablePressNoteStretch;
+std::atomic<int> NoteEnlarge;
+std::atomic<int> Metronome;
+std::atomic<int> SmoothScroll;
+std::atomic<int> autosave;
 
 namespace {
 
 struct PreferenceDefault {
-  int* flag;
+  std::atomic<int>* flag;
   int value;
 };
 

@@ -31,7 +31,7 @@ namespace {
 // The preferences of the WINDOW section: the settings field, the flag and its setter.
 struct PreferenceBinding {
   int Settings::*setting;
-  const int* flag;
+  const std::atomic<int>* flag;
   void (*set)(int);
 };
 

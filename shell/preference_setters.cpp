@@ -12,7 +12,7 @@ struct SetterEffect {
   bool updates_indicators;
 };
 
-void Apply(int& flag, int value, int menu_item, SetterEffect effect) {
+void Apply(std::atomic<int>& flag, int value, int menu_item, SetterEffect effect) {
   flag = value == -1 ? 1 - flag : value;
   TheShellUi().CheckMenuItem(menu_item, flag != 0);
   if (effect.renders) RenderView();

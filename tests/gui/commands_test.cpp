@@ -153,7 +153,7 @@ TEST_F(ProgramTest, PreferenceCommandsToggleFlagAndCheckMark) {
   Start();
   struct Case {
     int command;
-    const int* flag;
+    const std::atomic<int>* flag;
   };
   const Case cases[] = {{40114, &GridMode}, {40118, &AlwaysCurrent}, {40121, &DrawDouble},
                         {40139, &DragMode}, {40143, &EnablePlaying}, {40251, &SlideOverlapNoteMode},
