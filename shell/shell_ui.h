@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "view/view_host.h"
+
 struct Settings;
 
 // File chooser results.
@@ -18,8 +20,13 @@ class ShellUi {
 
   // Main window.
   virtual void SetTitle(const std::string& title) { (void)title; }
-  virtual void RepaintView() {}
-  virtual void RepaintNoteArea() { RepaintView(); }
+  // Repaints this part of the view from its finished picture (PaintView).
+  virtual void Repaint(const PixelRect& area) { (void)area; }
+  void RepaintView() { Repaint(ClientArea()); }
+  void RepaintNoteArea() { Repaint(NoteAreaColumns()); }
+  virtual void UpdateScrollBar(ScrollBarKind bar, const ScrollBarState& state) {
+    (void)bar; (void)state;
+  }
   virtual void FocusMainWindow() {}
   virtual void RaiseMainWindow() {}
   virtual void AcceptDrops(bool accept) { (void)accept; }
@@ -40,6 +47,9 @@ class ShellUi {
   // The three tool bars, in the order player, track, copy: off while a
   // configuration dialog is open.
   virtual void EnableBars(bool enable) { (void)enable; }
+
+  // The theme changed: the player and track bars' buttons take their images again.
+  virtual void ReloadButtonImages() {}
 
   // Track bar.
   virtual void SetTrackBarWait(const std::string& text) { (void)text; }

@@ -46,7 +46,7 @@ void DesktopProgram::Start(const std::string& command_line) {
   ui_ = std::make_unique<QtShellUi>(windows_);
   message_sink_ = std::make_unique<MessageBoxSink>(windows_.main_window);
   SetShellUi(ui_.get());
-  SetViewHost(ui_.get());
+  SetViewHost(&view_host_);
   SetMessageSink(message_sink_.get());
   TheSong().SetHost(&song_host_);
   windows_.main_window->move(settings.window_left, settings.window_top);

@@ -10,6 +10,7 @@
 #include "shell/gui/message_sink.h"
 #include "shell/gui/qt_shell_ui.h"
 #include "shell/shell_song_host.h"
+#include "shell/shell_view_host.h"
 
 class DesktopProgram : public QObject {
   Q_OBJECT
@@ -34,5 +35,6 @@ class DesktopProgram : public QObject {
   std::unique_ptr<QtShellUi> ui_;
   std::unique_ptr<MessageBoxSink> message_sink_;
   ShellSongHost song_host_;
+  ShellViewHost view_host_;
   QTimer playback_display_;
 };

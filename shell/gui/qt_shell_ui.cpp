@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QFile>
 
-#include "shell/copy_bar_text.h"
 #include "shell/gui/copy_bar.h"
 #include "shell/gui/file_choosers.h"
 #include "shell/gui/main_window.h"
@@ -35,11 +34,17 @@ void NormalPlacement(const QWidget* window, Settings& s) {
 
 void QtShellUi::SetTitle(const std::string& title) { w_.main_window->setWindowTitle(Text(title)); }
 
-void QtShellUi::RepaintView() { w_.main_window->Canvas()->update(); }
+void QtShellUi::Repaint(const PixelRect& area) {
+  w_.main_window->Canvas()->update(QRect(area.left, area.top, area.Width(), area.Height()));
+}
 
-void QtShellUi::RepaintNoteArea() {
-  ViewCanvas* canvas = w_.main_window->Canvas();
-  canvas->update(QRect(64, 0, std::max(0, canvas->width() - 64), canvas->height()));
+void QtShellUi::UpdateScrollBar(ScrollBarKind bar, const ScrollBarState& state) {
+  w_.main_window->ShowScrollBar(bar == ScrollBarKind::Horizontal, state);
+}
+
+void QtShellUi::ReloadButtonImages() {
+  if (w_.player_bar) w_.player_bar->SetPlayerBarImages();
+  if (w_.track_bar) w_.track_bar->SetTrackBarImages();
 }
 
 void QtShellUi::FocusMainWindow() { w_.main_window->Canvas()->setFocus(); }
@@ -133,28 +138,3 @@ int QtShellUi::ChooseSavePath(int title_id, std::string& path) {
   return ::ChooseSavePath(w_.main_window, title_id, path);
 }
 
-void QtShellUi::Invalidate(const PixelRect& area) {
-  w_.main_window->Canvas()->update(QRect(area.left, area.top, area.Width(), area.Height()));
-}
-
-void QtShellUi::UpdateScrollBar(ScrollBarKind bar, const ScrollBarState& state) {
-  w_.main_window->ShowScrollBar(bar == ScrollBarKind::Horizontal, state);
-}
-
-void QtShellUi::ShowViewPosition(int32_t measure, int32_t step) {
-  SetPlayerPosition(std::to_string(measure), std::to_string(step));
-}
-
-void QtShellUi::SetCopyBarStatus(const char* text) { ::SetCopyBarStatus(text ? text : ""); }
-
-void QtShellUi::SetCopyBarHint(const char* text) { SetCopyBarHint(std::string(text ? text : "")); }
-
-void QtShellUi::SetZoomMenuState(bool zoom_in_enabled, bool zoom_out_enabled) {
-  EnableMenuItem(40282, zoom_in_enabled);
-  EnableMenuItem(40283, zoom_out_enabled);
-}
-
-void QtShellUi::ReloadButtonImages() {
-  if (w_.player_bar) w_.player_bar->SetPlayerBarImages();
-  if (w_.track_bar) w_.track_bar->SetTrackBarImages();
-}

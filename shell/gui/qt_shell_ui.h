@@ -1,10 +1,9 @@
-// The desktop program's answers to the shell logic and the view: its windows.
+// The desktop program's answers to the shell logic: its windows.
 #pragma once
 
 #include <functional>
 
 #include "shell/shell_ui.h"
-#include "view/view_host.h"
 
 class MainWindow;
 class TrackBar;
@@ -18,7 +17,7 @@ struct ProgramWindows {
   CopyBar* copy_bar = nullptr;
 };
 
-class QtShellUi : public ShellUi, public ViewHost {
+class QtShellUi : public ShellUi {
  public:
   explicit QtShellUi(const ProgramWindows& windows) : w_(windows) {}
   void SetBars(const ProgramWindows& windows) { w_ = windows; }
@@ -28,8 +27,9 @@ class QtShellUi : public ShellUi, public ViewHost {
 
   // ShellUi
   void SetTitle(const std::string& title) override;
-  void RepaintView() override;
-  void RepaintNoteArea() override;
+  void Repaint(const PixelRect& area) override;
+  void UpdateScrollBar(ScrollBarKind bar, const ScrollBarState& state) override;
+  void ReloadButtonImages() override;
   void FocusMainWindow() override;
   void RaiseMainWindow() override;
   void AcceptDrops(bool accept) override;
@@ -53,15 +53,6 @@ class QtShellUi : public ShellUi, public ViewHost {
   void SetCopyBarIndicators(const char* current, const char* grid, const char* drag) override;
   int ChooseOpenPath(int title_id, std::string& path) override;
   int ChooseSavePath(int title_id, std::string& path) override;
-
-  // ViewHost
-  void Invalidate(const PixelRect& area) override;
-  void UpdateScrollBar(ScrollBarKind bar, const ScrollBarState& state) override;
-  void ShowViewPosition(int32_t measure, int32_t step) override;
-  void SetCopyBarStatus(const char* text) override;
-  void SetCopyBarHint(const char* text) override;
-  void SetZoomMenuState(bool zoom_in_enabled, bool zoom_out_enabled) override;
-  void ReloadButtonImages() override;
 
  private:
   ProgramWindows w_;

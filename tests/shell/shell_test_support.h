@@ -17,7 +17,10 @@ class RecordingUi : public ShellUi {
   ~RecordingUi() override { SetShellUi(previous_); }
 
   void SetTitle(const std::string& text) override { title = text; }
-  void RepaintNoteArea() override { ++note_area_repaints; }
+  void Repaint(const PixelRect& area) override {
+    const PixelRect note_area = NoteAreaColumns();
+    if (area.left == note_area.left && area.right == note_area.right) ++note_area_repaints;
+  }
   void FocusMainWindow() override { ++focus_requests; }
   void SetMenuItemText(int command, const std::string& text) override { menu_text[command] = text; }
   void EnableMenuItem(int command, bool enabled) override { menu_enabled[command] = enabled; }
