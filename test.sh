@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds Kantiva twice (optimised, and with AddressSanitizer + UndefinedBehaviorSanitizer)
-# and runs the whole test suite in both builds.
+# Builds Kantiva three times (optimised; with AddressSanitizer + UndefinedBehaviorSanitizer;
+# with ThreadSanitizer) and runs the test suite in each build: all of it in the
+# first two, the programs of the threaded code in the third.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/setup.sh
@@ -13,6 +14,8 @@ export SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+# Any report fails the test that caused it; nothing of ours is suppressed.
+export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1"
 
 jobs=$(kantiva_jobs)
 kantiva_build build RelWithDebInfo
@@ -20,3 +23,6 @@ ctest --test-dir build --output-on-failure --parallel "$jobs"
 
 kantiva_build build-asan Debug -DKANTIVA_SANITIZE=ON
 ctest --test-dir build-asan --output-on-failure --parallel "$jobs"
+
+kantiva_build build-tsan Debug -DKANTIVA_TSAN=ON -DKANTIVA_GUI=OFF
+ctest --test-dir build-tsan --output-on-failure --parallel "$jobs"

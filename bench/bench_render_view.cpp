@@ -2,6 +2,7 @@
 // full pool of notes spread over the octaves, with pan and volume marks.
 #include <benchmark/benchmark.h>
 
+#include "dense_song.h"
 #include "model/song.h"
 #include "base/preferences.h"
 #include "view/geometry.h"
@@ -10,25 +11,6 @@
 #include "view/themes.h"
 
 namespace {
-
-void FillDenseSong(Song& song) {
-  song.Reset();
-  song.ClearHistory();
-  for (int t = 0; t < TRACK_COUNT; ++t) {
-    TrackInfo& track = song.info.tracks[t];
-    Note* previous = nullptr;
-    for (int i = 0; i < NOTES_PER_TRACK; ++i) {
-      Note* n = &track.pool[(i * 1237) % NOTES_PER_TRACK];
-      const uint8_t key = uint8_t(24 + (i * 7 + t * 5) % 60);
-      const uint8_t volume = i % 3 ? NO_CHANGE : uint8_t(i % 255);
-      const uint8_t pan = i % 4 ? NO_CHANGE : uint8_t(i % 13);
-      *n = Note{previous, nullptr, i * 2 + (t % 2), uint8_t(1 + i % 4), key, volume, pan};
-      if (previous) previous->next = n;
-      else track.first = n;
-      previous = n;
-    }
-  }
-}
 
 void SetUpView(int32_t note_width, int32_t scroll_x) {
   static bool song_ready = false;

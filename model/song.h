@@ -2,6 +2,7 @@
 // position-ordered lists, and the whole-song undo ring kept inside the object.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 
@@ -128,7 +129,10 @@ class Song {
 
   SongInfo info;  // header block with the sixteen pool and first values
   int8_t current_track = 0;
-  uint8_t mute[TRACK_COUNT] = {};
+  // Set by the track bar while the song plays and read by the sequencer's step
+  // on the audio thread, hence atomic. Neither the file nor the undo history
+  // holds them.
+  std::atomic<uint8_t> mute[TRACK_COUNT] = {};
   uint8_t default_pan[TRACK_COUNT];
   uint8_t default_volume[TRACK_COUNT];
 

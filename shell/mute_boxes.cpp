@@ -39,10 +39,6 @@ void ToggleMuteGroup(int button) {
   for (int t = first; t <= last; ++t) SetBox(t, !any_ticked);
 }
 
-void CopyMuteBoxes(uint8_t mute[16]) {
-  for (int t = 0; t < 16; ++t) mute[t] = mute_box_ticked[t] ? 1 : 0;
-}
-
 int TrackOfMuteBox(int control_id) {
   for (int t = 0; t < 16; ++t) {
     if (mute_box_ids[t] == control_id) return t;

@@ -22,7 +22,11 @@ void PressSolo(int current_track);
 // One of the group buttons 1077, 1078, 1081: clears a group with any box
 // ticked, else ticks the whole group.
 void ToggleMuteGroup(int button);
-// mute[t] = box t ticked.
-void CopyMuteBoxes(uint8_t mute[16]);
+// mute[t] = box t ticked: into the song's flags, which the playing step reads,
+// or into a plain copy.
+template <typename Flag>
+void CopyMuteBoxes(Flag* mute) {
+  for (int t = 0; t < 16; ++t) mute[t] = mute_box_ticked[t] ? 1 : 0;
+}
 // The track of a mute box control id, -1 for any other id.
 int TrackOfMuteBox(int control_id);

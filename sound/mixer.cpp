@@ -31,6 +31,10 @@ float GainOfHundredthsDb(int32_t hundredths_db) {
   return static_cast<float>(std::pow(10.0, hundredths_db / 2000.0));
 }
 
+namespace {
+constexpr uint64_t NO_STOP_FRAME = UINT64_MAX;
+}  // namespace
+
 struct Mixer::Buffer {
   PcmFormat format;
   uint32_t length = 0;           // samples (= bytes for 8-bit mono)
@@ -41,6 +45,7 @@ struct Mixer::Buffer {
   std::vector<float> pairs;
   bool playing = false;
   bool looping = false;
+  uint64_t stop_frame = NO_STOP_FRAME;  // StopAfter's frame, counted as next_mix_frame_
   uint64_t position = 0;  // 32.32 fixed point, below length between blocks
   uint32_t frequency = 0;
   uint64_t step = 0;      // position advance per output frame
@@ -129,12 +134,23 @@ void Mixer::Play(SoundBuffer handle, bool looping) {
   if (Buffer* b = Find(handle)) {
     b->playing = true;
     b->looping = looping;
+    b->stop_frame = NO_STOP_FRAME;
   }
 }
 
 void Mixer::Stop(SoundBuffer handle) {
   std::lock_guard<std::mutex> hold(lock_);
-  if (Buffer* b = Find(handle)) b->playing = false;
+  if (Buffer* b = Find(handle)) {
+    b->playing = false;
+    b->stop_frame = NO_STOP_FRAME;
+  }
+}
+
+void Mixer::StopAfter(SoundBuffer handle, uint32_t frames) {
+  std::lock_guard<std::mutex> hold(lock_);
+  if (Buffer* b = Find(handle)) {
+    b->stop_frame = next_mix_frame_ + frames;
+  }
 }
 
 void Mixer::SetPosition(SoundBuffer handle, uint32_t position) {
@@ -208,34 +224,48 @@ bool Mixer::ReadBuffer(SoundBuffer handle, uint32_t offset, std::span<uint8_t> o
 
 // Mixing.
 
+void Mixer::MixBuffer(Buffer& b, uint64_t first_frame, float* left, float* right, size_t frames) {
+  if (b.stop_frame != NO_STOP_FRAME) {
+    const uint64_t until_stop = b.stop_frame > first_frame ? b.stop_frame - first_frame : 0;
+    if (until_stop <= frames) {
+      frames = static_cast<size_t>(until_stop);
+      b.stop_frame = NO_STOP_FRAME;
+      b.playing = false;  // after this run, as Stop would: the position stays
+    }
+  }
+  const uint64_t length_fp = static_cast<uint64_t>(b.length) << 32;
+  size_t done = 0;
+  while (done < frames) {
+    uint64_t end = b.looping ? static_cast<uint64_t>(b.extended_length) << 32 : length_fp;
+    uint64_t available = (end - b.position + b.step - 1) / b.step;
+    size_t run = static_cast<size_t>(std::min<uint64_t>(frames - done, available));
+    b.position = MixRun(b.pairs.data(), b.position, b.step, b.gain_left, b.gain_right,
+                        left + done, right + done, run);
+    done += run;
+    if (b.looping) {
+      b.position = ((b.position >> 32) % b.length) << 32 | (b.position & 0xffffffffu);
+    } else if (b.position >= length_fp) {
+      // The pass is over now, even on a block's last frame, so a Play
+      // before the next block starts a new pass.
+      b.playing = false;
+      b.position = 0;
+      b.stop_frame = NO_STOP_FRAME;
+      break;
+    }
+  }
+}
+
 void Mixer::MixBlock(float* out, size_t frames) {
   float* left = left_.data();
   float* right = right_.data();
   std::fill_n(left, frames, 0.0f);
   std::fill_n(right, frames, 0.0f);
   std::unique_lock<std::mutex> hold(lock_);
+  const uint64_t first_frame = next_mix_frame_;
+  next_mix_frame_ += frames;
   for (uint32_t slot = 0; slot < slots_in_use_; ++slot) {
     Buffer* b = slots_[slot].get();
-    if (!b || !b->playing) continue;
-    const uint64_t length_fp = static_cast<uint64_t>(b->length) << 32;
-    size_t done = 0;
-    while (done < frames) {
-      uint64_t end = b->looping ? static_cast<uint64_t>(b->extended_length) << 32 : length_fp;
-      uint64_t available = (end - b->position + b->step - 1) / b->step;
-      size_t run = static_cast<size_t>(std::min<uint64_t>(frames - done, available));
-      b->position = MixRun(b->pairs.data(), b->position, b->step, b->gain_left, b->gain_right,
-                           left + done, right + done, run);
-      done += run;
-      if (b->looping) {
-        b->position = ((b->position >> 32) % b->length) << 32 | (b->position & 0xffffffffu);
-      } else if (b->position >= length_fp) {
-        // The pass is over now, even on a block's last frame, so a Play
-        // before the next block starts a new pass.
-        b->playing = false;
-        b->position = 0;
-        break;
-      }
-    }
+    if (b && b->playing) MixBuffer(*b, first_frame, left, right, frames);
   }
   hold.unlock();
   Interleave(left, right, out, frames);

@@ -95,6 +95,10 @@ class Mixer {
   // stops with its position back at 0.
   void Play(SoundBuffer buffer, bool looping);
   void Stop(SoundBuffer buffer);  // at once; the position stays
+  // Stops the buffer once `frames` more frames have been mixed, exactly at
+  // that frame, as Stop would; a later Play, Stop or StopAfter replaces it.
+  // It lets a caller sound a buffer for a set time without waiting for it.
+  void StopAfter(SoundBuffer buffer, uint32_t frames);
   void SetPosition(SoundBuffer buffer, uint32_t position);
   void SetFrequency(SoundBuffer buffer, uint32_t samples_per_sec);
   void SetVolume(SoundBuffer buffer, int32_t hundredths_db);
@@ -136,6 +140,7 @@ class Mixer {
   Buffer* Find(SoundBuffer handle) const;  // under lock_
   size_t RunDueSteps(size_t frames);
   void MixBlock(float* out, size_t frames);
+  void MixBuffer(Buffer& b, uint64_t first_frame, float* left, float* right, size_t frames);
   void ScheduleNextStep();  // under step_lock_
   template <typename Change>
   void ChangeStepClock(Change change) const;
@@ -145,6 +150,7 @@ class Mixer {
   std::array<std::unique_ptr<Buffer>, MAX_BUFFERS> slots_;
   std::array<uint16_t, MAX_BUFFERS> generations_{};
   uint32_t slots_in_use_ = 0;  // every slot at or above it is empty
+  uint64_t next_mix_frame_ = 0;  // under lock_: the frame the next mixed block starts at
   std::atomic<uint64_t> frames_rendered_{0};
   std::array<float, 2 * MAX_BLOCK_FRAMES> scratch_{};
   std::array<float, MAX_BLOCK_FRAMES> left_{};  // a block is mixed per channel, then interleaved

@@ -67,7 +67,7 @@ void PlayMelodyTrack(const Song& song, int t, int32_t position) {
   const TrackInfo& track = song.info.tracks[t];
   const Note* r = play_cursor[t];
   if (r && r->x == position) {
-    if (!song.mute[t] && r->key != NO_CHANGE) {
+    if (!song.mute[t].load(std::memory_order_relaxed) && r->key != NO_CHANGE) {
       output->PlayMelody(r->key, VOICE_PLAY, t, track.freq, track.pipi);
       remaining_length[t] = r->length;
     }
@@ -83,14 +83,15 @@ void PlayDrumTrack(const Song& song, int j, int32_t position) {
   int d = j - MELODY_TRACK_COUNT;
   const Note* r = play_cursor[j];
   if (!r || r->x != position) return;
-  if (r->key != NO_CHANGE && !song.mute[j]) output->PlayDrum(r->key, d);
+  if (r->key != NO_CHANGE && !song.mute[j].load(std::memory_order_relaxed)) output->PlayDrum(r->key, d);
   if (r->pan != NO_CHANGE) output->SetDrumPan(r->pan, d);
   if (r->volume != NO_CHANGE) output->SetDrumVolume(r->volume, d);
   play_cursor[j] = r->next;
 }
 
 void FollowView(const SongInfo& info, int32_t position, int32_t steps_per_measure) {
-  if (!SmoothScroll && !(position % steps_per_measure == 0 && int64_t(position) + 1 != info.loop_end)) return;
+  if (!SmoothScroll.load(std::memory_order_relaxed) &&
+      !(position % steps_per_measure == 0 && int64_t(position) + 1 != info.loop_end)) return;
   uint32_t now = sequencer_clock();
   if (now - last_follow_time < FOLLOW_THROTTLE_MS) return;
   playback_display.PostFollow(position == info.loop_end ? info.loop_start : position);
@@ -98,7 +99,7 @@ void FollowView(const SongInfo& info, int32_t position, int32_t steps_per_measur
 }
 
 void ClickMetronome(const SongInfo& info, int32_t position, int32_t steps_per_measure) {
-  if (!Metronome || info.wait < METRONOME_MIN_WAIT) return;
+  if (!Metronome.load(std::memory_order_relaxed) || info.wait < METRONOME_MIN_WAIT) return;
   if (position % steps_per_measure == 0) {
     output->PlayClick(METRONOME_MEASURE);
   } else if (position % info.steps_per_beat == 0) {
@@ -122,6 +123,20 @@ void SeekPlayPosition(int32_t x) {
 
 void ResetFollowThrottle() { last_follow_time = ~0u; }
 
+// The step runs on the audio thread while the user interface goes on. What it
+// reads that the interface may change during playback, and how each crosses:
+//   Song::mute[16]            mute boxes, Solo, the group buttons: atomic, relaxed
+//                             (a group change may reach the step half done for
+//                             one step, which nobody can hear)
+//   Metronome, SmoothScroll   their menu items: atomic, relaxed
+//   the voices                previews and stopping: the voice lock, then the
+//                             mixer lock, each held for one short operation
+//   the one-shot player       the About sound: the player's lock
+//   playback_display          the Start button's zeros: atomic
+// Everything else it reads (the header, the note lists, the play cursors and
+// the loop-start cursors, the follow throttle, the output) changes only while
+// no step runs: TimerStart and TimerStop take the mixer's step lock, which
+// orders those writes before the first step and after the last.
 void SequencerTick() {
   const Song& song = TheSong();
   const SongInfo& info = song.info;

@@ -1,10 +1,9 @@
 // Note starts and releases, pan and volume, previews. Every operation holds
-// the voice lock for its whole length (PreviewNote only while it touches the
-// buffers) and does nothing when no output is open.
+// the voice lock for its whole length and does nothing when no output is open.
 #include "sound/voices.h"
 
-#include <chrono>
-#include <thread>
+#include <algorithm>
+#include <cstdint>
 
 #include "sound/voice_state.h"
 
@@ -172,24 +171,20 @@ SoundBuffer StartMelodyPreview(VoiceState& v, int key, int track, int freq, int 
 
 }  // namespace
 
+// The mixer ends the preview at its frame, so the caller (a click on the
+// user-interface thread) returns at once and the length is exact in frames.
 void PreviewNote(int key, int track, int freq, int time_ms) {
   if (!IsKey(key) || !IsTrack(track)) return;
-  auto start = std::chrono::steady_clock::now();
-  SoundBuffer buffer;
-  {
-    std::lock_guard<std::mutex> hold(VoiceLock());
-    VoiceState* v = OpenVoices();
-    if (!v) return;
-    if (track >= MELODY_TRACKS) {
-      TriggerDrum(*v, key, track - MELODY_TRACKS, true);
-      return;
-    }
-    buffer = StartMelodyPreview(*v, key, track, freq, 0);
-  }
-  std::this_thread::sleep_until(start + std::chrono::milliseconds(time_ms));
   std::lock_guard<std::mutex> hold(VoiceLock());
-  // The output may have been closed while we waited; the handle is then dead.
-  if (VoiceState* v = OpenVoices()) v->mixer->Stop(buffer);
+  VoiceState* v = OpenVoices();
+  if (!v) return;
+  if (track >= MELODY_TRACKS) {
+    TriggerDrum(*v, key, track - MELODY_TRACKS, true);
+    return;
+  }
+  SoundBuffer buffer = StartMelodyPreview(*v, key, track, freq, 0);
+  const uint64_t frames = uint64_t(std::max(time_ms, 0)) * v->mixer->OutputRate() / 1000;
+  v->mixer->StopAfter(buffer, uint32_t(std::min<uint64_t>(frames, UINT32_MAX)));
 }
 
 void StartPreview(int key, int track, int freq, int alternate) {

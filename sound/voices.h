@@ -25,7 +25,8 @@ void SetMelodyVolume(int volume, int track);
 void SetDrumPan(int pan, int drum_voice);
 void SetDrumVolume(int volume, int drum_voice);
 
-// Previews and stopping, from the user-interface thread.
+// Previews and stopping, from the user-interface thread. PreviewNote returns
+// at once; its melody preview stops after time_ms of mixed output.
 void PreviewNote(int key, int track, int freq, int time_ms);
 void StartPreview(int key, int track, int freq, int alternate);
 void StopPreview(int key, int track, int alternate);

@@ -250,26 +250,31 @@ TEST_F(Voices, PreviewsUseTheirOwnVolumeAndLeaveTheTrackStateAlone) {
   EXPECT_EQ(State(DrumBuffer(4)).position, 0u);
 }
 
+// The preview returns at once and sounds for its time in output frames: 20 ms
+// are 960 frames at 48000 Hz.
 TEST_F(Voices, PreviewNoteSoundsForItsTimeThenStops) {
   PreviewNote(36, 1, 1000, 20);
   SoundBufferState s = State(MelodyBuffer(1, 3, 0));
-  EXPECT_FALSE(s.playing);
+  EXPECT_TRUE(s.playing);
   EXPECT_EQ(s.volume, PREVIEW_VOLUME);
   EXPECT_EQ(s.frequency, MelodyRate(3, 0, 1000));
-  PreviewNote(36, 9, 1000, 1000);  // a drum preview returns at once
+  RenderFrames(SoundMixer(), 959);
+  EXPECT_TRUE(State(MelodyBuffer(1, 3, 0)).playing);
+  RenderFrames(SoundMixer(), 1);
+  EXPECT_FALSE(State(MelodyBuffer(1, 3, 0)).playing);
+  PreviewNote(36, 9, 1000, 1000);  // a drum preview plays its sample out
   EXPECT_TRUE(State(DrumBuffer(1)).playing);
 }
 
-// While a preview note waits out its time, the sequencer's voice operations
-// must go on: the wait holds no lock.
-TEST_F(Voices, PreviewNoteWaitsWithoutHoldingTheVoiceLock) {
-  SoundBuffer previewed = MelodyBuffer(1, 3, 0);  // looked up under the voice lock, so ahead
-  std::thread preview([] { PreviewNote(36, 1, 1000, 1000); });
-  while (!State(previewed).playing) std::this_thread::yield();
-  PlayMelody(48, VOICE_PLAY, 2, 1000, 0);  // takes the voice lock
-  EXPECT_TRUE(State(previewed).playing) << "the voice lock was held while waiting";
-  preview.join();
-  EXPECT_FALSE(State(previewed).playing);
+// A held piano key on the buffer a click previewed a moment before is not cut
+// off when the click's time runs out, and the sequencer's voices go on.
+TEST_F(Voices, APreviewsEndLeavesLaterStartsAlone) {
+  SoundBuffer previewed = MelodyBuffer(1, 3, 0);
+  PreviewNote(36, 1, 1000, 10);
+  StartPreview(36, 1, 1000, 0);
+  PlayMelody(48, VOICE_PLAY, 2, 1000, 0);
+  RenderFrames(SoundMixer(), 4800);
+  EXPECT_TRUE(State(previewed).playing);
   EXPECT_TRUE(State(MelodyBuffer(2, 4, 0)).playing);
 }
 
