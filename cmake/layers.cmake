@@ -3,11 +3,12 @@
 # include folder of its own that holds links to the headers of its layer and
 # the layers below and nothing else, so an include that runs upward does not
 # compile ("No such file or directory"), and a call that runs upward does not
-# link. Subfolders (sound/sdl/, shell/gui/) are not part of their folder's
-# layer: they sit above it.
+# link. Subfolders (sound/sdl/, shell/gui/, dialogs/gui/) are not part of
+# their folder's layer: they sit above it. A layer with no sources yet is an
+# empty link in the chain.
 #
 # Lowest first; keep this list and the picture in the README's Layout in step.
-set(KANTIVA_LAYERS base resources model sound files edit view shell)
+set(KANTIVA_LAYERS base resources model sound files edit view dialogs shell)
 
 # kantiva_layer(NAME) makes the library kantiva_NAME from NAME/*.cpp, linked to
 # the layer just below it.
@@ -31,11 +32,17 @@ function(kantiva_layer name)
   endforeach()
   # Generated sources include their folder's headers through the same view.
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${name}/*.cpp)
-  add_library(kantiva_${name} STATIC ${sources})
-  target_include_directories(kantiva_${name} PRIVATE ${view})
+  set(link PUBLIC)
+  if(sources)
+    add_library(kantiva_${name} STATIC ${sources})
+    target_include_directories(kantiva_${name} PRIVATE ${view})
+  else()
+    add_library(kantiva_${name} INTERFACE)
+    set(link INTERFACE)
+  endif()
   if(index GREATER 0)
     math(EXPR below "${index} - 1")
     list(GET KANTIVA_LAYERS ${below} lower_name)
-    target_link_libraries(kantiva_${name} PUBLIC kantiva_${lower_name})
+    target_link_libraries(kantiva_${name} ${link} kantiva_${lower_name})
   endif()
 endfunction()
