@@ -1,6 +1,6 @@
 # Kantiva as an installed desktop program: both programs, the desktop entry,
 # the song file type, the icons, the AppStream metainfo, the manual pages and
-# the built-in theme images.
+# the built-in theme images. The Debian package is made by cmake/package.cmake.
 include(GNUInstallDirs)
 
 set(KANTIVA_APP_ID org.kantiva.Kantiva)
@@ -65,3 +65,5 @@ install(DIRECTORY ${KANTIVA_STAGE}/themes/ DESTINATION ${CMAKE_INSTALL_DATADIR}/
 add_test(NAME install_layout
   COMMAND bash ${CMAKE_SOURCE_DIR}/tests/install/install_layout_test.sh
     ${CMAKE_COMMAND} ${CMAKE_BINARY_DIR} ${PROJECT_VERSION})
+
+include(${CMAKE_CURRENT_LIST_DIR}/package.cmake)
