@@ -3,7 +3,6 @@
 # the built-in theme images. The Debian package is made by cmake/package.cmake.
 include(GNUInstallDirs)
 
-set(KANTIVA_APP_ID org.kantiva.Kantiva)
 # What is made at build time only to be installed.
 set(KANTIVA_STAGE ${CMAKE_BINARY_DIR}/install-data)
 set(KANTIVA_DESKTOP_SOURCE ${CMAKE_SOURCE_DIR}/desktop)

@@ -1,5 +1,6 @@
 // kantiva: the desktop music editor.
 #include <QApplication>
+#include <QIcon>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -52,6 +53,10 @@ int main(int argc, char** argv) {
   // Whole scale factors only, so the piano roll's pixels stay crisp.
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
   QApplication app(argc, argv);
+  // The desktop matches the window to the installed entry and icon; run from
+  // the build folder the icon theme has no such icon and Qt's default stays.
+  QGuiApplication::setDesktopFileName(KANTIVA_APP_ID);
+  QApplication::setWindowIcon(QIcon::fromTheme(KANTIVA_APP_ID));
   std::string command_line = CommandLineOf(argc, argv);
   int code = 0;
   {
