@@ -15,12 +15,6 @@ std::string EnvText(const char* name) {
   return value ? std::string(value) : std::string();
 }
 
-std::string ExecutableFolder() {
-  std::string exe = ExecutablePath();
-  size_t slash = exe.find_last_of('/');
-  return slash == std::string::npos ? std::string() : exe.substr(0, slash);
-}
-
 bool FolderIsWritable(const std::string& folder) {
   return !folder.empty() && access(folder.c_str(), W_OK) == 0;
 }
@@ -40,6 +34,29 @@ std::string ExecutablePath() {
   return error ? std::string() : path.string();
 }
 
+std::string ExecutableFolder() {
+  std::string exe = ExecutablePath();
+  size_t slash = exe.find_last_of('/');
+  return slash == std::string::npos ? std::string() : exe.substr(0, slash);
+}
+
+std::string InstallPrefixOf(const std::string& exe_folder) {
+  // The extra separator makes "PREFIX/bin/" and "PREFIX/bin" the same folder.
+  const fs::path folder = fs::path(exe_folder + "/").lexically_normal().parent_path();
+  if (folder.filename() != "bin") return "";
+  const fs::path prefix = folder.parent_path();
+  return IsExistingFolder((prefix / "share/kantiva").string()) ? prefix.string() : "";
+}
+
+std::string InstalledThemesFolder(const std::string& exe_folder) {
+  const std::string prefix = InstallPrefixOf(exe_folder.empty() ? ExecutableFolder() : exe_folder);
+  return prefix.empty() ? "" : prefix + "/share/kantiva/themes";
+}
+
+bool KeepsFilesBesideProgram(const std::string& exe_folder) {
+  return FolderIsWritable(exe_folder) && InstallPrefixOf(exe_folder).empty();
+}
+
 std::string IniPathForExecutable(const std::string& executable) {
   size_t n = executable.size();
   if (n >= 4) {
@@ -54,7 +71,7 @@ std::string SettingsFilePath() {
   std::string forced = EnvText("KANTIVA_SETTINGS");
   if (!forced.empty()) return forced;
   std::string exe = ExecutablePath();
-  if (!exe.empty() && FolderIsWritable(ExecutableFolder())) return IniPathForExecutable(exe);
+  if (!exe.empty() && KeepsFilesBesideProgram(ExecutableFolder())) return IniPathForExecutable(exe);
   std::string folder = XdgFolder("XDG_CONFIG_HOME", ".config");
   MakeFolders(folder);
   return folder + "/kantiva.ini";

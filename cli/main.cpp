@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cli/command.h"
+#include "kantiva_version.h"
 #include "model/song.h"
 #include "sound/song_voices.h"
 
@@ -16,7 +17,9 @@ std::vector<CliCommand>& Commands() {
 }
 
 void PrintHelp(FILE* out) {
-  std::fprintf(out, "Usage: kantiva-cli COMMAND [ARGUMENTS]\n\nCommands:\n");
+  std::fprintf(out,
+               "Usage: kantiva-cli COMMAND [ARGUMENTS]\n"
+               "       kantiva-cli --help | --version\n\nCommands:\n");
   auto commands = Commands();
   std::sort(commands.begin(), commands.end(),
             [](const CliCommand& a, const CliCommand& b) { return std::strcmp(a.name, b.name) < 0; });
@@ -39,6 +42,10 @@ int main(int argc, char** argv) {
       !std::strcmp(argv[1], "help")) {
     PrintHelp(stdout);
     return argc < 2 ? 1 : 0;
+  }
+  if (!std::strcmp(argv[1], "--version")) {
+    std::printf("kantiva-cli %s\n", KANTIVA_VERSION);
+    return 0;
   }
   for (const auto& c : Commands()) {
     if (!std::strcmp(c.name, argv[1])) {

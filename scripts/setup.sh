@@ -11,10 +11,14 @@ KANTIVA_PACKAGES=(
   libsndfile1-dev       # audio export (WAV, FLAC, Ogg Vorbis)
   libgtest-dev libgmock-dev libbenchmark-dev
 )
+# What package.sh needs on top: CPack reads the programs' libraries with
+# dpkg-shlibdeps and file. The test suite skips the package test without them.
+KANTIVA_PACKAGING_PACKAGES=(dpkg-dev file)
 
-kantiva_install_packages() {
-  local missing=()
-  for pkg in "${KANTIVA_PACKAGES[@]}"; do
+kantiva_install_packages() {  # kantiva_install_packages [PACKAGE...], default KANTIVA_PACKAGES
+  local missing=() wanted=("$@")
+  [ ${#wanted[@]} -eq 0 ] && wanted=("${KANTIVA_PACKAGES[@]}")
+  for pkg in "${wanted[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
       missing+=("$pkg")
     fi

@@ -1,8 +1,7 @@
 #include "view/themes.h"
 
-#include <unistd.h>
-
 #include <cstdlib>
+#include <filesystem>
 
 #include "model/song.h"
 #include "base/paths.h"
@@ -16,12 +15,6 @@ std::string CurrentThemePath;
 
 namespace {
 
-std::string RunningProgramFolder() {
-  const std::string exe = ExecutablePath();
-  const size_t slash = exe.rfind('/');
-  return slash == std::string::npos ? "" : exe.substr(0, slash);
-}
-
 std::string UserDataThemes() {
   const char* xdg = std::getenv("XDG_DATA_HOME");
   if (xdg && *xdg == '/') return std::string(xdg) + "/kantiva/themes";
@@ -29,11 +22,28 @@ std::string UserDataThemes() {
   return std::string(home ? home : "") + "/.local/share/kantiva/themes";
 }
 
+void AppendThemesOf(const std::string& folder, bool read_only, std::vector<ThemeEntry>& out) {
+  if (folder.empty()) return;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    if (entry.is_directory(error)) {
+      out.push_back({entry.path().filename().string(), entry.path().string(), read_only});
+    }
+  }
+}
+
 }  // namespace
 
+std::vector<ThemeEntry> ListThemes(const std::string& exe_folder) {
+  std::vector<ThemeEntry> themes;
+  AppendThemesOf(ThemesFolder(exe_folder), false, themes);
+  AppendThemesOf(InstalledThemesFolder(exe_folder), true, themes);
+  return themes;
+}
+
 std::string ThemesFolder(const std::string& exe_folder) {
-  const std::string folder = exe_folder.empty() ? RunningProgramFolder() : exe_folder;
-  if (!folder.empty() && access(folder.c_str(), W_OK) == 0) return folder + "/themes";
+  const std::string folder = exe_folder.empty() ? ExecutableFolder() : exe_folder;
+  if (KeepsFilesBesideProgram(folder)) return folder + "/themes";
   return UserDataThemes();
 }
 

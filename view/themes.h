@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "view/button_images.h"
 #include "view/pixel_buffer.h"
@@ -14,10 +15,21 @@ extern std::string CurrentThemePath;
 constexpr size_t THEME_PATH_MAX = 260;
 constexpr const char* THEME_FILE_EXTENSION = ".pbm";
 
-// The folder holding the theme folders: "themes" beside the executable when
-// that folder is writable, else $XDG_DATA_HOME/kantiva/themes
+// The folder holding the user's theme folders: "themes" beside the executable
+// when KeepsFilesBesideProgram (base/paths.h), else $XDG_DATA_HOME/kantiva/themes
 // (~/.local/share/kantiva/themes). exe_folder "" means the running program's.
 std::string ThemesFolder(const std::string& exe_folder = "");
+// A theme the Themes dialog offers: a folder of the user's themes folder, or
+// one that came with the installed program (read_only: it lives under
+// PREFIX/share/kantiva/themes, InstalledThemesFolder in base/paths.h).
+struct ThemeEntry {
+  std::string name;  // the folder's plain name, as listed
+  std::string path;  // its full path, what CurrentThemePath becomes
+  bool read_only;
+};
+// The user's themes, then the installed ones, each in the order the folder
+// listing returns them; files and missing folders are left out.
+std::vector<ThemeEntry> ListThemes(const std::string& exe_folder = "");
 // Makes the themes folder if it is missing; true when it exists afterwards.
 bool CreateThemesFolder(const std::string& exe_folder = "");
 // The start-up check: a CurrentThemePath that is not an existing folder is emptied.

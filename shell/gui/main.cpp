@@ -1,8 +1,12 @@
 // kantiva: the desktop music editor.
 #include <QApplication>
+#include <QIcon>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
+#include "kantiva_version.h"
 #include "shell/gui/desktop_program.h"
 
 namespace {
@@ -17,9 +21,31 @@ std::string CommandLineOf(int argc, char** argv) {
   return line;
 }
 
+constexpr const char* USAGE =
+    "Usage: kantiva [SONG.kan]\n"
+    "       kantiva --help | --version\n"
+    "\n"
+    "Starts the Kantiva music editor, opening SONG.kan when it is given.\n"
+    "KANTIVA_SETTINGS=FILE.ini names the settings file; see kantiva(1).\n";
+
+// --help and --version answer on the terminal, without a display.
+bool AnswersOnTerminal(int argc, char** argv) {
+  if (argc != 2) return false;
+  if (!std::strcmp(argv[1], "--help") || !std::strcmp(argv[1], "-h")) {
+    std::fputs(USAGE, stdout);
+    return true;
+  }
+  if (!std::strcmp(argv[1], "--version")) {
+    std::printf("kantiva %s\n", KANTIVA_VERSION);
+    return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (AnswersOnTerminal(argc, argv)) return 0;
   // Ctrl+C in the terminal and the system's TERM end the program as they end
   // any other; the audio library would otherwise turn them into events that
   // nobody reads.
@@ -27,6 +53,10 @@ int main(int argc, char** argv) {
   // Whole scale factors only, so the piano roll's pixels stay crisp.
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
   QApplication app(argc, argv);
+  // The desktop matches the window to the installed entry and icon; run from
+  // the build folder the icon theme has no such icon and Qt's default stays.
+  QGuiApplication::setDesktopFileName(KANTIVA_APP_ID);
+  QApplication::setWindowIcon(QIcon::fromTheme(KANTIVA_APP_ID));
   std::string command_line = CommandLineOf(argc, argv);
   int code = 0;
   {

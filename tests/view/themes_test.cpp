@@ -4,7 +4,9 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
+#include "base/paths.h"
 #include "view/bmp.h"
 #include "view/builtin_images.h"
 #include "view/renderer.h"
@@ -265,6 +267,70 @@ TEST_F(ThemeTest, ThemesLiveBesideAWritableProgramElseInTheUserData) {
   EXPECT_EQ(ThemesFolder(locked), folder.path() + "/data/kantiva/themes");
   EXPECT_TRUE(CreateThemesFolder(locked));
   EXPECT_TRUE(fs::is_directory(folder.path() + "/data/kantiva/themes"));
+  if (old) setenv("XDG_DATA_HOME", saved.c_str(), 1);
+  else unsetenv("XDG_DATA_HOME");
+}
+
+// An installed program's folder may be writable (the superuser runs it), yet
+// its themes go to the user's data folder and its own come read-only.
+TEST_F(ThemeTest, InstalledProgramKeepsThemesOutOfItsPrefix) {
+  const std::string prefix = folder.path() + "/usr";
+  fs::create_directories(prefix + "/bin");
+  fs::create_directories(prefix + "/share/kantiva/themes");
+  fs::create_directories(folder.path() + "/build/bin");  // "bin" without share/kantiva
+  const char* old = std::getenv("XDG_DATA_HOME");
+  const std::string saved = old ? old : "";
+  setenv("XDG_DATA_HOME", (folder.path() + "/data").c_str(), 1);
+  const std::string user_themes = folder.path() + "/data/kantiva/themes";
+  struct Case {
+    std::string exe_folder, prefix, installed_themes, themes;
+  } cases[] = {
+      {prefix + "/bin", prefix, prefix + "/share/kantiva/themes", user_themes},
+      {prefix + "/bin/", prefix, prefix + "/share/kantiva/themes", user_themes},
+      {prefix + "/./bin", prefix, prefix + "/share/kantiva/themes", user_themes},
+      {folder.path() + "/build/bin", "", "", folder.path() + "/build/bin/themes"},
+      {prefix, "", "", prefix + "/themes"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.exe_folder);
+    EXPECT_EQ(InstallPrefixOf(c.exe_folder), c.prefix);
+    EXPECT_EQ(InstalledThemesFolder(c.exe_folder), c.installed_themes);
+    EXPECT_EQ(KeepsFilesBesideProgram(c.exe_folder), c.prefix.empty());
+    EXPECT_EQ(ThemesFolder(c.exe_folder), c.themes);
+  }
+  if (old) setenv("XDG_DATA_HOME", saved.c_str(), 1);
+  else unsetenv("XDG_DATA_HOME");
+}
+
+// The Themes dialog's list: the user's own themes, which may be changed, then
+// those the installed program brought, read-only; plain files are no themes.
+TEST_F(ThemeTest, ListsTheUsersThemesThenTheInstalledOnes) {
+  const std::string prefix = folder.path() + "/usr";
+  fs::create_directories(prefix + "/bin");
+  fs::create_directories(prefix + "/share/kantiva/themes/Built-in");
+  std::ofstream(prefix + "/share/kantiva/themes/README.txt") << "not a theme";
+  const char* old = std::getenv("XDG_DATA_HOME");
+  const std::string saved = old ? old : "";
+  setenv("XDG_DATA_HOME", (folder.path() + "/data").c_str(), 1);
+  const std::string user_themes = folder.path() + "/data/kantiva/themes";
+  EXPECT_EQ(ListThemes(prefix + "/bin").size(), 1u) << "the user's folder does not exist yet";
+  fs::create_directories(user_themes + "/Mine");
+  std::ofstream(user_themes + "/notes.txt") << "not a theme";
+
+  const std::vector<ThemeEntry> themes = ListThemes(prefix + "/bin");
+  ASSERT_EQ(themes.size(), 2u);
+  EXPECT_EQ(themes[0].name, "Mine");
+  EXPECT_EQ(themes[0].path, user_themes + "/Mine");
+  EXPECT_FALSE(themes[0].read_only);
+  EXPECT_EQ(themes[1].name, "Built-in");
+  EXPECT_EQ(themes[1].path, prefix + "/share/kantiva/themes/Built-in");
+  EXPECT_TRUE(themes[1].read_only);
+  // Run from a build folder, only the themes beside the program are listed.
+  fs::create_directories(folder.path() + "/build/themes/Beside");
+  const std::vector<ThemeEntry> beside = ListThemes(folder.path() + "/build");
+  ASSERT_EQ(beside.size(), 1u);
+  EXPECT_EQ(beside[0].name, "Beside");
+  EXPECT_FALSE(beside[0].read_only);
   if (old) setenv("XDG_DATA_HOME", saved.c_str(), 1);
   else unsetenv("XDG_DATA_HOME");
 }

@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# Builds the Debian package from the build folder into a throw-away folder and
+# checks it as the package manager would see it: its name and version, the
+# libraries it depends on, every file below /usr and owned by root, and
+# kantiva-cli answering from an unpacked copy. lintian checks it too when it
+# is installed. Without the Debian packaging tools it skips (exit 77).
+#   package_test.sh CPACK BUILD_DIR VERSION
+set -euo pipefail
+cpack=$1 build=$2 version=$3
+has() { command -v "$1" >/dev/null 2>&1; }
+for tool in dpkg-deb dpkg-shlibdeps; do
+  has $tool || { echo "skipped: $tool is not installed"; exit 77; }
+done
+out=$(mktemp -d /tmp/kantiva-package-XXXXXX)
+trap 'rm -rf "$out"' EXIT
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+"$cpack" --config "$build/CPackConfig.cmake" -G DEB -B "$out" >"$out/cpack.log" 2>&1 ||
+  { cat "$out/cpack.log"; exit 1; }
+deb=$out/kantiva_${version}_$(dpkg --print-architecture).deb
+[ -f "$deb" ] || { ls "$out"; echo "FAIL: no $(basename "$deb")"; exit 1; }
+
+[ "$(dpkg-deb --field "$deb" Package)" = kantiva ] || fail "the package is not called kantiva"
+[ "$(dpkg-deb --field "$deb" Version)" = "$version" ] || fail "the package version is not $version"
+depends=$(dpkg-deb --field "$deb" Depends)
+needed=(libc6 libstdc++6 libsdl2 libsndfile1)
+gui=0
+[ -x "$build/kantiva" ] && gui=1 && needed+=(libqt6widgets6)
+for library in "${needed[@]}"; do
+  grep -q "$library" <<<"$depends" || fail "Depends lacks $library: $depends"
+done
+
+contents=$(dpkg-deb --contents "$deb")
+id=org.kantiva.Kantiva
+expected=(
+  ./usr/bin/kantiva-cli
+  ./usr/share/mime/packages/$id.xml
+  ./usr/share/icons/hicolor/scalable/apps/$id.svg
+  ./usr/share/icons/hicolor/48x48/apps/$id.png
+  ./usr/share/man/man1/kantiva-cli.1.gz
+  ./usr/share/kantiva/themes/Built-in/MUSIC.pbm
+  ./usr/share/doc/kantiva/copyright
+)
+[ $gui = 1 ] && expected+=(./usr/bin/kantiva ./usr/share/applications/$id.desktop
+  ./usr/share/metainfo/$id.metainfo.xml ./usr/share/man/man1/kantiva.1.gz)
+for file in "${expected[@]}"; do
+  awk '{print $6}' <<<"$contents" | grep -qx -- "$file" || fail "the package lacks $file"
+done
+outside=$(awk '{print $6}' <<<"$contents" | grep -v -e '^\./$' -e '^\./usr/' || true)
+[ -z "$outside" ] || fail "files outside /usr: $outside"
+owners=$(awk '$2 != "root/root" {print $6}' <<<"$contents")
+[ -z "$owners" ] || fail "files not owned by root: $owners"
+
+root=$out/root
+dpkg-deb -x "$deb" "$root"
+[ "$("$root/usr/bin/kantiva-cli" --version)" = "kantiva-cli $version" ] ||
+  fail "the unpacked kantiva-cli does not answer --version"
+
+if has lintian; then
+  # Errors fail the test; warnings are shown.
+  report=$(lintian --tag-display-limit 0 "$deb" 2>&1 || true)
+  [ -n "$report" ] && echo "$report"
+  grep -q '^E: ' <<<"$report" && fail "lintian reports errors"
+else
+  echo "skipped: lintian (not installed)"
+fi
+
+[ $failures -eq 0 ] || exit 1
+echo "the package is complete"

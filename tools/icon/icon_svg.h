@@ -1,0 +1,6 @@
+// The icon's shapes as a scalable SVG document.
+#pragma once
+
+#include <string>
+
+std::string IconSvg();
