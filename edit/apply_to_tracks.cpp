@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "edit/playing.h"
+#include "edit/edit_guard.h"
 #include "edit/selection.h"
 #include "edit/volume_curves.h"
 #include "base/preferences.h"
@@ -60,7 +60,9 @@ void ApplyOp(Song& song, EditRange range, int op) {
 }  // namespace
 
 void ApplyToTracks(Song& song, int amount, int which, int op) {
-  if (playing || amount == 0) return;
+  // The commands take an EditGuard; the driver keeps the rule for its other
+  // callers too, so no path changes the song under the sequencer.
+  if (!SongEditsAllowed() || amount == 0) return;
   EditRange range{};
   range.from = 0;
   range.to = SongEnd(song.info);

@@ -1,7 +1,7 @@
 // The main window's commands: menu items and keyboard shortcuts share one
-// number space and reach their effects through one routine, which lets only
-// track selection, mutes, the copy toolbar toggle and zoom through while the
-// song plays.
+// number space and reach their rows of the command table through one routine,
+// which lets through while the song plays only the rows that say so (track
+// selection, mutes, the copy toolbar toggle and zoom).
 #pragma once
 
 #include <string>

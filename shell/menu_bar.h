@@ -1,5 +1,5 @@
-// The main window's menu bar as data: every item's text, command number and
-// state as the program ships it.
+// The main window's menu bar as a tree, made from the command table's rows:
+// every item's text, command number and state as the program ships it.
 #pragma once
 
 #include <vector>

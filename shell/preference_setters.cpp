@@ -1,5 +1,6 @@
 #include "shell/preference_setters.h"
 
+#include "shell/command_table.h"
 #include "shell/copy_bar_text.h"
 #include "base/preferences.h"
 #include "shell/shell_ui.h"
@@ -12,9 +13,9 @@ struct SetterEffect {
   bool updates_indicators;
 };
 
-void Apply(std::atomic<int>& flag, int value, int menu_item, SetterEffect effect) {
+void Apply(std::atomic<int>& flag, int value, SetterEffect effect) {
   flag = value == -1 ? 1 - flag : value;
-  TheShellUi().CheckMenuItem(menu_item, flag != 0);
+  TheShellUi().CheckMenuItem(MenuItemChecking(flag), flag != 0);
   if (effect.renders) RenderView();
   if (effect.updates_indicators) UpdateCopyBarIndicators();
 }
@@ -25,19 +26,19 @@ constexpr SetterEffect NOTHING_MORE{false, false};
 
 }  // namespace
 
-void SetGridMode(int v) { Apply(GridMode, v, CMD_GRID_MODE, INDICATORS); }
-void SetAlwaysCurrent(int v) { Apply(AlwaysCurrent, v, CMD_ALWAYS_CURRENT, INDICATORS); }
-void SetDrawDouble(int v) { Apply(DrawDouble, v, CMD_DRAW_DOUBLE, RENDER_AND_INDICATORS); }
-void SetDragMode(int v) { Apply(DragMode, v, CMD_DRAG_MODE, RENDER_AND_INDICATORS); }
-void SetEnablePlaying(int v) { Apply(EnablePlaying, v, CMD_ENABLE_PLAYING, INDICATORS); }
-void SetQuitMessage(int v) { Apply(QuitMessage, v, CMD_QUIT_MESSAGE, INDICATORS); }
+void SetGridMode(int v) { Apply(GridMode, v, INDICATORS); }
+void SetAlwaysCurrent(int v) { Apply(AlwaysCurrent, v, INDICATORS); }
+void SetDrawDouble(int v) { Apply(DrawDouble, v, RENDER_AND_INDICATORS); }
+void SetDragMode(int v) { Apply(DragMode, v, RENDER_AND_INDICATORS); }
+void SetEnablePlaying(int v) { Apply(EnablePlaying, v, INDICATORS); }
+void SetQuitMessage(int v) { Apply(QuitMessage, v, INDICATORS); }
 void SetSlideOverlapNoteMode(int v) {
-  Apply(SlideOverlapNoteMode, v, CMD_SLIDE_OVERLAP, RENDER_AND_INDICATORS);
+  Apply(SlideOverlapNoteMode, v, RENDER_AND_INDICATORS);
 }
 void SetEnablePressNoteStretch(int v) {
-  Apply(EnablePressNoteStretch, v, CMD_PRESS_NOTE_STRETCH, RENDER_AND_INDICATORS);
+  Apply(EnablePressNoteStretch, v, RENDER_AND_INDICATORS);
 }
-void SetNoteEnlarge(int v) { Apply(NoteEnlarge, v, CMD_NOTE_ENLARGE, NOTHING_MORE); }
-void SetMetronome(int v) { Apply(Metronome, v, CMD_METRONOME, INDICATORS); }
-void SetSmoothScroll(int v) { Apply(SmoothScroll, v, CMD_SMOOTH_SCROLL, INDICATORS); }
-void SetAutosave(int v) { Apply(autosave, v, CMD_AUTOSAVE, INDICATORS); }
+void SetNoteEnlarge(int v) { Apply(NoteEnlarge, v, NOTHING_MORE); }
+void SetMetronome(int v) { Apply(Metronome, v, INDICATORS); }
+void SetSmoothScroll(int v) { Apply(SmoothScroll, v, INDICATORS); }
+void SetAutosave(int v) { Apply(autosave, v, INDICATORS); }

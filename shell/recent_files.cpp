@@ -24,8 +24,8 @@ std::string RecentMenuLabel(int slot, const std::string& text) {
 
 void SetRecentMenuItem(int slot, const std::string& text, bool greyed) {
   if (slot < 0 || slot >= RECENT_FILE_COUNT) return;
-  TheShellUi().SetMenuItemText(CMD_RECENT_FIRST + slot, RecentMenuLabel(slot, text));
-  TheShellUi().EnableMenuItem(CMD_RECENT_FIRST + slot, !greyed);
+  TheShellUi().SetMenuItemText(RecentFileItem(slot), RecentMenuLabel(slot, text));
+  TheShellUi().EnableMenuItem(RecentFileItem(slot), !greyed);
 }
 
 void RefreshRecentMenu() {

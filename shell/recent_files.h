@@ -5,9 +5,9 @@
 #include <array>
 #include <string>
 
+#include "shell/command_ids.h"
 #include "shell/settings.h"
 
-constexpr int CMD_RECENT_FIRST = 40124;  // slot i is menu item 40124 + i
 constexpr const char* RECENT_EMPTY_MARK = "@";
 
 extern std::array<std::string, RECENT_FILE_COUNT> recent_files;
@@ -21,7 +21,7 @@ std::string RecentMenuLabel(int slot, const std::string& text);
 void LoadRecentFiles(const Settings& settings);
 // Puts the slots, empty marks included, into the settings to be written.
 void SaveRecentFiles(Settings& settings);
-// Labels item 40124 + slot from `text` and enables or greys it.
+// Labels the item of the slot (RecentFileItem) from `text` and enables or greys it.
 void SetRecentMenuItem(int slot, const std::string& text, bool greyed);
 void RefreshRecentMenu();
 // Moves `path` to the front (letter case counts), pushing the oldest out.

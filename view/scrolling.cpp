@@ -77,7 +77,7 @@ void ScrollHorizontal(int code, int32_t thumb) {
     default: break;
   }
   ShowViewPosition();
-  if (!playing) SeekPlayPosition(x);
+  if (!playing) SeekPlayPosition(x);  // the player follows the view only while stopped
   PushHorizontalBar();
   RenderAndInvalidateAll();
 }

@@ -25,7 +25,7 @@ class ViewHost {
   // Copy bar: status line (control 1074) and hint line (control 1117).
   virtual void SetCopyBarStatus(const char* text) { (void)text; }
   virtual void SetCopyBarHint(const char* text) { (void)text; }
-  // Menu items Zoom In (40282) and Zoom Out (40283): false = greyed.
+  // Menu items Zoom In and Zoom Out: false = greyed.
   virtual void SetZoomMenuState(bool zoom_in_enabled, bool zoom_out_enabled) {
     (void)zoom_in_enabled; (void)zoom_out_enabled;
   }

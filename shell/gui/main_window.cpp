@@ -13,12 +13,12 @@
 #include <QTimer>
 #include <QWidgetAction>
 
-#include "edit/playing.h"
+#include "edit/edit_guard.h"
 #include "shell/command_routing.h"
 #include "shell/document.h"
 #include "shell/gui/view_canvas.h"
 #include "shell/lifecycle.h"
-#include "shell/preference_setters.h"
+#include "shell/command_table.h"
 #include "view/scrolling.h"
 
 namespace {
@@ -26,15 +26,10 @@ namespace {
 constexpr int MIN_WIDTH = 420;
 constexpr int MIN_HEIGHT = 480;
 
+// The items that show a preference flag carry its check mark.
 bool IsPreferenceItem(int command) {
-  static const int items[] = {CMD_GRID_MODE,     CMD_ALWAYS_CURRENT,     CMD_DRAW_DOUBLE,
-                              CMD_DRAG_MODE,     CMD_ENABLE_PLAYING,     CMD_QUIT_MESSAGE,
-                              CMD_SLIDE_OVERLAP, CMD_PRESS_NOTE_STRETCH, CMD_NOTE_ENLARGE,
-                              CMD_METRONOME,     CMD_SMOOTH_SCROLL,      CMD_AUTOSAVE};
-  for (int item : items) {
-    if (item == command) return true;
-  }
-  return false;
+  const CommandRow* row = FindMenuCommand(command);
+  return row != nullptr && row->checks != nullptr;
 }
 
 // A label item that cannot be chosen, drawn like ordinary menu text. The menu
@@ -221,11 +216,11 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
-  if (accepting_drops_ && !playing && event->mimeData()->hasUrls()) event->acceptProposedAction();
+  if (accepting_drops_ && SongEditsAllowed() && event->mimeData()->hasUrls()) event->acceptProposedAction();
 }
 
 void MainWindow::dropEvent(QDropEvent* event) {
-  if (!accepting_drops_ || playing) return;
+  if (!accepting_drops_ || !SongEditsAllowed()) return;
   const QList<QUrl> urls = event->mimeData()->urls();
   if (urls.isEmpty()) return;
   event->acceptProposedAction();
@@ -234,6 +229,7 @@ void MainWindow::dropEvent(QDropEvent* event) {
   // The drop ends first, so a question about unsaved changes does not keep
   // the program the file came from waiting.
   QTimer::singleShot(0, this, [path] {
-    if (!playing) DropFileCommand(QFile::encodeName(path).toStdString());
+    EditGuard replace(UndoStep::None);
+    if (!replace.Refused()) DropFileCommand(QFile::encodeName(path).toStdString());
   });
 }

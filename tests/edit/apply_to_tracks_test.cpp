@@ -6,6 +6,7 @@
 #include "edit/apply_to_tracks.h"
 #include "edit/edit_commands.h"
 #include "edit_fixture.h"
+#include "shell/command_table.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ class ApplyToTracksTest : public EditTest {
   void FillAllTracks() {
     for (int t = 0; t < TRACK_COUNT; ++t) FillTrack(*song, t, {At(0), At(100), At(200)});
   }
-  void Run(const OperationCommand& c) {
+  void Run(const TrackOperation& c) {
     ApplyToTracks(*song, c.amount, c.which, c.op);
     EXPECT_LISTS_VALID();
   }
@@ -129,7 +130,7 @@ TEST_F(ApplyToTracksTest, AllTracksSelectionTakesTheCurrentGroupOnlyUnderAlwaysC
     sel_start = 50;
     sel_end = 150;
     AlwaysCurrent = c.always_current;
-    Run(*FindOperationCommand(c.command));
+    Run(*FindCommand(c.command)->operation);
     for (int t = 0; t < TRACK_COUNT; ++t) {
       const bool changes = (t < MELODY_TRACK_COUNT) == c.melody_changes;
       EXPECT_EQ(Volumes(t), (std::vector<int>{200, changes ? 205 : 200, 200}))
@@ -144,7 +145,7 @@ TEST_F(ApplyToTracksTest, SelectionOnTheCurrentTrackNarrowsTheRange) {
   sel_track = 5;
   sel_start = 100;
   sel_end = 200;
-  Run(*FindOperationCommand(40049));
+  Run(*FindCommand(40049)->operation);
   EXPECT_EQ(Pans(5), (std::vector<int>{6, 7, 7}));
 }
 
@@ -155,7 +156,7 @@ TEST_F(ApplyToTracksTest, SelectionOnAnotherTrackAppliesToTheWholeSong) {
   sel_track = 3;
   sel_start = 100;
   sel_end = 100;
-  Run(*FindOperationCommand(40049));  // Pan Right of the current track
+  Run(*FindCommand(40049)->operation);  // Pan Right of the current track
   EXPECT_EQ(Pans(5), (std::vector<int>{7, 7, 7, 6}));
 }
 
@@ -163,7 +164,7 @@ TEST_F(ApplyToTracksTest, ALongLoopReachesTheLastStep) {
   // 16 steps per measure times this loop end is far past 32 bits.
   song->info.loop_end = 1 << 30;
   FillTrack(*song, 0, {At(0), At(2'000'000'000), At(2'147'483'647)});
-  Run(*FindOperationCommand(40053));
+  Run(*FindCommand(40053)->operation);
   EXPECT_EQ(Keys(0), (std::vector<int>{41, 41, 41}));
 }
 
@@ -173,7 +174,7 @@ TEST_F(ApplyToTracksTest, NoSongRangeBeforeTheLoopEnd) {
     song->Reset();
     song->info.loop_end = loop_end;
     FillTrack(*song, 0, {At(0), At(5)});
-    Run(*FindOperationCommand(40053));
+    Run(*FindCommand(40053)->operation);
     EXPECT_EQ(Keys(0), (std::vector<int>{40, 40})) << "loop end " << loop_end;
   }
 }

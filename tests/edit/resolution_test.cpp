@@ -4,6 +4,7 @@
 
 #include "edit/edit_commands.h"
 #include "edit_fixture.h"
+#include "shell/command_table.h"
 
 namespace {
 
@@ -135,7 +136,7 @@ TEST_F(ResolutionTest, FactorsThatAreRefused) {
 
 TEST_F(ResolutionTest, CommandPutsTheViewAndThePlayerBackAtTheStart) {
   FillTrack(*song, 0, {At(9, 2)});
-  RunResolutionCommand(*song, *FindResolutionCommand(40094));
+  RunResolutionChange(*song, *FindCommand(40094)->resolution);
   EXPECT_EQ(TrackRecords(*song, 0), Records{At(3, 1)});
   EXPECT_EQ(host.scroll_x, 0);
   EXPECT_EQ(host.seek_position, 0);

@@ -7,11 +7,43 @@
 #include <vector>
 
 #include "edit/apply_to_tracks.h"
-#include "edit_fixture.h"
+#include "edit/playing.h"
+#include "edit/selection.h"
 #include "shell/accelerators.h"
+#include "shell/command_table.h"
 #include "shell/menu_bar.h"
+#include "../edit/edit_fixture.h"
 
 namespace {
+
+// The Operations rows (the edits below the volume shapes' op codes).
+std::vector<const CommandRow*> OperationRows() {
+  std::vector<const CommandRow*> rows;
+  for (const CommandRow& row : CommandTable()) {
+    if (row.operation && row.operation->op < OP_FIRST_CURVE) rows.push_back(&row);
+  }
+  return rows;
+}
+
+const TrackOperation* FindOperationCommand(int number) {
+  const CommandRow* row = FindCommand(number);
+  if (row == nullptr || !row->operation || row->operation->op >= OP_FIRST_CURVE) return nullptr;
+  return &*row->operation;
+}
+
+// The op of a Note Volume row, which always runs once on the current track.
+int NoteVolumeOp(int number) {
+  const CommandRow* row = FindCommand(number);
+  if (row == nullptr || !row->operation || row->operation->op < OP_FIRST_CURVE) return -1;
+  EXPECT_EQ(row->operation->amount, 1) << number;
+  EXPECT_EQ(row->operation->which, CURRENT_TRACK) << number;
+  return row->operation->op;
+}
+
+const ResolutionChange* FindResolutionCommand(int number) {
+  const CommandRow* row = FindCommand(number);
+  return row != nullptr && row->resolution ? &*row->resolution : nullptr;
+}
 
 TEST(EditCommandsTest, OperationsMenuRows) {
   struct Row {
@@ -26,13 +58,14 @@ TEST(EditCommandsTest, OperationsMenuRows) {
       {40062, 40141, 1, -1, 0},    {40063, 40142, -1, -1, 0},   {40064, 40070, 5, -2, 1},
       {40065, 40071, -5, -2, 1},
   };
-  EXPECT_EQ(OPERATION_COMMANDS.size(), std::size(rows));
+  EXPECT_EQ(OperationRows().size(), std::size(rows));
   for (const Row& row : rows) {
     for (int number : {row.command, row.key}) {
       if (number == 0) continue;
-      const OperationCommand* c = FindOperationCommand(number);
+      const TrackOperation* c = FindOperationCommand(number);
       ASSERT_NE(c, nullptr) << number;
-      EXPECT_EQ(c->command, row.command);
+      EXPECT_EQ(FindCommand(number)->id, row.command);
+      EXPECT_EQ(FindCommand(number)->shortcut.sends, row.key);
       EXPECT_EQ(c->amount, row.amount) << number;
       EXPECT_EQ(c->which, row.which) << number;
       EXPECT_EQ(c->op, row.op) << number;
@@ -92,16 +125,19 @@ TEST(EditCommandsTest, EveryMenuItemIsDispatchedAndEveryCommandIsInTheMenu) {
       }
     }
   }
-  for (const OperationCommand& c : OPERATION_COMMANDS) EXPECT_TRUE(in_menu.count(c.command)) << c.command;
-  for (const ResolutionCommand& c : RESOLUTION_COMMANDS) EXPECT_TRUE(in_menu.count(c.command)) << c.command;
+  for (const CommandRow& c : CommandTable()) {
+    if (c.operation || c.resolution) {
+      EXPECT_TRUE(in_menu.count(c.id)) << c.id;
+    }
+  }
 }
 
 TEST(EditCommandsTest, EveryShortcutOfTheseCommandsIsDispatched) {
   std::set<int> shortcuts;
   for (const Accelerator& a : AcceleratorTable()) shortcuts.insert(a.command);
-  for (const OperationCommand& c : OPERATION_COMMANDS) {
-    if (c.key_command != 0) {
-      EXPECT_TRUE(shortcuts.count(c.key_command)) << c.key_command;
+  for (const CommandRow* c : OperationRows()) {
+    if (c->shortcut.sends != 0) {
+      EXPECT_TRUE(shortcuts.count(c->shortcut.sends)) << c->shortcut.sends;
     }
   }
   // Ctrl+0 .. Ctrl+9 and Ctrl+Alt+0 .. Ctrl+Alt+3 shape volumes; Ctrl+Alt+4 ..
@@ -114,7 +150,7 @@ TEST(EditCommandsTest, EveryShortcutOfTheseCommandsIsDispatched) {
 }
 
 TEST(EditCommandsTest, ResolutionCommands) {
-  const ResolutionCommand* c = FindResolutionCommand(40093);
+  const ResolutionChange* c = FindResolutionCommand(40093);
   ASSERT_NE(c, nullptr);
   EXPECT_FALSE(c->increase);
   EXPECT_EQ(c->factor, 2);
@@ -126,6 +162,15 @@ TEST(EditCommandsTest, ResolutionCommands) {
 }  // namespace
 
 namespace {
+
+// Runs the row's own handler, past the routing, so that the edit guard alone
+// keeps the song still while playing. False when the number is no song edit.
+bool RunEditCommand(int number) {
+  const CommandRow* row = FindCommand(number);
+  if (row == nullptr || !(row->operation || row->resolution)) return false;
+  row->run();
+  return true;
+}
 
 // The commands run on the program's song, each as one undo step.
 class RunEditCommandTest : public ::testing::Test {

@@ -1,0 +1,521 @@
+#include "shell/command_table.h"
+
+#include "base/catalogue.h"
+#include "base/message_box.h"
+#include "base/preferences.h"
+#include "edit/apply_to_tracks.h"
+#include "edit/edit_guard.h"
+#include "model/song.h"
+#include "model/undo.h"
+#include "shell/accelerators.h"
+#include "shell/command_ids.h"
+#include "shell/command_routing.h"
+#include "shell/copy_bar_text.h"
+#include "shell/document.h"
+#include "shell/lifecycle.h"
+#include "shell/mute_boxes.h"
+#include "shell/player.h"
+#include "shell/preference_setters.h"
+#include "shell/recent_files.h"
+#include "shell/shell_ui.h"
+#include "shell/track_select.h"
+#include "sound/voices.h"
+#include "view/renderer.h"
+#include "view/scrolling.h"
+#include "view/selection_view.h"
+
+CommandRow CommandRow::Keys(int key, unsigned modifiers, int sends) const {
+  CommandRow row = *this;
+  row.shortcut = {key, modifiers, sends};
+  return row;
+}
+CommandRow CommandRow::Hint(int text_id) const {
+  CommandRow row = *this;
+  row.hint = text_id;
+  return row;
+}
+CommandRow CommandRow::LiveHint(std::function<std::string()> hint) const {
+  CommandRow row = *this;
+  row.live_hint = std::move(hint);
+  return row;
+}
+CommandRow CommandRow::Run(std::function<void()> handler) const {
+  CommandRow row = *this;
+  row.run = std::move(handler);
+  return row;
+}
+CommandRow CommandRow::Operation(int amount, int which, int op) const {
+  CommandRow row = *this;
+  row.operation = TrackOperation{amount, which, op};
+  row.run = [operation = *row.operation] { RunTrackOperation(operation); };
+  return row;
+}
+CommandRow CommandRow::Resolution(bool increase, int factor) const {
+  CommandRow row = *this;
+  row.resolution = ResolutionChange{increase, factor};
+  row.run = [change = *row.resolution] { RunResolutionChange(change); };
+  return row;
+}
+CommandRow CommandRow::Checks(const std::atomic<int>& flag) const {
+  CommandRow row = *this;
+  row.checks = &flag;
+  return row;
+}
+CommandRow CommandRow::WhilePlaying() const {
+  CommandRow row = *this;
+  row.while_playing = true;
+  return row;
+}
+CommandRow CommandRow::Pending() const {
+  CommandRow row = *this;
+  row.built = false;
+  return row;
+}
+
+namespace {
+
+constexpr unsigned CTRL = MOD_CTRL;
+constexpr unsigned SHIFT = MOD_SHIFT;
+constexpr unsigned ALT = MOD_ALT;
+constexpr unsigned CS = MOD_CTRL | MOD_SHIFT;
+constexpr unsigned CA = MOD_CTRL | MOD_ALT;
+constexpr int F(int n) { return KEY_F1 + n - 1; }
+constexpr int NUMPAD(int n) { return KEY_NUMPAD0 + n; }
+
+CommandRow Row(int id, MenuPlace place, const char* text = "") {
+  CommandRow row;
+  row.id = id;
+  row.place = place;
+  row.text = text;
+  return row;
+}
+CommandRow Popup(const char* text) { return Row(0, MenuPlace::Popup, text); }
+CommandRow PopupEnd() { return Row(0, MenuPlace::PopupEnd); }
+CommandRow Separator() { return Row(0, MenuPlace::Separator); }
+CommandRow Item(int id, const char* text) { return Row(id, MenuPlace::Item, text); }
+CommandRow Greyed(int id, const char* text) { return Row(id, MenuPlace::Greyed, text); }
+CommandRow Label(int id, const char* text) { return Row(id, MenuPlace::Label, text); }
+CommandRow KeyOnly(int id, int key, unsigned modifiers) {
+  return Row(id, MenuPlace::None).Keys(key, modifiers);
+}
+
+// Commands that replace or restore the whole song rather than edit it: no
+// undo step of their own, but never while playing.
+std::function<void()> Replacing(std::function<void()> command) {
+  return [command = std::move(command)] {
+    EditGuard guard(UndoStep::None);
+    if (!guard.Refused()) command();
+  };
+}
+
+void RenderAndRepaint() {
+  RenderView();
+  TheShellUi().RepaintView();
+}
+
+// Undo and Redo, then the follow-up: render, repaint, the Wait field.
+void UndoFollowUp() {
+  RenderAndRepaint();
+  TheShellUi().SetTrackBarWait(std::to_string(static_cast<int>(TheSong().info.wait)));
+}
+
+void RebuildNoteMemoryCommand() {
+  EditGuard edit;
+  if (edit.Refused()) return;
+  if (ShowMessage(nullptr, 27, 41, MSG_OKCANCEL | MSG_ICONQUESTION | MSG_DEFBUTTON2) ==
+      MSG_RESULT_OK) {
+    TheSong().RebuildNoteMemory();
+    ShowMessage(nullptr, 28, 36, MSG_OK);
+  } else {
+    ShowMessage(nullptr, 3, 36, MSG_OK);
+  }
+  RenderAndRepaint();
+}
+
+void FileMenu(std::vector<CommandRow>& t) {
+  static const char* const slot_texts[RECENT_FILE_COUNT] = {"  1", "  2", "  3", "  4", "  5",
+                                                            "  6", "  7", "  8", "  9", "  0"};
+  t.push_back(Popup("&File"));
+  t.push_back(
+      Item(40011, "&New\tCtrl+Alt+I").Keys('I', CA, 40266).Run(Replacing([] { NewCommand(); })));
+  t.push_back(
+      Item(40007, "&Open...\tCtrl+O").Keys('O', CTRL, 40022).Run(Replacing([] { OpenCommand(); })));
+  t.push_back(Separator());
+  t.push_back(
+      Item(40016, "&Save\tCtrl+S").Keys('S', CTRL, 40023).Run([] { SaveCommand(); }).LiveHint([] {
+        return song_path;
+      }));
+  t.push_back(Item(40006, "Save &As...\tCtrl+Shift+S").Keys('S', CS, 40024).Hint(81).Run([] {
+    SaveAsCommand();
+  }));
+  t.push_back(Separator());
+  t.push_back(Label(40262, "Export"));
+  t.push_back(Item(40259, "  MIDI File (*.mid) (&M)...\tCtrl+Alt+M")
+                  .Keys('M', CA, 40264)
+                  .Hint(79)
+                  .Pending());
+  t.push_back(Separator());
+  t.push_back(Label(40135, "Recent Files"));
+  for (int slot = 0; slot < RECENT_FILE_COUNT; ++slot) {
+    t.push_back(Item(RecentFileItem(slot), slot_texts[slot])
+                    .Run(Replacing([slot] { OpenRecentCommand(slot); }))
+                    .LiveHint([slot] { return recent_files[slot]; }));
+  }
+  t.push_back(Separator());
+  t.push_back(Item(40008, "&Quit").Hint(82).Run([] { QuitSequence(); }));
+  t.push_back(PopupEnd());
+}
+
+void SongConfigurationMenu(std::vector<CommandRow>& t) {
+  t.push_back(Popup("&Song Configuration"));
+  t.push_back(Item(40005, "&Instruments...\tF1").Keys(F(1), 0, 40027).Hint(83).Pending());
+  t.push_back(Item(1002, "Song &Properties...\tF2").Keys(F(2), 0, 40044).Hint(84).Pending());
+  t.push_back(Item(40020, "&Default Pan/Volume...\tF3").Keys(F(3), 0, 40045).Hint(85).Pending());
+  t.push_back(Separator());
+  t.push_back(Item(40017, "&Memory Usage...").Hint(88).Pending());
+  t.push_back(PopupEnd());
+}
+
+void EditMenu(std::vector<CommandRow>& t) {
+  t.push_back(Popup("&Edit"));
+  t.push_back(Greyed(CMD_UNDO, "&Undo\tCtrl+Z").Keys('Z', CTRL, 40107).Run(Replacing([] {
+    UndoCommand();
+    UndoFollowUp();
+  })));
+  t.push_back(Greyed(CMD_REDO, "&Redo\tCtrl+Y").Keys('Y', CTRL, 40109).Run(Replacing([] {
+    RedoCommand();
+    UndoFollowUp();
+  })));
+  t.push_back(Separator());
+  t.push_back(Item(40110, "Select &All\tCtrl+A").Keys('A', CTRL, 40112).Run(SelectAll));
+  t.push_back(Item(40111, "&Deselect\tCtrl+D").Keys('D', CTRL, 40113).Run(ClearSelection));
+  t.push_back(Separator());
+  t.push_back(Item(40012, "&Copy...\tCtrl+F2").Keys(F(2), CTRL, 40047).Pending());
+  t.push_back(Item(40019, "&Bulk Copy...\tCtrl+F3").Keys(F(3), CTRL, 40048).Pending());
+  t.push_back(Separator());
+  t.push_back(Item(40013, "&Pan...\tCtrl+F4").Keys(F(4), CTRL, 40073).Pending());
+  t.push_back(Item(40015, "&Volume...\tF4").Keys(F(4), 0, 40072).Pending());
+  t.push_back(Item(40014, "&Transpose...\tShift+F4").Keys(F(4), SHIFT, 40074).Pending());
+  t.push_back(Separator());
+  t.push_back(Item(40010, "&Delete...\tCtrl+Del").Keys(KEY_DELETE, CTRL, 40046).Pending());
+  t.push_back(Item(40257, "&Swap Tracks...\tShift+Ctrl+F4").Keys(F(4), CS, 40260).Pending());
+  t.push_back(PopupEnd());
+}
+
+// The shapes of the two Note Volume menus, slot by slot; the last five slots
+// are empty and stay greyed.
+constexpr const char* VOLUME_SHAPES[] = {
+    "  (&1) Fade Out (very slow)",
+    "  (&2) Fade Out (slow)",
+    "  (&3) Fade Out (linear)",
+    "  (&4) Fade Out (fast)",
+    "  (&5) Fade Out (very fast)",
+    "  (&6) Default Value",
+    "  (&7) Fade Out (s-curve)",
+    "  (&8) Fade Out (small, at end)",
+    "  (&9) Tremolo Decay",
+    "  (&1) Random",
+    "  (&2) Fade From Start to End",
+    "  (&3) Fade In (slow)",
+    "  (&4) Fade In (linear)",
+    "  (&5) (none)",
+    "  (&6) (none)",
+    "  (&7) (none)",
+    "  (&8) (none)",
+    "  (&9) (none)",
+};
+constexpr int VOLUME_SHAPE_COUNT = 18;
+constexpr int VOLUME_SHAPES_NAMED = 13;
+constexpr int VOLUME_SHAPES_FIRST_BLOCK = 9;  // a separator follows the ninth
+
+// The Note Volume (2) items carry their shortcuts in the text: Ctrl+1 .. Ctrl+9
+// for the first block, Ctrl+Alt+0 .. Ctrl+Alt+3 for the named rest.
+std::string VolumeEventsText(int slot) {
+  std::string text = VOLUME_SHAPES[slot];
+  if (slot < VOLUME_SHAPES_FIRST_BLOCK) return text + "\tCtrl+" + std::to_string(slot + 1);
+  if (slot < VOLUME_SHAPES_NAMED)
+    return text + "\tCtrl+Alt+" + std::to_string(slot - VOLUME_SHAPES_FIRST_BLOCK);
+  return text;
+}
+
+CommandRow VolumeSlot(int id, const char* text, int slot, int op) {
+  const CommandRow row = slot < VOLUME_SHAPES_NAMED ? Item(id, text) : Greyed(id, text);
+  return row.Operation(1, CURRENT_TRACK, op);
+}
+
+void NoteVolumeMenus(std::vector<CommandRow>& t) {
+  static const std::vector<std::string> event_texts = [] {
+    std::vector<std::string> texts;
+    for (int slot = 0; slot < VOLUME_SHAPE_COUNT; ++slot) texts.push_back(VolumeEventsText(slot));
+    return texts;
+  }();
+  t.push_back(Popup("Note Volume (&1)"));
+  t.push_back(Label(40190, "Existing Notes Only").Hint(86));
+  for (int slot = 0; slot < VOLUME_SHAPE_COUNT; ++slot) {
+    if (slot == VOLUME_SHAPES_FIRST_BLOCK) t.push_back(Separator());
+    t.push_back(VolumeSlot(40191 + slot, VOLUME_SHAPES[slot], slot, OP_FIRST_CURVE + 1 + slot));
+  }
+  t.push_back(PopupEnd());
+  t.push_back(Popup("Note Volume (&2)"));
+  t.push_back(Label(40210, "Add Volume Events").Hint(87));
+  for (int slot = 0; slot < VOLUME_SHAPE_COUNT; ++slot) {
+    if (slot == VOLUME_SHAPES_FIRST_BLOCK) t.push_back(Separator());
+    CommandRow row =
+        VolumeSlot(40211 + slot, event_texts[slot].c_str(), slot, OP_FIRST_EVENTS + 1 + slot);
+    if (slot < VOLUME_SHAPES_FIRST_BLOCK)
+      row = row.Keys('1' + slot, CTRL, 40241 + slot);
+    else if (slot < VOLUME_SHAPES_NAMED)
+      row = row.Keys('0' + slot - VOLUME_SHAPES_FIRST_BLOCK, CA,
+                     40270 + slot - VOLUME_SHAPES_FIRST_BLOCK);
+    t.push_back(row);
+  }
+  t.push_back(Separator());
+  t.push_back(Item(40230, "Clear Volume Events\tCtrl+0")
+                  .Keys('0', CTRL, 40240)
+                  .Operation(1, CURRENT_TRACK, OP_FIRST_EVENTS + 20));
+  t.push_back(PopupEnd());
+}
+
+// Short names for the Operations rows' columns.
+constexpr int CURRENT = CURRENT_TRACK;
+constexpr int MELODY = MELODY_TRACKS;
+constexpr int DRUMS = DRUM_TRACKS;
+constexpr int PAN = OP_PAN;
+constexpr int STEP = OP_VOLUME_STEP;
+constexpr int SCALE = OP_VOLUME_SCALE;
+constexpr int KEY = OP_TRANSPOSE;
+
+void OperationsMenu(std::vector<CommandRow>& t) {
+  t.push_back(Popup("&Operations"));
+  t.push_back(Label(40145, "Current Track"));
+  t.push_back(
+      Item(40049, "  Pan &Right\tShift+Ctrl+R").Keys('R', CS, 40096).Operation(1, CURRENT, PAN));
+  t.push_back(
+      Item(40050, "  Pan &Left\tShift+Ctrl+L").Keys('L', CS, 40095).Operation(-1, CURRENT, PAN));
+  t.push_back(
+      Item(40250, "  Pan &Invert\tCtrl+Alt+R").Keys('R', CA, 40267).Operation(254, CURRENT, PAN));
+  t.push_back(Item(40051, "  Volume &Up\tF11").Keys(F(11), 0, 40066).Operation(5, CURRENT, STEP));
+  t.push_back(
+      Item(40057, "  Volume &Down\tF12").Keys(F(12), 0, 40067).Operation(-5, CURRENT, STEP));
+  t.push_back(Item(40182, "  Volume &Up (12.5%)\tShift+Ctrl+F11")
+                  .Keys(F(11), CS, 40183)
+                  .Operation(144, CURRENT, SCALE));
+  t.push_back(Item(40181, "  Volume &Down (12.5%)\tShift+Ctrl+F12")
+                  .Keys(F(12), CS, 40184)
+                  .Operation(112, CURRENT, SCALE));
+  t.push_back(
+      Item(40053, "  Transpose &Up\tShift+Ctrl+U").Keys('U', CS, 40097).Operation(1, CURRENT, KEY));
+  t.push_back(Item(40054, "  Transpose &Down\tShift+Ctrl+D")
+                  .Keys('D', CS, 40098)
+                  .Operation(-1, CURRENT, KEY));
+  t.push_back(Item(40055, "  Transpose &Up (Octave)\tCtrl+Alt+U")
+                  .Keys('U', CA, 40186)
+                  .Operation(12, CURRENT, KEY));
+  t.push_back(Item(40056, "  Transpose &Down (Octave)\tCtrl+Alt+D")
+                  .Keys('D', CA, 40185)
+                  .Operation(-12, CURRENT, KEY));
+  t.push_back(Separator());
+  t.push_back(Label(40146, "Melody Tracks"));
+  t.push_back(Item(40059, "  Pan &Right").Operation(1, MELODY, PAN));
+  t.push_back(Item(40058, "  Pan &Left").Operation(-1, MELODY, PAN));
+  t.push_back(
+      Item(40060, "  Volume &Up\tShift+F11").Keys(F(11), SHIFT, 40068).Operation(5, MELODY, STEP));
+  t.push_back(Item(40061, "  Volume &Down\tShift+F12")
+                  .Keys(F(12), SHIFT, 40069)
+                  .Operation(-5, MELODY, STEP));
+  t.push_back(
+      Item(40062, "  Transpose &Up\tShift+Ctrl+H").Keys('H', CS, 40141).Operation(1, MELODY, KEY));
+  t.push_back(Item(40063, "  Transpose &Down\tShift+Ctrl+N")
+                  .Keys('N', CS, 40142)
+                  .Operation(-1, MELODY, KEY));
+  t.push_back(Separator());
+  t.push_back(Label(40147, "Drum Tracks"));
+  t.push_back(
+      Item(40064, "  Volume &Up\tCtrl+F11").Keys(F(11), CTRL, 40070).Operation(5, DRUMS, STEP));
+  t.push_back(
+      Item(40065, "  Volume &Down\tCtrl+F12").Keys(F(12), CTRL, 40071).Operation(-5, DRUMS, STEP));
+  t.push_back(Separator());
+  t.push_back(Popup("&Change Resolution"));
+  t.push_back(Label(40265, "Note: Will remove notes that won't fit into new resolution").Hint(78));
+  t.push_back(Item(40091, "  Increase to 2x").Resolution(true, 2));
+  t.push_back(Item(40092, "  Increase to 3x").Resolution(true, 3));
+  t.push_back(Item(1, ""));  // the menu's own empty item, which does nothing
+  t.push_back(Item(40093, "  Reduce to 1/2x").Resolution(false, 2));
+  t.push_back(Item(40094, "  Reduce to 1/3x").Resolution(false, 3));
+  t.push_back(PopupEnd());
+  t.push_back(PopupEnd());
+}
+
+// A preference item: the setter toggles the flag and checks the item; `then`
+// redraws what the flag changes.
+CommandRow PreferenceItem(int id, const char* text, const std::atomic<int>& flag,
+                          void (*toggle)(int), void (*then)() = nullptr) {
+  return Item(id, text).Checks(flag).Run([toggle, then] {
+    toggle(-1);
+    if (then != nullptr) then();
+  });
+}
+
+void RepaintView() { TheShellUi().RepaintView(); }
+
+void PreferencesMenu(std::vector<CommandRow>& t) {
+  t.push_back(Popup("&Preferences"));
+  t.push_back(Label(40256, "View"));
+  t.push_back(
+      Item(CMD_ZOOM_IN, "  Zoom &In\tF7").Keys(F(7), 0, 40284).Hint(91).Run(ZoomIn).WhilePlaying());
+  t.push_back(Item(CMD_ZOOM_OUT, "  Zoom &Out\tF8")
+                  .Keys(F(8), 0, 40285)
+                  .Hint(92)
+                  .Run(ZoomOut)
+                  .WhilePlaying());
+  t.push_back(
+      PreferenceItem(40286, "  Extend &Note Heads", NoteEnlarge, SetNoteEnlarge, RenderAndRepaint));
+  t.push_back(
+      PreferenceItem(40121, "  Show &All Tracks\tCtrl+F9", DrawDouble, SetDrawDouble, RepaintView)
+          .Keys(F(9), CTRL, 40122)
+          .Hint(89));
+  t.push_back(PreferenceItem(40251, "  Slide Overlapping Notes\tShift+F9", SlideOverlapNoteMode,
+                             SetSlideOverlapNoteMode, RepaintView)
+                  .Keys(F(9), SHIFT, 40280)
+                  .Hint(90));
+  t.push_back(PreferenceItem(40291, "  &Playback Smooth Scrolling", SmoothScroll, SetSmoothScroll));
+  t.push_back(Separator());
+  t.push_back(Label(40256, "Window Dialog"));
+  t.push_back(Item(40104, "  Toggle &Edit Toolbar\tF9").Keys(F(9), 0, 40105).WhilePlaying().Run([] {
+    SetCopyBarShown(copy_bar_shown ? 0 : 1);
+  }));
+  t.push_back(PreferenceItem(40144, "  Confirm &Unsaved Changes", QuitMessage, SetQuitMessage));
+  t.push_back(Separator());
+  t.push_back(Label(40256, "Operations"));
+  t.push_back(PreferenceItem(40114, "  &Snap Selection to Beat Grid\tCtrl+G", GridMode, SetGridMode)
+                  .Keys('G', CTRL, 40115)
+                  .Hint(94));
+  t.push_back(PreferenceItem(40118, "  Always Select &Current Track\tCtrl+T", AlwaysCurrent,
+                             SetAlwaysCurrent, RenderAndRepaint)
+                  .Keys('T', CTRL, 40119)
+                  .Hint(95));
+  t.push_back(PreferenceItem(40139, "  &Drag Note to Extend\tCtrl+Alt+F9", DragMode, SetDragMode)
+                  .Keys(F(9), CA, 40140)
+                  .Hint(96));
+  t.push_back(PreferenceItem(40287, "  &Click Note to Extend\tCtrl+Alt+F10", EnablePressNoteStretch,
+                             SetEnablePressNoteStretch)
+                  .Keys(F(10), CA, 40288)
+                  .Hint(93));
+  t.push_back(
+      PreferenceItem(40143, "  Allow Keyboard During Playback(&P)", EnablePlaying, SetEnablePlaying)
+          .Hint(97));
+  t.push_back(Separator());
+  t.push_back(Label(40256, "Environment"));
+  t.push_back(Popup("  &Memory"));
+  t.push_back(Item(40103, "Rebuild Note &Memory").Hint(98).Run(RebuildNoteMemoryCommand));
+  t.push_back(Item(40138, "&Stop All Notes").Hint(99).Run(StopAllSounds));
+  t.push_back(Separator());
+  t.push_back(Item(40134, "&Clear Recent Files").Hint(100).Run(ClearRecentFiles));
+  t.push_back(PopupEnd());
+  // The preference is kept, the .pvi files beside the song are not built yet.
+  t.push_back(PreferenceItem(40255, "  &Auto Load/Save .pvi File", autosave, SetAutosave)
+                  .Hint(101)
+                  .Pending());
+  t.push_back(PreferenceItem(40289, "  &Metronome", Metronome, SetMetronome));
+  t.push_back(Item(40290, "  &Themes...").Pending());
+  t.push_back(PopupEnd());
+}
+
+void HelpMenu(std::vector<CommandRow>& t) {
+  t.push_back(Popup("&Help"));
+  t.push_back(Item(40100, "&Help...\tCtrl+Alt+H").Keys('H', CA, 40268).Hint(102).Pending());
+  t.push_back(Separator());
+  t.push_back(Item(40018, "&About Kantiva").Hint(103).Pending());
+  t.push_back(PopupEnd());
+}
+
+void PlayerAndCopyBarKeys(std::vector<CommandRow>& t) {
+  // Pointer editing at the pointer comes with the pointer tools.
+  t.push_back(KeyOnly(40025, 'P', 0).Pending());
+  t.push_back(KeyOnly(40026, 'O', 0).Pending());
+  t.push_back(KeyOnly(40137, KEY_HOME, CS).Run(Replacing([] { OpenRecentCommand(0); })));
+  t.push_back(KeyOnly(40101, KEY_RIGHT, ALT).Run([] { OnPlayerBarCommand(CMD_PLAYER_PLAY); }));
+  t.push_back(KeyOnly(40102, KEY_LEFT, ALT).Run([] { OnPlayerBarCommand(CMD_PLAYER_START); }));
+  t.push_back(KeyOnly(40123, KEY_LEFT, CTRL).Run([] { OnPlayerBarCommand(CMD_PLAYER_START); }));
+  // The copy toolbar's buttons come with the toolbar's operations.
+  const std::pair<int, int> copy_bar_buttons[] = {
+      {40173, NUMPAD(7)},  {40174, NUMPAD(8)},     {40175, NUMPAD(9)}, {40176, KEY_ADD},
+      {40177, KEY_DELETE}, {40179, KEY_BACKSPACE}, {40180, KEY_INSERT}};
+  for (auto [id, key] : copy_bar_buttons) t.push_back(KeyOnly(id, key, 0).Pending());
+  auto clear_status = [] {
+    ClearCopyBarStatus();
+    RenderAndRepaint();
+  };
+  t.push_back(KeyOnly(40172, KEY_DECIMAL, 0).Run(clear_status));
+  t.push_back(KeyOnly(40178, KEY_ESCAPE, 0).Run(clear_status));
+  t.push_back(KeyOnly(40136, KEY_SPACE, 0));  // the view takes Space itself
+  // Keypad 1 .. 6: plain, Shift, Ctrl and Ctrl+Shift. The plain and Ctrl
+  // numbers are the keypad's "+N" buttons; Shift and Ctrl+Shift do nothing.
+  for (int n = 1; n <= 6; ++n) {
+    const int first = 40148 + 4 * (n - 1);
+    t.push_back(KeyOnly(first, NUMPAD(n), 0).Pending());
+    t.push_back(KeyOnly(first + 1, NUMPAD(n), SHIFT));
+    t.push_back(KeyOnly(first + 2, NUMPAD(n), CTRL).Pending());
+    t.push_back(KeyOnly(first + 3, NUMPAD(n), CS));
+  }
+  // Ctrl+Alt+4 .. 9 would be the empty "(none)" shapes: nothing happens.
+  for (int n = 4; n <= 9; ++n) t.push_back(KeyOnly(40270 + n, '0' + n, CA));
+}
+
+void TrackKeys(std::vector<CommandRow>& t) {
+  const char* letters = "12345678QWERTYUI";
+  for (int track = 0; track < TRACK_COUNT; ++track) {
+    t.push_back(KeyOnly(SelectTrackKey(track), letters[track], 0).WhilePlaying().Run([track] {
+      SelectTrack(track);
+    }));
+    t.push_back(KeyOnly(MuteTrackKey(track), letters[track], SHIFT).WhilePlaying().Run([track] {
+      OnTrackBarCommand(mute_box_ids[track]);
+    }));
+  }
+}
+
+std::vector<CommandRow> BuildTable() {
+  std::vector<CommandRow> t;
+  FileMenu(t);
+  SongConfigurationMenu(t);
+  EditMenu(t);
+  NoteVolumeMenus(t);
+  t.push_back(Greyed(40254, "|"));
+  OperationsMenu(t);
+  PreferencesMenu(t);
+  HelpMenu(t);
+  PlayerAndCopyBarKeys(t);
+  TrackKeys(t);
+  return t;
+}
+
+bool IsCommand(const CommandRow& row) { return row.id != 0; }
+
+}  // namespace
+
+const std::vector<CommandRow>& CommandTable() {
+  static const std::vector<CommandRow> table = BuildTable();
+  return table;
+}
+
+const CommandRow* FindCommand(int number) {
+  for (const CommandRow& row : CommandTable()) {
+    if (!IsCommand(row)) continue;
+    if (row.id == number || (row.shortcut.key != 0 && row.shortcut.sends == number)) return &row;
+  }
+  return nullptr;
+}
+
+const CommandRow* FindMenuCommand(int id) {
+  for (const CommandRow& row : CommandTable()) {
+    if (IsCommand(row) && row.id == id) return &row;
+  }
+  return nullptr;
+}
+
+int MenuItemChecking(const std::atomic<int>& flag) {
+  for (const CommandRow& row : CommandTable()) {
+    if (row.checks == &flag) return row.id;
+  }
+  return 0;
+}

@@ -1,0 +1,67 @@
+#include "shell/command_table.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "shell/command_ids.h"
+
+namespace {
+
+std::set<int> NumbersOf(bool (*wanted)(const CommandRow&)) {
+  std::set<int> numbers;
+  for (const CommandRow& row : CommandTable()) {
+    if (row.id == 0 || !wanted(row)) continue;
+    numbers.insert(row.id);
+    if (row.shortcut.sends != 0) numbers.insert(row.shortcut.sends);
+  }
+  return numbers;
+}
+
+TEST(CommandTable, WhatIsNotBuiltYet) {
+  std::set<int> expected = {
+      40259, 40264,                              // MIDI export dialog
+      40005, 40027, 1002, 40044, 40020, 40045,   // song configuration dialogs
+      40017, 40290, 40100, 40268, 40018,         // small dialogs
+      40012, 40047, 40019, 40048, 40013, 40073,  // edit dialogs
+      40015, 40072, 40014, 40074, 40010, 40046, 40257, 40260,
+      40025, 40026,                                     // pointer editing at the pointer
+      40173, 40174, 40175, 40176, 40177, 40179, 40180,  // copy toolbar buttons
+      40255,                                            // .pvi files beside the song
+  };
+  for (int plus = 40148; plus <= 40170; plus += 2) expected.insert(plus);  // keypad "+N"
+  EXPECT_EQ(NumbersOf([](const CommandRow& row) { return !row.built; }), expected);
+}
+
+TEST(CommandTable, OnlyTracksMutesTheCopyBarAndZoomRunWhilePlaying) {
+  std::set<int> expected = {40104, 40105, CMD_ZOOM_IN, CMD_ZOOM_OUT, 40284, 40285};
+  for (int track = 0; track < 16; ++track) {
+    expected.insert(SelectTrackKey(track));
+    expected.insert(MuteTrackKey(track));
+  }
+  EXPECT_EQ(NumbersOf([](const CommandRow& row) { return row.while_playing; }), expected);
+}
+
+TEST(CommandTable, ShortcutNumbersAndItemNumbersNameOneRowEach) {
+  std::set<int> seen;
+  for (const CommandRow& row : CommandTable()) {
+    // The four "Preferences" section labels share one number, as do the layout rows.
+    if (row.id == 0 || row.place == MenuPlace::Label) continue;
+    EXPECT_TRUE(seen.insert(row.id).second) << row.id;
+    if (row.shortcut.sends != 0) {
+      EXPECT_TRUE(seen.insert(row.shortcut.sends).second) << row.shortcut.sends;
+    }
+  }
+}
+
+TEST(CommandTable, EveryPreferenceItemChecksItsOwnFlag) {
+  std::set<const std::atomic<int>*> flags;
+  for (const CommandRow& row : CommandTable()) {
+    if (row.checks == nullptr) continue;
+    EXPECT_TRUE(flags.insert(row.checks).second) << row.id;
+    EXPECT_EQ(MenuItemChecking(*row.checks), row.id);
+  }
+  EXPECT_EQ(flags.size(), 12u);
+}
+
+}  // namespace
