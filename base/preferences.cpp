@@ -1,5 +1,8 @@
 #include "base/preferences.h"
 
+#include <cstring>
+#include <limits>
+
 std::atomic<int> GridMode;
 std::atomic<int> AlwaysCurrent;
 std::atomic<int> DrawDouble;
@@ -15,16 +18,27 @@ std::atomic<int> autosave;
 
 namespace {
 
-struct PreferenceDefault {
-  std::atomic<int>* flag;
-  int value;
-};
+// A flag is kept as stored: the file may hold any number.
+constexpr int ANY_LOW = std::numeric_limits<int>::min();
+constexpr int ANY_HIGH = std::numeric_limits<int>::max();
+constexpr auto NOTHING = PreferenceRedraw::Nothing;
+constexpr auto INDICATORS = PreferenceRedraw::Indicators;
+constexpr auto VIEW = PreferenceRedraw::ViewAndIndicators;
 
-constexpr PreferenceDefault PREFERENCE_DEFAULTS[] = {
-    {&GridMode, 0},       {&AlwaysCurrent, 0},          {&DrawDouble, 1},
-    {&DragMode, 1},       {&EnablePlaying, 1},          {&QuitMessage, 1},
-    {&SlideOverlapNoteMode, 1}, {&EnablePressNoteStretch, 1}, {&NoteEnlarge, 1},
-    {&Metronome, 0},      {&SmoothScroll, 1},           {&autosave, 0},
+const Preference PREFERENCES[PREFERENCE_COUNT] = {
+    {&GridMode, "WINDOW", "GridMode", 0, ANY_LOW, ANY_HIGH, INDICATORS},
+    {&AlwaysCurrent, "WINDOW", "AlwaysCurrent", 0, ANY_LOW, ANY_HIGH, INDICATORS},
+    {&DrawDouble, "WINDOW", "DrawDouble", 1, ANY_LOW, ANY_HIGH, VIEW},
+    {&DragMode, "WINDOW", "DragMode", 1, ANY_LOW, ANY_HIGH, VIEW},
+    {&EnablePressNoteStretch, "WINDOW", "EnablePressNoteStretch", 1, ANY_LOW, ANY_HIGH, VIEW},
+    {&EnablePlaying, "WINDOW", "EnablePlaying", 1, ANY_LOW, ANY_HIGH, INDICATORS},
+    {&QuitMessage, "WINDOW", "QuitMessage", 1, ANY_LOW, ANY_HIGH, INDICATORS},
+    {&SlideOverlapNoteMode, "WINDOW", "SlideOverlapNoteMode", 1, ANY_LOW, ANY_HIGH, VIEW},
+    {nullptr, "WINDOW", "NoteWidth", 16, 4, 16, NOTHING},  // the zoom's range
+    {&NoteEnlarge, "WINDOW", "NoteEnlarge", 1, ANY_LOW, ANY_HIGH, NOTHING},
+    {&Metronome, "WINDOW", "Metronome", 0, ANY_LOW, ANY_HIGH, INDICATORS},
+    {&SmoothScroll, "WINDOW", "SmoothScroll", 1, ANY_LOW, ANY_HIGH, INDICATORS},
+    {&autosave, "INIT_PAN_VOL", "autosave", 0, ANY_LOW, ANY_HIGH, INDICATORS},
 };
 
 // The flags hold their defaults before main() runs, so code that never reads a
@@ -33,6 +47,24 @@ const bool preferences_initialised = (ResetPreferencesToDefaults(), true);
 
 }  // namespace
 
+std::span<const Preference> PreferenceTable() { return PREFERENCES; }
+
+int PreferenceIndex(const char* key) {
+  for (int i = 0; i < PREFERENCE_COUNT; ++i) {
+    if (std::strcmp(PREFERENCES[i].key, key) == 0) return i;
+  }
+  return -1;
+}
+
+const Preference* FindPreference(const std::atomic<int>& flag) {
+  for (const Preference& p : PREFERENCES) {
+    if (p.flag == &flag) return &p;
+  }
+  return nullptr;
+}
+
 void ResetPreferencesToDefaults() {
-  for (const PreferenceDefault& d : PREFERENCE_DEFAULTS) *d.flag = d.value;
+  for (const Preference& p : PREFERENCES) {
+    if (p.flag != nullptr) *p.flag = p.default_value;
+  }
 }

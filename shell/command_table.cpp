@@ -348,10 +348,10 @@ void OperationsMenu(std::vector<CommandRow>& t) {
 
 // A preference item: the setter toggles the flag and checks the item; `then`
 // redraws what the flag changes.
-CommandRow PreferenceItem(int id, const char* text, const std::atomic<int>& flag,
-                          void (*toggle)(int), void (*then)() = nullptr) {
-  return Item(id, text).Checks(flag).Run([toggle, then] {
-    toggle(-1);
+CommandRow PreferenceItem(int id, const char* text, std::atomic<int>& flag,
+                          void (*then)() = nullptr) {
+  return Item(id, text).Checks(flag).Run([&flag, then] {
+    SetPreference(flag, -1);
     if (then != nullptr) then();
   });
 }
@@ -368,42 +368,38 @@ void PreferencesMenu(std::vector<CommandRow>& t) {
                   .Hint(92)
                   .Run(ZoomOut)
                   .WhilePlaying());
-  t.push_back(
-      PreferenceItem(40286, "  Extend &Note Heads", NoteEnlarge, SetNoteEnlarge, RenderAndRepaint));
-  t.push_back(
-      PreferenceItem(40121, "  Show &All Tracks\tCtrl+F9", DrawDouble, SetDrawDouble, RepaintView)
-          .Keys(F(9), CTRL, 40122)
-          .Hint(89));
+  t.push_back(PreferenceItem(40286, "  Extend &Note Heads", NoteEnlarge, RenderAndRepaint));
+  t.push_back(PreferenceItem(40121, "  Show &All Tracks\tCtrl+F9", DrawDouble, RepaintView)
+                  .Keys(F(9), CTRL, 40122)
+                  .Hint(89));
   t.push_back(PreferenceItem(40251, "  Slide Overlapping Notes\tShift+F9", SlideOverlapNoteMode,
-                             SetSlideOverlapNoteMode, RepaintView)
+                             RepaintView)
                   .Keys(F(9), SHIFT, 40280)
                   .Hint(90));
-  t.push_back(PreferenceItem(40291, "  &Playback Smooth Scrolling", SmoothScroll, SetSmoothScroll));
+  t.push_back(PreferenceItem(40291, "  &Playback Smooth Scrolling", SmoothScroll));
   t.push_back(Separator());
   t.push_back(Label(40256, "Window Dialog"));
   t.push_back(Item(40104, "  Toggle &Edit Toolbar\tF9").Keys(F(9), 0, 40105).WhilePlaying().Run([] {
     SetCopyBarShown(copy_bar_shown ? 0 : 1);
   }));
-  t.push_back(PreferenceItem(40144, "  Confirm &Unsaved Changes", QuitMessage, SetQuitMessage));
+  t.push_back(PreferenceItem(40144, "  Confirm &Unsaved Changes", QuitMessage));
   t.push_back(Separator());
   t.push_back(Label(40256, "Operations"));
-  t.push_back(PreferenceItem(40114, "  &Snap Selection to Beat Grid\tCtrl+G", GridMode, SetGridMode)
+  t.push_back(PreferenceItem(40114, "  &Snap Selection to Beat Grid\tCtrl+G", GridMode)
                   .Keys('G', CTRL, 40115)
                   .Hint(94));
   t.push_back(PreferenceItem(40118, "  Always Select &Current Track\tCtrl+T", AlwaysCurrent,
-                             SetAlwaysCurrent, RenderAndRepaint)
+                             RenderAndRepaint)
                   .Keys('T', CTRL, 40119)
                   .Hint(95));
-  t.push_back(PreferenceItem(40139, "  &Drag Note to Extend\tCtrl+Alt+F9", DragMode, SetDragMode)
+  t.push_back(PreferenceItem(40139, "  &Drag Note to Extend\tCtrl+Alt+F9", DragMode)
                   .Keys(F(9), CA, 40140)
                   .Hint(96));
-  t.push_back(PreferenceItem(40287, "  &Click Note to Extend\tCtrl+Alt+F10", EnablePressNoteStretch,
-                             SetEnablePressNoteStretch)
+  t.push_back(PreferenceItem(40287, "  &Click Note to Extend\tCtrl+Alt+F10", EnablePressNoteStretch)
                   .Keys(F(10), CA, 40288)
                   .Hint(93));
   t.push_back(
-      PreferenceItem(40143, "  Allow Keyboard During Playback(&P)", EnablePlaying, SetEnablePlaying)
-          .Hint(97));
+      PreferenceItem(40143, "  Allow Keyboard During Playback(&P)", EnablePlaying).Hint(97));
   t.push_back(Separator());
   t.push_back(Label(40256, "Environment"));
   t.push_back(Popup("  &Memory"));
@@ -413,10 +409,8 @@ void PreferencesMenu(std::vector<CommandRow>& t) {
   t.push_back(Item(40134, "&Clear Recent Files").Hint(100).Run(ClearRecentFiles));
   t.push_back(PopupEnd());
   // The preference is kept, the .pvi files beside the song are not built yet.
-  t.push_back(PreferenceItem(40255, "  &Auto Load/Save .pvi File", autosave, SetAutosave)
-                  .Hint(101)
-                  .Pending());
-  t.push_back(PreferenceItem(40289, "  &Metronome", Metronome, SetMetronome));
+  t.push_back(PreferenceItem(40255, "  &Auto Load/Save .pvi File", autosave).Hint(101).Pending());
+  t.push_back(PreferenceItem(40289, "  &Metronome", Metronome));
   t.push_back(Item(40290, "  &Themes...").Pending());
   t.push_back(PopupEnd());
 }

@@ -28,34 +28,20 @@ Settings startup_settings;
 
 namespace {
 
-// The preferences of the WINDOW section: the settings field, the flag and its setter.
-struct PreferenceBinding {
-  int Settings::*setting;
-  const std::atomic<int>* flag;
-  void (*set)(int);
-};
-
-const PreferenceBinding WINDOW_PREFERENCES[] = {
-    {&Settings::grid_mode, &GridMode, SetGridMode},
-    {&Settings::always_current, &AlwaysCurrent, SetAlwaysCurrent},
-    {&Settings::draw_double, &DrawDouble, SetDrawDouble},
-    {&Settings::drag_mode, &DragMode, SetDragMode},
-    {&Settings::enable_playing, &EnablePlaying, SetEnablePlaying},
-    {&Settings::quit_message, &QuitMessage, SetQuitMessage},
-    {&Settings::slide_overlap_note_mode, &SlideOverlapNoteMode, SetSlideOverlapNoteMode},
-    {&Settings::enable_press_note_stretch, &EnablePressNoteStretch, SetEnablePressNoteStretch},
-    {&Settings::note_enlarge, &NoteEnlarge, SetNoteEnlarge},
-    {&Settings::metronome, &Metronome, SetMetronome},
-    {&Settings::smooth_scroll, &SmoothScroll, SetSmoothScroll},
-};
-
+// The preference flags come from the settings and go back into them; the
+// other rows of the table (NoteWidth) have owners of their own.
 void ApplyPreferences(const Settings& s) {
-  for (const PreferenceBinding& p : WINDOW_PREFERENCES) p.set(s.*p.setting);
+  for (size_t i = 0; i < PreferenceTable().size(); ++i) {
+    const Preference& p = PreferenceTable()[i];
+    if (p.flag != nullptr) SetPreference(*p.flag, s.preferences[i]);
+  }
 }
 
 void CollectPreferences(Settings& s) {
-  for (const PreferenceBinding& p : WINDOW_PREFERENCES) s.*p.setting = *p.flag;
-  s.autosave = autosave;
+  for (size_t i = 0; i < PreferenceTable().size(); ++i) {
+    const Preference& p = PreferenceTable()[i];
+    if (p.flag != nullptr) s.preferences[i] = *p.flag;
+  }
 }
 
 }  // namespace
@@ -73,7 +59,7 @@ const Settings& StartupBeforeWindows() {
   settings.midi_title = midi_title;
   ReadSettingsFile(ini_path, settings);
   startup_settings = settings;
-  NoteWidth = settings.note_width;
+  NoteWidth = settings.Preference("NoteWidth");
   midi_repeat = settings.midi_repeat;
   midi_author = settings.midi_author;
   midi_title = settings.midi_title;
@@ -96,7 +82,6 @@ void StartupAfterMainWindow(int screen_width, int screen_height) {
 
 void StartupAfterBars() {
   SetCopyBarShown(startup_settings.copy_bar_show);
-  SetAutosave(startup_settings.autosave);
   TheSong().Reset();
   UpdateZoomMenuState();
   LoadRecentFiles(startup_settings);
@@ -118,7 +103,7 @@ void SaveSettings() {
   Settings s = startup_settings;
   TheShellUi().FillWindowSettings(s);
   CollectPreferences(s);
-  s.note_width = NoteWidth;
+  s.Preference("NoteWidth") = NoteWidth;
   s.current_theme_path = CurrentThemePath;
   s.copy_bar_show = copy_bar_shown;
   s.midi_repeat = midi_repeat;

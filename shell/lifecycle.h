@@ -17,8 +17,8 @@ const Settings& StartupBeforeWindows();
 // and the skins, sound, the view's settings. The window layer then creates
 // and places the three bars.
 void StartupAfterMainWindow(int screen_width, int screen_height);
-// After the bars exist: copy toolbar, autosave, the empty song, zoom items,
-// recent files, preferences and the first render.
+// After the bars exist: copy toolbar, the empty song, zoom items, recent
+// files, the preferences (autosave among them) and the first render.
 void StartupAfterBars();
 // After the main window is shown: title, history, track bar fields, the
 // command-line song, and the end of the start-up timer resolution.

@@ -6,11 +6,10 @@
 #include <SimpleIni.h>
 
 #include <algorithm>
+#include <string_view>
 
 namespace {
 
-constexpr int NOTE_WIDTH_LOWEST = 4;
-constexpr int NOTE_WIDTH_HIGHEST = 16;
 constexpr size_t MIDI_TEXT_MAX = 255;
 constexpr size_t RECENT_TEXT_MAX = 256;
 constexpr size_t THEME_PATH_MAX = 260;
@@ -47,26 +46,29 @@ class SectionWriter {
   const char* section_;
 };
 
+void ReadPreferences(const CSimpleIniA& ini, Settings& s) {
+  for (size_t i = 0; i < PreferenceTable().size(); ++i) {
+    const Preference& p = PreferenceTable()[i];
+    int& value = s.preferences[i];
+    SectionReader(ini, p.section).Int(p.key, value);
+    value = std::clamp(value, p.lowest, p.highest);
+  }
+}
+
+void WritePreferences(CSimpleIniA& ini, const Settings& s, std::string_view section) {
+  for (size_t i = 0; i < PreferenceTable().size(); ++i) {
+    const Preference& p = PreferenceTable()[i];
+    if (p.section == section) SectionWriter(ini, p.section).Int(p.key, s.preferences[i]);
+  }
+}
+
 void ReadWindow(const CSimpleIniA& ini, Settings& s) {
   SectionReader window(ini, "WINDOW");
-  window.Int("NoteWidth", s.note_width);
-  s.note_width = std::clamp(s.note_width, NOTE_WIDTH_LOWEST, NOTE_WIDTH_HIGHEST);
   window.Int("left", s.window_left);
   window.Int("top", s.window_top);
   window.Int("right", s.window_width);
   window.Int("bottom", s.window_height);
   window.Int("WindowState", s.window_state);
-  window.Int("GridMode", s.grid_mode);
-  window.Int("AlwaysCurrent", s.always_current);
-  window.Int("DrawDouble", s.draw_double);
-  window.Int("DragMode", s.drag_mode);
-  window.Int("EnablePlaying", s.enable_playing);
-  window.Int("QuitMessage", s.quit_message);
-  window.Int("SlideOverlapNoteMode", s.slide_overlap_note_mode);
-  window.Int("EnablePressNoteStretch", s.enable_press_note_stretch);
-  window.Int("NoteEnlarge", s.note_enlarge);
-  window.Int("Metronome", s.metronome);
-  window.Int("SmoothScroll", s.smooth_scroll);
   window.Text("CurrentThemePath", s.current_theme_path, THEME_PATH_MAX);
   window.Int("VPOS", s.vpos);
 }
@@ -91,7 +93,6 @@ void ReadOthers(const CSimpleIniA& ini, Settings& s) {
   midi.Int("Repeat", s.midi_repeat);
   midi.Text("Author", s.midi_author, MIDI_TEXT_MAX);
   midi.Text("Title", s.midi_title, MIDI_TEXT_MAX);
-  SectionReader(ini, "INIT_PAN_VOL").Int("autosave", s.autosave);
   SectionReader recent(ini, "Recent");
   for (int i = 0; i < RECENT_FILE_COUNT; ++i) {
     s.recent_files[i] = "@";
@@ -106,18 +107,7 @@ void WriteWindow(CSimpleIniA& ini, const Settings& s) {
   window.Int("right", s.window_width);
   window.Int("bottom", s.window_height);
   window.Int("WindowState", s.window_state);
-  window.Int("GridMode", s.grid_mode);
-  window.Int("AlwaysCurrent", s.always_current);
-  window.Int("DrawDouble", s.draw_double);
-  window.Int("DragMode", s.drag_mode);
-  window.Int("EnablePressNoteStretch", s.enable_press_note_stretch);
-  window.Int("EnablePlaying", s.enable_playing);
-  window.Int("QuitMessage", s.quit_message);
-  window.Int("SlideOverlapNoteMode", s.slide_overlap_note_mode);
-  window.Int("NoteWidth", s.note_width);
-  window.Int("NoteEnlarge", s.note_enlarge);
-  window.Int("Metronome", s.metronome);
-  window.Int("SmoothScroll", s.smooth_scroll);
+  WritePreferences(ini, s, "WINDOW");
   window.Text("CurrentThemePath", s.current_theme_path);
 }
 
@@ -139,7 +129,7 @@ void WriteOthers(CSimpleIniA& ini, const Settings& s) {
   midi.Int("Repeat", s.midi_repeat);
   midi.Text("Author", s.midi_author);
   midi.Text("Title", s.midi_title);
-  SectionWriter(ini, "INIT_PAN_VOL").Int("autosave", s.autosave);
+  WritePreferences(ini, s, "INIT_PAN_VOL");
   SectionWriter recent(ini, "Recent");
   for (int i = 0; i < RECENT_FILE_COUNT; ++i) recent.Text(RecentFileKey(i).c_str(), s.recent_files[i]);
   SectionWriter(ini, "WINDOW").Int("VPOS", s.vpos);
@@ -147,7 +137,14 @@ void WriteOthers(CSimpleIniA& ini, const Settings& s) {
 
 }  // namespace
 
-Settings::Settings() { recent_files.fill("@"); }
+Settings::Settings() {
+  for (size_t i = 0; i < PreferenceTable().size(); ++i)
+    preferences[i] = PreferenceTable()[i].default_value;
+  recent_files.fill("@");
+}
+
+int& Settings::Preference(const char* key) { return preferences.at(PreferenceIndex(key)); }
+int Settings::Preference(const char* key) const { return preferences.at(PreferenceIndex(key)); }
 
 std::string RecentFileKey(int slot) { return "File" + std::to_string((slot + 1) % 10); }
 
@@ -156,6 +153,7 @@ bool ReadSettingsFile(const std::string& path, Settings& settings) {
   bool found = ini.LoadFile(path.c_str()) >= 0;
   // A missing file still runs through the readers, so every clamp applies.
   ReadWindow(ini, settings);
+  ReadPreferences(ini, settings);
   ReadOthers(ini, settings);
   return found;
 }

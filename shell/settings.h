@@ -5,6 +5,8 @@
 #include <array>
 #include <string>
 
+#include "base/preferences.h"
+
 constexpr int RECENT_FILE_COUNT = 10;
 
 struct ScreenPoint {
@@ -14,23 +16,13 @@ struct ScreenPoint {
 
 struct Settings {
   // WINDOW
-  int note_width = 16;
   int window_left = 0;
   int window_top = 0;
   int window_width = 560;   // stored under "right"
   int window_height = 560;  // stored under "bottom"
   int window_state = 0;     // 1 = maximized
-  int grid_mode = 0;
-  int always_current = 0;
-  int draw_double = 1;
-  int drag_mode = 1;
-  int enable_playing = 1;
-  int quit_message = 1;
-  int slide_overlap_note_mode = 1;
-  int enable_press_note_stretch = 1;
-  int note_enlarge = 1;
-  int metronome = 0;
-  int smooth_scroll = 1;
+  // The preference table's values (base/preferences.h), by table position.
+  std::array<int, PREFERENCE_COUNT> preferences;
   std::string current_theme_path;
   int vpos = 33;
   // Tool windows.
@@ -47,16 +39,17 @@ struct Settings {
   int midi_repeat = 1;
   std::string midi_author;  // the caller presets the defaults of this run
   std::string midi_title;
-  // INIT_PAN_VOL
-  int autosave = 0;
   // Recent: slot 0 is the most recent; "@" marks an empty slot.
   std::array<std::string, RECENT_FILE_COUNT> recent_files;
 
   Settings();
+  // The value of the preference stored under `key` (a key of the table).
+  int& Preference(const char* key);
+  int Preference(const char* key) const;
 };
 
 // Reads the file over `settings`: a missing file, section or key keeps the value
-// already there. NoteWidth is clamped to 4..16. False when the file is missing
+// already there; each preference is clamped to its range. False when the file is missing
 // or unreadable (nothing to report: the defaults stand).
 bool ReadSettingsFile(const std::string& path, Settings& settings);
 // Writes every key in the program's fixed order, keeping whatever else the file

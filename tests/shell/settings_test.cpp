@@ -43,7 +43,7 @@ TEST(SettingsFile, MissingFileKeepsEveryDefault) {
   TempFolder folder;
   Settings s;
   EXPECT_FALSE(ReadSettingsFile(folder.File("absent.ini"), s));
-  EXPECT_EQ(s.note_width, 16);
+  EXPECT_EQ(s.Preference("NoteWidth"), 16);
   EXPECT_EQ(s.window_left, 0);
   EXPECT_EQ(s.window_width, 560);
   EXPECT_EQ(s.window_height, 560);
@@ -52,7 +52,7 @@ TEST(SettingsFile, MissingFileKeepsEveryDefault) {
   EXPECT_EQ(s.copy_bar.left, 180);
   EXPECT_EQ(s.copy_bar.top, 380);
   EXPECT_EQ(s.copy_bar_show, 1);
-  EXPECT_EQ(s.quit_message, 1);
+  EXPECT_EQ(s.Preference("QuitMessage"), 1);
   EXPECT_EQ(s.vpos, 33);
   EXPECT_EQ(s.midi_repeat, 1);
   for (const std::string& slot : s.recent_files) EXPECT_EQ(slot, "@");
@@ -66,7 +66,7 @@ TEST(SettingsFile, NoteWidthIsClampedToTheZoomRange) {
     WriteWholeFile(folder.File("k.ini"), std::string("[WINDOW]\nNoteWidth=") + stored + "\n");
     Settings s;
     ReadSettingsFile(folder.File("k.ini"), s);
-    EXPECT_EQ(s.note_width, expected) << "stored " << stored;
+    EXPECT_EQ(s.Preference("NoteWidth"), expected) << "stored " << stored;
   }
 }
 
@@ -107,7 +107,7 @@ TEST(SettingsFile, ValuesComeBackAsWrittenAndForeignKeysStay) {
   s.window_left = -1200;
   s.window_top = -40;
   s.window_state = 1;
-  s.note_width = 6;
+  s.Preference("NoteWidth") = 6;
   s.current_theme_path = "/themes/Dusk";
   s.track_bar = {-3, 17};
   s.copy_bar_show = 0;
@@ -119,7 +119,7 @@ TEST(SettingsFile, ValuesComeBackAsWrittenAndForeignKeysStay) {
   EXPECT_EQ(back.window_left, -1200);
   EXPECT_EQ(back.window_top, -40);
   EXPECT_EQ(back.window_state, 1);
-  EXPECT_EQ(back.note_width, 6);
+  EXPECT_EQ(back.Preference("NoteWidth"), 6);
   EXPECT_EQ(back.current_theme_path, "/themes/Dusk");
   EXPECT_EQ(back.track_bar.left, -3);
   EXPECT_EQ(back.track_bar.top, 17);
@@ -161,6 +161,32 @@ TEST(SettingsPath, FileNamePartCutsAtEitherSeparator) {
   EXPECT_EQ(FileNamePart("/home/me/song.kan"), "song.kan");
   EXPECT_EQ(FileNamePart("C:\\music\\song.kan"), "song.kan");
   EXPECT_EQ(FileNamePart("song.kan"), "song.kan");
+}
+
+}  // namespace
+
+namespace {
+
+// Each row of the preference table reads its key from its own section, comes
+// back as written, and starts at its default.
+TEST(SettingsFile, EveryPreferenceHasItsKeyAndDefault) {
+  TempFolder folder;
+  const Settings fresh;
+  std::string text;
+  for (const Preference& p : PreferenceTable())
+    text += std::string("[") + p.section + "]\n" + p.key + "=7\n";
+  WriteWholeFile(folder.File("p.ini"), text);
+  Settings s;
+  ASSERT_TRUE(ReadSettingsFile(folder.File("p.ini"), s));
+  for (const Preference& p : PreferenceTable()) {
+    EXPECT_EQ(fresh.Preference(p.key), p.default_value) << p.key;
+    EXPECT_EQ(s.Preference(p.key), 7) << p.key;
+  }
+  s.Preference("Metronome") = 0;
+  ASSERT_TRUE(WriteSettingsFile(folder.File("p.ini"), s));
+  Settings back;
+  ASSERT_TRUE(ReadSettingsFile(folder.File("p.ini"), back));
+  EXPECT_EQ(back.preferences, s.preferences);
 }
 
 }  // namespace
