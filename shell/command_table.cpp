@@ -1,6 +1,5 @@
 #include "shell/command_table.h"
 
-#include "base/catalogue.h"
 #include "base/message_box.h"
 #include "base/preferences.h"
 #include "edit/apply_to_tracks.h"
@@ -276,6 +275,17 @@ void NoteVolumeMenus(std::vector<CommandRow>& t) {
   t.push_back(PopupEnd());
 }
 
+void ChangeResolutionMenu(std::vector<CommandRow>& t) {
+  t.push_back(Popup("&Change Resolution"));
+  t.push_back(Label(40265, "Note: Will remove notes that won't fit into new resolution").Hint(78));
+  t.push_back(Item(40091, "  Increase to 2x").Resolution(true, 2));
+  t.push_back(Item(40092, "  Increase to 3x").Resolution(true, 3));
+  t.push_back(Item(1, ""));  // the menu's own empty item, which does nothing
+  t.push_back(Item(40093, "  Reduce to 1/2x").Resolution(false, 2));
+  t.push_back(Item(40094, "  Reduce to 1/3x").Resolution(false, 3));
+  t.push_back(PopupEnd());
+}
+
 // Short names for the Operations rows' columns.
 constexpr int CURRENT = CURRENT_TRACK;
 constexpr int MELODY = MELODY_TRACKS;
@@ -335,14 +345,7 @@ void OperationsMenu(std::vector<CommandRow>& t) {
   t.push_back(
       Item(40065, "  Volume &Down\tCtrl+F12").Keys(F(12), CTRL, 40071).Operation(-5, DRUMS, STEP));
   t.push_back(Separator());
-  t.push_back(Popup("&Change Resolution"));
-  t.push_back(Label(40265, "Note: Will remove notes that won't fit into new resolution").Hint(78));
-  t.push_back(Item(40091, "  Increase to 2x").Resolution(true, 2));
-  t.push_back(Item(40092, "  Increase to 3x").Resolution(true, 3));
-  t.push_back(Item(1, ""));  // the menu's own empty item, which does nothing
-  t.push_back(Item(40093, "  Reduce to 1/2x").Resolution(false, 2));
-  t.push_back(Item(40094, "  Reduce to 1/3x").Resolution(false, 3));
-  t.push_back(PopupEnd());
+  ChangeResolutionMenu(t);
   t.push_back(PopupEnd());
 }
 
