@@ -78,8 +78,8 @@ class PlaybackThreads : public ::testing::Test {
     }
     RebuildSongVoices(song.info);
     ClearMuteBoxes();
-    SetMetronome(0);
-    SetSmoothScroll(1);
+    SetPreference(Metronome, 0);
+    SetPreference(SmoothScroll, 1);
   }
   void TearDown() override {
     StopCommand();
@@ -106,8 +106,8 @@ void WorkTheBars(int i) {
   if (i % 5 == 0) OnTrackBarCommand(CMD_SOLO);
   if (i % 11 == 0) OnTrackBarCommand(CMD_TOGGLE_DRUM_MUTES);
   if (i % 13 == 0) OnTrackBarCommand(CMD_TOGGLE_ALL_MUTES);
-  if (i % 3 == 0) SetMetronome(-1);
-  if (i % 4 == 0) SetSmoothScroll(-1);
+  if (i % 3 == 0) SetPreference(Metronome, -1);
+  if (i % 4 == 0) SetPreference(SmoothScroll, -1);
   SelectTrack(i % 16);
   PreviewNote(24 + i % 48, i % 16, 1000, 80);
   if (i % 6 == 0) {
@@ -129,7 +129,7 @@ TEST_F(PlaybackThreads, TheTrackBarPreferencesAndPreviewsRunBesideTheStep) {
   // Every track muted, then unmuted, while the audio thread still runs.
   ClearMuteBoxes();
   OnTrackBarCommand(CMD_TOGGLE_ALL_MUTES);
-  SetMetronome(0);
+  SetPreference(Metronome, 0);
   audio.Join();
   for (int t = 0; t < TRACK_COUNT; ++t) EXPECT_EQ(TheSong().mute[t], 1) << t;
   RenderLoops(2);  // what still rings, and the previews' own time, run out
