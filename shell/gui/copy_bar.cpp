@@ -6,14 +6,15 @@
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
+#include "edit/copy_bar_buttons.h"
 #include "shell/command_routing.h"
+#include "shell/copy_bar_commands.h"
 #include "shell/copy_bar_text.h"
 #include "shell/shell_ui.h"
 #include "view/renderer.h"
 
 namespace {
 
-constexpr int CMD_HIDE_COPY_BAR = 1073;
 const char* const MEASURE_LABELS[] = {"+1", "+2", "+3", "+4", "+8", "+16"};
 const int CURRENT_TRACK_BUTTONS[] = {1053, 1056, 1057, 1058, 1059, 1060};
 const int ALL_TRACK_BUTTONS[] = {1061, 1062, 1063, 1064, 1065, 1066};
@@ -54,8 +55,8 @@ CopyBar::CopyBar(QWidget* owner) : ToolWindow(owner) {
 QPushButton* CopyBar::AddButton(int id, const QString& text, QWidget* parent) {
   auto* button = new QPushButton(text, parent);
   button->setFocusPolicy(Qt::NoFocus);
-  button->setEnabled(false);  // the operations come with the editing commands
   buttons_[id] = button;
+  if (id != COPY_BAR_HIDE) connect(button, &QPushButton::clicked, this, [id] { OnCopyBarButton(id); });
   return button;
 }
 
@@ -85,8 +86,7 @@ QWidget* CopyBar::BuildButtonRow() {
     button->setFixedWidth(button->fontMetrics().horizontalAdvance(text) + 12);
     layout->addWidget(button, 0, Qt::AlignBottom);
   }
-  QPushButton* hide_button = AddButton(CMD_HIDE_COPY_BAR, "", row);
-  hide_button->setEnabled(true);
+  QPushButton* hide_button = AddButton(COPY_BAR_HIDE, "", row);
   hide_button->setFixedSize(12, 12);
   hide_button->setToolTip("Hide the toolbar");
   connect(hide_button, &QPushButton::clicked, this, [] { SetCopyBarShown(0); });

@@ -1,6 +1,6 @@
 // The copy toolbar: measure-selection, duplicate and gap buttons, the status
-// line, the three mode indicators and the shell's hint line. The buttons'
-// operations are not part of this program yet, so they stay disabled.
+// line, the three mode indicators and the shell's hint line. The window only
+// passes button presses on; the operations are the editing layer's.
 #pragma once
 
 #include <QLabel>

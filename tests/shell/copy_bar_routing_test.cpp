@@ -1,0 +1,87 @@
+// The keys that stand for the copy toolbar's buttons reach the operations
+// through the main window's commands, and the window shows what they leave.
+#include <gtest/gtest.h>
+
+#include "base/catalogue.h"
+#include "edit/copy_toolbar.h"
+#include "edit/playing.h"
+#include "edit/selection.h"
+#include "model/song.h"
+#include "shell/command_routing.h"
+#include "shell/copy_bar_text.h"
+#include "shell/document.h"
+#include "shell/shell_song_host.h"
+#include "shell_test_support.h"
+#include "view/geometry.h"
+
+namespace {
+
+class CopyBarRouting : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    TheSong().SetHost(&host);
+    LoadStringCatalogue();
+    TheSong().Reset();
+    TheSong().ClearHistory();
+    ResetDocumentState();
+    ClearCopyBarStatus();
+    view_scroll.scroll_x = 0;
+    TheSong().PlaceNote(0, 40);
+    TheSong().PlaceNote(20, 43);
+  }
+  void TearDown() override {
+    playing = false;
+    view_scroll.scroll_x = 0;
+    ClearCopyBarStatus();
+    TheSong().SetHost(nullptr);
+  }
+  RecordingUi ui;
+  ShellSongHost host;
+};
+
+TEST_F(CopyBarRouting, KeypadTwoThenEightDuplicatesTwoMeasures) {
+  OnCommand(40152);  // keypad 2: "+2" on the current track
+  EXPECT_EQ(ui.copy_bar_status_text, "Track 1 from measure 0-2");
+  EXPECT_FALSE(modified) << "a selection is no edit";
+  view_scroll.scroll_x = 32;
+  OnCommand(40174);  // keypad 8: "x2"
+  EXPECT_EQ(ui.copy_bar_status_text,
+            "Track 1 from measure 0-2 Copied 2 times to measure 2-4 of track 1.");
+  EXPECT_EQ(copy_bar_status, "Track 1 from measure 0-2");
+  EXPECT_EQ(TheSong().CountRecords(0), 6);
+  EXPECT_TRUE(modified);
+  EXPECT_TRUE(ui.menu_enabled[40106]);
+  EXPECT_GE(ui.note_area_repaints, 2);
+  EXPECT_GE(ui.focus_requests, 2);
+}
+
+TEST_F(CopyBarRouting, DeleteWithoutASelectionOnlySaysSo) {
+  OnCommand(40177);
+  EXPECT_EQ(ui.copy_bar_status_text, "You must specify a range.");
+  EXPECT_EQ(TheSong().CountRecords(0), 2);
+  EXPECT_FALSE(modified);
+}
+
+TEST_F(CopyBarRouting, BackspaceAndInsertShiftTheSong) {
+  view_scroll.scroll_x = 10;
+  OnCommand(40180);  // Insert: one step at the left edge
+  EXPECT_EQ(TheSong().info.tracks[0].first->next->x, 21);
+  OnCommand(40179);  // Backspace: and closed again
+  EXPECT_EQ(TheSong().info.tracks[0].first->next->x, 20);
+}
+
+TEST_F(CopyBarRouting, NothingWhilePlaying) {
+  playing = true;
+  for (int command : {40152, 40174, 40177, 40179, 40180}) OnCommand(command);
+  playing = false;
+  EXPECT_EQ(sel_track, NO_SELECTION);
+  EXPECT_EQ(TheSong().CountRecords(0), 2);
+  EXPECT_FALSE(TheSong().can_undo);
+}
+
+TEST_F(CopyBarRouting, TheButtonCommandsAreAvailable) {
+  for (int command : {40148, 40150, 40170, 40173, 40176, 40177, 40179, 40180})
+    EXPECT_TRUE(IsCommandAvailable(command)) << command;
+}
+
+}  // namespace
