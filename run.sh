@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
-# Builds Kantiva in release mode and starts the editor, opening the song given, if any.
+# Builds Kantiva in release mode and starts the editor on the song given or,
+# with none, on the first example song, so there is something to hear at once.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/setup.sh
 kantiva_install_packages
 kantiva_build build-release Release -DKANTIVA_BENCH=OFF
 if [ -x build-release/kantiva ]; then
+  if [ $# -eq 0 ]; then
+    set -- "$PWD/examples/01-chiptune-loop.kan"
+  fi
   exec build-release/kantiva "$@"
 fi
 exec build-release/kantiva-cli --help
