@@ -1,10 +1,13 @@
 // The copy toolbar as a user works it: its buttons and the keys that stand
-// for them reach the operations, and a right click takes the selection away.
+// for them reach the operations, a right click or Esc takes the selection
+// away, the hide button hides it and a drag on its body moves it.
 #include <QMouseEvent>
+#include <utility>
 
 #include "edit/selection.h"
 #include "model/song.h"
 #include "program_fixture.h"
+#include "shell/command_routing.h"
 #include "view/scrolling.h"
 
 namespace {
@@ -51,6 +54,41 @@ TEST_F(CopyBarTest, ARightClickRemovesTheSelection) {
   QApplication::sendEvent(Copy(), &press);
   EXPECT_EQ(sel_track, NO_SELECTION);
   EXPECT_EQ(Copy()->StatusText(), "");
+}
+
+TEST_F(CopyBarTest, EscapeAndKeypadPointClearTheStatusAndTheSelection) {
+  for (auto [key, modifiers] : {std::pair{Qt::Key_Escape, Qt::NoModifier},
+                                std::pair{Qt::Key_Period, Qt::KeypadModifier}}) {
+    Copy()->Button(1058)->click();  // "+4"
+    ASSERT_EQ(Copy()->StatusText(), "Track 1 from measure 0-4");
+    PressKey(key, modifiers);
+    EXPECT_EQ(sel_track, NO_SELECTION) << key;
+    EXPECT_EQ(Copy()->StatusText(), "") << key;
+  }
+}
+
+TEST_F(CopyBarTest, TheHideButtonHidesItUntilF9) {
+  ASSERT_TRUE(Copy()->isVisible());
+  Copy()->Button(1073)->click();
+  EXPECT_FALSE(Copy()->isVisible());
+  EXPECT_EQ(copy_bar_shown, 0);
+  PressKey(Qt::Key_F9);
+  EXPECT_TRUE(Copy()->isVisible());
+}
+
+TEST_F(CopyBarTest, DraggingTheBodyMovesIt) {
+  const QPoint start = Copy()->ScreenPosition();
+  const QPointF grip(3, 3);  // the margin, beside the buttons
+  const QPointF at = Copy()->mapToGlobal(grip);
+  auto send = [&](QEvent::Type type, QPointF global, Qt::MouseButtons held) {
+    QMouseEvent event(type, Copy()->mapFromGlobal(global), global, Qt::LeftButton, held,
+                      Qt::NoModifier);
+    QApplication::sendEvent(Copy(), &event);
+  };
+  send(QEvent::MouseButtonPress, at, Qt::LeftButton);
+  send(QEvent::MouseMove, at + QPointF(40, 25), Qt::LeftButton);
+  send(QEvent::MouseButtonRelease, at + QPointF(40, 25), Qt::NoButton);
+  EXPECT_EQ(Copy()->ScreenPosition(), start + QPoint(40, 25));
 }
 
 }  // namespace
