@@ -8,15 +8,20 @@
 
 #include "edit/copy_toolbar.h"
 
+// "+1", "+2", "+3", "+4", "+8", "+16" on the current track and on all tracks.
+constexpr int COPY_BAR_MEASURE_COUNTS[] = {1, 2, 3, 4, 8, 16};
+constexpr int COPY_BAR_CURRENT_TRACK[] = {1053, 1056, 1057, 1058, 1059, 1060};
+constexpr int COPY_BAR_ALL_TRACKS[] = {1061, 1062, 1063, 1064, 1065, 1066};
+// "x1" .. "x4"
+constexpr int COPY_BAR_DUPLICATE[] = {1067, 1068, 1069, 1070};
+constexpr int COPY_BAR_DELETE = 1072;
+constexpr int COPY_BAR_INSERT = 1075;
+constexpr int COPY_BAR_DELETE_AND_CLOSE = 1076;
 constexpr int COPY_BAR_HIDE = 1073;
-
-// The keyboard command that stands for a button (keypad, Delete, Backspace,
-// Insert), or 0 when the number is none of them.
-int CopyBarButtonOfCommand(int command);
 
 // Presses button `id` with the view's left edge at `left_step`. Nothing
 // happens while playing, nor for an id that is no operation; both give back
-// `status` unchanged. A refusal for want of a selection records no undo step:
+// `status` unchanged. A refusal for want of a selection leaves no undo step:
 // it changes nothing, and an empty step would mark the song modified and push
 // a real one out of the ring.
 CopyBarText PressCopyBarButton(int id, int32_t left_step, const std::string& status);

@@ -1,14 +1,18 @@
 #include "shell/command_table.h"
 
+#include <array>
+
 #include "base/message_box.h"
 #include "base/preferences.h"
 #include "edit/apply_to_tracks.h"
+#include "edit/copy_bar_buttons.h"
 #include "edit/edit_guard.h"
 #include "model/song.h"
 #include "model/undo.h"
 #include "shell/accelerators.h"
 #include "shell/command_ids.h"
 #include "shell/command_routing.h"
+#include "shell/copy_bar_commands.h"
 #include "shell/copy_bar_text.h"
 #include "shell/document.h"
 #include "shell/lifecycle.h"
@@ -426,6 +430,10 @@ void HelpMenu(std::vector<CommandRow>& t) {
   t.push_back(PopupEnd());
 }
 
+std::function<void()> Press(int copy_bar_button) {
+  return [copy_bar_button] { OnCopyBarButton(copy_bar_button); };
+}
+
 void PlayerAndCopyBarKeys(std::vector<CommandRow>& t) {
   // Pointer editing at the pointer comes with the pointer tools.
   t.push_back(KeyOnly(40025, 'P', 0).Pending());
@@ -434,11 +442,13 @@ void PlayerAndCopyBarKeys(std::vector<CommandRow>& t) {
   t.push_back(KeyOnly(40101, KEY_RIGHT, ALT).Run([] { OnPlayerBarCommand(CMD_PLAYER_PLAY); }));
   t.push_back(KeyOnly(40102, KEY_LEFT, ALT).Run([] { OnPlayerBarCommand(CMD_PLAYER_START); }));
   t.push_back(KeyOnly(40123, KEY_LEFT, CTRL).Run([] { OnPlayerBarCommand(CMD_PLAYER_START); }));
-  // The copy toolbar's buttons come with the toolbar's operations.
-  const std::pair<int, int> copy_bar_buttons[] = {
-      {40173, NUMPAD(7)},  {40174, NUMPAD(8)},     {40175, NUMPAD(9)}, {40176, KEY_ADD},
-      {40177, KEY_DELETE}, {40179, KEY_BACKSPACE}, {40180, KEY_INSERT}};
-  for (auto [id, key] : copy_bar_buttons) t.push_back(KeyOnly(id, key, 0).Pending());
+  // Keys that press a button of the copy toolbar: command, key, button.
+  const std::array<int, 3> copy_bar_keys[] = {
+      {40173, NUMPAD(7), COPY_BAR_DUPLICATE[0]},  {40174, NUMPAD(8), COPY_BAR_DUPLICATE[1]},
+      {40175, NUMPAD(9), COPY_BAR_DUPLICATE[2]},  {40176, KEY_ADD, COPY_BAR_DUPLICATE[3]},
+      {40177, KEY_DELETE, COPY_BAR_DELETE},       {40179, KEY_BACKSPACE, COPY_BAR_DELETE_AND_CLOSE},
+      {40180, KEY_INSERT, COPY_BAR_INSERT}};
+  for (auto [id, key, button] : copy_bar_keys) t.push_back(KeyOnly(id, key, 0).Run(Press(button)));
   auto clear_status = [] {
     ClearCopyBarStatus();
     RenderAndRepaint();
@@ -447,12 +457,12 @@ void PlayerAndCopyBarKeys(std::vector<CommandRow>& t) {
   t.push_back(KeyOnly(40178, KEY_ESCAPE, 0).Run(clear_status));
   t.push_back(KeyOnly(40136, KEY_SPACE, 0));  // the view takes Space itself
   // Keypad 1 .. 6: plain, Shift, Ctrl and Ctrl+Shift. The plain and Ctrl
-  // numbers are the keypad's "+N" buttons; Shift and Ctrl+Shift do nothing.
+  // numbers are the toolbar's "+N" buttons; Shift and Ctrl+Shift do nothing.
   for (int n = 1; n <= 6; ++n) {
     const int first = 40148 + 4 * (n - 1);
-    t.push_back(KeyOnly(first, NUMPAD(n), 0).Pending());
+    t.push_back(KeyOnly(first, NUMPAD(n), 0).Run(Press(COPY_BAR_CURRENT_TRACK[n - 1])));
     t.push_back(KeyOnly(first + 1, NUMPAD(n), SHIFT));
-    t.push_back(KeyOnly(first + 2, NUMPAD(n), CTRL).Pending());
+    t.push_back(KeyOnly(first + 2, NUMPAD(n), CTRL).Run(Press(COPY_BAR_ALL_TRACKS[n - 1])));
     t.push_back(KeyOnly(first + 3, NUMPAD(n), CS));
   }
   // Ctrl+Alt+4 .. 9 would be the empty "(none)" shapes: nothing happens.

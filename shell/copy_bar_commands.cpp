@@ -18,10 +18,3 @@ void OnCopyBarButton(int id) {
   UpdateCopyBarIndicators();
   TheShellUi().FocusMainWindow();
 }
-
-bool RunCopyBarKeyCommand(int command) {
-  const int button = CopyBarButtonOfCommand(command);
-  if (button == 0) return false;
-  OnCopyBarButton(button);
-  return true;
-}

@@ -16,9 +16,6 @@
 namespace {
 
 const char* const MEASURE_LABELS[] = {"+1", "+2", "+3", "+4", "+8", "+16"};
-const int CURRENT_TRACK_BUTTONS[] = {1053, 1056, 1057, 1058, 1059, 1060};
-const int ALL_TRACK_BUTTONS[] = {1061, 1062, 1063, 1064, 1065, 1066};
-const int DUPLICATE_BUTTONS[] = {1067, 1068, 1069, 1070};
 
 QLabel* MakeLine(QWidget* parent) {
   auto* line = new QLabel(parent);
@@ -78,10 +75,11 @@ QWidget* CopyBar::BuildButtonRow() {
     layout->addWidget(group);
   };
   const char* const duplicate_labels[] = {"x1", "x2", "x3", "x4"};
-  add_group("Current Track", CURRENT_TRACK_BUTTONS, MEASURE_LABELS, 6);
-  add_group("All Tracks", ALL_TRACK_BUTTONS, MEASURE_LABELS, 6);
-  add_group("Duplicate", DUPLICATE_BUTTONS, duplicate_labels, 4);
-  for (auto [id, text] : {std::pair{1075, "Insert"}, {1072, "Del"}, {1076, "Delete and Close"}}) {
+  add_group("Current Track", COPY_BAR_CURRENT_TRACK, MEASURE_LABELS, 6);
+  add_group("All Tracks", COPY_BAR_ALL_TRACKS, MEASURE_LABELS, 6);
+  add_group("Duplicate", COPY_BAR_DUPLICATE, duplicate_labels, 4);
+  for (auto [id, text] : {std::pair{COPY_BAR_INSERT, "Insert"}, {COPY_BAR_DELETE, "Del"},
+                          {COPY_BAR_DELETE_AND_CLOSE, "Delete and Close"}}) {
     QPushButton* button = AddButton(id, text, row);
     button->setFixedWidth(button->fontMetrics().horizontalAdvance(text) + 12);
     layout->addWidget(button, 0, Qt::AlignBottom);

@@ -318,17 +318,4 @@ INSTANTIATE_TEST_SUITE_P(
                       UndoCase{"DeleteAndCloseOfOneStep", DELETE_AND_CLOSE, NONE}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// ---- The keys that stand for buttons ----
-
-TEST(CopyBarKeys, KeypadDeleteBackspaceAndInsertGiveTheirButtons) {
-  const std::pair<int, int> keys[] = {
-      {40148, 1053}, {40152, 1056}, {40156, 1057}, {40160, 1058}, {40164, 1059}, {40168, 1060},
-      {40150, 1061}, {40154, 1062}, {40158, 1063}, {40162, 1064}, {40166, 1065}, {40170, 1066},
-      {40173, 1067}, {40174, 1068}, {40175, 1069}, {40176, 1070},
-      {40177, 1072}, {40179, 1076}, {40180, 1075},
-      // Shift and Ctrl+Shift with the keypad digits, and the status clearing keys: no button.
-      {40149, 0}, {40151, 0}, {40169, 0}, {40171, 0}, {40172, 0}, {40178, 0}, {40147, 0}};
-  for (auto [command, button] : keys) EXPECT_EQ(CopyBarButtonOfCommand(command), button) << command;
-}
-
 }  // namespace

@@ -25,11 +25,9 @@ TEST(CommandTable, WhatIsNotBuiltYet) {
       40017, 40290, 40100, 40268, 40018,         // small dialogs
       40012, 40047, 40019, 40048, 40013, 40073,  // edit dialogs
       40015, 40072, 40014, 40074, 40010, 40046, 40257, 40260,
-      40025, 40026,                                     // pointer editing at the pointer
-      40173, 40174, 40175, 40176, 40177, 40179, 40180,  // copy toolbar buttons
-      40255,                                            // .pvi files beside the song
+      40025, 40026,                              // pointer editing at the pointer
+      40255,                                     // .pvi files beside the song
   };
-  for (int plus = 40148; plus <= 40170; plus += 2) expected.insert(plus);  // keypad "+N"
   EXPECT_EQ(NumbersOf([](const CommandRow& row) { return !row.built; }), expected);
 }
 

@@ -79,6 +79,42 @@ TEST_F(CopyBarRouting, NothingWhilePlaying) {
   EXPECT_FALSE(TheSong().can_undo);
 }
 
+// Every key that stands for a button, by what the status line shows after it:
+// the "+N" keys from nothing, the editing keys on a one-measure selection of
+// every track with the view at measure 2.
+TEST_F(CopyBarRouting, EachKeyPressesItsButton) {
+  struct Case {
+    int command;
+    bool selected_first;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {40148, false, "Track 1 from measure 0-1"},  {40152, false, "Track 1 from measure 0-2"},
+      {40156, false, "Track 1 from measure 0-3"},  {40160, false, "Track 1 from measure 0-4"},
+      {40164, false, "Track 1 from measure 0-8"},  {40168, false, "Track 1 from measure 0-16"},
+      {40150, false, "All tracks from measure 0-1"},  {40154, false, "All tracks from measure 0-2"},
+      {40158, false, "All tracks from measure 0-3"},  {40162, false, "All tracks from measure 0-4"},
+      {40166, false, "All tracks from measure 0-8"},  {40170, false, "All tracks from measure 0-16"},
+      {40149, false, ""},  // Shift and Ctrl+Shift with the digits: nothing
+      {40171, false, ""},
+      {40173, true, "All tracks from measure 0-1 Copied 1 times in 2 measures-3 measures."},
+      {40174, true, "All tracks from measure 0-1 Copied 2 times in 2 measures-3 measures."},
+      {40175, true, "All tracks from measure 0-1 Copied 3 times in 2 measures-3 measures."},
+      {40176, true, "All tracks from measure 0-1 Copied 4 times in 2 measures-3 measures."},
+      {40177, true, "All tracks from measure 0-1 Deleted."},
+      {40179, true, "All tracks from measure 0-1 Deleted and filled."},
+      {40180, true, "All tracks from measure 0-1 Shifted back."},
+  };
+  for (const Case& c : cases) {
+    ClearCopyBarStatus();
+    view_scroll.scroll_x = 0;
+    if (c.selected_first) OnCommand(40150);
+    view_scroll.scroll_x = c.selected_first ? 32 : 0;
+    OnCommand(c.command);
+    EXPECT_EQ(ui.copy_bar_status_text, c.shown) << c.command;
+  }
+}
+
 TEST_F(CopyBarRouting, TheButtonCommandsAreAvailable) {
   for (int command : {40148, 40150, 40170, 40173, 40176, 40177, 40179, 40180})
     EXPECT_TRUE(IsCommandAvailable(command)) << command;
