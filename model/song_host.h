@@ -29,6 +29,9 @@ class SongHost {
 
   // An edit was recorded: the document differs from its file.
   virtual void EditRecorded(const Song& song) { (void)song; }
+  // The last recorded edit changed nothing and its step was dropped: the
+  // document is as it was before that edit.
+  virtual void EditWithdrawn(const Song& song) { (void)song; }
   // `can_undo` or `can_redo` may have changed.
   virtual void UndoStateChanged(const Song& song) { (void)song; }
   // Undo or redo put back a whole earlier state, header and notes.

@@ -10,6 +10,7 @@ void RecordEdit() {
 void CancelEdit() {
   Song& song = TheSong();
   if (song.DropLastUndo() != 0) song.Host().UndoStateChanged(song);
+  song.Host().EditWithdrawn(song);
 }
 
 void UndoCommand() {

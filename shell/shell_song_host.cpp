@@ -54,7 +54,12 @@ void ShellSongHost::TimeBaseChanged(const Song& song) {
   WaitChanged(song);
 }
 
-void ShellSongHost::EditRecorded(const Song&) { UpdateTitle(true); }
+void ShellSongHost::EditRecorded(const Song&) {
+  modified_before_edit_ = modified;
+  UpdateTitle(true);
+}
+
+void ShellSongHost::EditWithdrawn(const Song&) { UpdateTitle(modified_before_edit_); }
 
 void ShellSongHost::UndoStateChanged(const Song& song) {
   TheShellUi().EnableMenuItem(CMD_UNDO, song.can_undo);

@@ -13,8 +13,12 @@ class ShellSongHost : public SoundSongHost {
   void PositionsReset(const Song& song) override;
   void TimeBaseChanged(const Song& song) override;
   void EditRecorded(const Song& song) override;
+  void EditWithdrawn(const Song& song) override;
   void UndoStateChanged(const Song& song) override;
   void SongRestored(const Song& song) override;
   void FileLoaded(const Song& song, const char* path) override;
   void FileSaved(const Song& song, const char* path) override;
+
+ private:
+  bool modified_before_edit_ = false;  // what a withdrawn edit puts back
 };

@@ -50,13 +50,17 @@ TEST_F(EditGuardTest, WhilePlayingItIsRefusedAndRecordsNothing) {
   EXPECT_FALSE(host.modified);
 }
 
-TEST_F(EditGuardTest, AnEditThatChangedNothingWithdrawsItsStep) {
-  {
-    EditGuard edit;
-    edit.NothingChanged();
+TEST_F(EditGuardTest, AnEditThatChangedNothingWithdrawsItsStepAndTheModifiedMark) {
+  for (bool modified_before : {false, true}) {
+    host.SetModified(modified_before);
+    {
+      EditGuard edit;
+      edit.NothingChanged();
+    }
+    EXPECT_FALSE(song.can_undo);
+    EXPECT_FALSE(host.undo_enabled);
+    EXPECT_EQ(host.modified, modified_before);
   }
-  EXPECT_FALSE(song.can_undo);
-  EXPECT_FALSE(host.undo_enabled);
 }
 
 TEST_F(EditGuardTest, ReplacingTheSongRecordsNoStep) {

@@ -24,6 +24,7 @@ struct RecordingHost : SoundSongHost {
   bool redo_enabled = false;
   int menu_updates = 0;
   bool modified = false;
+  bool modified_before_edit = false;
   int title_updates = 0;
 
   void NotesChanged(const Song&) override {
@@ -49,7 +50,11 @@ struct RecordingHost : SoundSongHost {
     NotesChanged(song);
     WaitChanged(song);
   }
-  void EditRecorded(const Song&) override { SetModified(true); }
+  void EditRecorded(const Song&) override {
+    modified_before_edit = modified;
+    SetModified(true);
+  }
+  void EditWithdrawn(const Song&) override { SetModified(modified_before_edit); }
   void UndoStateChanged(const Song& song) override {
     undo_enabled = song.can_undo;
     redo_enabled = song.can_redo;
