@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "base/preferences.h"
+#include "model/song.h"
+#include "shell/auto_pan_volume.h"
 #include "shell/command_ids.h"
 #include "shell/document.h"
 #include "shell/recent_files.h"
@@ -76,6 +79,14 @@ void ShellSongHost::SongRestored(const Song& song) {
   WaitChanged(song);
 }
 
-void ShellSongHost::FileLoaded(const Song&, const char* path) { AddRecentFile(path); }
+// The song is the program's one song, which the host may change: the loaded
+// file's defaults come from the ".pvi" beside it.
+void ShellSongHost::FileLoaded(const Song&, const char* path) {
+  AddRecentFile(path);
+  if (autosave) AutoLoadPanVolume(TheSong(), path);
+}
 
-void ShellSongHost::FileSaved(const Song&, const char* path) { AddRecentFile(path); }
+void ShellSongHost::FileSaved(const Song& song, const char* path) {
+  AddRecentFile(path);
+  if (autosave) AutoSavePanVolume(song, path);
+}

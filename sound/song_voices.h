@@ -10,6 +10,8 @@
 // onto a drum track) names no sound: that drum voice is emptied and stays
 // silent, whatever it played before.
 void RebuildSongVoices(const SongInfo& info);
+// One track's voice from its settings in the header, the same way.
+void RebuildTrackVoice(const SongInfo& info, int track);
 
 // The song's host in a program without windows: the voices follow the song.
 // The desktop program's host derives from it.

@@ -1,0 +1,41 @@
+#include "files/pan_volume_file.h"
+
+#include <fstream>
+
+#include "files/atomic_file.h"
+
+namespace {
+
+bool HasFourCharacterExtension(const std::string& path) {
+  return path.size() > 4 && path[path.size() - 4] == '.';
+}
+
+}  // namespace
+
+std::string AutoPanVolumePath(const std::string& song_path) {
+  if (!HasFourCharacterExtension(song_path)) return "";
+  return song_path.substr(0, song_path.size() - 4) + ".pvi";
+}
+
+std::string ProposedPanVolumePath(const std::string& song_path) {
+  if (!HasFourCharacterExtension(song_path)) return song_path;
+  return song_path.substr(0, song_path.size() - 3) + "pvi";
+}
+
+bool ReadPanVolumeFile(const std::string& path, PanVolumeNumbers& numbers, int& count) {
+  count = 0;
+  std::ifstream in(path);
+  if (!in) return false;
+  long long value = 0;
+  while (count < PAN_VOLUME_NUMBERS && in >> value) {
+    numbers[count++] = static_cast<int>(value);
+  }
+  return true;
+}
+
+bool WritePanVolumeFile(const std::string& path, const PanVolumeNumbers& numbers) {
+  std::string text;
+  for (int value : numbers) text += std::to_string(value) + "\n";
+  AtomicFileWriter writer;
+  return writer.Open(path.c_str()) && writer.Write(text.data(), text.size()) && writer.Commit();
+}

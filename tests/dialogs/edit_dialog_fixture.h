@@ -1,0 +1,42 @@
+// The program's song after New, with no selection, the current track 1 and the
+// player bar at measure 0: the state each dialog test opens its dialog in.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "edit/selection.h"
+#include "model/song.h"
+#include "model/undo.h"
+#include "sound/playback_display.h"
+#include "sound/song_voices.h"
+#include "support/song_fixture.h"
+#include "support/song_invariants.h"
+
+class EditDialogTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    TheSong().SetHost(&host);
+    TheSong().Reset();
+    TheSong().ClearHistory();
+    TheSong().current_track = 0;
+    sel_range = EditRange{};
+    sel_track = NO_SELECTION;
+    sel_all_tracks = 0;
+    playback_display.SetShownPosition(0, 0);
+  }
+  void TearDown() override {
+    EXPECT_TRUE(SongListsAreValid(TheSong()));
+    TheSong().SetHost(nullptr);
+    sel_track = NO_SELECTION;
+  }
+
+  static Song& song() { return TheSong(); }
+  static void Select(int track, int32_t from, int32_t to) {
+    sel_track = track;
+    sel_start = from;
+    sel_end = to;
+  }
+  static int32_t UndoSteps() { return TheSong().undo_index; }
+
+  SoundSongHost host;
+};
