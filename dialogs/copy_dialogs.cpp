@@ -1,7 +1,7 @@
 #include "dialogs/copy_dialogs.h"
 
+#include "edit/edit_guard.h"
 #include "edit/selection.h"
-#include "model/undo.h"
 #include "sound/playback_display.h"
 
 namespace {
@@ -92,7 +92,8 @@ DialogMessage RunCopy(const CopyFields& fields) {
   EditRange range;
   const DialogMessage error = ReadPosition(fields.position, s, range);
   if (error.text_id != 0) return error;
-  RecordEdit();
+  EditGuard guard;
+  if (guard.Refused()) return {};
   CopyOnto(song, range, source, dest);
   song.Host().NotesChanged(song);
   return COPIED;
@@ -103,7 +104,8 @@ DialogMessage RunBulkCopy(const BulkCopyFields& fields) {
   EditRange range;
   const DialogMessage error = ReadPosition(fields.position, StepsPerMeasure(song), range);
   if (error.text_id != 0) return error;
-  RecordEdit();
+  EditGuard guard;
+  if (guard.Refused()) return {};
   for (int t = 0; t < TRACK_COUNT; ++t) {
     if (fields.tracks[t]) CopyOnto(song, range, t, t);
   }

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
+#include "edit/edit_guard.h"
 #include "edit/selection.h"
 #include "edit/volume_curves.h"
-#include "model/undo.h"
 #include "sound/song_voices.h"
 
 namespace {
@@ -69,7 +69,8 @@ DialogMessage RunDelete(const DeleteFields& fields) {
   range.track = static_cast<int8_t>(track);
   range.from = m1 * s;
   range.to = m2 * s - 1;
-  RecordEdit();
+  EditGuard guard;
+  if (guard.Refused()) return {};
   song.DeleteRange(range);
   song.Host().NotesChanged(song);
   return {25, CAPTION_NOTICE};
@@ -88,7 +89,8 @@ DialogMessage RunShift(ShiftKind kind, const ShiftFields& fields) {
   range.value = static_cast<uint8_t>(FieldNumber(fields.value));  // modulo 256
   range.mode = fields.down ? VOLUME_SUBTRACT : VOLUME_ADD;
   if (range.from >= range.to) return {53, dialog.error_caption};
-  RecordEdit();
+  EditGuard guard;
+  if (guard.Refused()) return {};
   Shift(song, kind, range);
   song.Host().NotesChanged(song);
   return dialog.done;
@@ -103,7 +105,8 @@ DialogMessage RunSwap(const SwapFields& fields) {
   EditRange range;
   range.track = static_cast<int8_t>(a);
   range.value = static_cast<uint8_t>(b);
-  RecordEdit();
+  EditGuard guard;
+  if (guard.Refused()) return {};
   song.SwapTracks(range);
   // The voices stay with their track numbers: each takes its new settings.
   SongInfo info;

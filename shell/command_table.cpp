@@ -14,6 +14,7 @@
 #include "shell/command_routing.h"
 #include "shell/copy_bar_commands.h"
 #include "shell/copy_bar_text.h"
+#include "shell/dialog_commands.h"
 #include "shell/document.h"
 #include "shell/lifecycle.h"
 #include "shell/mute_boxes.h"
@@ -111,6 +112,10 @@ std::function<void()> Replacing(std::function<void()> command) {
   };
 }
 
+std::function<void()> Dialog(EditDialog dialog) {
+  return [dialog] { OpenEditDialog(dialog); };
+}
+
 void RenderAndRepaint() {
   RenderView();
   TheShellUi().RepaintView();
@@ -173,7 +178,10 @@ void SongConfigurationMenu(std::vector<CommandRow>& t) {
   t.push_back(Popup("&Song Configuration"));
   t.push_back(Item(40005, "&Instruments...\tF1").Keys(F(1), 0, 40027).Hint(83).Pending());
   t.push_back(Item(1002, "Song &Properties...\tF2").Keys(F(2), 0, 40044).Hint(84).Pending());
-  t.push_back(Item(40020, "&Default Pan/Volume...\tF3").Keys(F(3), 0, 40045).Hint(85).Pending());
+  t.push_back(Item(40020, "&Default Pan/Volume...\tF3")
+                  .Keys(F(3), 0, 40045)
+                  .Hint(85)
+                  .Run(OpenDefaultPanVolumeDialog));
   t.push_back(Separator());
   t.push_back(Item(40017, "&Memory Usage...").Hint(88).Pending());
   t.push_back(PopupEnd());
@@ -193,15 +201,22 @@ void EditMenu(std::vector<CommandRow>& t) {
   t.push_back(Item(40110, "Select &All\tCtrl+A").Keys('A', CTRL, 40112).Run(SelectAll));
   t.push_back(Item(40111, "&Deselect\tCtrl+D").Keys('D', CTRL, 40113).Run(ClearSelection));
   t.push_back(Separator());
-  t.push_back(Item(40012, "&Copy...\tCtrl+F2").Keys(F(2), CTRL, 40047).Pending());
-  t.push_back(Item(40019, "&Bulk Copy...\tCtrl+F3").Keys(F(3), CTRL, 40048).Pending());
+  t.push_back(Item(40012, "&Copy...\tCtrl+F2").Keys(F(2), CTRL, 40047)
+                  .Run(Dialog(EditDialog::Copy)));
+  t.push_back(Item(40019, "&Bulk Copy...\tCtrl+F3").Keys(F(3), CTRL, 40048)
+                  .Run(Dialog(EditDialog::BulkCopy)));
   t.push_back(Separator());
-  t.push_back(Item(40013, "&Pan...\tCtrl+F4").Keys(F(4), CTRL, 40073).Pending());
-  t.push_back(Item(40015, "&Volume...\tF4").Keys(F(4), 0, 40072).Pending());
-  t.push_back(Item(40014, "&Transpose...\tShift+F4").Keys(F(4), SHIFT, 40074).Pending());
+  t.push_back(Item(40013, "&Pan...\tCtrl+F4").Keys(F(4), CTRL, 40073)
+                  .Run(Dialog(EditDialog::EditPan)));
+  t.push_back(Item(40015, "&Volume...\tF4").Keys(F(4), 0, 40072)
+                  .Run(Dialog(EditDialog::EditVolume)));
+  t.push_back(Item(40014, "&Transpose...\tShift+F4").Keys(F(4), SHIFT, 40074)
+                  .Run(Dialog(EditDialog::Transpose)));
   t.push_back(Separator());
-  t.push_back(Item(40010, "&Delete...\tCtrl+Del").Keys(KEY_DELETE, CTRL, 40046).Pending());
-  t.push_back(Item(40257, "&Swap Tracks...\tShift+Ctrl+F4").Keys(F(4), CS, 40260).Pending());
+  t.push_back(Item(40010, "&Delete...\tCtrl+Del").Keys(KEY_DELETE, CTRL, 40046)
+                  .Run(Dialog(EditDialog::Delete)));
+  t.push_back(Item(40257, "&Swap Tracks...\tShift+Ctrl+F4").Keys(F(4), CS, 40260)
+                  .Run(Dialog(EditDialog::SwapTracks)));
   t.push_back(PopupEnd());
 }
 
@@ -415,8 +430,7 @@ void PreferencesMenu(std::vector<CommandRow>& t) {
   t.push_back(Separator());
   t.push_back(Item(40134, "&Clear Recent Files").Hint(100).Run(ClearRecentFiles));
   t.push_back(PopupEnd());
-  // The preference is kept, the .pvi files beside the song are not built yet.
-  t.push_back(PreferenceItem(40255, "  &Auto Load/Save .pvi File", autosave).Hint(101).Pending());
+  t.push_back(PreferenceItem(40255, "  &Auto Load/Save .pvi File", autosave).Hint(101));
   t.push_back(PreferenceItem(40289, "  &Metronome", Metronome));
   t.push_back(Item(40290, "  &Themes...").Pending());
   t.push_back(PopupEnd());

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "dialogs/edit_dialog_kinds.h"
 #include "view/view_host.h"
 
 struct Settings;
@@ -47,6 +48,8 @@ class ShellUi {
   // The three tool bars, in the order player, track, copy: off while a
   // configuration dialog is open.
   virtual void EnableBars(bool enable) { (void)enable; }
+  // The player bar alone: off while an edit dialog is open.
+  virtual void EnablePlayerBar(bool enable) { (void)enable; }
 
   // The theme changed: the player and track bars' buttons take their images again.
   virtual void ReloadButtonImages() {}
@@ -68,6 +71,11 @@ class ShellUi {
   virtual void SetCopyBarIndicators(const char* current, const char* grid, const char* drag) {
     (void)current; (void)grid; (void)drag;
   }
+
+  // Modal dialogs; each returns when the user closes it. The default
+  // pan/volume dialog's file choosers propose names after `song_path`.
+  virtual void RunEditDialog(EditDialog dialog) { (void)dialog; }
+  virtual void RunDefaultPanVolumeDialog(const std::string& song_path) { (void)song_path; }
 
   // File choosers; on CHOOSE_OK `path` holds the chosen path. `path` comes in
   // as the proposed name for the save chooser.

@@ -5,9 +5,9 @@
 #include <QFileInfo>
 
 #include <cstdio>
-#include <cstring>
 
 #include "base/catalogue.h"
+#include "dialogs/gui/catalogue_filters.h"
 #include "base/message_box.h"
 #include "shell/shell_ui.h"
 
@@ -29,18 +29,6 @@ bool CanRead(const std::string& path) {
 }
 
 }  // namespace
-
-QStringList FiltersOfCatalogueList(int text_id) {
-  QStringList filters;
-  const char* entry = CatalogueText(text_id);
-  while (*entry) {
-    const char* pattern = entry + std::strlen(entry) + 1;
-    if (!*pattern) break;
-    filters << QString::fromLatin1(entry) + " (" + QString::fromLatin1(pattern) + ")";
-    entry = pattern + std::strlen(pattern) + 1;
-  }
-  return filters;
-}
 
 int ChooseOpenPath(QWidget* owner, int title_id, std::string& path) {
   QFileDialog* dialog = MakeDialog(owner, title_id, 111);

@@ -6,8 +6,6 @@
 #include <QWidget>
 #include <string>
 
-// The catalogue's "!"-list of description and pattern pairs as Qt filters.
-QStringList FiltersOfCatalogueList(int text_id);
 // CHOOSE_OK with the path of a readable file, else CHOOSE_CANCELLED (an
 // unreadable choice shows message 46).
 int ChooseOpenPath(QWidget* owner, int title_id, std::string& path);

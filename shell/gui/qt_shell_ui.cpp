@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QFile>
 
+#include "dialogs/gui/default_pan_volume_window.h"
+#include "dialogs/gui/edit_dialog_windows.h"
 #include "shell/gui/copy_bar.h"
 #include "shell/gui/file_choosers.h"
 #include "shell/gui/main_window.h"
@@ -96,6 +98,16 @@ void QtShellUi::EnableBars(bool enable) {
   for (QWidget* bar : {static_cast<QWidget*>(w_.player_bar), static_cast<QWidget*>(w_.track_bar),
                        static_cast<QWidget*>(w_.copy_bar)})
     if (bar) bar->setEnabled(enable);
+}
+
+void QtShellUi::EnablePlayerBar(bool enable) {
+  if (w_.player_bar) w_.player_bar->setEnabled(enable);
+}
+
+void QtShellUi::RunEditDialog(EditDialog dialog) { RunEditDialogWindow(w_.main_window, dialog); }
+
+void QtShellUi::RunDefaultPanVolumeDialog(const std::string& song_path) {
+  RunDefaultPanVolumeWindow(w_.main_window, song_path);
 }
 
 void QtShellUi::SetTrackBarWait(const std::string& text) {

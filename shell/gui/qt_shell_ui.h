@@ -43,6 +43,7 @@ class QtShellUi : public ShellUi {
   void CheckMenuItem(int command, bool checked) override;
   void EnableTopMenu(int position, bool enabled) override;
   void EnableBars(bool enable) override;
+  void EnablePlayerBar(bool enable) override;
   void SetTrackBarWait(const std::string& text) override;
   void SetTrackBarTrack(const std::string& text) override;
   void SetMuteBox(int track, bool ticked) override;
@@ -51,6 +52,8 @@ class QtShellUi : public ShellUi {
   void SetCopyBarHint(const std::string& text) override;
   void SetCopyBarStatusText(const std::string& text) override;
   void SetCopyBarIndicators(const char* current, const char* grid, const char* drag) override;
+  void RunEditDialog(EditDialog dialog) override;
+  void RunDefaultPanVolumeDialog(const std::string& song_path) override;
   int ChooseOpenPath(int title_id, std::string& path) override;
   int ChooseSavePath(int title_id, std::string& path) override;
 

@@ -168,12 +168,11 @@ TEST_F(ProgramTest, PreferenceCommandsToggleFlagAndCheckMark) {
   EXPECT_EQ(Copy()->IndicatorText(1), "Grid");  // GridMode went on
   EXPECT_EQ(Copy()->IndicatorText(2), "");      // DragMode went off
 
-  // The .pvi files beside the song are not built yet: the item stays greyed and
-  // its command changes nothing, though the setting is still kept.
   int autosave_before = autosave;
   OnCommand(40255);
-  EXPECT_EQ(autosave, autosave_before);
-  EXPECT_FALSE(MenuEnabled(40255));
+  EXPECT_EQ(autosave, 1 - autosave_before);
+  EXPECT_TRUE(MenuEnabled(40255));
+  EXPECT_EQ(MenuChecked(40255), autosave != 0);
 }
 
 }  // namespace
