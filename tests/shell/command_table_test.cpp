@@ -21,12 +21,9 @@ std::set<int> NumbersOf(bool (*wanted)(const CommandRow&)) {
 TEST(CommandTable, WhatIsNotBuiltYet) {
   std::set<int> expected = {
       40259, 40264,                              // MIDI export dialog
-      40005, 40027, 1002, 40044, 40020, 40045,   // song configuration dialogs
+      40005, 40027, 1002, 40044,                 // song configuration dialogs
       40017, 40290, 40100, 40268, 40018,         // small dialogs
-      40012, 40047, 40019, 40048, 40013, 40073,  // edit dialogs
-      40015, 40072, 40014, 40074, 40010, 40046, 40257, 40260,
       40025, 40026,                              // pointer editing at the pointer
-      40255,                                     // .pvi files beside the song
   };
   EXPECT_EQ(NumbersOf([](const CommandRow& row) { return !row.built; }), expected);
 }
