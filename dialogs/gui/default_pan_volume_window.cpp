@@ -69,6 +69,8 @@ class DefaultPanVolumeWindow : public FieldDialog {
       grid->addWidget(pan_[t], row, column + 1);
       grid->addWidget(volume_[t], row, column + 2);
     }
+    // The rows stay together at the top when the button column is taller.
+    grid->setRowStretch(1 + MELODY_TRACK_COUNT, 1);
     layout->addLayout(grid);
     layout->addLayout(MakeButtons());
     Fill(PrefillPanVolume(TheSong()));

@@ -84,6 +84,8 @@ void FieldDialog::AddOkCancel(QBoxLayout* layout) {
 }
 
 void FieldDialog::RunFrom(QLineEdit* first) {
+  // The size the fields need, no more: nothing here grows with the window.
+  if (layout()) layout()->setSizeConstraint(QLayout::SetFixedSize);
   first->setFocus(Qt::TabFocusReason);
   first->selectAll();
   exec();
