@@ -7,7 +7,6 @@
 #include <cstdio>
 
 #include "base/catalogue.h"
-#include "dialogs/gui/catalogue_filters.h"
 #include "base/message_box.h"
 #include "shell/shell_ui.h"
 

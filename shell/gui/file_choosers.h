@@ -6,6 +6,9 @@
 #include <QWidget>
 #include <string>
 
+// FiltersOfCatalogueList, which every chooser's file types come from.
+#include "dialogs/gui/catalogue_filters.h"
+
 // CHOOSE_OK with the path of a readable file, else CHOOSE_CANCELLED (an
 // unreadable choice shows message 46).
 int ChooseOpenPath(QWidget* owner, int title_id, std::string& path);
