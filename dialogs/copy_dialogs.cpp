@@ -1,5 +1,6 @@
 #include "dialogs/copy_dialogs.h"
 
+#include "edit/copy_toolbar.h"
 #include "edit/edit_guard.h"
 #include "edit/selection.h"
 #include "sound/playback_display.h"

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "base/message_box.h"
+#include "edit/copy_toolbar.h"
 #include "edit/selection.h"
 #include "model/song.h"
 
@@ -45,8 +46,6 @@ std::string TrackLabel(int track) {
   if (track < 0 || track >= TRACK_COUNT) return "";
   return std::string(1, TRACK_LABELS[track]);
 }
-
-bool HasSelection() { return sel_track >= 0; }
 
 int SelectionField(const Song& song, int kind) {
   const int s = song.info.beats_per_measure * song.info.steps_per_beat;

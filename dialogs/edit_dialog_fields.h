@@ -29,7 +29,6 @@ std::string TrackLabel(int track);
 // start's measure, 2 its step in the measure, 3 and 4 the same of the step
 // just after the end. 0 without a selection.
 int SelectionField(const Song& song, int kind);
-bool HasSelection();
 
 // A message box of the catalogue, by text and caption; text 0 = no message.
 struct DialogMessage {

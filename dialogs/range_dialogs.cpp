@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "edit/copy_toolbar.h"
 #include "edit/edit_guard.h"
 #include "edit/selection.h"
 #include "edit/volume_curves.h"
