@@ -1,10 +1,11 @@
 #include "files/midi_export.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <string>
 
-#include "files/atomic_file.h"
+#include "base/atomic_file.h"
 #include "files/midi_options.h"
 #include "model/song.h"
 #include "base/catalogue.h"
@@ -177,8 +178,9 @@ std::vector<uint8_t> BuildStandardMidi(const Song& song, int repeat_count) {
 
 bool Song::ExportMidi(const char* path, int repeat_count) {
   std::vector<uint8_t> file = BuildStandardMidi(*this, repeat_count);
-  if (!WriteFileAtomically(path, file)) {
-    ShowMessage(nullptr, 46, 11, MSG_OK);
+  int error = 0;
+  if (!WriteFileAtomically(path, file, &error)) {
+    if (error != EINTR) ShowMessage(nullptr, 46, 11, MSG_OK);  // an interrupted command line says so itself
     return false;
   }
   return true;

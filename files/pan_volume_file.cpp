@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "files/atomic_file.h"
+#include "base/atomic_file.h"
 
 namespace {
 

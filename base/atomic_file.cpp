@@ -1,0 +1,208 @@
+#include "base/atomic_file.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <limits.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "base/interruption.h"
+
+namespace {
+
+// Saving through a symbolic link replaces the file it points to, not the link.
+std::string ResolvedTarget(const char* path) {
+  struct stat link_info;
+  if (lstat(path, &link_info) == 0 && S_ISLNK(link_info.st_mode)) {
+    char resolved[PATH_MAX];
+    if (realpath(path, resolved)) return resolved;
+  }
+  return path;
+}
+
+std::string FolderOf(const std::string& path) {
+  size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string NameOf(const std::string& path) {
+  size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The new file keeps the permissions of the one it replaces.
+void CopyPermissions(int fd, const std::string& target) {
+  struct stat target_info;
+  if (stat(target.c_str(), &target_info) == 0) fchmod(fd, target_info.st_mode & 07777);
+}
+
+void SyncFolder(const std::string& file) {
+  int folder = open(FolderOf(file).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder < 0) return;
+  fsync(folder);
+  close(folder);
+}
+
+// Digits up to `end` (or the end of the text), read as a number; -1 when none.
+long NumberAt(const char* text, char end, const char** after) {
+  long value = 0;
+  const char* p = text;
+  while (*p >= '0' && *p <= '9' && value < 1000000000L) value = value * 10 + (*p++ - '0');
+  if (p == text || *p != end) return -1;
+  *after = p;
+  return value;
+}
+
+// The process that made `entry` as a temporary of the target named `name`,
+// -1 when it is no such file: "NAME.tmp-PID-SERIAL", or "NAME.partial-PID"
+// as audio renders named them before they used this writer.
+long TemporaryOwner(const char* entry, const std::string& name) {
+  if (std::strncmp(entry, name.c_str(), name.size()) != 0) return -1;
+  const char* rest = entry + name.size();
+  const char* after = nullptr;
+  if (std::strncmp(rest, ".tmp-", 5) == 0) {
+    long pid = NumberAt(rest + 5, '-', &after);
+    return pid > 0 && NumberAt(after + 1, '\0', &after) >= 0 ? pid : -1;
+  }
+  if (std::strncmp(rest, ".partial-", 9) == 0) return NumberAt(rest + 9, '\0', &after);
+  return -1;
+}
+
+bool ProcessIsGone(long pid) { return pid > 0 && kill(pid_t(pid), 0) != 0 && errno == ESRCH; }
+
+void RemoveStaleTemporaries(const std::string& target) {
+  const std::string folder = FolderOf(target), name = NameOf(target);
+  DIR* dir = opendir(folder.c_str());
+  if (!dir) return;
+  while (const dirent* entry = readdir(dir)) {
+    if (!ProcessIsGone(TemporaryOwner(entry->d_name, name))) continue;
+    const std::string path = folder + "/" + entry->d_name;
+    struct stat info;
+    if (lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode)) unlink(path.c_str());
+  }
+  closedir(dir);
+}
+
+// Why an existing target cannot be replaced, 0 when it can (or is missing).
+int TargetRefusal(const std::string& target) {
+  struct stat info;
+  if (stat(target.c_str(), &info) != 0) return 0;
+  if (S_ISDIR(info.st_mode)) return EISDIR;
+  if (!S_ISREG(info.st_mode)) return EINVAL;
+  // A file the user may not write is refused, as opening it for writing would
+  // be: the rename would otherwise replace it all the same.
+  return access(target.c_str(), W_OK) == 0 ? 0 : EACCES;
+}
+
+std::atomic<unsigned> temporary_serial{0};
+
+}  // namespace
+
+std::string TemporaryFileName(const std::string& target, long pid, unsigned serial) {
+  return target + ".tmp-" + std::to_string(pid) + "-" + std::to_string(serial);
+}
+
+AtomicFileWriter::~AtomicFileWriter() { Discard(); }
+
+bool AtomicFileWriter::Fail(int error) {
+  if (error_ == 0) error_ = error ? error : EIO;
+  Discard();
+  return false;
+}
+
+bool AtomicFileWriter::Open(const char* path) {
+  Discard();
+  error_ = 0;
+  if (InterruptionRequested()) return Fail(EINTR);
+  target_ = ResolvedTarget(path);
+  if (int refusal = TargetRefusal(target_)) return Fail(refusal);
+  RemoveStaleTemporaries(target_);
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    temporary_ = TemporaryFileName(target_, getpid(), temporary_serial.fetch_add(1));
+    fd_ = open(temporary_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd_ >= 0) {
+      CopyPermissions(fd_, target_);
+      return true;
+    }
+    if (errno != EEXIST) break;
+  }
+  int error = errno;
+  temporary_.clear();
+  return Fail(error);
+}
+
+bool AtomicFileWriter::Write(const void* data, size_t size) {
+  if (fd_ < 0) return false;
+  if (InterruptionRequested()) return Fail(EINTR);
+  const char* bytes = static_cast<const char*>(data);
+  while (size > 0) {
+    ssize_t written = write(fd_, bytes, size);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return Fail(written == 0 ? ENOSPC : errno);
+    bytes += written;
+    size -= static_cast<size_t>(written);
+  }
+  return true;
+}
+
+bool AtomicFileWriter::Seek(uint64_t offset) {
+  if (fd_ < 0) return false;
+  return lseek(fd_, off_t(offset), SEEK_SET) >= 0 || Fail(errno);
+}
+
+bool AtomicFileWriter::Commit() {
+  if (fd_ < 0) return false;
+  if (InterruptionRequested()) return Fail(EINTR);
+  if (fsync(fd_) != 0) return Fail(errno);
+  int fd = fd_;
+  fd_ = -1;
+  if (close(fd) != 0) return Fail(errno);
+  if (rename(temporary_.c_str(), target_.c_str()) != 0) return Fail(errno);
+  temporary_.clear();
+  SyncFolder(target_);
+  return true;
+}
+
+void AtomicFileWriter::Discard() {
+  if (fd_ >= 0) {
+    close(fd_);
+    fd_ = -1;
+  }
+  if (!temporary_.empty()) {
+    unlink(temporary_.c_str());
+    temporary_.clear();
+  }
+}
+
+bool WriteFileAtomically(const char* path, std::span<const uint8_t> data, int* error) {
+  AtomicFileWriter writer;
+  bool ok = writer.Open(path) && writer.Write(data.data(), data.size()) && writer.Commit();
+  if (error) *error = writer.Error();
+  return ok;
+}
+
+std::string WriteErrorText(int error) {
+  switch (error) {
+    case 0: return "it could not be written";
+    case ENOSPC: return "the disk is full";
+    case EDQUOT: return "the disk quota is used up";
+    case EFBIG: return "the file would be larger than this system allows";
+    case EACCES:
+    case EPERM: return "permission denied";
+    case EROFS: return "the disk is read-only";
+    case ENOENT: return "the folder does not exist";
+    case ENOTDIR: return "a part of the path is not a folder";
+    case EISDIR: return "it is a folder";
+    case EINVAL: return "it is not a regular file";
+    case EINTR: return "interrupted";
+    default: return std::strerror(error);
+  }
+}

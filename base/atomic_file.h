@@ -1,0 +1,64 @@
+// Replacing a file so that it is either the old file or the complete new one:
+// the data goes to a temporary file in the same folder, is flushed to the
+// device, and only then renamed over the target. Every file the program
+// writes goes through here, so they all follow one set of rules:
+//  - a target the user may not write is refused, not replaced;
+//  - the new file keeps the permissions of the one it replaces;
+//  - a failure or an interruption (base/interruption.h) removes the
+//    temporary file and leaves the target as it was;
+//  - temporaries of the same target left by a process that is gone (killed
+//    outright) are removed when the next write to that target starts.
+// Nothing here shows messages; callers report a false result in their own
+// words, WriteErrorText(Error()) says why.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+
+class AtomicFileWriter {
+ public:
+  AtomicFileWriter() = default;
+  ~AtomicFileWriter();  // an uncommitted file is discarded
+  AtomicFileWriter(const AtomicFileWriter&) = delete;
+  AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
+
+  // Creates the temporary file beside path; false when the folder refuses it,
+  // when path is a file the caller may not write or is not a regular file.
+  bool Open(const char* path);
+  // Appends bytes at the current position; false on any write error or
+  // interruption (later calls then fail too).
+  bool Write(const void* data, size_t size);
+  // Moves the position, for formats whose header is completed at the end.
+  bool Seek(uint64_t offset);
+  // Flushes, syncs and renames over the target; false on any failure, in which
+  // case the temporary file is removed and the target is left as it was.
+  bool Commit();
+  // Removes the temporary file without touching the target.
+  void Discard();
+
+  // The temporary file, open for reading and writing, for encoders that read
+  // back what they wrote; -1 when nothing is open.
+  int Descriptor() const { return fd_; }
+  // The errno of the first failure (EINTR for an interruption), 0 when none.
+  int Error() const { return error_; }
+
+ private:
+  bool Fail(int error);
+
+  std::string target_;
+  std::string temporary_;
+  int fd_ = -1;
+  int error_ = 0;
+};
+
+// Open, one Write and Commit; the errno of a failure in *error when given.
+bool WriteFileAtomically(const char* path, std::span<const uint8_t> data, int* error = nullptr);
+
+// What a write failure means to the user, in a few words ("the disk is full").
+std::string WriteErrorText(int error);
+
+// The temporary file name the writer uses for `target` in process `pid`
+// with serial `serial`; stale ones are recognised by it.
+std::string TemporaryFileName(const std::string& target, long pid, unsigned serial);

@@ -1,0 +1,55 @@
+#include "base/regular_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+
+namespace {
+
+constexpr size_t READ_CHUNK = size_t(1) << 20;
+
+}  // namespace
+
+int OpenRegularFile(const char* path) {
+  // O_NONBLOCK keeps open() itself from waiting on a FIFO.
+  int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return -1;
+  struct stat info;
+  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    close(fd);
+    return -1;
+  }
+  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  return fd;
+}
+
+bool ReadRegularFile(const char* path, size_t max_size, std::vector<uint8_t>& out) {
+  out.clear();
+  int fd = OpenRegularFile(path);
+  if (fd < 0) return false;
+  bool ok = true;
+  size_t size = 0;
+  while (size < max_size) {
+    if (size == out.size()) out.resize(std::min(max_size, size + READ_CHUNK));
+    ssize_t got = read(fd, out.data() + size, out.size() - size);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) {
+      ok = got == 0;
+      break;
+    }
+    size += size_t(got);
+  }
+  close(fd);
+  out.resize(size);
+  return ok;
+}
+
+bool ReadRegularTextFile(const char* path, size_t max_size, std::string& out) {
+  std::vector<uint8_t> bytes;
+  if (!ReadRegularFile(path, max_size, bytes)) return false;
+  out.assign(bytes.begin(), bytes.end());
+  return true;
+}
