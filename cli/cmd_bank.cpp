@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "cli/command.h"
+#include "cli/playback_args.h"
 #include "sound/bank_export.h"
 
 namespace {
@@ -11,7 +12,8 @@ int RunBank(const std::vector<std::string>& args) {
     std::fprintf(stderr, "usage: kantiva-cli bank DIR\n");
     return 1;
   }
-  return ExportSoundBank(args[0]) ? 0 : 1;
+  std::string why;
+  return ExportSoundBank(args[0], &why) ? 0 : CommandError("bank", why);
 }
 
 const bool registered = RegisterCliCommand(

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "base/atomic_file.h"
 #include "cli/command.h"
+#include "cli/playback_args.h"
 #include "base/paths.h"
 #include "view/bmp.h"
 #include "view/builtin_images.h"
@@ -18,18 +20,15 @@ int RunTheme(const std::vector<std::string>& args) {
     return 1;
   }
   const std::string& folder = args[0];
-  if (!MakeFolders(folder)) {
-    std::fprintf(stderr, "kantiva-cli theme: cannot create %s\n", folder.c_str());
-    return 1;
-  }
+  if (!MakeFolders(folder)) return CommandError("theme", "cannot create " + folder);
   int written = 0;
   for (const BuiltinImage& image : BuiltinImages()) {
     PixelBuffer pixels;
     LoadBuiltinImage(image.name, pixels);
     const std::string path = ThemeImagePath(folder, image.name);
-    if (!WriteBmpFile(path, pixels)) {
-      std::fprintf(stderr, "kantiva-cli theme: cannot write %s\n", path.c_str());
-      return 1;
+    int error = 0;
+    if (!WriteBmpFile(path, pixels, &error)) {
+      return CommandError("theme", "cannot write " + path + ": " + WriteErrorText(error));
     }
     ++written;
   }

@@ -4,14 +4,14 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
-#include "sound/bank_export.h"
+#include "base/atomic_file.h"
 #include "resources/sound_bank_table.h"
-#include "sound/offline_render.h"
 #include "resources/sound_resources.h"
+#include "sound/bank_export.h"
+#include "sound/offline_render.h"
 
 namespace {
 
@@ -39,43 +39,40 @@ std::vector<int16_t> HeldWaveform(const int8_t* cycle) {
   return out;
 }
 
-bool WriteFile(const std::filesystem::path& path, const uint8_t* data, size_t size) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-  out.close();
-  if (!out) {
-    std::fprintf(stderr, "kantiva-cli bank: cannot write %s\n", path.string().c_str());
-    return false;
-  }
-  return true;
+bool Refuse(std::string* why, const std::string& text) {
+  if (why) *why = text;
+  return false;
 }
 
-bool MakeDirectory(const std::filesystem::path& path) {
+bool CannotWrite(std::string* why, const std::string& path, int error) {
+  return Refuse(why, "cannot write " + path + ": " + WriteErrorText(error));
+}
+
+bool WriteFile(const std::filesystem::path& path, const uint8_t* data, size_t size, std::string* why) {
+  int error = 0;
+  return WriteFileAtomically(path.c_str(), {data, size}, &error) || CannotWrite(why, path.string(), error);
+}
+
+bool MakeDirectory(const std::filesystem::path& path, std::string* why) {
   std::error_code error;
   std::filesystem::create_directories(path, error);
   if (error || !std::filesystem::is_directory(path)) {
-    std::fprintf(stderr, "kantiva-cli bank: cannot create the folder %s: %s\n", path.string().c_str(),
-                 error ? error.message().c_str() : "not a folder");
-    return false;
+    return Refuse(why, "cannot create the folder " + path.string() + ": " +
+                           (error ? error.message() : std::string("not a folder")));
   }
   return true;
 }
 
-bool WriteWaves(const std::filesystem::path& dir) {
+bool WriteWaves(const std::filesystem::path& dir, std::string* why) {
   std::span<const uint8_t> table = FindSoundResource("WAVE100");
-  if (table.size() < WAVE_COUNT * WAVE_LENGTH) {
-    std::fprintf(stderr, "kantiva-cli bank: the waveform table is missing\n");
-    return false;
-  }
+  if (table.size() < WAVE_COUNT * WAVE_LENGTH) return Refuse(why, "the waveform table is missing");
   for (int w = 0; w < WAVE_COUNT; ++w) {
     const auto* cycle = reinterpret_cast<const int8_t*>(table.data() + w * WAVE_LENGTH);
     char name[32];
     std::snprintf(name, sizeof name, "wave-%02d.wav", w);
     std::string path = (dir / name).string();
-    if (!WriteWavFile(path.c_str(), HeldWaveform(cycle), LISTEN_RATE, 1)) {
-      std::fprintf(stderr, "kantiva-cli bank: cannot write %s\n", path.c_str());
-      return false;
-    }
+    int error = 0;
+    if (!WriteWavFile(path.c_str(), HeldWaveform(cycle), LISTEN_RATE, 1, &error)) return CannotWrite(why, path, error);
   }
   return true;
 }
@@ -84,27 +81,26 @@ bool IsDrum(const std::string& name) { return name != "WAVE100" && name != "METR
 
 // The drums, clicks and cat are RIFF WAVE images already, written as embedded.
 // "CAT" is the drum "Cat" under another spelling.
-bool WriteSamples(const std::filesystem::path& dir) {
+bool WriteSamples(const std::filesystem::path& dir, std::string* why) {
   for (size_t i = 0; i < SOUND_BANK_SIZE; ++i) {
     const SoundBankEntry& e = SOUND_BANK[i];
-    if (IsDrum(e.name) && !WriteFile(dir / "drums" / (std::string(e.name) + ".wav"), e.data, e.size)) return false;
+    if (IsDrum(e.name) && !WriteFile(dir / "drums" / (std::string(e.name) + ".wav"), e.data, e.size, why)) {
+      return false;
+    }
   }
   const char* const top_level[][2] = {{"METRO01", "metro01.wav"}, {"METRO02", "metro02.wav"}, {"CAT", "cat.wav"}};
   for (const auto& [name, file] : top_level) {
     std::span<const uint8_t> image = FindSoundResource(name);
-    if (image.empty()) {
-      std::fprintf(stderr, "kantiva-cli bank: the sound %s is missing\n", name);
-      return false;
-    }
-    if (!WriteFile(dir / file, image.data(), image.size())) return false;
+    if (image.empty()) return Refuse(why, std::string("the sound ") + name + " is missing");
+    if (!WriteFile(dir / file, image.data(), image.size(), why)) return false;
   }
   return true;
 }
 
 }  // namespace
 
-bool ExportSoundBank(const std::string& dir_name) {
+bool ExportSoundBank(const std::string& dir_name, std::string* why) {
   std::filesystem::path dir = dir_name;
-  return MakeDirectory(dir / "waves") && MakeDirectory(dir / "drums") && WriteWaves(dir / "waves") &&
-         WriteSamples(dir);
+  return MakeDirectory(dir / "waves", why) && MakeDirectory(dir / "drums", why) &&
+         WriteWaves(dir / "waves", why) && WriteSamples(dir, why);
 }

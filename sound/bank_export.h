@@ -6,5 +6,6 @@
 
 #include <string>
 
-// False, after a message on stderr, when a folder or file cannot be written.
-bool ExportSoundBank(const std::string& dir);
+// Every file goes through the atomic writer. False when a folder or file
+// cannot be written; *why (when given) then says which and why.
+bool ExportSoundBank(const std::string& dir, std::string* why = nullptr);

@@ -1,10 +1,13 @@
 #include "sound/offline_render.h"
 
-#include <cstdio>
+#include <cerrno>
 
+#include "base/atomic_file.h"
 #include "sound/mixer.h"
 
 namespace {
+
+constexpr uint64_t MAX_WAV_DATA_BYTES = 0xFFFFFFFFu - 36;
 
 void Put16(std::vector<uint8_t>& out, uint32_t value) {
   out.push_back(static_cast<uint8_t>(value));
@@ -42,15 +45,17 @@ std::vector<int16_t> RenderFrames(Mixer* mixer, size_t frames) {
 }
 
 bool WriteWavFile(const char* path, std::span<const int16_t> interleaved, uint32_t rate,
-                  uint16_t channels) {
-  FILE* file = std::fopen(path, "wb");
-  if (!file) return false;
+                  uint16_t channels, int* error) {
+  // The header's sizes are 32-bit; a file they cannot describe is not written.
+  if (interleaved.size() * 2 > MAX_WAV_DATA_BYTES) {
+    if (error) *error = EFBIG;
+    return false;
+  }
   std::vector<uint8_t> bytes =
       WavHeader(static_cast<uint32_t>(interleaved.size() * 2), rate, channels);
   bytes.reserve(bytes.size() + interleaved.size() * 2);
   for (int16_t value : interleaved) Put16(bytes, static_cast<uint16_t>(value));
-  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-  return std::fclose(file) == 0 && ok;
+  return WriteFileAtomically(path, bytes, error);
 }
 
 bool RenderToWavFile(Mixer* mixer, size_t frames, const char* path) {

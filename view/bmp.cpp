@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <limits>
 
+#include "base/atomic_file.h"
+
 namespace {
 
 constexpr uint32_t FILE_HEADER_SIZE = 14;
@@ -198,10 +200,6 @@ std::vector<uint8_t> EncodeBmp(const PixelBuffer& image) {
   return v;
 }
 
-bool WriteBmpFile(const std::string& path, const PixelBuffer& image) {
-  const std::vector<uint8_t> bytes = EncodeBmp(image);
-  FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) return false;
-  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-  return std::fclose(f) == 0 && written;
+bool WriteBmpFile(const std::string& path, const PixelBuffer& image, int* error) {
+  return WriteFileAtomically(path.c_str(), EncodeBmp(image), error);
 }

@@ -16,4 +16,5 @@ bool DecodeBmp(std::span<const uint8_t> bytes, PixelBuffer& out);
 bool ReadBmpFile(const std::string& path, PixelBuffer& out);
 
 std::vector<uint8_t> EncodeBmp(const PixelBuffer& image);
-bool WriteBmpFile(const std::string& path, const PixelBuffer& image);
+// Written through the atomic writer; on failure *error (when given) holds the errno.
+bool WriteBmpFile(const std::string& path, const PixelBuffer& image, int* error = nullptr);
