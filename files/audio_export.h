@@ -13,10 +13,14 @@ enum class AudioFileType { WAV, FLAC, OGG };
 // WAV, FLAC or Ogg Vorbis from the path's extension; false for any other.
 bool AudioFileTypeFromPath(const std::string& path, AudioFileType* type);
 
+constexpr double DEFAULT_MAX_RENDER_SECONDS = 24 * 3600.0;
+
 struct AudioRenderOptions {
   int passes = 1;              // 1..65535
   double fade_seconds = 0;     // > 0: the last pass fades out and nothing rings on
   bool loop = false;           // intro, then the loop range once, marked as a loop
+  // ExportAudio refuses a song whose render would last longer.
+  double max_seconds = DEFAULT_MAX_RENDER_SECONDS;
   // Called now and then with the share done, 0..1.
   void (*progress)(double done, void* context) = nullptr;
   void* progress_context = nullptr;
@@ -41,6 +45,17 @@ struct RenderResult {
 // The loop range has no steps when loop_end is at or below loop_start.
 bool SongHasLoopRange();
 
+// What a render of TheSong() will be, known from its header before a frame
+// is rendered: the refusal of over-long renders, the file format's limits and
+// the progress bar all use these figures.
+struct RenderPlan {
+  uint64_t frames = 0;           // written at most (exactly, but for the ring-out)
+  uint64_t rendered_frames = 0;  // rendered, including the loop option's skipped pass
+  uint64_t loop_start_frame = 0; // loop option
+  double seconds = 0;            // frames at the rate
+};
+RenderPlan PlanRender(const AudioRenderOptions& options, uint32_t rate);
+
 // Renders TheSong() from step 0, with its mute flags, into `sink`. The voices
 // must run on an offline mixer (SoundInitOffline) whose rate is the file's;
 // the song loaded after that, so its voices live on that mixer. The
@@ -49,10 +64,11 @@ bool SongHasLoopRange();
 // 0, or the sink fails.
 bool RenderSongAudio(const AudioRenderOptions& options, RenderSink& sink, RenderResult* result);
 
-// Renders into a new file at `path`, written beside it under a temporary
-// name and renamed into place once complete: 16-bit stereo at the mixer's
-// rate, the loop marked as a WAV "smpl" chunk or as LOOPSTART/LOOPLENGTH
-// comments in FLAC and Ogg Vorbis. No partial file is left on failure;
-// `error` then says why.
+// Renders into a new file at `path` through the atomic writer: 16-bit stereo
+// at the mixer's rate, the loop marked as a WAV "smpl" chunk or as
+// LOOPSTART/LOOPLENGTH comments in FLAC and Ogg Vorbis. A WAV whose sizes
+// could pass 32 bits is written as RF64. Refused before rendering: a render
+// longer than options.max_seconds, or one the format's header cannot hold.
+// No partial file is left on failure or interruption; `error` then says why.
 bool ExportAudio(const char* path, AudioFileType type, const AudioRenderOptions& options,
                  std::string* error);

@@ -1,86 +1,59 @@
-// Writing the rendered song through libsndfile: into a temporary file beside
-// the target, loop tags added, flushed, then renamed over the target.
-#include <fcntl.h>
-#include <sndfile.h>
-#include <unistd.h>
-
+// Exporting the rendered song: the plan checked against the limits first,
+// then the frames rendered straight into the audio file writer.
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <string>
 
+#include "base/interruption.h"
 #include "files/audio_export.h"
-#include "files/audio_loop_tags.h"
+#include "files/audio_file_writer.h"
 #include "sound/sound_device.h"
 
 namespace {
+
+// FLAC's header counts frames in 36 bits, a WAV loop mark in 32.
+constexpr uint64_t MAX_FLAC_FRAMES = (uint64_t(1) << 36) - 1;
+constexpr uint64_t MAX_WAV_LOOP_FRAME = 0xFFFFFFFFull;
+
+bool Fail(std::string* error, const std::string& why) {
+  if (error) *error = why;
+  return false;
+}
 
 std::string Lowercase(std::string s) {
   for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
   return s;
 }
 
-class SndfileSink : public RenderSink {
- public:
-  explicit SndfileSink(SNDFILE* file) : file_(file) {}
-  bool Write(const int16_t* interleaved, size_t frames) override {
-    return sf_writef_short(file_, interleaved, sf_count_t(frames)) == sf_count_t(frames);
+// h:mm:ss, hours unbounded.
+std::string Duration(double seconds) {
+  const uint64_t whole = uint64_t(std::min(seconds, 1e15));
+  char text[64];
+  std::snprintf(text, sizeof text, "%llu:%02u:%02u", (unsigned long long)(whole / 3600),
+                unsigned(whole / 60 % 60), unsigned(whole % 60));
+  return text;
+}
+
+std::string Hours(double seconds) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", seconds / 3600);
+  return text;
+}
+
+// Why a render of this plan cannot go into a file of this type, "" when it can.
+std::string PlanRefusal(const RenderPlan& plan, AudioFileType type, const AudioRenderOptions& options) {
+  if (plan.seconds > options.max_seconds) {
+    return "the render would last " + Duration(plan.seconds) + " (h:mm:ss), longer than the limit of " +
+           Hours(options.max_seconds) + " hours";
   }
-
- private:
-  SNDFILE* file_;
-};
-
-int SndfileFormat(AudioFileType type) {
-  switch (type) {
-    case AudioFileType::FLAC:
-      return SF_FORMAT_FLAC | SF_FORMAT_PCM_16;
-    case AudioFileType::OGG:
-      return SF_FORMAT_OGG | SF_FORMAT_VORBIS;
-    case AudioFileType::WAV:
-      break;
+  if (type == AudioFileType::FLAC && plan.frames > MAX_FLAC_FRAMES) {
+    return "the render would last " + Duration(plan.seconds) + " (h:mm:ss), longer than a FLAC file can hold";
   }
-  return SF_FORMAT_WAV | SF_FORMAT_PCM_16;
-}
-
-bool ReadWhole(const std::string& path, std::vector<uint8_t>* bytes) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  bytes->assign(std::istreambuf_iterator<char>(in), {});
-  return !in.bad();
-}
-
-bool WriteWhole(const std::string& path, const std::vector<uint8_t>& bytes) {
-  FILE* file = std::fopen(path.c_str(), "wb");
-  if (!file) return false;
-  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-  return std::fclose(file) == 0 && ok;
-}
-
-bool MarkLoop(const std::string& path, AudioFileType type, uint32_t rate, const RenderResult& rendered) {
-  if (type == AudioFileType::WAV) {
-    return AppendWavLoopChunk(path.c_str(), rate, rendered.loop_start_frame, rendered.loop_length_frames);
+  if (type == AudioFileType::WAV && options.loop && plan.frames > MAX_WAV_LOOP_FRAME) {
+    return "the loop would end " + Duration(plan.seconds) + " (h:mm:ss) in, later than a WAV loop mark can say";
   }
-  std::vector<uint8_t> bytes;
-  if (!ReadWhole(path, &bytes)) return false;
-  bool tagged = type == AudioFileType::FLAC
-                    ? AddFlacLoopComments(bytes, rendered.loop_start_frame, rendered.loop_length_frames)
-                    : AddOggLoopComments(bytes, rendered.loop_start_frame, rendered.loop_length_frames);
-  return tagged && WriteWhole(path, bytes);
-}
-
-bool SyncFile(const std::string& path) {
-  int fd = ::open(path.c_str(), O_RDONLY);
-  if (fd < 0) return false;
-  bool ok = ::fsync(fd) == 0;
-  return ::close(fd) == 0 && ok;
-}
-
-bool Fail(std::string* error, const std::string& why, const std::string& temporary) {
-  if (!temporary.empty()) std::remove(temporary.c_str());
-  if (error) *error = why;
-  return false;
+  return "";
 }
 
 }  // namespace
@@ -103,33 +76,19 @@ bool AudioFileTypeFromPath(const std::string& path, AudioFileType* type) {
 
 bool ExportAudio(const char* path, AudioFileType type, const AudioRenderOptions& options, std::string* error) {
   Mixer* mixer = SoundMixer();
-  if (!mixer) return Fail(error, "no offline mixer is open", "");
-  std::string temporary = std::string(path) + ".partial-" + std::to_string(::getpid());
-  SF_INFO info{};
-  info.samplerate = int(mixer->OutputRate());
-  info.channels = 2;
-  info.format = SndfileFormat(type);
-  SNDFILE* file = sf_open(temporary.c_str(), SFM_WRITE, &info);
-  if (!file) return Fail(error, std::string("cannot write ") + path + ": " + sf_strerror(nullptr), "");
-  if (type == AudioFileType::OGG) {
-    double quality = 0.4;  // libsndfile's scale runs from 0 (best) to 1 (smallest)
-    sf_command(file, SFC_SET_VBR_ENCODING_QUALITY, &quality, sizeof quality);
+  if (!mixer) return Fail(error, "no offline mixer is open");
+  const RenderPlan plan = PlanRender(options, mixer->OutputRate());
+  if (std::string refusal = PlanRefusal(plan, type, options); !refusal.empty()) {
+    return Fail(error, std::string("cannot render ") + path + ": " + refusal);
   }
-  sf_set_string(file, SF_STR_SOFTWARE, "Kantiva");
-  SndfileSink sink(file);
+  AudioFileWriter file;
+  if (!file.Open(path, type, mixer->OutputRate(), plan.frames)) return Fail(error, file.Error());
   RenderResult rendered;
-  bool ok = RenderSongAudio(options, sink, &rendered);
-  std::string write_error = ok ? "" : sf_strerror(file);
-  if (sf_close(file) != 0 && ok) {
-    ok = false;
-    write_error = "the file could not be completed";
+  if (!RenderSongAudio(options, file, &rendered)) {
+    if (!file.Error().empty()) return Fail(error, file.Error());
+    return Fail(error, std::string("cannot render ") + path + ": " +
+                           (InterruptionRequested() ? "interrupted" : "the song cannot be rendered"));
   }
-  if (!ok) return Fail(error, std::string("cannot render ") + path + ": " + write_error, temporary);
-  if (options.loop && !MarkLoop(temporary, type, mixer->OutputRate(), rendered)) {
-    return Fail(error, std::string("cannot mark the loop in ") + path, temporary);
-  }
-  if (!SyncFile(temporary) || std::rename(temporary.c_str(), path) != 0) {
-    return Fail(error, std::string("cannot write ") + path, temporary);
-  }
+  if (!file.Finish(rendered)) return Fail(error, file.Error());
   return true;
 }

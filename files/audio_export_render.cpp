@@ -12,9 +12,10 @@
 #include <cmath>
 #include <vector>
 
+#include "base/interruption.h"
+#include "base/preferences.h"
 #include "files/audio_export.h"
 #include "model/song.h"
-#include "base/preferences.h"
 #include "sound/sequencer.h"
 #include "sound/sound_device.h"
 #include "sound/voice_tables.h"
@@ -25,9 +26,11 @@ namespace {
 constexpr size_t CHUNK_FRAMES = 4096;
 constexpr size_t RING_CHUNK_FRAMES = 256;
 
-// The frame at which step i runs, as the mixer's step clock places it.
+// The frame at which step i runs, as the mixer's step clock places it; past
+// 64 bits (a crafted song, never rendered) it saturates.
 uint64_t FrameOfStep(uint64_t step, uint32_t rate, uint32_t wait) {
-  return uint64_t((unsigned __int128)step * rate * wait / 1000);
+  unsigned __int128 frame = (unsigned __int128)step * rate * wait / 1000;
+  return frame > UINT64_MAX ? UINT64_MAX : uint64_t(frame);
 }
 
 struct RenderClock {
@@ -82,6 +85,7 @@ class Renderer {
   // fade_end is applied to them.
   bool Render(uint64_t frames, bool keep, uint64_t fade_frames = 0, uint64_t fade_end = 0) {
     while (frames > 0) {
+      if (InterruptionRequested()) return false;
       size_t n = size_t(std::min<uint64_t>(frames, CHUNK_FRAMES));
       mixer_.Render(chunk_.data(), n);
       if (keep) {
@@ -102,6 +106,7 @@ class Renderer {
     std::vector<int16_t> tail(2 * limit_frames);
     uint64_t rendered = 0, audible = 0;
     while (rendered < limit_frames) {
+      if (InterruptionRequested()) return false;
       size_t n = size_t(std::min<uint64_t>(RING_CHUNK_FRAMES, limit_frames - rendered));
       int16_t* out = tail.data() + 2 * rendered;
       mixer_.Render(out, n);
@@ -121,6 +126,10 @@ class Renderer {
   }
 
   uint64_t Written() const { return written_; }
+  // The ring-out may end early: the bar still reaches its end.
+  void Finished() {
+    if (options_.progress) options_.progress(1.0, options_.progress_context);
+  }
 
  private:
   void ApplyFade(size_t n, uint64_t fade_frames, uint64_t fade_end) {
@@ -149,27 +158,45 @@ class Renderer {
   uint64_t written_ = 0;
 };
 
+// The steps of the whole render and, with the loop option, where the stored
+// loop starts and ends, all from the song's header alone.
+struct StepPlan {
+  uint64_t steps = 0;
+  uint64_t intro_end = 0;       // loop option: the loop start
+  uint64_t first_loop_end = 0;  // loop option: the end of the skipped first pass
+};
+
+StepPlan PlanSteps(const AudioRenderOptions& options) {
+  const SongInfo& info = TheSong().info;
+  uint64_t first_pass = uint64_t(std::max(info.loop_end, 0));
+  uint64_t loop_steps = SongHasLoopRange() ? uint64_t(int64_t(info.loop_end) - info.loop_start) : 0;
+  uint64_t passes = uint64_t(std::clamp(options.passes, 1, 65535));
+  StepPlan plan;
+  plan.steps = options.loop ? first_pass + loop_steps : first_pass + (passes - 1) * loop_steps;
+  plan.intro_end = uint64_t(std::max(info.loop_start, 0));
+  plan.first_loop_end = first_pass;
+  return plan;
+}
+
 bool RenderWithClock(Mixer& mixer, const AudioRenderOptions& options, RenderSink& sink, RenderResult* result) {
   const SongInfo& info = TheSong().info;
   uint32_t rate = mixer.OutputRate();
-  uint64_t first_pass = uint64_t(std::max(info.loop_end, 0));
-  uint64_t loop_steps = SongHasLoopRange() ? uint64_t(int64_t(info.loop_end) - info.loop_start) : 0;
-  int passes = std::clamp(options.passes, 1, 65535);
+  StepPlan steps = PlanSteps(options);
 
   RenderClock clock;
   clock.mixer = &mixer;
   clock.release_at_end = !options.loop;
-  clock.steps_to_play = options.loop ? first_pass + loop_steps : first_pass + uint64_t(passes - 1) * loop_steps;
+  clock.steps_to_play = steps.steps;
   uint64_t end = FrameOfStep(clock.steps_to_play, rate, info.wait);
 
   SeekPlayPosition(0);
   ResetFollowThrottle();
   mixer.StartStepClock(info.wait, RenderStep, &clock, true);
-  Renderer renderer(mixer, options, sink, end);
+  Renderer renderer(mixer, options, sink, PlanRender(options, rate).rendered_frames);
   bool ok;
   if (options.loop) {
-    uint64_t intro_end = FrameOfStep(uint64_t(info.loop_start), rate, info.wait);
-    uint64_t first_loop_end = FrameOfStep(first_pass, rate, info.wait);
+    uint64_t intro_end = FrameOfStep(steps.intro_end, rate, info.wait);
+    uint64_t first_loop_end = FrameOfStep(steps.first_loop_end, rate, info.wait);
     ok = renderer.Render(intro_end, true) && renderer.Render(first_loop_end - intro_end, false) &&
          renderer.Render(end - first_loop_end, true);
     result->loop_start_frame = intro_end;
@@ -182,12 +209,32 @@ bool RenderWithClock(Mixer& mixer, const AudioRenderOptions& options, RenderSink
   }
   mixer.StopStepClock();
   result->frames = renderer.Written();
+  if (ok) renderer.Finished();
   return ok;
 }
 
 }  // namespace
 
 bool SongHasLoopRange() { return TheSong().info.loop_end > TheSong().info.loop_start; }
+
+RenderPlan PlanRender(const AudioRenderOptions& options, uint32_t rate) {
+  const uint32_t wait = TheSong().info.wait;
+  StepPlan steps = PlanSteps(options);
+  RenderPlan plan;
+  plan.frames = FrameOfStep(steps.steps, rate, wait);
+  if (options.loop) {
+    plan.loop_start_frame = FrameOfStep(steps.intro_end, rate, wait);
+    plan.frames -= FrameOfStep(steps.first_loop_end, rate, wait) - plan.loop_start_frame;
+  } else if (options.fade_seconds <= 0) {
+    plan.frames = std::min(plan.frames, UINT64_MAX - uint64_t(RING_OUT_LIMIT_SECONDS * rate)) +
+                  uint64_t(RING_OUT_LIMIT_SECONDS * rate);
+  }
+  plan.rendered_frames = plan.frames + (options.loop ? FrameOfStep(steps.first_loop_end, rate, wait) -
+                                                            plan.loop_start_frame
+                                                      : 0);
+  plan.seconds = double(plan.frames) / rate;
+  return plan;
+}
 
 bool RenderSongAudio(const AudioRenderOptions& options, RenderSink& sink, RenderResult* result) {
   Mixer* mixer = SoundMixer();

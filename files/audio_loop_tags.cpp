@@ -1,6 +1,7 @@
 #include "files/audio_loop_tags.h"
 
-#include <cstdio>
+#include <unistd.h>
+
 #include <cstring>
 
 namespace {
@@ -214,7 +215,7 @@ bool ParseVorbisCommentPacket(const std::vector<uint8_t>& packet, CommentList* c
 
 }  // namespace
 
-bool AppendWavLoopChunk(const char* path, uint32_t rate, uint64_t start, uint64_t length) {
+bool AppendWavLoopChunk(AtomicFileWriter& file, uint32_t rate, uint64_t start, uint64_t length) {
   if (length == 0 || start + length - 1 > 0xFFFFFFFFu) return false;
   std::vector<uint8_t> chunk = {'s', 'm', 'p', 'l'};
   PutLe(chunk, 60, 4);
@@ -233,19 +234,20 @@ bool AppendWavLoopChunk(const char* path, uint32_t rate, uint64_t start, uint64_
   PutLe(chunk, start + length - 1, 4);      // the last frame of the loop
   PutLe(chunk, 0, 4);                       // fraction
   PutLe(chunk, 0, 4);                       // loop for ever
-  FILE* file = std::fopen(path, "r+b");
-  if (!file) return false;
-  uint8_t riff[12];
-  bool ok = std::fread(riff, 1, 12, file) == 12 && std::memcmp(riff, "RIFF", 4) == 0 &&
-            std::memcmp(riff + 8, "WAVE", 4) == 0;
-  ok = ok && std::fseek(file, 0, SEEK_END) == 0;
-  long end = ok ? std::ftell(file) : -1;
-  ok = ok && end >= 12 && end % 2 == 0 && uint64_t(end) + chunk.size() - 8 <= 0xFFFFFFFFu;
-  ok = ok && std::fwrite(chunk.data(), 1, chunk.size(), file) == chunk.size();
+  const int fd = file.Descriptor();
+  uint8_t head[28];
+  if (fd < 0 || pread(fd, head, sizeof head, 0) != ssize_t(sizeof head)) return false;
+  // RF64 keeps the real sizes in its ds64 chunk; the RIFF field says "see there".
+  const bool rf64 = std::memcmp(head, "RF64", 4) == 0 && std::memcmp(head + 12, "ds64", 4) == 0;
+  if ((!rf64 && std::memcmp(head, "RIFF", 4) != 0) || std::memcmp(head + 8, "WAVE", 4) != 0) return false;
+  const off_t end = lseek(fd, 0, SEEK_END);
+  if (end < 12 || end % 2 != 0) return false;
+  const uint64_t riff_size = uint64_t(end) + chunk.size() - 8;
+  if (!rf64 && riff_size > 0xFFFFFFFFu) return false;
   std::vector<uint8_t> size;
-  PutLe(size, uint64_t(end) + chunk.size() - 8, 4);
-  ok = ok && std::fseek(file, 4, SEEK_SET) == 0 && std::fwrite(size.data(), 1, 4, file) == 4;
-  return std::fclose(file) == 0 && ok;
+  PutLe(size, riff_size, rf64 ? 8 : 4);
+  return file.Seek(uint64_t(end)) && file.Write(chunk.data(), chunk.size()) && file.Seek(rf64 ? 20 : 4) &&
+         file.Write(size.data(), size.size());
 }
 
 bool AddFlacLoopComments(std::vector<uint8_t>& flac, uint64_t start, uint64_t length) {

@@ -7,9 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "base/atomic_file.h"
+
 // Appends a "smpl" chunk with one forward loop over [start, start + length)
-// to a RIFF WAVE file and corrects the RIFF size.
-bool AppendWavLoopChunk(const char* path, uint32_t rate, uint64_t start, uint64_t length);
+// to the RIFF WAVE or RF64 file being written and corrects its size. False
+// when the loop lies past the chunk's 32-bit frame numbers.
+bool AppendWavLoopChunk(AtomicFileWriter& file, uint32_t rate, uint64_t start, uint64_t length);
 
 // Adds the two comments to a FLAC file image (its VORBIS_COMMENT block, made
 // when missing) or an Ogg Vorbis image (its comment header, the pages after it

@@ -1,0 +1,137 @@
+#include "files/audio_file_writer.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <vector>
+
+#include "files/audio_loop_tags.h"
+
+namespace {
+
+// libsndfile's virtual I/O over the atomic writer's temporary file: writes go
+// through the writer, which records why one failed; reads and seeks use its
+// descriptor.
+AtomicFileWriter& Of(void* user) { return *static_cast<AtomicFileWriter*>(user); }
+
+sf_count_t Length(void* user) {
+  struct stat info;
+  return fstat(Of(user).Descriptor(), &info) == 0 ? sf_count_t(info.st_size) : -1;
+}
+
+sf_count_t SeekTo(sf_count_t offset, int whence, void* user) {
+  return sf_count_t(lseek(Of(user).Descriptor(), off_t(offset), whence));
+}
+
+sf_count_t ReadBack(void* data, sf_count_t count, void* user) {
+  ssize_t got;
+  do {
+    got = read(Of(user).Descriptor(), data, size_t(count));
+  } while (got < 0 && errno == EINTR);
+  return got < 0 ? 0 : sf_count_t(got);
+}
+
+sf_count_t WriteOut(const void* data, sf_count_t count, void* user) {
+  return Of(user).Write(data, size_t(count)) ? count : 0;
+}
+
+sf_count_t Tell(void* user) { return sf_count_t(lseek(Of(user).Descriptor(), 0, SEEK_CUR)); }
+
+SF_VIRTUAL_IO virtual_io = {Length, SeekTo, ReadBack, WriteOut, Tell};
+
+int SndfileFormat(AudioFileType type, uint64_t planned_frames) {
+  switch (type) {
+    case AudioFileType::FLAC:
+      return SF_FORMAT_FLAC | SF_FORMAT_PCM_16;
+    case AudioFileType::OGG:
+      return SF_FORMAT_OGG | SF_FORMAT_VORBIS;
+    case AudioFileType::WAV:
+      break;
+  }
+  const bool fits_riff = planned_frames <= MAX_RIFF_DATA_BYTES / 4;  // 16-bit stereo
+  return (fits_riff ? SF_FORMAT_WAV : SF_FORMAT_RF64) | SF_FORMAT_PCM_16;
+}
+
+bool ReadWhole(int fd, std::vector<uint8_t>* bytes) {
+  struct stat info;
+  if (fstat(fd, &info) != 0) return false;
+  bytes->resize(size_t(info.st_size));
+  size_t done = 0;
+  while (done < bytes->size()) {
+    ssize_t got = pread(fd, bytes->data() + done, bytes->size() - done, off_t(done));
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) return false;
+    done += size_t(got);
+  }
+  return true;
+}
+
+}  // namespace
+
+AudioFileWriter::~AudioFileWriter() { CloseSndfile(); }
+
+void AudioFileWriter::CloseSndfile() {
+  if (sndfile_) sf_close(sndfile_);
+  sndfile_ = nullptr;
+}
+
+bool AudioFileWriter::Fail(const std::string& what, const char* library_error) {
+  // The system's reason comes first: libsndfile only knows that a write failed.
+  std::string why = file_.Error() ? WriteErrorText(file_.Error())
+                                  : library_error ? library_error : WriteErrorText(0);
+  error_ = what + " " + path_ + ": " + why;
+  CloseSndfile();
+  file_.Discard();
+  return false;
+}
+
+bool AudioFileWriter::Open(const char* path, AudioFileType type, uint32_t rate, uint64_t planned_frames) {
+  CloseSndfile();
+  path_ = path;
+  type_ = type;
+  rate_ = rate;
+  error_.clear();
+  if (!file_.Open(path)) return Fail("cannot write", nullptr);
+  SF_INFO info{};
+  info.samplerate = int(rate);
+  info.channels = 2;
+  info.format = SndfileFormat(type, planned_frames);
+  sndfile_ = sf_open_virtual(&virtual_io, SFM_WRITE, &info, &file_);
+  if (!sndfile_) return Fail("cannot write", sf_strerror(nullptr));
+  if (type == AudioFileType::OGG) {
+    double quality = 0.4;  // libsndfile's scale runs from 0 (best) to 1 (smallest)
+    sf_command(sndfile_, SFC_SET_VBR_ENCODING_QUALITY, &quality, sizeof quality);
+  }
+  sf_set_string(sndfile_, SF_STR_SOFTWARE, "Kantiva");
+  return true;
+}
+
+bool AudioFileWriter::Write(const int16_t* interleaved, size_t frames) {
+  if (!sndfile_) return false;
+  if (sf_writef_short(sndfile_, interleaved, sf_count_t(frames)) == sf_count_t(frames)) return true;
+  return Fail("cannot render", sf_strerror(sndfile_));
+}
+
+bool AudioFileWriter::MarkLoop(const RenderResult& rendered) {
+  if (type_ == AudioFileType::WAV) {
+    return AppendWavLoopChunk(file_, rate_, rendered.loop_start_frame, rendered.loop_length_frames);
+  }
+  std::vector<uint8_t> bytes;
+  if (!ReadWhole(file_.Descriptor(), &bytes)) return false;
+  bool tagged = type_ == AudioFileType::FLAC
+                    ? AddFlacLoopComments(bytes, rendered.loop_start_frame, rendered.loop_length_frames)
+                    : AddOggLoopComments(bytes, rendered.loop_start_frame, rendered.loop_length_frames);
+  return tagged && file_.Seek(0) && file_.Write(bytes.data(), bytes.size()) &&
+         ftruncate(file_.Descriptor(), off_t(bytes.size())) == 0;
+}
+
+bool AudioFileWriter::Finish(const RenderResult& rendered) {
+  if (!sndfile_) return false;
+  SNDFILE* sndfile = sndfile_;
+  sndfile_ = nullptr;
+  if (sf_close(sndfile) != 0) return Fail("cannot complete", "the file could not be completed");
+  if (rendered.loop_length_frames > 0 && !MarkLoop(rendered)) return Fail("cannot mark the loop in", nullptr);
+  if (!file_.Commit()) return Fail("cannot write", nullptr);
+  return true;
+}
