@@ -1,18 +1,23 @@
 #include "view/bmp.h"
 
 #include <bit>
-#include <cstdio>
 #include <cstdlib>
 #include <limits>
 
 #include "base/atomic_file.h"
+#include "base/regular_file.h"
 
 namespace {
 
 constexpr uint32_t FILE_HEADER_SIZE = 14;
 constexpr uint32_t INFO_HEADER_SIZE = 40;
 constexpr uint32_t CORE_HEADER_SIZE = 12;
-constexpr int32_t MAX_SIDE = 16384;  // far beyond any skin; keeps a bad header from allocating gigabytes
+// Far beyond any skin: a side past it is refused before any pixel is
+// allocated, so no header can make an image cost more than 64 MiB.
+constexpr int32_t MAX_SIDE = 4096;
+// The largest file such an image needs: 32-bit pixels behind the largest
+// header and palette.
+constexpr size_t MAX_FILE_SIZE = size_t(MAX_SIDE) * MAX_SIDE * 4 + 65536;
 
 uint32_t U16(std::span<const uint8_t> b, size_t at) { return b[at] | b[at + 1] << 8; }
 uint32_t U32(std::span<const uint8_t> b, size_t at) {
@@ -153,17 +158,8 @@ bool DecodeBmp(std::span<const uint8_t> bytes, PixelBuffer& out) {
 }
 
 bool ReadBmpFile(const std::string& path, PixelBuffer& out) {
-  FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return false;
   std::vector<uint8_t> bytes;
-  uint8_t chunk[65536];
-  size_t got;
-  while ((got = std::fread(chunk, 1, sizeof chunk, f)) > 0) {
-    bytes.insert(bytes.end(), chunk, chunk + got);
-    if (bytes.size() > size_t(64) << 20) break;  // no skin is that large
-  }
-  std::fclose(f);
-  return DecodeBmp(bytes, out);
+  return ReadRegularFile(path.c_str(), MAX_FILE_SIZE, bytes) && DecodeBmp(bytes, out);
 }
 
 std::vector<uint8_t> EncodeBmp(const PixelBuffer& image) {

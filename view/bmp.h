@@ -11,8 +11,10 @@
 
 #include "view/pixel_buffer.h"
 
-// False (and out untouched) for anything that is not a readable BMP.
+// False (and out untouched) for anything that is not a readable BMP, and for
+// images wider or taller than 4096 pixels, refused before decoding.
 bool DecodeBmp(std::span<const uint8_t> bytes, PixelBuffer& out);
+// The same for a file; anything but a regular file is refused unopened.
 bool ReadBmpFile(const std::string& path, PixelBuffer& out);
 
 std::vector<uint8_t> EncodeBmp(const PixelBuffer& image);
