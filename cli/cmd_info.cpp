@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "base/regular_file.h"
 #include "cli/command.h"
 #include "model/song.h"
 
@@ -13,11 +14,7 @@ constexpr char kTrackLetters[] = "12345678QWERTYUI";
 // The magic exactly as the file has it, or an empty text when it has none.
 std::string FileMagic(const char* path) {
   std::string magic;
-  if (FILE* file = std::fopen(path, "rb")) {
-    char bytes[6];
-    magic.assign(bytes, std::fread(bytes, 1, sizeof bytes, file));
-    std::fclose(file);
-  }
+  ReadRegularTextFile(path, 6, magic);
   return magic;
 }
 
@@ -64,12 +61,7 @@ int RunInfo(const std::vector<std::string>& args) {
   } else {
     PrintText(song, magic);
   }
-  // Output that never arrived (a full disk, a closed pipe) is a failure too.
-  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-    std::fprintf(stderr, "kantiva-cli info: could not write the output\n");
-    return 1;
-  }
-  return 0;
+  return 0;  // main checks that the output arrived
 }
 
 const bool registered = RegisterCliCommand(

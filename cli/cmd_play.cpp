@@ -4,12 +4,12 @@
 
 #include <atomic>
 #include <chrono>
-#include <csignal>
 #include <cstdio>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "base/interruption.h"
 #include "cli/command.h"
 #include "cli/playback_args.h"
 #include "edit/playing.h"
@@ -24,10 +24,6 @@ namespace {
 constexpr const char* USAGE = "SONG.kan [--passes N] [--from STEP]";
 constexpr auto POLL_INTERVAL = std::chrono::milliseconds(10);
 constexpr auto RING_OUT = std::chrono::milliseconds(1500);
-
-std::atomic<bool> interrupted{false};
-
-void OnInterrupt(int) { interrupted.store(true); }
 
 // The sequencer's steps on the output's step clock, counting the passes: the
 // first ends at the loop end, each further one at the next wrap.
@@ -93,7 +89,6 @@ int RunPlay(const std::vector<std::string>& args) {
     SoundShutdown();
     return CommandError("play", "the song's wait is 0, so it never advances");
   }
-  std::signal(SIGINT, OnInterrupt);
   bool terminal = ::isatty(STDOUT_FILENO);
   PassCounter counter;
   counter.passes = passes;
@@ -102,7 +97,7 @@ int RunPlay(const std::vector<std::string>& args) {
   playing.store(true);
   SoundMixer()->StartStepClock(info.wait, PlayStep, &counter, true);
   uint32_t shown = playback_display.PositionChanges() - 1;
-  while (!counter.finished.load() && !interrupted.load()) {
+  while (!counter.finished.load() && !InterruptionRequested()) {
     std::this_thread::sleep_for(POLL_INTERVAL);
     if (playback_display.PositionChanges() != shown) {
       shown = playback_display.PositionChanges();
@@ -114,7 +109,6 @@ int RunPlay(const std::vector<std::string>& args) {
   StopAllSounds();
   playing.store(false);
   if (terminal) std::fprintf(stdout, "\n");
-  std::signal(SIGINT, SIG_DFL);
   SoundShutdown();
   return 0;
 }

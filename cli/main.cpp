@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/interruption.h"
 #include "cli/command.h"
 #include "kantiva_version.h"
 #include "model/song.h"
@@ -28,6 +29,13 @@ void PrintHelp(FILE* out) {
   }
 }
 
+const CliCommand* FindCommand(const char* name) {
+  for (const auto& c : Commands()) {
+    if (!std::strcmp(c.name, name)) return &c;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 bool RegisterCliCommand(const CliCommand& command) {
@@ -38,21 +46,34 @@ bool RegisterCliCommand(const CliCommand& command) {
 int main(int argc, char** argv) {
   static SoundSongHost song_host;
   TheSong().SetHost(&song_host);
-  if (argc < 2 || !std::strcmp(argv[1], "--help") || !std::strcmp(argv[1], "-h") ||
-      !std::strcmp(argv[1], "help")) {
+  CatchInterruptions();
+  if (argc < 2) {
+    PrintHelp(stderr);
+    return 1;
+  }
+  int code = 1;
+  const char* name = argv[1];
+  if (!std::strcmp(name, "--help") || !std::strcmp(name, "-h") || !std::strcmp(name, "help")) {
     PrintHelp(stdout);
-    return argc < 2 ? 1 : 0;
-  }
-  if (!std::strcmp(argv[1], "--version")) {
+    code = 0;
+  } else if (!std::strcmp(name, "--version")) {
     std::printf("kantiva-cli %s\n", KANTIVA_VERSION);
-    return 0;
+    code = 0;
+  } else if (const CliCommand* command = FindCommand(name)) {
+    code = command->run(std::vector<std::string>(argv + 2, argv + argc));
+  } else {
+    std::fprintf(stderr, "kantiva-cli: unknown command '%s'\n\n", name);
+    PrintHelp(stderr);
+    return 1;
   }
-  for (const auto& c : Commands()) {
-    if (!std::strcmp(c.name, argv[1])) {
-      return c.run(std::vector<std::string>(argv + 2, argv + argc));
-    }
+  if (code != 0 && InterruptionRequested()) {
+    std::fprintf(stderr, "kantiva-cli %s: interrupted; the file being written was removed\n", name);
+    return 1;
   }
-  std::fprintf(stderr, "kantiva-cli: unknown command '%s'\n\n", argv[1]);
-  PrintHelp(stderr);
-  return 1;
+  // Output that never arrived (a full disk, a closed pipe) is a failure too.
+  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+    std::fprintf(stderr, "kantiva-cli %s: could not write the output\n", name);
+    return 1;
+  }
+  return code;
 }

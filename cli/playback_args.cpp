@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "base/interruption.h"
 #include "model/song.h"
 #include "sound/voices.h"
 
@@ -69,6 +70,7 @@ bool LoadSongForPlayback(const char* path) {
 }
 
 int CommandError(const char* command, const std::string& message) {
-  std::fprintf(stderr, "kantiva-cli %s: %s\n", command, message.c_str());
+  // An interruption is reported once, by main, whatever failed because of it.
+  if (!InterruptionRequested()) std::fprintf(stderr, "kantiva-cli %s: %s\n", command, message.c_str());
   return 1;
 }

@@ -1,4 +1,4 @@
-// Argument helpers shared by the render, midi and play commands.
+// Argument and error helpers shared by the commands.
 #pragma once
 
 #include <cstdint>
@@ -19,5 +19,6 @@ bool ParseMuteList(const std::string& list, uint8_t mute[16], std::string* bad_l
 // The voices' wave table, a fresh song, then the file; the song shows its own
 // message when it refuses the file.
 bool LoadSongForPlayback(const char* path);
-// Prints "kantiva-cli COMMAND: message" on stderr and gives exit code 1.
+// Prints "kantiva-cli COMMAND: message" on stderr (nothing once interrupted:
+// main says so) and gives exit code 1.
 int CommandError(const char* command, const std::string& message);
