@@ -16,7 +16,7 @@ namespace {
 
 constexpr const char* USAGE =
     "SONG.kan -o OUT.wav|.flac|.ogg [--passes N] [--fade SECONDS] [--loop] [--rate 44100|48000] "
-    "[--mute 1,2,Q,...]";
+    "[--mute 1,2,Q,...] [--max-hours H]";
 
 struct RenderArgs {
   std::string song;
@@ -54,9 +54,13 @@ std::string ParseArgs(const std::vector<std::string>& args, RenderArgs* r) {
       r->options.passes = int(number);
       r->passes_given = true;
     } else if (a == "--fade") {
-      if (!has_value || !ParsePositiveSeconds(args[++i], &r->options.fade_seconds)) {
+      if (!has_value || !ParsePositiveNumber(args[++i], &r->options.fade_seconds)) {
         return "--fade takes a number of seconds above 0";
       }
+    } else if (a == "--max-hours") {
+      double hours = 0;
+      if (!has_value || !ParsePositiveNumber(args[++i], &hours)) return "--max-hours takes a number of hours above 0";
+      r->options.max_seconds = hours * 3600;
     } else if (a == "--loop") {
       r->options.loop = true;
     } else if (a == "--rate") {
@@ -119,7 +123,8 @@ int RunRender(const std::vector<std::string>& args) {
 const bool registered = RegisterCliCommand(
     {"render", USAGE,
      "Render a song to an audio file: step 0 to the loop end, the loop again per further pass, then "
-     "the last notes ring out (or fade); --loop writes intro and loop once with the loop marked.",
+     "the last notes ring out (or fade); --loop writes intro and loop once with the loop marked. A render longer than --max-hours (24) "
+     "is refused before it starts.",
      RunRender});
 
 }  // namespace

@@ -27,12 +27,12 @@ bool ParseInteger(const std::string& text, long min, long max, long* value) {
   return true;
 }
 
-bool ParsePositiveSeconds(const std::string& text, double* seconds) {
+bool ParsePositiveNumber(const std::string& text, double* value) {
   if (text.empty()) return false;
   char* end = nullptr;
   double parsed = std::strtod(text.c_str(), &end);
   if (*end != '\0' || !std::isfinite(parsed) || parsed <= 0) return false;
-  *seconds = parsed;
+  *value = parsed;
   return true;
 }
 

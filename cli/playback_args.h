@@ -10,8 +10,8 @@
 std::string TakeSongPath(const std::string& word, std::string* song);
 // A whole decimal number in [min, max].
 bool ParseInteger(const std::string& text, long min, long max, long* value);
-// A decimal number above 0 (seconds).
-bool ParsePositiveSeconds(const std::string& text, double* seconds);
+// A finite decimal number above 0 (seconds, hours).
+bool ParsePositiveNumber(const std::string& text, double* value);
 // A track label "1".."8" or "Q".."I" (either case) to its number, -1 when none.
 int TrackFromLabel(const std::string& label);
 // "1,2,Q": each named track's mute flag set; false with the offending label.
