@@ -1,8 +1,9 @@
 #include "shell/command_ids.h"
 #include "shell/document.h"
 
-#include <cstdio>
+#include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "files/midi_options.h"
 #include "model/song.h"
@@ -13,6 +14,7 @@
 #include "base/paths.h"
 #include "shell/player.h"
 #include "base/preferences.h"
+#include "base/regular_file.h"
 #include "shell/recent_files.h"
 #include "shell/shell_ui.h"
 #include "sound/sequencer.h"
@@ -73,12 +75,8 @@ bool SaveToSongPath() {
 }
 
 bool FileStartsWithKan(const std::string& path) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) return false;
-  char head[3] = {};
-  size_t got = std::fread(head, 1, 3, file);
-  std::fclose(file);
-  return got == 3 && std::memcmp(head, "Kan", 3) == 0;
+  std::vector<uint8_t> head;
+  return ReadRegularFile(path.c_str(), 3, head) && head.size() == 3 && std::memcmp(head.data(), "Kan", 3) == 0;
 }
 
 }  // namespace

@@ -6,7 +6,12 @@
 #include <SimpleIni.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <string>
 #include <string_view>
+
+#include "base/atomic_file.h"
+#include "base/regular_file.h"
 
 namespace {
 
@@ -135,6 +140,14 @@ void WriteOthers(CSimpleIniA& ini, const Settings& s) {
   SectionWriter(ini, "WINDOW").Int("VPOS", s.vpos);
 }
 
+// A settings file is small; a FIFO or a device in its place is not read.
+constexpr size_t MAX_SETTINGS_FILE = size_t(1) << 20;
+
+bool LoadIni(const std::string& path, CSimpleIniA& ini) {
+  std::string text;
+  return ReadRegularTextFile(path.c_str(), MAX_SETTINGS_FILE, text) && ini.LoadData(text) >= 0;
+}
+
 }  // namespace
 
 Settings::Settings() {
@@ -150,7 +163,7 @@ std::string RecentFileKey(int slot) { return "File" + std::to_string((slot + 1) 
 
 bool ReadSettingsFile(const std::string& path, Settings& settings) {
   CSimpleIniA ini;
-  bool found = ini.LoadFile(path.c_str()) >= 0;
+  bool found = LoadIni(path, ini);
   // A missing file still runs through the readers, so every clamp applies.
   ReadWindow(ini, settings);
   ReadPreferences(ini, settings);
@@ -161,8 +174,10 @@ bool ReadSettingsFile(const std::string& path, Settings& settings) {
 bool WriteSettingsFile(const std::string& path, const Settings& settings) {
   CSimpleIniA ini;
   ini.SetSpaces(false);
-  ini.LoadFile(path.c_str());  // keep what else the file holds; missing is fine
+  LoadIni(path, ini);  // keep what else the file holds; missing is fine
   WriteWindow(ini, settings);
   WriteOthers(ini, settings);
-  return ini.SaveFile(path.c_str()) >= 0;
+  std::string text;
+  if (ini.Save(text) < 0) return false;
+  return WriteFileAtomically(path.c_str(), {reinterpret_cast<const uint8_t*>(text.data()), text.size()});
 }

@@ -3,11 +3,13 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <unistd.h>
 
-#include <cstdio>
+#include <string>
 
 #include "base/catalogue.h"
 #include "base/message_box.h"
+#include "base/regular_file.h"
 #include "shell/shell_ui.h"
 
 namespace {
@@ -20,10 +22,12 @@ QFileDialog* MakeDialog(QWidget* owner, int title_id, int filter_id) {
   return dialog;
 }
 
+// A FIFO or a device picked in the dialog is refused here, before anything
+// would wait on it.
 bool CanRead(const std::string& path) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) return false;
-  std::fclose(file);
+  int fd = OpenRegularFile(path.c_str());
+  if (fd < 0) return false;
+  close(fd);
   return true;
 }
 
