@@ -141,7 +141,6 @@ bool AtomicFileWriter::Open(const char* path) {
 
 bool AtomicFileWriter::Write(const void* data, size_t size) {
   if (fd_ < 0) return false;
-  if (InterruptionRequested()) return Fail(EINTR);
   const char* bytes = static_cast<const char*>(data);
   while (size > 0) {
     ssize_t written = write(fd_, bytes, size);

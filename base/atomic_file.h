@@ -27,8 +27,9 @@ class AtomicFileWriter {
   // Creates the temporary file beside path; false when the folder refuses it,
   // when path is a file the caller may not write or is not a regular file.
   bool Open(const char* path);
-  // Appends bytes at the current position; false on any write error or
-  // interruption (later calls then fail too).
+  // Appends bytes at the current position; false on any write error (later
+  // calls then fail too). An interruption is noticed by Open and Commit, and
+  // by the long loops that call this, not in the middle of an encoder's write.
   bool Write(const void* data, size_t size);
   // Moves the position, for formats whose header is completed at the end.
   bool Seek(uint64_t offset);

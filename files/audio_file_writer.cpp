@@ -32,8 +32,13 @@ sf_count_t ReadBack(void* data, sf_count_t count, void* user) {
   return got < 0 ? 0 : sf_count_t(got);
 }
 
+// A file that failed or was given up is discarded before the encoder closes:
+// what it flushes then is let through unwritten, so the library does not
+// print a complaint of its own on stdout.
 sf_count_t WriteOut(const void* data, sf_count_t count, void* user) {
-  return Of(user).Write(data, size_t(count)) ? count : 0;
+  AtomicFileWriter& file = Of(user);
+  if (file.Descriptor() < 0) return count;
+  return file.Write(data, size_t(count)) ? count : 0;
 }
 
 sf_count_t Tell(void* user) { return sf_count_t(lseek(Of(user).Descriptor(), 0, SEEK_CUR)); }
@@ -69,7 +74,10 @@ bool ReadWhole(int fd, std::vector<uint8_t>* bytes) {
 
 }  // namespace
 
-AudioFileWriter::~AudioFileWriter() { CloseSndfile(); }
+AudioFileWriter::~AudioFileWriter() {
+  file_.Discard();
+  CloseSndfile();
+}
 
 void AudioFileWriter::CloseSndfile() {
   if (sndfile_) sf_close(sndfile_);
@@ -81,8 +89,8 @@ bool AudioFileWriter::Fail(const std::string& what, const char* library_error) {
   std::string why = file_.Error() ? WriteErrorText(file_.Error())
                                   : library_error ? library_error : WriteErrorText(0);
   error_ = what + " " + path_ + ": " + why;
-  CloseSndfile();
   file_.Discard();
+  CloseSndfile();
   return false;
 }
 
