@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "song_test_support.h"
+#include "support/unprivileged.h"
 
 namespace {
 
@@ -36,16 +37,17 @@ TEST_F(WriteFailureTest, TargetIsAFolder) {
 }
 
 TEST_F(WriteFailureTest, UnwritableFolderKeepsTheOldFile) {
-  if (geteuid() == 0) GTEST_SKIP() << "folder permissions do not bind the superuser";
   std::string path = folder.File("song.kan");
   WriteFileBytes(path, kOldBytes);
+  GiveToUnprivilegedUser(folder.path());
   chmod(folder.path().c_str(), 0555);
-  bool saved = song.Save(path.c_str());
+  RunUnprivileged([&] {
+    EXPECT_FALSE(song.Save(path.c_str()));
+    EXPECT_EQ(messages.shown, std::vector<std::string>{MessageRecorder::Expected(46, 19)});
+    EXPECT_EQ(ReadFileBytes(path), kOldBytes);
+    EXPECT_EQ(folder.Entries(), std::vector<std::string>{"song.kan"});
+  });
   chmod(folder.path().c_str(), 0755);
-  EXPECT_FALSE(saved);
-  EXPECT_EQ(messages.shown, std::vector<std::string>{MessageRecorder::Expected(46, 19)});
-  EXPECT_EQ(ReadFileBytes(path), kOldBytes);
-  EXPECT_EQ(folder.Entries(), std::vector<std::string>{"song.kan"});
 }
 
 // A full disk: the write itself fails after the file was created. A file size

@@ -10,6 +10,7 @@
 
 #include "midi_test_support.h"
 #include "base/message_box.h"
+#include "support/unprivileged.h"
 
 namespace {
 
@@ -62,14 +63,15 @@ TEST_F(MidiFileTest, FailureShowsTheMessageAndLeavesNoFile) {
   EXPECT_EQ(sink_.shown[0], "Couldn't access file.|Export Failed");
   EXPECT_FALSE(fs::exists(path));
 
-  if (::geteuid() != 0) {  // root writes into read-only folders anyway
-    fs::path locked = dir_ / "locked";
-    fs::create_directories(locked);
-    fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
+  fs::path locked = dir_ / "locked";
+  fs::create_directories(locked);
+  GiveToUnprivilegedUser(dir_);
+  fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
+  RunUnprivileged([&] {
     EXPECT_FALSE(song_.ExportMidi((locked / "out.mid").c_str(), 1));
-    fs::permissions(locked, fs::perms::owner_all);
     EXPECT_TRUE(fs::is_empty(locked));
-  }
+  });
+  fs::permissions(locked, fs::perms::owner_all);
 }
 
 TEST_F(MidiFileTest, BusySongIsWellFormedAndEveryMelodyNotePairs) {
