@@ -45,7 +45,9 @@ sf_count_t Tell(void* user) { return sf_count_t(lseek(Of(user).Descriptor(), 0, 
 
 SF_VIRTUAL_IO virtual_io = {Length, SeekTo, ReadBack, WriteOut, Tell};
 
-int SndfileFormat(AudioFileType type, uint64_t planned_frames) {
+constexpr uint64_t MAX_RIFF_FRAMES = MAX_RIFF_DATA_BYTES / 4;  // 16-bit stereo
+
+int SndfileFormat(AudioFileType type, bool rf64) {
   switch (type) {
     case AudioFileType::FLAC:
       return SF_FORMAT_FLAC | SF_FORMAT_PCM_16;
@@ -54,8 +56,7 @@ int SndfileFormat(AudioFileType type, uint64_t planned_frames) {
     case AudioFileType::WAV:
       break;
   }
-  const bool fits_riff = planned_frames <= MAX_RIFF_DATA_BYTES / 4;  // 16-bit stereo
-  return (fits_riff ? SF_FORMAT_WAV : SF_FORMAT_RF64) | SF_FORMAT_PCM_16;
+  return (rf64 ? SF_FORMAT_RF64 : SF_FORMAT_WAV) | SF_FORMAT_PCM_16;
 }
 
 bool ReadWhole(int fd, std::vector<uint8_t>* bytes) {
@@ -100,11 +101,13 @@ bool AudioFileWriter::Open(const char* path, AudioFileType type, uint32_t rate, 
   type_ = type;
   rate_ = rate;
   error_.clear();
+  frames_written_ = 0;
+  riff_limited_ = type == AudioFileType::WAV && planned_frames <= MAX_RIFF_FRAMES;
   if (!file_.Open(path)) return Fail("cannot write", nullptr);
   SF_INFO info{};
   info.samplerate = int(rate);
   info.channels = 2;
-  info.format = SndfileFormat(type, planned_frames);
+  info.format = SndfileFormat(type, type == AudioFileType::WAV && !riff_limited_);
   sndfile_ = sf_open_virtual(&virtual_io, SFM_WRITE, &info, &file_);
   if (!sndfile_) return Fail("cannot write", sf_strerror(nullptr));
   if (type == AudioFileType::OGG) {
@@ -117,8 +120,15 @@ bool AudioFileWriter::Open(const char* path, AudioFileType type, uint32_t rate, 
 
 bool AudioFileWriter::Write(const int16_t* interleaved, size_t frames) {
   if (!sndfile_) return false;
-  if (sf_writef_short(sndfile_, interleaved, sf_count_t(frames)) == sf_count_t(frames)) return true;
-  return Fail("cannot render", sf_strerror(sndfile_));
+  // Past its 32-bit sizes a RIFF header would wrap round: refused, never written.
+  if (riff_limited_ && frames_written_ + frames > MAX_RIFF_FRAMES) {
+    return Fail("cannot render", "the file would pass 4 GiB, more than a WAV header can say");
+  }
+  if (sf_writef_short(sndfile_, interleaved, sf_count_t(frames)) != sf_count_t(frames)) {
+    return Fail("cannot render", sf_strerror(sndfile_));
+  }
+  frames_written_ += frames;
+  return true;
 }
 
 bool AudioFileWriter::MarkLoop(const RenderResult& rendered) {

@@ -40,6 +40,8 @@ class AudioFileWriter : public RenderSink {
   SNDFILE* sndfile_ = nullptr;
   AudioFileType type_ = AudioFileType::WAV;
   uint32_t rate_ = 0;
+  uint64_t frames_written_ = 0;
+  bool riff_limited_ = false;  // a plain WAV: its 32-bit sizes bound what may be written
   std::string path_;
   std::string error_;
 };

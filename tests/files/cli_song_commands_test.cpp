@@ -1,13 +1,16 @@
-// kantiva-cli info and resave as a user runs them: exit codes, what they print
-// and the bytes they write.
+// kantiva-cli as a user runs it: exit codes, what info and resave print and
+// write, songs that cannot be read, output that cannot be written, and renders
+// refused for their length.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <climits>
 #include <string>
 
 #include "song_test_support.h"
@@ -30,7 +33,8 @@ class CliSongCommandsTest : public testing::Test {
 
   // Runs kantiva-cli with these arguments; stdout and stderr land in out and err.
   int Run(const std::string& arguments, const std::string& stdout_to = "") {
-    const std::string command = CliPath().string() + " " + arguments + " >" +
+    // A command that waits for ever fails here instead of stopping the suite.
+    const std::string command = "timeout 60 " + CliPath().string() + " " + arguments + " >" +
                                 (stdout_to.empty() ? folder.File("out") : stdout_to) + " 2>" +
                                 folder.File("err");
     const int status = std::system(command.c_str());
@@ -98,10 +102,87 @@ TEST_F(CliSongCommandsTest, RefusedOrUnreadableFilesExitWithTheirMessage) {
   EXPECT_EQ(Run("resave " + folder.File("song.kan")), 1);
 }
 
-TEST_F(CliSongCommandsTest, InfoFailsWhenItsOutputCannotBeWritten) {
+// mkfifo f; kantiva-cli info f waited for a writer for ever.
+TEST_F(CliSongCommandsTest, AFifoIsRefusedAtOnceAsAFileThatCannotBeRead) {
+  const std::string fifo = folder.File("song.kan");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+  const struct {
+    std::string arguments, message;
+  } cases[] = {
+      {"info " + fifo, "Load Error: Couldn't access file.\n"},
+      {"resave " + fifo + " " + folder.File("new.kan"), "Load Error: Couldn't access file.\n"},
+      {"render " + fifo + " -o " + folder.File("new.wav"),
+       "Load Error: Couldn't access file.\nkantiva-cli render: cannot load " + fifo + "\n"},
+      {"midi " + fifo + " -o " + folder.File("new.mid"),
+       "Load Error: Couldn't access file.\nkantiva-cli midi: cannot load " + fifo + "\n"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Run(c.arguments), 1) << c.arguments;
+    EXPECT_EQ(err, c.message) << c.arguments;
+  }
+  EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"err", "out", "song.kan"}));
+}
+
+TEST_F(CliSongCommandsTest, UsageWithoutACommandGoesToStderr) {
+  EXPECT_EQ(Run(""), 1);
+  EXPECT_EQ(out, "");
+  EXPECT_EQ(err.rfind("Usage: kantiva-cli COMMAND", 0), 0u) << err;
+  EXPECT_EQ(Run("--help"), 0);
+  EXPECT_EQ(out.rfind("Usage: kantiva-cli COMMAND", 0), 0u) << out;
+  EXPECT_EQ(err, "");
+}
+
+TEST_F(CliSongCommandsTest, OutputThatCannotBeWrittenFailsTheCommand) {
   if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
-  EXPECT_EQ(Run("info " + WriteSong("song.kan"), "/dev/full"), 1);
-  EXPECT_NE(err, "");
+  const std::string song = WriteSong("song.kan");
+  const struct {
+    std::string arguments, name;
+  } cases[] = {
+      {"info " + song, "info"},
+      {"--help", "--help"},
+      {"--version", "--version"},
+      {"theme " + folder.File("theme"), "theme"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Run(c.arguments, "/dev/full"), 1) << c.arguments;
+    EXPECT_EQ(err, "kantiva-cli " + c.name + ": could not write the output\n") << c.arguments;
+  }
+}
+
+// Headers that once rendered a gigabyte every half minute without end.
+TEST_F(CliSongCommandsTest, RenderRefusesASongLongerThanTheLimitAndSaysHowLong) {
+  SongImage image;
+  image.tracks[0].records = {{0, 8, 36, 200, 6}};
+  image.loop_end = INT32_MAX;
+  WriteFileBytes(folder.File("endless.kan"), image.Bytes());
+  image.wait = 100;
+  image.loop_end = 32;
+  WriteFileBytes(folder.File("short.kan"), image.Bytes());
+  const std::string wav = folder.File("out.wav");
+  const struct {
+    std::string arguments;
+    int code;
+    std::string message;
+  } cases[] = {
+      {"render " + folder.File("endless.kan") + " -o " + wav, 1,
+       "kantiva-cli render: cannot render " + wav +
+           ": the render would last 76354:58:28 (h:mm:ss), longer than the limit of 24 hours\n"},
+      {"render " + folder.File("endless.kan") + " -o " + wav + " --max-hours 1000", 1,
+       "kantiva-cli render: cannot render " + wav +
+           ": the render would last 76354:58:28 (h:mm:ss), longer than the limit of 1000 hours\n"},
+      {"render " + folder.File("short.kan") + " -o " + wav + " --max-hours 0.001", 1,
+       "kantiva-cli render: cannot render " + wav +
+           ": the render would last 0:00:05 (h:mm:ss), longer than the limit of 0.001 hours\n"},
+      {"render " + folder.File("short.kan") + " -o " + wav + " --max-hours 0", 1,
+       "kantiva-cli render: --max-hours takes a number of hours above 0\n"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Run(c.arguments), c.code) << c.arguments;
+    EXPECT_NE(err.find(c.message), std::string::npos) << err;
+    EXPECT_FALSE(fs::exists(wav)) << c.arguments;
+  }
+  EXPECT_EQ(Run("render " + folder.File("short.kan") + " -o " + wav + " --max-hours 0.002"), 0) << err;
+  EXPECT_TRUE(fs::exists(wav));
 }
 
 TEST_F(CliSongCommandsTest, ResaveWritesWhatSaveWritesWithTheMagicChosenAnew) {

@@ -2,6 +2,8 @@
 // load whole or be refused, never half-load or read past the data.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include "files/song_reader.h"
 #include "files/song_writer.h"
 #include "song_test_support.h"
@@ -84,7 +86,11 @@ TEST_F(RefusalTest, DamagedFilesAreRefusedAndLeaveTheResetSong) {
 TEST_F(RefusalTest, UnreadableFileShowsCannotAccess) {
   EXPECT_FALSE(song.Load(folder.File("missing.kan").c_str()));
   EXPECT_FALSE(song.Load(folder.path().c_str()));  // a folder opens but cannot be read
-  EXPECT_EQ(messages.shown, std::vector<std::string>(2, MessageRecorder::Expected(46, 14)));
+  const std::string fifo = folder.File("fifo.kan");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+  EXPECT_FALSE(song.Load(fifo.c_str()));  // refused unopened, not waited on
+  EXPECT_FALSE(Song::CheckFileMagic(fifo.c_str()));
+  EXPECT_EQ(messages.shown, std::vector<std::string>(3, MessageRecorder::Expected(46, 14)));
   ExpectFreshlyReset(song);
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
 
 #include "model/song.h"
@@ -224,6 +226,21 @@ TEST_F(DocumentFiles, CommandLineSongLoadsAndABadOneLeavesTheNewSong) {
   WriteFile(bad, "RIFF");
   EXPECT_FALSE(OpenCommandLineSong(bad));
   EXPECT_EQ(messages.shown.size(), shown);  // not "Kan": silently skipped
+}
+
+// A FIFO given as a song once waited for a writer for ever, wherever it came from.
+TEST_F(DocumentFiles, AFifoIsRefusedAtOnceWhereverASongIsOpened) {
+  const std::string fifo = folder.File("pipe.kan");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+  ui.open_choice = fifo;
+  OpenCommand();
+  EXPECT_EQ(messages.shown.size(), 1u);  // the file cannot be read
+  EXPECT_TRUE(song_untitled);
+  DropFileCommand(fifo);
+  EXPECT_EQ(ui.copy_bar_hint, CatalogueText(64));
+  EXPECT_FALSE(OpenCommandLineSong(fifo));
+  EXPECT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(TheSong().info.wait, 128);
 }
 
 }  // namespace

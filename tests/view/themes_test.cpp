@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -149,6 +151,27 @@ TEST(Bmp, RefusesDamagedFiles) {
   EXPECT_EQ(image.At(0, 0), 0xff123456u);
 }
 
+// A 1-bit image of w x h pixels, every row present: the cheapest file for its size.
+std::vector<uint8_t> OneBitBmp(int32_t w, int32_t h) {
+  const size_t row = (size_t(w) + 31) / 32 * 4;
+  return HandMadeBmp(w, h, 1, 0, {0, 0, 0, 0, 255, 255, 255, 0},
+                     std::vector<uint8_t>(row * size_t(h < 0 ? -h : h), 0x55));
+}
+
+// 32 MiB of 1-bit pixels once decoded to 1 GiB; past 4096 a side is refused
+// before a pixel is allocated.
+TEST(Bmp, SidesPast4096AreRefused) {
+  const struct {
+    int32_t w, h;
+    bool decoded;
+  } cases[] = {{4096, 1, true}, {1, 4096, true}, {4097, 1, false}, {1, 4097, false}, {1, -4097, false}};
+  for (const auto& c : cases) {
+    PixelBuffer image;
+    EXPECT_EQ(DecodeBmp(OneBitBmp(c.w, c.h), image), c.decoded) << c.w << " x " << c.h;
+    EXPECT_EQ(image.width, c.decoded ? c.w : 0) << c.w << " x " << c.h;
+  }
+}
+
 TEST(BuiltinImages, HaveTheirLayoutSizes) {
   const struct { const char* name; int32_t w, h; } sizes[] = {
       {"MUSIC", MUSIC_WIDTH, MUSIC_HEIGHT}, {"NOTE", NOTE_WIDTH_PX, NOTE_HEIGHT_PX},
@@ -214,6 +237,19 @@ TEST_F(ThemeTest, AnUnreadableThemeFileFallsBack) {
   PixelBuffer builtin;
   ASSERT_TRUE(LoadBuiltinImage("PAN", builtin));
   EXPECT_EQ(skin[SKIN_PAN].pixels, builtin.pixels);
+}
+
+TEST_F(ThemeTest, AnOversizedOrNonRegularThemeFileFallsBackAtOnce) {
+  std::ofstream(ThemeImagePath(folder.path(), "MUSIC"), std::ios::binary).write(
+      reinterpret_cast<const char*>(OneBitBmp(4097, 64).data()), long(OneBitBmp(4097, 64).size()));
+  ASSERT_EQ(mkfifo(ThemeImagePath(folder.path(), "NOTE").c_str(), 0644), 0);  // opening it once waited for ever
+  CurrentThemePath = folder.path();
+  ApplyTheme();
+  for (const auto& [name, slot] : {std::pair{"MUSIC", SKIN_MUSIC}, std::pair{"NOTE", SKIN_NOTE}}) {
+    PixelBuffer builtin;
+    ASSERT_TRUE(LoadBuiltinImage(name, builtin));
+    EXPECT_EQ(skin[slot].pixels, builtin.pixels) << name;
+  }
 }
 
 TEST_F(ThemeTest, ASmallThemeImageDrawsOnlyWhatItHas) {
