@@ -12,12 +12,9 @@ namespace {
 constexpr uint32_t FILE_HEADER_SIZE = 14;
 constexpr uint32_t INFO_HEADER_SIZE = 40;
 constexpr uint32_t CORE_HEADER_SIZE = 12;
-// Far beyond any skin: a side past it is refused before any pixel is
-// allocated, so no header can make an image cost more than 64 MiB.
-constexpr int32_t MAX_SIDE = 4096;
 // The largest file such an image needs: 32-bit pixels behind the largest
 // header and palette.
-constexpr size_t MAX_FILE_SIZE = size_t(MAX_SIDE) * MAX_SIDE * 4 + 65536;
+constexpr size_t MAX_FILE_SIZE = size_t(MAX_IMAGE_SIDE) * MAX_IMAGE_SIDE * 4 + 65536;
 
 uint32_t U16(std::span<const uint8_t> b, size_t at) { return b[at] | b[at + 1] << 8; }
 uint32_t U32(std::span<const uint8_t> b, size_t at) {
@@ -92,7 +89,7 @@ bool ParseHeader(std::span<const uint8_t> b, BmpLayout& l) {
     }
     l.palette_entries = U32(b, 46);
   }
-  if (l.width <= 0 || l.height <= 0 || l.width > MAX_SIDE || l.height > MAX_SIDE) return false;
+  if (l.width <= 0 || l.height <= 0 || l.width > MAX_IMAGE_SIDE || l.height > MAX_IMAGE_SIDE) return false;
   if (l.bits != 1 && l.bits != 4 && l.bits != 8 && l.bits != 16 && l.bits != 24 && l.bits != 32) {
     return false;
   }

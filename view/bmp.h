@@ -11,8 +11,12 @@
 
 #include "view/pixel_buffer.h"
 
+// Far beyond any skin: a side past it is refused before any pixel is
+// allocated, so no header can make an image cost more than 64 MiB.
+constexpr int32_t MAX_IMAGE_SIDE = 4096;
+
 // False (and out untouched) for anything that is not a readable BMP, and for
-// images wider or taller than 4096 pixels, refused before decoding.
+// images wider or taller than MAX_IMAGE_SIDE, refused before decoding.
 bool DecodeBmp(std::span<const uint8_t> bytes, PixelBuffer& out);
 // The same for a file; anything but a regular file is refused unopened.
 bool ReadBmpFile(const std::string& path, PixelBuffer& out);
