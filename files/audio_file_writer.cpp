@@ -73,6 +73,10 @@ bool ReadWhole(int fd, std::vector<uint8_t>* bytes) {
   return true;
 }
 
+// What libsndfile says went wrong, or null. Its Vorbis encoder records -1,
+// which sf_strerror() would report on stdout as an invalid number.
+const char* LibraryError(SNDFILE* file) { return sf_error(file) > 0 ? sf_strerror(file) : nullptr; }
+
 }  // namespace
 
 AudioFileWriter::~AudioFileWriter() {
@@ -109,7 +113,7 @@ bool AudioFileWriter::Open(const char* path, AudioFileType type, uint32_t rate, 
   info.channels = 2;
   info.format = SndfileFormat(type, type == AudioFileType::WAV && !riff_limited_);
   sndfile_ = sf_open_virtual(&virtual_io, SFM_WRITE, &info, &file_);
-  if (!sndfile_) return Fail("cannot write", sf_strerror(nullptr));
+  if (!sndfile_) return Fail("cannot write", LibraryError(nullptr));
   if (type == AudioFileType::OGG) {
     double quality = 0.4;  // libsndfile's scale runs from 0 (best) to 1 (smallest)
     sf_command(sndfile_, SFC_SET_VBR_ENCODING_QUALITY, &quality, sizeof quality);
@@ -125,7 +129,7 @@ bool AudioFileWriter::Write(const int16_t* interleaved, size_t frames) {
     return Fail("cannot render", "the file would pass 4 GiB, more than a WAV header can say");
   }
   if (sf_writef_short(sndfile_, interleaved, sf_count_t(frames)) != sf_count_t(frames)) {
-    return Fail("cannot render", sf_strerror(sndfile_));
+    return Fail("cannot render", LibraryError(sndfile_));
   }
   frames_written_ += frames;
   return true;

@@ -106,10 +106,12 @@ class CliWritersTest : public testing::TestWithParam<WriterCase> {
     return CliPath().string() + " " + command;
   }
 
-  // Runs the case's command with its output below base; stderr lands in err.
+  // Runs the case's command with its output below base; stdout and stderr land in out and err.
   int Run(const fs::path& base) {
-    const std::string shell = "timeout 60 " + CommandLine(base) + " >/dev/null 2>" + folder.File("err");
+    const std::string shell =
+        "timeout 60 " + CommandLine(base) + " >" + folder.File("stdout") + " 2>" + folder.File("err");
     const int status = std::system(shell.c_str());
+    out = ReadText(folder.File("stdout"));
     err = ReadText(folder.File("err"));
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
@@ -123,12 +125,13 @@ class CliWritersTest : public testing::TestWithParam<WriterCase> {
   void ExpectFailedAndKept(int code, const fs::path& base, const char* message) {
     EXPECT_EQ(code, 1) << err;
     EXPECT_NE(err.find(message), std::string::npos) << err;
+    EXPECT_EQ(out, "");  // no library prints a complaint of its own
     EXPECT_EQ(ReadFileBytes((base / GetParam().target).string()), kOldBytes);
     EXPECT_EQ(Temporaries(base), std::vector<std::string>{});
   }
 
   ScratchFolder folder;
-  std::string err;
+  std::string out, err;
 };
 
 TEST_P(CliWritersTest, AReadOnlyTargetIsRefusedAndKept) {
