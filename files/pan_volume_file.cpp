@@ -1,10 +1,14 @@
 #include "files/pan_volume_file.h"
 
-#include <fstream>
+#include <sstream>
 
 #include "base/atomic_file.h"
+#include "base/regular_file.h"
 
 namespace {
+
+// Far more than 32 numbers need; a larger file is read only that far.
+constexpr size_t MAX_PAN_VOLUME_FILE = size_t(64) << 10;
 
 bool HasFourCharacterExtension(const std::string& path) {
   return path.size() > 4 && path[path.size() - 4] == '.';
@@ -24,8 +28,10 @@ std::string ProposedPanVolumePath(const std::string& song_path) {
 
 bool ReadPanVolumeFile(const std::string& path, PanVolumeNumbers& numbers, int& count) {
   count = 0;
-  std::ifstream in(path);
-  if (!in) return false;
+  // Read beside every song opened: a FIFO of that name must not hold it up.
+  std::string text;
+  if (!ReadRegularTextFile(path.c_str(), MAX_PAN_VOLUME_FILE, text)) return false;
+  std::istringstream in(text);
   long long value = 0;
   while (count < PAN_VOLUME_NUMBERS && in >> value) {
     numbers[count++] = static_cast<int>(value);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include "scratch_folder.h"
 
 namespace {
@@ -53,6 +55,8 @@ TEST(PanVolumeFile, WritesOneNumberALineAndReadsAnyWhitespace) {
   EXPECT_EQ(count, 4);
   EXPECT_EQ(read[3], 300);
   EXPECT_FALSE(ReadPanVolumeFile(folder.File("missing.pvi"), read, count));
+  ASSERT_EQ(mkfifo(folder.File("fifo.pvi").c_str(), 0644), 0);
+  EXPECT_FALSE(ReadPanVolumeFile(folder.File("fifo.pvi"), read, count));  // not waited on
 }
 
 // A full disk half-way through: the old file stays as it was.
