@@ -3,12 +3,21 @@
 // headless tests of the logic want.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "dialogs/edit_dialog_kinds.h"
 #include "view/view_host.h"
 
 struct Settings;
+
+// Where the pointer is over the piano roll, in client pixels, with the keys
+// held (POINTER_* flags of shell/pointer_flags.h).
+struct ViewPointer {
+  int32_t x = 0;
+  int32_t y = 0;
+  unsigned held_keys = 0;
+};
 
 // File chooser results.
 constexpr int CHOOSE_CANCELLED = 1;
@@ -28,6 +37,8 @@ class ShellUi {
   virtual void UpdateScrollBar(ScrollBarKind bar, const ScrollBarState& state) {
     (void)bar; (void)state;
   }
+  // False when the window cannot tell where the pointer is.
+  virtual bool PointerInView(ViewPointer& at) { (void)at; return false; }
   virtual void FocusMainWindow() {}
   virtual void RaiseMainWindow() {}
   virtual void AcceptDrops(bool accept) { (void)accept; }

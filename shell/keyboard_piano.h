@@ -1,0 +1,34 @@
+// The keys of the piano roll: the playable keyboard (the piano keys, Tab one
+// octave up, Shift one octave down), the scroll keys and F5 / keypad 0 for
+// Play and Stop. A held piano key sounds on one of the current track's two
+// preview voices until it is released or the window loses the keyboard.
+// While the song plays the playable keyboard works only with EnablePlaying.
+#pragma once
+
+#include <cstdint>
+
+struct HeldPianoKey {
+  int32_t voice = -1;  // preview voice 0 or 1 sounding it; -1 when not held
+  int32_t key = 0;     // the key it started, and on which track
+  int32_t track = 0;
+};
+
+struct PianoState {
+  HeldPianoKey held[128];  // by piano index
+  int32_t voice_toggle = 0;
+  int32_t octave_up = 0;    // Tab held
+  int32_t octave_down = 0;  // Shift held
+};
+
+extern PianoState piano_state;
+void ResetPianoState();
+
+// code: the key in the US layout's virtual-key numbering, piano keys by
+// position (PianoCodeOfKey). repeat: an auto-repeated press. False when the
+// key does nothing here.
+bool OnKeyDown(int code, bool repeat);
+bool OnKeyUp(int code);
+// The window lost the keyboard: every held key stops sounding and lights no
+// more, and Tab and Shift count as released, since their releases will go
+// elsewhere.
+void ReleaseHeldKeys();

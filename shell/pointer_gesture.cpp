@@ -1,0 +1,57 @@
+#include "shell/pointer_gesture.h"
+
+#include "base/preferences.h"
+#include "model/song.h"
+#include "view/renderer.h"
+#include "view/selection_view.h"
+#include "view/view_host.h"
+
+PointerState pointer_state;
+
+void ResetPointerState() { pointer_state = PointerState{}; }
+
+namespace pointer {
+
+int32_t HeadPullBack(int32_t step) {
+  if (NoteWidth >= FULL_HEAD_WIDTH) return 0;
+  const int distance = TheSong().HeadDistanceAt(step, FULL_HEAD_WIDTH / NoteWidth);
+  return distance > 0 ? distance : 0;
+}
+
+int32_t SnapStart(int32_t step) {
+  if (GridMode || pointer_state.select_unit == 1) return BeatStartOf(step);
+  if (pointer_state.select_unit == 2) return MeasureStartOf(step);
+  return step;
+}
+
+int32_t SnapEnd(int32_t step) {
+  if (GridMode || pointer_state.select_unit == 1) return BeatEndOf(step);
+  if (pointer_state.select_unit == 2) return MeasureEndOf(step);
+  return step;
+}
+
+void RefreshNoteColumns() { RefreshView(NoteAreaColumns()); }
+
+void RefreshKeyRow(int32_t key) {
+  const int32_t top = YOfKey(key);
+  RefreshView({KEY_AREA_WIDTH, top, client_width, top + KEY_ROW_HEIGHT});
+}
+
+void ClearSelectionAnchor() {
+  sel_anchor_x = POINTER_NONE;
+  sel_anchor_step = POINTER_NONE;
+}
+
+void RecordGestureEdit() {
+  if (pointer_state.gesture_recorded) return;
+  RecordEdit();
+  pointer_state.gesture_recorded = true;
+}
+
+void CancelGestureEdit() {
+  if (!pointer_state.gesture_recorded) return;
+  CancelEdit();
+  pointer_state.gesture_recorded = false;
+}
+
+}  // namespace pointer
