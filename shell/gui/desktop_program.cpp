@@ -95,7 +95,7 @@ void DesktopProgram::ShowWindows() {
 int DesktopProgram::Run() { return ui_->MessageLoopEnded() ? 0 : QApplication::exec(); }
 
 // The shortcut table sees every key press of the main window and the bars
-// first, as long as no dialog is open. A press it takes goes no further, so a
+// first, as long as no dialog is open, except the piano roll's piano keys. A press it takes goes no further, so a
 // propagated press never reaches it twice.
 bool DesktopProgram::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::KeyPress || !watched->isWidgetType() ||
@@ -106,6 +106,9 @@ bool DesktopProgram::eventFilter(QObject* watched, QEvent* event) {
       window != windows_.track_bar && window != windows_.copy_bar)
     return false;
   auto* key = static_cast<QKeyEvent*>(event);
+  // The playable keyboard's keys are known by position: on a French or German
+  // layout the letters there are track keys, but the shape must stay the same.
+  if (window == windows_.main_window && IsPianoPress(*key)) return false;
   int command = TranslateAccelerator(KeyCodeOf(*key), ModifiersOf(*key));
   if (command == 0) return false;
   OnCommand(command);

@@ -1,6 +1,9 @@
 #include "shell/gui/key_codes.h"
 
+#include <QGuiApplication>
+
 #include "shell/accelerators.h"
+#include "shell/piano_keys.h"
 
 namespace {
 
@@ -58,6 +61,29 @@ int NamedKey(int key) {
   return 0;
 }
 
+// Where a scan code says which key was pressed: the platforms that number
+// keys like X11 (the kernel's key code + 8).
+bool ScanCodesArePositions() {
+  static const bool positions = QGuiApplication::platformName() == "xcb" ||
+                                QGuiApplication::platformName().startsWith("wayland");
+  return positions;
+}
+
+int UsCharacterOf(const QKeyEvent& event) {
+  const int key = event.key();
+  if (event.modifiers() & Qt::KeypadModifier) return 0;
+  if (key >= Qt::Key_A && key <= Qt::Key_Z) return 'A' + (key - Qt::Key_A);
+  switch (key) {
+    case Qt::Key_Comma: return ',';
+    case Qt::Key_Period: return '.';
+    case Qt::Key_Slash: return '/';
+    case Qt::Key_Semicolon: return ';';
+    case Qt::Key_BracketRight: return ']';
+    case Qt::Key_Less: return '<';
+    default: return 0;
+  }
+}
+
 }  // namespace
 
 int KeyCodeOf(const QKeyEvent& event) {
@@ -79,4 +105,14 @@ unsigned ModifiersOf(const QKeyEvent& event) {
   if (event.modifiers() & Qt::ControlModifier) flags |= MOD_CTRL;
   if (event.modifiers() & Qt::AltModifier) flags |= MOD_ALT;
   return flags;
+}
+
+int PianoCodeOf(const QKeyEvent& event) {
+  const quint32 scan_code = ScanCodesArePositions() ? event.nativeScanCode() : 0;
+  return PianoCodeOfKey(scan_code, UsCharacterOf(event));
+}
+
+bool IsPianoPress(const QKeyEvent& event) {
+  constexpr Qt::KeyboardModifiers chords = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+  return !(event.modifiers() & chords) && PianoCodeOf(event) != 0;
 }

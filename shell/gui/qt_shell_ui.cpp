@@ -44,6 +44,8 @@ void QtShellUi::UpdateScrollBar(ScrollBarKind bar, const ScrollBarState& state) 
   w_.main_window->ShowScrollBar(bar == ScrollBarKind::Horizontal, state);
 }
 
+bool QtShellUi::PointerInView(ViewPointer& at) { return w_.main_window->Canvas()->PointerAt(at); }
+
 void QtShellUi::ReloadButtonImages() {
   if (w_.player_bar) w_.player_bar->SetPlayerBarImages();
   if (w_.track_bar) w_.track_bar->SetTrackBarImages();

@@ -29,6 +29,7 @@ class QtShellUi : public ShellUi {
   void SetTitle(const std::string& title) override;
   void Repaint(const PixelRect& area) override;
   void UpdateScrollBar(ScrollBarKind bar, const ScrollBarState& state) override;
+  bool PointerInView(ViewPointer& at) override;
   void ReloadButtonImages() override;
   void FocusMainWindow() override;
   void RaiseMainWindow() override;

@@ -1,14 +1,16 @@
 #include "shell/gui/view_canvas.h"
 
+#include <QCursor>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
+#include <cmath>
 
-#include "shell/accelerators.h"
 #include "shell/gui/key_codes.h"
-#include "shell/player.h"
-#include "shell/track_select.h"
+#include "shell/keyboard_piano.h"
+#include "shell/pointer_editing.h"
 #include "view/renderer.h"
 #include "view/scrolling.h"
 
@@ -16,12 +18,28 @@ namespace {
 
 constexpr int WHEEL_NOTCH = 120;
 
+// Qt hands positions in logical pixels, the device pixels divided by the
+// screen's scale; the view's client pixels are those, so a HiDPI position is
+// turned into a client pixel here and nowhere else.
+QPoint ClientPoint(QPointF logical) {
+  return QPoint(static_cast<int>(std::floor(logical.x())),
+                static_cast<int>(std::floor(logical.y())));
+}
+
+// A piano key is known by where it sits; every other key by its code.
+int CodeOfPress(const QKeyEvent& event) {
+  const int piano = PianoCodeOf(event);
+  return piano != 0 ? piano : KeyCodeOf(event);
+}
+
 }  // namespace
 
 ViewCanvas::ViewCanvas(QWidget* parent) : QWidget(parent) {
   setObjectName("view");
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
+  // A move without a button ends a stretch whose release went elsewhere.
+  setMouseTracking(true);
 }
 
 QImage ViewCanvas::Picture() const {
@@ -29,6 +47,28 @@ QImage ViewCanvas::Picture() const {
   if (!picture.pixels || picture.width <= 0 || picture.height <= 0) return QImage();
   return QImage(reinterpret_cast<const uchar*>(picture.pixels), picture.width, picture.height,
                 picture.stride * 4, QImage::Format_RGB32);
+}
+
+bool ViewCanvas::PointerAt(ViewPointer& at) const {
+  const QPoint p = mapFromGlobal(QCursor::pos());
+  if (!rect().contains(p)) return false;
+  at.x = p.x();
+  at.y = p.y();
+  at.held_keys = HeldFlags(QGuiApplication::mouseButtons(), QGuiApplication::queryKeyboardModifiers());
+  return true;
+}
+
+unsigned ViewCanvas::HeldFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) const {
+  unsigned flags = 0;
+  if (modifiers & Qt::ShiftModifier) flags |= POINTER_SHIFT;
+  if (modifiers & Qt::ControlModifier) flags |= POINTER_CTRL;
+  if (modifiers & Qt::AltModifier) flags |= POINTER_ALT;
+  if (apps_held_) flags |= POINTER_APPS;
+  if (tab_held_) flags |= POINTER_TAB;
+  if (buttons & Qt::LeftButton) flags |= POINTER_LEFT;
+  if (buttons & Qt::RightButton) flags |= POINTER_RIGHT;
+  if (buttons & Qt::MiddleButton) flags |= POINTER_MIDDLE;
+  return flags;
 }
 
 void ViewCanvas::paintEvent(QPaintEvent* event) {
@@ -64,16 +104,60 @@ void ViewCanvas::wheelEvent(QWheelEvent* event) {
   event->accept();
 }
 
+void ViewCanvas::mousePressEvent(QMouseEvent* event) {
+  const QPoint p = ClientPoint(event->position());
+  const unsigned flags = HeldFlags(event->buttons(), event->modifiers());
+  switch (event->button()) {
+    case Qt::LeftButton: OnLeftPress(p.x(), p.y(), flags); break;
+    case Qt::RightButton: OnRightPress(p.x(), p.y(), flags); break;
+    case Qt::MiddleButton: OnMiddlePress(p.x(), p.y(), flags); break;
+    default: break;
+  }
+}
+
+void ViewCanvas::mouseMoveEvent(QMouseEvent* event) {
+  const QPoint p = ClientPoint(event->position());
+  OnPointerMove(p.x(), p.y(), HeldFlags(event->buttons(), event->modifiers()));
+}
+
 void ViewCanvas::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() == Qt::BackButton) StepTrack(+1);
-  if (event->button() == Qt::ForwardButton) StepTrack(-1);
+  switch (event->button()) {
+    case Qt::LeftButton: OnLeftRelease(); break;
+    case Qt::RightButton: OnRightRelease(); break;
+    case Qt::BackButton: OnSideButton(1); break;
+    case Qt::ForwardButton: OnSideButton(2); break;
+    default: break;
+  }
+}
+
+void ViewCanvas::NoteHeldKey(const QKeyEvent& event, bool down) {
+  if (event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab) tab_held_ = down;
+  if (event.key() == Qt::Key_Menu) apps_held_ = down;
 }
 
 void ViewCanvas::keyPressEvent(QKeyEvent* event) {
-  int code = KeyCodeOf(*event);
-  if (code == KEY_F1 + 4 || code == KEY_NUMPAD0) {
-    TogglePlayback();
-    return;
-  }
-  if (!OnViewScrollKey(code)) QWidget::keyPressEvent(event);
+  NoteHeldKey(*event, true);
+  if (!OnKeyDown(CodeOfPress(*event), event->isAutoRepeat())) QWidget::keyPressEvent(event);
+}
+
+void ViewCanvas::keyReleaseEvent(QKeyEvent* event) {
+  // A held key's auto-repeat comes as release and press pairs; the key is
+  // still down.
+  if (event->isAutoRepeat()) return;
+  NoteHeldKey(*event, false);
+  if (!OnKeyUp(CodeOfPress(*event))) QWidget::keyReleaseEvent(event);
+}
+
+// The releases of keys held now go to another window: nothing may keep
+// sounding or stay lit.
+void ViewCanvas::focusOutEvent(QFocusEvent* event) {
+  tab_held_ = false;
+  apps_held_ = false;
+  ReleaseHeldKeys();
+  QWidget::focusOutEvent(event);
+}
+
+bool ViewCanvas::focusNextPrevChild(bool next) {
+  (void)next;
+  return false;
 }

@@ -1,9 +1,12 @@
-// The piano roll's client area: shows the view's finished picture and passes
-// size changes, the wheel, the side mouse buttons and the keys no shortcut
-// took to the view and the shell.
+// The piano roll's client area: shows the view's finished picture and turns
+// the window system's mouse, wheel, side-button, key and focus events into
+// the calls of the view and the pointer and keyboard handlers, in client
+// pixels.
 #pragma once
 
 #include <QWidget>
+
+#include "shell/shell_ui.h"
 
 class ViewCanvas : public QWidget {
   Q_OBJECT
@@ -11,14 +14,29 @@ class ViewCanvas : public QWidget {
   explicit ViewCanvas(QWidget* parent);
   // The shown picture, as the window would show it (tests and screenshots).
   QImage Picture() const;
+  // Where the pointer is now, with the keys and buttons held; false when it
+  // is outside the piano roll.
+  bool PointerAt(ViewPointer& at) const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  // Tab is the piano's octave key and the selection key, never a focus move.
+  bool focusNextPrevChild(bool next) override;
 
  private:
+  unsigned HeldFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) const;
+  void NoteHeldKey(const QKeyEvent& event, bool down);
+
   int wheel_rest_ = 0;  // rotation below one notch, carried to the next event
+  // Tab and the Applications key are no modifiers to Qt.
+  bool tab_held_ = false;
+  bool apps_held_ = false;
 };

@@ -1,0 +1,144 @@
+// The piano roll's wiring: mouse, key and focus events on the real canvas
+// reach the pointer and keyboard handlers and do what a user sees.
+#include <QCursor>
+#include <QTest>
+#include <QFocusEvent>
+#include <QMouseEvent>
+#include <vector>
+
+#include "base/preferences.h"
+#include "model/song.h"
+#include "program_fixture.h"
+#include "shell/keyboard_piano.h"
+#include "shell/pointer_editing.h"
+#include "shell/preference_setters.h"
+#include "sound/sound_device.h"
+#include "view/geometry.h"
+#include "view/renderer.h"
+
+namespace {
+
+struct Placed {
+  int32_t x;
+  int length;
+  int key;
+  bool operator==(const Placed&) const = default;
+};
+
+std::vector<Placed> Notes(int track) {
+  std::vector<Placed> notes;
+  for (const Note* r = TheSong().info.tracks[track].first; r != nullptr; r = r->next)
+    notes.push_back({r->x, r->length, r->key});
+  return notes;
+}
+
+bool PreviewSounds(int key, int alternate) {
+  SoundBufferState state;
+  const SoundBuffer buffer = MelodyBuffer(TheSong().current_track, key / 12, alternate);
+  return SoundMixer()->GetState(buffer, &state) && state.playing;
+}
+
+class CanvasInputTest : public ProgramTest {
+ protected:
+  void SetUp() override {
+    ProgramTest::SetUp();
+    ResetPianoState();
+    ResetPointerState();
+    Start();
+    ASSERT_NE(SoundMixer(), nullptr);
+    key_ = KeyAtY(100);
+  }
+  void TearDown() override {
+    ReleaseHeldKeys();
+    ProgramTest::TearDown();
+  }
+
+  static QPoint At(int32_t step, int32_t key) {
+    return QPoint(XOfStep(step) + NoteWidth / 2, YOfKey(key) + KEY_ROW_HEIGHT / 2);
+  }
+  void Mouse(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
+    QMouseEvent event(type, at, Main()->Canvas()->mapToGlobal(at), button, held, Qt::NoModifier);
+    QApplication::sendEvent(Main()->Canvas(), &event);
+  }
+  void Key(QEvent::Type type, int qt_key, bool repeat = false) {
+    QKeyEvent event(type, qt_key, Qt::NoModifier, QString(), repeat);
+    QApplication::sendEvent(Main()->Canvas(), &event);
+  }
+
+  int32_t key_ = 0;
+};
+
+TEST_F(CanvasInputTest, AClickPlacesANoteWhereItLands) {
+  QTest::mouseClick(Main()->Canvas(), Qt::LeftButton, Qt::NoModifier, At(3, key_));
+  EXPECT_EQ(Notes(0), (std::vector<Placed>{{3, 1, key_}}));
+  EXPECT_TRUE(Main()->windowTitle().startsWith("Untitled*"));
+}
+
+TEST_F(CanvasInputTest, ADragWithDragModeStretchesTheNoteAndIsOneUndoStep) {
+  SetPreference(DragMode, 1);
+  const int32_t steps_before = TheSong().undo_index;
+  Mouse(QEvent::MouseButtonPress, At(2, key_), Qt::LeftButton, Qt::LeftButton);
+  for (int32_t step : {3, 4, 5})
+    Mouse(QEvent::MouseMove, At(step, key_), Qt::NoButton, Qt::LeftButton);
+  Mouse(QEvent::MouseButtonRelease, At(5, key_), Qt::LeftButton, Qt::NoButton);
+  EXPECT_EQ(Notes(0), (std::vector<Placed>{{2, 4, key_}}));
+  EXPECT_EQ(TheSong().undo_index, steps_before + 1);
+}
+
+TEST_F(CanvasInputTest, ARightClickRemovesTheNote) {
+  QTest::mouseClick(Main()->Canvas(), Qt::LeftButton, Qt::NoModifier, At(6, key_));
+  QTest::mouseClick(Main()->Canvas(), Qt::RightButton, Qt::NoModifier, At(6, key_));
+  EXPECT_TRUE(Notes(0).empty());
+}
+
+TEST_F(CanvasInputTest, ZSoundsKey33OnAPreviewVoiceUntilItsRelease) {
+  Key(QEvent::KeyPress, Qt::Key_Z);
+  EXPECT_TRUE(PreviewSounds(33, 0));
+  EXPECT_EQ(pressed_keys[33], 1);
+  // Auto-repeat neither restarts the key nor ends it.
+  Key(QEvent::KeyRelease, Qt::Key_Z, true);
+  Key(QEvent::KeyPress, Qt::Key_Z, true);
+  EXPECT_TRUE(PreviewSounds(33, 0));
+  EXPECT_EQ(piano_state.voice_toggle, 1);
+  Key(QEvent::KeyRelease, Qt::Key_Z);
+  EXPECT_FALSE(PreviewSounds(33, 0));
+  EXPECT_EQ(pressed_keys[33], 0);
+  EXPECT_EQ(TheSong().current_track, 0);  // no track key took it
+}
+
+TEST_F(CanvasInputTest, TabIsTheOctaveKeyNotAFocusMove) {
+  // Taken as a focus move, Tab would never reach the canvas's key handler.
+  Key(QEvent::KeyPress, Qt::Key_Tab);
+  EXPECT_EQ(piano_state.octave_up, 1);
+  Key(QEvent::KeyPress, Qt::Key_C);
+  EXPECT_TRUE(PreviewSounds(48, 0));
+  EXPECT_EQ(pressed_keys[48], 1);
+  Key(QEvent::KeyRelease, Qt::Key_Tab);
+  EXPECT_FALSE(PreviewSounds(48, 0));
+  EXPECT_EQ(pressed_keys[48], 0);
+}
+
+TEST_F(CanvasInputTest, LosingTheFocusReleasesEveryHeldKey) {
+  Key(QEvent::KeyPress, Qt::Key_Z);
+  Key(QEvent::KeyPress, Qt::Key_X);
+  ASSERT_TRUE(PreviewSounds(33, 0));
+  ASSERT_TRUE(PreviewSounds(35, 1));
+  QFocusEvent out(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+  QApplication::sendEvent(Main()->Canvas(), &out);
+  EXPECT_FALSE(PreviewSounds(33, 0));
+  EXPECT_FALSE(PreviewSounds(35, 1));
+  EXPECT_EQ(pressed_keys[33] + pressed_keys[35], 0);
+  // Their releases, arriving later, stop nothing else.
+  Key(QEvent::KeyPress, Qt::Key_C);
+  Key(QEvent::KeyRelease, Qt::Key_Z);
+  EXPECT_TRUE(PreviewSounds(36, 0));
+}
+
+TEST_F(CanvasInputTest, TheBackButtonSelectsTheNextTrack) {
+  Mouse(QEvent::MouseButtonRelease, At(1, key_), Qt::BackButton, Qt::NoButton);
+  EXPECT_EQ(TheSong().current_track, 1);
+  Mouse(QEvent::MouseButtonRelease, At(1, key_), Qt::ForwardButton, Qt::NoButton);
+  EXPECT_EQ(TheSong().current_track, 0);
+}
+
+}  // namespace
