@@ -19,6 +19,7 @@
 #include "shell/lifecycle.h"
 #include "shell/mute_boxes.h"
 #include "shell/player.h"
+#include "shell/pointer_editing.h"
 #include "shell/preference_setters.h"
 #include "shell/recent_files.h"
 #include "shell/shell_ui.h"
@@ -449,9 +450,9 @@ std::function<void()> Press(int copy_bar_button) {
 }
 
 void PlayerAndCopyBarKeys(std::vector<CommandRow>& t) {
-  // Pointer editing at the pointer comes with the pointer tools.
-  t.push_back(KeyOnly(40025, 'P', 0).Pending());
-  t.push_back(KeyOnly(40026, 'O', 0).Pending());
+  // A mouse press where the pointer is; the press takes its own undo step.
+  t.push_back(KeyOnly(40025, 'P', 0).Run(LeftPressAtPointer));
+  t.push_back(KeyOnly(40026, 'O', 0).Run(RightPressAtPointer));
   t.push_back(KeyOnly(40137, KEY_HOME, CS).Run(Replacing([] { OpenRecentCommand(0); })));
   t.push_back(KeyOnly(40101, KEY_RIGHT, ALT).Run([] { OnPlayerBarCommand(CMD_PLAYER_PLAY); }));
   t.push_back(KeyOnly(40102, KEY_LEFT, ALT).Run([] { OnPlayerBarCommand(CMD_PLAYER_START); }));

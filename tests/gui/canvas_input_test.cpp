@@ -134,6 +134,14 @@ TEST_F(CanvasInputTest, LosingTheFocusReleasesEveryHeldKey) {
   EXPECT_TRUE(PreviewSounds(36, 0));
 }
 
+TEST_F(CanvasInputTest, PAndOPressWhereThePointerIs) {
+  QCursor::setPos(Main()->Canvas()->mapToGlobal(At(8, key_)));
+  PressKey(Qt::Key_P);
+  EXPECT_EQ(Notes(0), (std::vector<Placed>{{8, 1, key_}}));
+  PressKey(Qt::Key_O);
+  EXPECT_TRUE(Notes(0).empty());
+}
+
 TEST_F(CanvasInputTest, TheBackButtonSelectsTheNextTrack) {
   Mouse(QEvent::MouseButtonRelease, At(1, key_), Qt::BackButton, Qt::NoButton);
   EXPECT_EQ(TheSong().current_track, 1);

@@ -251,7 +251,7 @@ TEST_F(ProgramTest, SpaceAndTheKeysOfLaterFeaturesDoNothing) {
   Start();
   RecordEdit();
   int32_t index = TheSong().undo_index;
-  for (int key : {int(Qt::Key_Space), int(Qt::Key_P), int(Qt::Key_O), int(Qt::Key_Delete)})
+  for (int key : {int(Qt::Key_Space), int(Qt::Key_Delete)})
     PressKey(key);
   EXPECT_EQ(TheSong().undo_index, index);
   EXPECT_FALSE(playing);

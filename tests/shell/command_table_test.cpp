@@ -23,7 +23,6 @@ TEST(CommandTable, WhatIsNotBuiltYet) {
       40259, 40264,                              // MIDI export dialog
       40005, 40027, 1002, 40044,                 // song configuration dialogs
       40017, 40290, 40100, 40268, 40018,         // small dialogs
-      40025, 40026,                              // pointer editing at the pointer
   };
   EXPECT_EQ(NumbersOf([](const CommandRow& row) { return !row.built; }), expected);
 }
