@@ -21,6 +21,10 @@ class AudioOutput {
   virtual const char* Name() const = 0;
   // Why the last Start() failed, when the output knows.
   virtual std::string FailureReason() const { return {}; }
+  // The frames it pulls at a time, as the device granted them while running
+  // (0 when stopped): what a sound started now may wait, at most, besides the
+  // device's own buffering.
+  virtual size_t FramesPerPull() const { return 0; }
 };
 
 // The sound-card output a program linked, or null.

@@ -27,6 +27,7 @@ class NullOutput : public AudioOutput {
   }
 
   const char* Name() const override { return "null"; }
+  size_t FramesPerPull() const override { return CHUNK_FRAMES; }
 
  private:
   // The same chunk a sound card would ask for; a late chunk is caught up at

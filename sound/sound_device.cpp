@@ -94,6 +94,10 @@ void SoundShutdown() {
 
 SoundOutputKind CurrentSoundOutput() { return open_sound.kind; }
 
+const char* SoundOutputName() { return open_sound.output ? open_sound.output->Name() : ""; }
+
+size_t SoundOutputFrames() { return open_sound.output ? open_sound.output->FramesPerPull() : 0; }
+
 Mixer* SoundMixer() { return open_sound.mixer.get(); }
 
 bool PlayOneShot(const char* name) {

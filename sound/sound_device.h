@@ -23,6 +23,10 @@ enum class SoundOutputKind { NONE, DEVICE, NULL_OUTPUT, OFFLINE };
 bool SoundInitOffline(uint32_t rate = Mixer::DEFAULT_RATE);
 
 SoundOutputKind CurrentSoundOutput();
+// The open output's name and the frames it pulls at a time (AudioOutput::
+// FramesPerPull); "" and 0 offline or when none is open.
+const char* SoundOutputName();
+size_t SoundOutputFrames();
 
 // The mixer of the open output, null when none is open. It lives until
 // SoundShutdown. Its step clock is the sequencer's periodic timer:

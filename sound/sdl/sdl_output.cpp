@@ -52,6 +52,7 @@ class SdlOutput : public AudioOutput {
     // always runs at its own rate in 16-bit stereo.
     device_ = SDL_OpenAudioDevice(Environment("KANTIVA_AUDIO_DEVICE"), 0, &want, &have, 0);
     if (device_ == 0) return Fail();
+    obtained_frames_ = have.samples;
     SDL_PauseAudioDevice(device_, 0);
     return true;
   }
@@ -64,6 +65,7 @@ class SdlOutput : public AudioOutput {
   }
 
   const char* Name() const override { return "SDL"; }
+  size_t FramesPerPull() const override { return device_ != 0 ? obtained_frames_ : 0; }
   std::string FailureReason() const override { return reason_; }
 
  private:
@@ -79,6 +81,7 @@ class SdlOutput : public AudioOutput {
   }
 
   SDL_AudioDeviceID device_ = 0;
+  size_t obtained_frames_ = 0;
   bool initialised_ = false;
   std::string reason_;
 };
