@@ -2,6 +2,8 @@
 // images.
 #include <array>
 #include <cstring>
+#include <span>
+#include <utility>
 #include <vector>
 
 #include "resources/sound_resources.h"
@@ -46,64 +48,100 @@ bool LoadWaveTable() {
   return true;
 }
 
+namespace {
+
+using TrackBuffers = std::array<std::array<SoundBuffer, ALTERNATES>, OCTAVES>;
+
+// The output's mixer, or null. Outputs open and close on the user-interface
+// thread, the only one that changes the banks, so the mixer outlives the
+// rebuild that asked for it.
+Mixer* OpenMixer() {
+  std::lock_guard<std::mutex> hold(VoiceLock());
+  return Voices().mixer;
+}
+
+// A track's sixteen octave buffers of the waveform, made without the voice
+// lock: rendering and allocating them must not hold up the step. Those that
+// cannot be made stay NO_SOUND_BUFFER.
+TrackBuffers MakeTrackBuffers(Mixer& mixer, const int8_t* waveform, bool pipi) {
+  TrackBuffers made{};
+  for (int k = 0; k < OCTAVES; ++k) {
+    std::vector<uint8_t> bytes = RenderOctave(waveform, k, pipi);
+    for (int a = 0; a < ALTERNATES; ++a) {
+      SoundBuffer buffer =
+          mixer.CreateBuffer(static_cast<uint32_t>(bytes.size()), MonoU8Format(VOICE_SAMPLE_RATE));
+      if (buffer == NO_SOUND_BUFFER) return made;
+      made[k][a] = buffer;
+      if (!mixer.WriteBuffer(buffer, 0, bytes)) return made;
+      mixer.SetPosition(buffer, 0);
+    }
+  }
+  return made;
+}
+
+void ReleaseTrackBuffers(Mixer& mixer, const TrackBuffers& buffers) {
+  for (const auto& octave : buffers) {
+    for (SoundBuffer buffer : octave) mixer.ReleaseBuffer(buffer);
+  }
+}
+
+}  // namespace
+
 bool SetWaveform(int track, int wave, int pipi) {
   if (wave < 0 || wave >= WAVEFORMS) return false;
   if (track < 0 || track >= MELODY_TRACKS) return false;
-  std::lock_guard<std::mutex> hold(VoiceLock());
-  VoiceState& v = Voices();
-  if (!v.mixer) return true;
-  for (auto& octave : v.melody[track]) {
-    for (SoundBuffer& buffer : octave) {
-      v.mixer->ReleaseBuffer(buffer);
-      buffer = NO_SOUND_BUFFER;
-    }
-  }
+  Mixer* mixer = OpenMixer();
+  if (!mixer) return true;
   static const std::array<int8_t, WAVE_TABLE_CAPACITY> silence{};
   const int8_t* waveform = (wave_table ? wave_table->data() : silence.data()) +
                            WAVEFORM_SAMPLES * wave;
-  for (int k = 0; k < OCTAVES; ++k) {
-    std::vector<uint8_t> bytes = RenderOctave(waveform, k, pipi != 0);
-    for (int a = 0; a < ALTERNATES; ++a) {
-      SoundBuffer buffer = v.mixer->CreateBuffer(static_cast<uint32_t>(bytes.size()),
-                                                 MonoU8Format(VOICE_SAMPLE_RATE));
-      if (buffer == NO_SOUND_BUFFER) return true;
-      v.melody[track][k][a] = buffer;
-      if (!v.mixer->WriteBuffer(buffer, 0, bytes)) return true;
-      v.mixer->SetPosition(buffer, 0);
+  TrackBuffers buffers = MakeTrackBuffers(*mixer, waveform, pipi != 0);
+  {
+    // Only the swap holds the lock; the track's old buffers come out of it.
+    std::lock_guard<std::mutex> hold(VoiceLock());
+    for (int k = 0; k < OCTAVES; ++k) {
+      for (int a = 0; a < ALTERNATES; ++a) std::swap(buffers[k][a], Voices().melody[track][k][a]);
     }
   }
+  ReleaseTrackBuffers(*mixer, buffers);
   return true;
 }
 
 namespace {
 
-bool LoadDrumImage(VoiceState& v, std::span<const uint8_t> image, int drum_voice) {
-  if (image.size() < DRUM_SAMPLES_OFFSET) return false;
+// The drum's buffer, made without the voice lock; NO_SOUND_BUFFER when the
+// image cannot be loaded.
+SoundBuffer MakeDrumBuffer(Mixer& mixer, std::span<const uint8_t> image) {
+  if (image.size() < DRUM_SAMPLES_OFFSET) return NO_SOUND_BUFFER;
   PcmFormat format;
   ParsePcmFormat(image.subspan(DRUM_FORMAT_OFFSET, PCM_FORMAT_BLOCK_SIZE), &format);
   uint32_t bytes = Read32(image.data() + DRUM_BYTES_OFFSET);
   // A count past the end of the image would read beyond it; such an image
   // cannot be loaded.
-  if (bytes > image.size() - DRUM_SAMPLES_OFFSET) return false;
-  SoundBuffer buffer = v.mixer->CreateBuffer(bytes, format);
-  if (buffer == NO_SOUND_BUFFER) return false;
-  v.drum[drum_voice] = buffer;
-  if (!v.mixer->WriteBuffer(buffer, 0, image.subspan(DRUM_SAMPLES_OFFSET, bytes))) return false;
-  v.mixer->SetPosition(buffer, 0);
-  return true;
+  if (bytes > image.size() - DRUM_SAMPLES_OFFSET) return NO_SOUND_BUFFER;
+  SoundBuffer buffer = mixer.CreateBuffer(bytes, format);
+  if (buffer == NO_SOUND_BUFFER) return NO_SOUND_BUFFER;
+  if (!mixer.WriteBuffer(buffer, 0, image.subspan(DRUM_SAMPLES_OFFSET, bytes))) {
+    mixer.ReleaseBuffer(buffer);
+    return NO_SOUND_BUFFER;
+  }
+  mixer.SetPosition(buffer, 0);
+  return buffer;
 }
 
 }  // namespace
 
 bool LoadDrum(const char* name, int drum_voice) {
   if (drum_voice < 0 || drum_voice >= DRUM_VOICES) return false;
-  std::lock_guard<std::mutex> hold(VoiceLock());
-  VoiceState& v = Voices();
-  if (!v.mixer) return false;
-  v.mixer->ReleaseBuffer(v.drum[drum_voice]);
-  v.drum[drum_voice] = NO_SOUND_BUFFER;
-  if (!name) return false;
-  auto image = FindSoundResource(name);
-  if (image.empty()) return false;
-  return LoadDrumImage(v, image, drum_voice);
+  Mixer* mixer = OpenMixer();
+  if (!mixer) return false;
+  auto image = name ? FindSoundResource(name) : std::span<const uint8_t>{};
+  SoundBuffer buffer = image.empty() ? NO_SOUND_BUFFER : MakeDrumBuffer(*mixer, image);
+  const bool loaded = buffer != NO_SOUND_BUFFER;
+  {
+    std::lock_guard<std::mutex> hold(VoiceLock());
+    std::swap(buffer, Voices().drum[drum_voice]);
+  }
+  mixer->ReleaseBuffer(buffer);  // the old one
+  return loaded;
 }
