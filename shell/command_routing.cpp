@@ -41,6 +41,8 @@ void OnTrackBarCommand(int id) {
     case CMD_TOGGLE_MELODY_MUTES:
     case CMD_TOGGLE_DRUM_MUTES:
     case CMD_TOGGLE_ALL_MUTES: ToggleMuteGroup(id); break;
+    case 1083: OnCommand(40005); break;
+    case 1084: OnCommand(1002); break;
     case 1079: OnCommand(CMD_ZOOM_IN); break;
     case 1080: OnCommand(CMD_ZOOM_OUT); break;
     default: break;

@@ -12,6 +12,7 @@
 #include "shell/accelerators.h"
 #include "shell/command_ids.h"
 #include "shell/command_routing.h"
+#include "shell/config_dialog_commands.h"
 #include "shell/copy_bar_commands.h"
 #include "shell/copy_bar_text.h"
 #include "shell/dialog_commands.h"
@@ -177,8 +178,10 @@ void FileMenu(std::vector<CommandRow>& t) {
 
 void SongConfigurationMenu(std::vector<CommandRow>& t) {
   t.push_back(Popup("&Song Configuration"));
-  t.push_back(Item(40005, "&Instruments...\tF1").Keys(F(1), 0, 40027).Hint(83).Pending());
-  t.push_back(Item(1002, "Song &Properties...\tF2").Keys(F(2), 0, 40044).Hint(84).Pending());
+  t.push_back(
+      Item(40005, "&Instruments...\tF1").Keys(F(1), 0, 40027).Hint(83).Run(OpenInstrumentsDialog));
+  t.push_back(
+      Item(1002, "Song &Properties...\tF2").Keys(F(2), 0, 40044).Hint(84).Run(OpenSongPropertiesDialog));
   t.push_back(Item(40020, "&Default Pan/Volume...\tF3")
                   .Keys(F(3), 0, 40045)
                   .Hint(85)

@@ -87,6 +87,10 @@ class ShellUi {
   // pan/volume dialog's file choosers propose names after `song_path`.
   virtual void RunEditDialog(EditDialog dialog) { (void)dialog; }
   virtual void RunDefaultPanVolumeDialog(const std::string& song_path) { (void)song_path; }
+  // The song configuration dialogs, modal; each returns when the user closes
+  // it. Song Properties says whether OK changed the song.
+  virtual void RunInstrumentsDialog() {}
+  virtual bool RunSongPropertiesDialog() { return false; }
 
   // File choosers; on CHOOSE_OK `path` holds the chosen path. `path` comes in
   // as the proposed name for the save chooser.

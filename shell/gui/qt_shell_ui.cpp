@@ -5,6 +5,8 @@
 
 #include "dialogs/gui/default_pan_volume_window.h"
 #include "dialogs/gui/edit_dialog_windows.h"
+#include "dialogs/gui/instruments_window.h"
+#include "dialogs/gui/song_properties_window.h"
 #include "shell/gui/copy_bar.h"
 #include "shell/gui/file_choosers.h"
 #include "shell/gui/main_window.h"
@@ -142,6 +144,16 @@ void QtShellUi::SetCopyBarStatusText(const std::string& text) {
 
 void QtShellUi::SetCopyBarIndicators(const char* current, const char* grid, const char* drag) {
   if (w_.copy_bar) w_.copy_bar->SetIndicators(current, grid, drag);
+}
+
+void QtShellUi::RunInstrumentsDialog() {
+  InstrumentsWindow window(w_.main_window);
+  window.exec();
+}
+
+bool QtShellUi::RunSongPropertiesDialog() {
+  SongPropertiesWindow window(w_.main_window);
+  return window.exec() == QDialog::Accepted;
 }
 
 int QtShellUi::ChooseOpenPath(int title_id, std::string& path) {

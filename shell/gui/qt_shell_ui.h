@@ -55,6 +55,8 @@ class QtShellUi : public ShellUi {
   void SetCopyBarIndicators(const char* current, const char* grid, const char* drag) override;
   void RunEditDialog(EditDialog dialog) override;
   void RunDefaultPanVolumeDialog(const std::string& song_path) override;
+  void RunInstrumentsDialog() override;
+  bool RunSongPropertiesDialog() override;
   int ChooseOpenPath(int title_id, std::string& path) override;
   int ChooseSavePath(int title_id, std::string& path) override;
 

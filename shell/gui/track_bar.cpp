@@ -117,12 +117,9 @@ QWidget* TrackBar::BuildSideColumn() {
     loupe->setToolTip(id == 1079 ? "Zoom In" : "Zoom Out");
     grid->addWidget(loupe, 0, id == 1079 ? 2 : 3);
   }
-  // "Tr" and "Wait" open the Instruments and Song Properties dialogs, which
-  // this program does not have yet.
+  // "Tr" and "Wait" open the Instruments and Song Properties dialogs.
   QPushButton* tr = AddCommandButton(1083, "Tr", side);
   QPushButton* wait = AddCommandButton(1084, "Wait", side);
-  tr->setEnabled(false);
-  wait->setEnabled(false);
   tr->setFixedWidth(32);
   wait->setFixedWidth(44);
   track_field_ = MakeField(side, "1");

@@ -150,7 +150,7 @@ TEST_F(EditCommandTest, OnlyTheItemsWithoutTheirTargetsStayGreyed) {
                       40012, 40019, 40010, 40013, 40014, 40015, 40257, 40020})
     EXPECT_TRUE(MenuEnabled(command)) << command;
   for (int command : {40204, 40208, 40224, 40228,       // "(none)"
-                      40005, 40259, 40290, 40018})  // dialogs
+                      40259, 40290, 40018})  // dialogs
     EXPECT_FALSE(MenuEnabled(command)) << command;
 }
 

@@ -112,8 +112,10 @@ TEST_F(ProgramTest, MenuShowsTheTextsNumbersAndGreyedItems) {
   EXPECT_TRUE(MenuEnabled(40016));
   EXPECT_TRUE(MenuEnabled(40134));
   // Dialogs this program does not have yet stay greyed.
-  for (int pending : {40005, 1002, 40259, 40290, 40018})
+  for (int pending : {40259, 40290, 40018})
     EXPECT_FALSE(MenuEnabled(pending)) << pending;
+  EXPECT_TRUE(MenuEnabled(40005));
+  EXPECT_TRUE(MenuEnabled(1002));
 }
 
 TEST_F(ProgramTest, HighlightedItemsWriteTheirHintOnTheCopyBar) {
