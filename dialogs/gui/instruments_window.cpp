@@ -1,33 +1,33 @@
 #include "dialogs/gui/instruments_window.h"
 
 #include <QKeyEvent>
+#include <QStyle>
+#include <algorithm>
 #include <QMouseEvent>
 
 #include "dialogs/gui/config_fields.h"
 #include "dialogs/gui/waveform_chart_widget.h"
 #include "dialogs/typed_number.h"
+#include "dialogs/waveform_chart.h"
 
 namespace {
 
 // The window's layout in px: eight columns of a melody list above a drum
-// list, the chart of the waveforms to their right.
-constexpr int COLUMN_PITCH = 77;
-constexpr int LIST_WIDTH = 75;
+// list, the chart of the waveforms to their right. The columns are as wide as
+// the font needs for the longest entry (at least the classic 77 px).
+constexpr int MIN_COLUMN_PITCH = 77;
+constexpr int COLUMN_GAP = 2;
 constexpr int FIELD_ROW_TOP = 8;
 constexpr int FIELD_HEIGHT = 22;
 constexpr int MELODY_LABEL_TOP = 36;
 constexpr int LABEL_HEIGHT = 18;
 constexpr int MELODY_LIST_TOP = 54;
 constexpr int DRUM_LABEL_TOP = 588;
-constexpr int COLUMNS_RIGHT = 636;
-constexpr int CHART_LEFT = 642;
 constexpr int CHART_TOP = 73;
 constexpr int MARGIN = 8;
 constexpr int BUTTON_HEIGHT = 24;
-constexpr int WINDOW_WIDTH = CHART_LEFT + 364 + MARGIN;
 constexpr int WINDOW_HEIGHT = DRUM_LABEL_TOP + LABEL_HEIGHT + MARGIN;
 
-int ColumnLeft(int column) { return 7 + COLUMN_PITCH * column + (column >= 4 ? 9 : 0); }
 bool IsMelody(int track) { return track < MELODY_TRACK_COUNT; }
 
 QString Text(const std::string& text) { return QString::fromLatin1(text.data(), qsizetype(text.size())); }
@@ -36,12 +36,32 @@ QString Text(const std::string& text) { return QString::fromLatin1(text.data(), 
 
 InstrumentsWindow::InstrumentsWindow(QWidget* parent) : QDialog(parent) {
   setWindowTitle("Instruments");
-  setFixedSize(WINDOW_WIDTH, WINDOW_HEIGHT);
+  MeasureColumns();
+  setFixedSize(WindowWidth(), WINDOW_HEIGHT);
   BuildTrackColumns();
   BuildRightColumn();
   ShowDialog(true);
   lists_[0]->setFocus();
 }
+
+void InstrumentsWindow::MeasureColumns() {
+  QListWidget probe;
+  int widest = 0;
+  for (int t : {0, MELODY_TRACK_COUNT})
+    for (const std::string& entry : dialog_.ListEntries(t))
+      widest = std::max(widest, probe.fontMetrics().horizontalAdvance(Text(entry)));
+  const int scroll_bar = probe.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &probe);
+  list_width_ = widest + scroll_bar + 2 * probe.frameWidth() + 10;
+  column_pitch_ = std::max(MIN_COLUMN_PITCH, list_width_ + COLUMN_GAP);
+  list_width_ = column_pitch_ - COLUMN_GAP;
+}
+
+int InstrumentsWindow::ColumnLeft(int column) const {
+  return 7 + column_pitch_ * column + (column >= 4 ? 9 : 0);
+}
+
+int InstrumentsWindow::ChartLeft() const { return ColumnLeft(MELODY_TRACK_COUNT) + 6; }
+int InstrumentsWindow::WindowWidth() const { return ChartLeft() + CHART_WIDTH + MARGIN; }
 
 void InstrumentsWindow::BuildTrackColumns() {
   for (int t = 0; t < TRACK_COUNT; ++t) {
@@ -56,7 +76,7 @@ void InstrumentsWindow::BuildTrackColumns() {
     auto* label = new QLabel(this);
     label->setAlignment(Qt::AlignCenter);
     label->setGeometry(ColumnLeft(column), IsMelody(t) ? MELODY_LABEL_TOP : DRUM_LABEL_TOP,
-                       LIST_WIDTH, LABEL_HEIGHT);
+                       list_width_, LABEL_HEIGHT);
     labels_[t] = label;
   }
   for (int t = 0; t < MELODY_TRACK_COUNT; ++t) {
@@ -70,23 +90,25 @@ void InstrumentsWindow::BuildTrackColumns() {
 }
 
 void InstrumentsWindow::BuildRightColumn() {
+  const int chart_left = ChartLeft();
+  const int window_width = WindowWidth();
   auto* fields_note = new QLabel("<- freq && pipi", this);
   fields_note->setTextFormat(Qt::PlainText);
-  fields_note->setGeometry(CHART_LEFT, FIELD_ROW_TOP, 200, FIELD_HEIGHT);
+  fields_note->setGeometry(chart_left, FIELD_ROW_TOP, 200, FIELD_HEIGHT);
   key_bar_ = new QSlider(Qt::Horizontal, this);
   key_bar_->setRange(0, PREVIEW_KEY_LAST);
   key_bar_->setTickInterval(12);
   key_bar_->setTickPosition(QSlider::TicksBelow);
   key_bar_->setAccessibleName("Preview key");
-  key_bar_->setGeometry(CHART_LEFT, MELODY_LABEL_TOP - 4, 300, 32);
+  key_bar_->setGeometry(chart_left, MELODY_LABEL_TOP - 4, 300, 32);
   connect(key_bar_, &QSlider::valueChanged, this, [this](int key) {
     dialog_.MovePreviewKey(key);
     key_name_->setText(Text(dialog_.key_name));
   });
   key_name_ = new QLabel(this);
-  key_name_->setGeometry(CHART_LEFT + 308, MELODY_LABEL_TOP, 56, LABEL_HEIGHT);
+  key_name_->setGeometry(chart_left + 308, MELODY_LABEL_TOP, 56, LABEL_HEIGHT);
   chart_ = new WaveformChartWidget(this);
-  chart_->move(CHART_LEFT, CHART_TOP);
+  chart_->move(chart_left, CHART_TOP);
   connect(chart_, &WaveformChartWidget::Pressed, this, [this](int wave) {
     if (!dialog_.PressChart(wave)) return;
     ShowChoice(dialog_.ChosenTrack());
@@ -94,15 +116,15 @@ void InstrumentsWindow::BuildRightColumn() {
   });
   connect(chart_, &WaveformChartWidget::Released, this, [this] { dialog_.ReleaseButton(); });
 
-  const int buttons_top = CHART_TOP + 480 + MARGIN;
+  const int buttons_top = CHART_TOP + CHART_HEIGHT + MARGIN;
   reset_ = new QPushButton("reset", this);
-  reset_->setGeometry(CHART_LEFT, buttons_top, 80, BUTTON_HEIGHT);
+  reset_->setGeometry(chart_left, buttons_top, 80, BUTTON_HEIGHT);
   connect(reset_, &QPushButton::clicked, this, [this] {
     dialog_.Reset();
     ShowDialog(true);
   });
   height_ = new QPushButton("Change &ListBox Height", this);
-  height_->setGeometry(CHART_LEFT + 88, buttons_top, 190, BUTTON_HEIGHT);
+  height_->setGeometry(chart_left + 88, buttons_top, 190, BUTTON_HEIGHT);
   connect(height_, &QPushButton::clicked, this, [this] {
     dialog_.CycleListLayout();
     ApplyLayout();
@@ -110,8 +132,8 @@ void InstrumentsWindow::BuildRightColumn() {
   save_ = new QPushButton("Save", this);
   cancel_ = new QPushButton("Cancel", this);
   const int bottom_top = WINDOW_HEIGHT - MARGIN - BUTTON_HEIGHT;
-  save_->setGeometry(WINDOW_WIDTH - MARGIN - 2 * 84 - 8, bottom_top, 84, BUTTON_HEIGHT);
-  cancel_->setGeometry(WINDOW_WIDTH - MARGIN - 84, bottom_top, 84, BUTTON_HEIGHT);
+  save_->setGeometry(window_width - MARGIN - 2 * 84 - 8, bottom_top, 84, BUTTON_HEIGHT);
+  cancel_->setGeometry(window_width - MARGIN - 84, bottom_top, 84, BUTTON_HEIGHT);
   for (QPushButton* button : {reset_, height_, cancel_}) button->setAutoDefault(false);
   save_->setDefault(true);
   connect(save_, &QPushButton::clicked, this, &QDialog::accept);
@@ -164,9 +186,9 @@ void InstrumentsWindow::ApplyLayout() {
   for (int t = 0; t < TRACK_COUNT; ++t) {
     const int left = ColumnLeft(t % MELODY_TRACK_COUNT);
     if (IsMelody(t)) {
-      lists_[t]->setGeometry(left, MELODY_LIST_TOP, LIST_WIDTH, layout.melody_height);
+      lists_[t]->setGeometry(left, MELODY_LIST_TOP, list_width_, layout.melody_height);
     } else {
-      lists_[t]->setGeometry(left, layout.drum_top, LIST_WIDTH, layout.drum_height);
+      lists_[t]->setGeometry(left, layout.drum_top, list_width_, layout.drum_height);
     }
     // A list shrunk around its choice keeps the choice in sight.
     if (QListWidgetItem* current = lists_[t]->currentItem()) lists_[t]->scrollToItem(current);
@@ -198,7 +220,7 @@ bool InstrumentsWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void InstrumentsWindow::mousePressEvent(QMouseEvent* event) {
   const QPoint at = event->position().toPoint();
-  if (event->button() != Qt::LeftButton || at.x() >= COLUMNS_RIGHT) return;
+  if (event->button() != Qt::LeftButton || at.x() >= ChartLeft()) return;
   auto in_row = [&](int top) { return at.y() >= top && at.y() < top + LABEL_HEIGHT; };
   if (in_row(MELODY_LABEL_TOP)) dialog_.ToggleLongLists(1);
   else if (in_row(DRUM_LABEL_TOP)) dialog_.ToggleLongLists(2);

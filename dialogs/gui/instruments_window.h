@@ -42,6 +42,11 @@ class InstrumentsWindow : public QDialog {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
+  // The columns' width from the font; the chart sits right of them.
+  void MeasureColumns();
+  int ColumnLeft(int column) const;
+  int ChartLeft() const;
+  int WindowWidth() const;
   void BuildTrackColumns();
   void BuildRightColumn();
   void OnListRowChanged(int track, int row);
@@ -52,6 +57,8 @@ class InstrumentsWindow : public QDialog {
   void ApplyLayout();
 
   InstrumentsDialog dialog_;
+  int column_pitch_ = 0;
+  int list_width_ = 0;
   QListWidget* lists_[TRACK_COUNT] = {};
   QLabel* labels_[TRACK_COUNT] = {};
   QLineEdit* freq_[MELODY_TRACK_COUNT] = {};
