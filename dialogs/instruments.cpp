@@ -132,8 +132,11 @@ std::string InstrumentsDialog::TrackLabel(int track) const {
 void InstrumentsDialog::SelectMelody(int track, int wave) {
   if (!IsMelody(track) || wave < 0 || wave >= WAVE_COUNT) return;
   Choose(track);
-  StopAllSounds();
+  // The voice is rebuilt before anything stops: the choice before sounds on
+  // meanwhile and ends at the end of its cycle as the new one starts, so a
+  // walk through the list with the arrow keys has no gap and no click.
   SetWaveform(track, wave, work_.tracks[track].pipi);
+  StopAllSounds();
   // Previews sound unadjusted, whatever the track's frequency field says.
   PreviewNote(preview_key, track, 1000, PREVIEW_MS);
   work_.tracks[track].wave = static_cast<uint8_t>(wave);

@@ -146,6 +146,14 @@ void Mixer::Stop(SoundBuffer handle) {
   }
 }
 
+bool Mixer::FinishPass(SoundBuffer handle) {
+  std::lock_guard<std::mutex> hold(lock_);
+  Buffer* b = Find(handle);
+  if (!b || !b->playing) return false;
+  b->looping = false;
+  return true;
+}
+
 void Mixer::StopAfter(SoundBuffer handle, uint32_t frames) {
   std::lock_guard<std::mutex> hold(lock_);
   if (Buffer* b = Find(handle)) {

@@ -95,6 +95,11 @@ class Mixer {
   // stops with its position back at 0.
   void Play(SoundBuffer buffer, bool looping);
   void Stop(SoundBuffer buffer);  // at once; the position stays
+  // A playing buffer stops at the end of its current pass instead of going
+  // round again, so a single-cycle tone ends where its cycle does, without a
+  // click; a stop frame set earlier still holds. False, changing nothing,
+  // when the buffer is not playing (so a stopped one is not started again).
+  bool FinishPass(SoundBuffer buffer);
   // Stops the buffer once `frames` more frames have been mixed, exactly at
   // that frame, as Stop would; a later Play, Stop or StopAfter replaces it.
   // It lets a caller sound a buffer for a set time without waiting for it.

@@ -85,6 +85,41 @@ void ReleaseTrackBuffers(Mixer& mixer, const TrackBuffers& buffers) {
   }
 }
 
+using StoppedBuffers = std::array<SoundBuffer, RETIRED_CAPACITY>;
+
+// Under the voice lock: the retired buffers that have stopped leave the list,
+// for the caller to release after the lock.
+StoppedBuffers SweepRetired(VoiceState& v) {
+  StoppedBuffers stopped{};
+  int kept = 0;
+  size_t count = 0;
+  for (int i = 0; i < v.retired_count; ++i) {
+    SoundBufferState state;
+    if (v.mixer->GetState(v.retired[i], &state) && state.playing) {
+      v.retired[kept++] = v.retired[i];
+    } else {
+      stopped[count++] = v.retired[i];
+    }
+  }
+  v.retired_count = kept;
+  return stopped;
+}
+
+// Under the voice lock, for a buffer a swap took out: one that still sounds
+// (a preview cut short by the next choice, a held key) plays to the end of
+// its pass, where its cycle ends, rather than stop mid-cycle with a click;
+// it waits among the retired ones and `buffer` no longer names it.
+void RetireIfSounding(VoiceState& v, SoundBuffer& buffer) {
+  if (v.retired_count < RETIRED_CAPACITY && v.mixer->FinishPass(buffer)) {
+    v.retired[v.retired_count++] = buffer;
+    buffer = NO_SOUND_BUFFER;
+  }
+}
+
+void ReleaseStopped(Mixer& mixer, const StoppedBuffers& stopped) {
+  for (SoundBuffer buffer : stopped) mixer.ReleaseBuffer(buffer);
+}
+
 }  // namespace
 
 bool SetWaveform(int track, int wave, int pipi) {
@@ -96,14 +131,22 @@ bool SetWaveform(int track, int wave, int pipi) {
   const int8_t* waveform = (wave_table ? wave_table->data() : silence.data()) +
                            WAVEFORM_SAMPLES * wave;
   TrackBuffers buffers = MakeTrackBuffers(*mixer, waveform, pipi != 0);
+  StoppedBuffers stopped;
   {
-    // Only the swap holds the lock; the track's old buffers come out of it.
+    // Only the swap and the hand-over hold the lock; the track's old buffers
+    // come out of it, to be released after it.
     std::lock_guard<std::mutex> hold(VoiceLock());
+    VoiceState& v = Voices();
+    stopped = SweepRetired(v);
     for (int k = 0; k < OCTAVES; ++k) {
-      for (int a = 0; a < ALTERNATES; ++a) std::swap(buffers[k][a], Voices().melody[track][k][a]);
+      for (int a = 0; a < ALTERNATES; ++a) {
+        std::swap(buffers[k][a], v.melody[track][k][a]);
+        RetireIfSounding(v, buffers[k][a]);
+      }
     }
   }
   ReleaseTrackBuffers(*mixer, buffers);
+  ReleaseStopped(*mixer, stopped);
   return true;
 }
 
@@ -138,10 +181,15 @@ bool LoadDrum(const char* name, int drum_voice) {
   auto image = name ? FindSoundResource(name) : std::span<const uint8_t>{};
   SoundBuffer buffer = image.empty() ? NO_SOUND_BUFFER : MakeDrumBuffer(*mixer, image);
   const bool loaded = buffer != NO_SOUND_BUFFER;
+  StoppedBuffers stopped;
   {
     std::lock_guard<std::mutex> hold(VoiceLock());
-    std::swap(buffer, Voices().drum[drum_voice]);
+    VoiceState& v = Voices();
+    stopped = SweepRetired(v);
+    std::swap(buffer, v.drum[drum_voice]);
+    RetireIfSounding(v, buffer);
   }
-  mixer->ReleaseBuffer(buffer);  // the old one
+  mixer->ReleaseBuffer(buffer);  // the old one, unless it still sounds
+  ReleaseStopped(*mixer, stopped);
   return loaded;
 }

@@ -32,6 +32,7 @@ void ReleaseAllVoices(VoiceState& v) {
       }
     }
     for (SoundBuffer buffer : v.drum) v.mixer->ReleaseBuffer(buffer);
+    for (int i = 0; i < v.retired_count; ++i) v.mixer->ReleaseBuffer(v.retired[i]);
   }
   Mixer* mixer = v.mixer;
   v = VoiceState();

@@ -105,6 +105,26 @@ TEST(Mixer, LoopingTonePlaysAtItsFrequency) {
   EXPECT_TRUE(StateOf(mixer, b).playing);
 }
 
+// A looping cycle of 100 samples at 22050 Hz (about 218 output frames per
+// pass), a quarter of the way in when FinishPass is called.
+TEST(Mixer, FinishPassEndsALoopAtTheEndOfItsPassAndStartsNothing) {
+  Mixer mixer(RATE);
+  SoundBuffer b = MakeBuffer(mixer, SineCycle(100));
+  EXPECT_FALSE(mixer.FinishPass(b)) << "a stopped buffer";
+  EXPECT_FALSE(StateOf(mixer, b).playing);
+  mixer.Play(b, true);
+  RenderFrames(&mixer, 3 * 218 + 54);
+  ASSERT_TRUE(mixer.FinishPass(b));
+  const std::vector<double> rest = Channel(RenderFrames(&mixer, 400), 0);
+  EXPECT_FALSE(StateOf(mixer, b).playing);
+  EXPECT_EQ(StateOf(mixer, b).position, 0u);
+  size_t sounding = 0;
+  for (size_t f = 0; f < rest.size(); ++f)
+    if (rest[f] != 0) sounding = f + 1;
+  EXPECT_GT(sounding, 150u) << "the pass was cut";
+  EXPECT_LT(sounding, 170u) << "the loop went round again";
+}
+
 TEST(Mixer, FrequencyChangeTakesEffectWhilePlaying) {
   Mixer mixer(RATE);
   SoundBuffer b = MakeBuffer(mixer, SineCycle(64));

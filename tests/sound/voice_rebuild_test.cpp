@@ -3,7 +3,9 @@
 // the ThreadSanitizer build nothing the two threads share goes unguarded.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <thread>
 #include <vector>
 
@@ -66,6 +68,67 @@ TEST(VoiceRebuild, OtherVoicesPlayOnUntouchedWhileABankIsRebuilt) {
   });
   EXPECT_GT(rebuilds, 0);
   EXPECT_EQ(busy, quiet) << "a rebuild changed what the playing voices sound like";
+}
+
+}  // namespace
+
+namespace {
+
+class VoiceHandOver : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(SoundInitOffline(48000));
+    ASSERT_TRUE(LoadWaveTable());
+    ASSERT_TRUE(SetWaveform(0, 0, 0));
+  }
+  void TearDown() override { SoundShutdown(); }
+
+  // Key 36 sounding on track 0 when the track takes waveform `wave`: how many
+  // frames it goes on sounding, and its largest sample step before and the
+  // size of its last sample.
+  struct HandOver {
+    size_t frames_after = 0;
+    int largest_step = 0;
+    int last_sample = 0;
+  };
+  static HandOver RebuildWhileSounding(int wave) {
+    PlayMelody(36, VOICE_PLAY, 0, 1000, 0);
+    const std::vector<int16_t> before = RenderFrames(SoundMixer(), 1000);
+    EXPECT_TRUE(SetWaveform(0, wave, 0));
+    const std::vector<int16_t> after = RenderFrames(SoundMixer(), 2000);
+    HandOver result;
+    for (size_t f = 0; f < after.size() / 2; ++f)
+      if (after[2 * f] != 0) result.frames_after = f + 1;
+    for (size_t f = 1; f < before.size() / 2; ++f)
+      result.largest_step = std::max(result.largest_step, std::abs(before[2 * f] - before[2 * f - 2]));
+    if (result.frames_after > 0) result.last_sample = std::abs(after[2 * (result.frames_after - 1)]);
+    PlayMelody(36, VOICE_RELEASE, 0, 1000, 0);
+    return result;
+  }
+};
+
+// A note that sounds while its track gets another waveform (a preview cut
+// short by the next choice) goes on to the end of its cycle, where the
+// waveform comes back to its start near zero, then stops: no cut mid-cycle.
+TEST_F(VoiceHandOver, ASoundingNoteEndsWithItsCycleWhenItsTrackIsRebuilt) {
+  const HandOver h = RebuildWhileSounding(5);
+  EXPECT_GT(h.frames_after, 0u) << "the note was cut at once";
+  EXPECT_LE(h.frames_after, 368u) << "key 36 plays 367 frames per cycle";
+  EXPECT_LE(h.last_sample, 2 * h.largest_step) << "the note ends on a jump: a click";
+}
+
+// Buffers kept sounding are released by later rebuilds once they stop, so a
+// long walk through the waveforms while notes sound neither runs out of
+// mixer buffers nor fills the list of those kept.
+TEST_F(VoiceHandOver, KeptBuffersAreReleasedOnceTheyStop) {
+  for (int i = 0; i < 400; ++i) {
+    PlayMelody(36 + i % 24, VOICE_PLAY, 0, 1000, 0);
+    RenderFrames(SoundMixer(), 64);
+    ASSERT_TRUE(SetWaveform(0, i % 100, 0));
+    RenderFrames(SoundMixer(), 1200);
+  }
+  for (int k = 0; k < OCTAVES; ++k) EXPECT_NE(MelodyBuffer(0, k, 0), NO_SOUND_BUFFER) << k;
+  EXPECT_GT(RebuildWhileSounding(7).frames_after, 0u);
 }
 
 }  // namespace
