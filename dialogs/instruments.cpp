@@ -6,7 +6,7 @@
 
 #include "base/catalogue.h"
 #include "base/message_box.h"
-#include "dialogs/typed_number.h"
+#include "dialogs/config_fields.h"
 #include "edit/edit_guard.h"
 #include "sound/song_voices.h"
 #include "sound/voices.h"
@@ -194,7 +194,7 @@ void InstrumentsDialog::Save() {
   if (guard.Refused()) return;
   bool unusual = false;
   for (int t = 0; t < MELODY_TRACK_COUNT; ++t) {
-    const int typed = TypedNumber(freq[t]);
+    const int typed = LeadingNumber(freq[t], CONFIG_FIELD_CHARS);
     if (typed < LOWEST_USUAL_FREQ || typed >= FIRST_UNUSUAL_HIGH_FREQ) unusual = true;
     work_.tracks[t].freq = static_cast<uint16_t>(std::clamp(typed, 0, MAX_FREQ));
     work_.tracks[t].pipi = pipi[t] ? 1 : 0;

@@ -4,7 +4,7 @@
 
 #include "base/catalogue.h"
 #include "base/message_box.h"
-#include "dialogs/typed_number.h"
+#include "dialogs/config_fields.h"
 #include "edit/edit_guard.h"
 #include "sound/voices.h"
 
@@ -34,6 +34,8 @@ constexpr int MSG_FREQ_NOTICE = 44, CAPTION_FREQ_NOTICE = 30;
 std::string Quotient(int dividend, int divisor) {
   return std::to_string(divisor > 0 ? dividend / divisor : 0);
 }
+
+int Typed(const std::string& field) { return LeadingNumber(field, CONFIG_FIELD_CHARS); }
 
 int StepsPerMeasureOf(const SongInfo& info) {
   return int{info.beats_per_measure} * info.steps_per_beat;
@@ -96,12 +98,12 @@ bool SongPropertiesDialog::ReadGrid(GridPair& grid) const {
     grid = GRID_PRESETS[fields.grid_entry];
     return true;
   }
-  grid.beats = TypedNumber(fields.custom_beats, CUSTOM_GRID_CHARS);
+  grid.beats = LeadingNumber(fields.custom_beats, CUSTOM_GRID_CHARS);
   if (grid.beats < 1 || grid.beats > MAX_GRID_VALUE) {
     ShowMessage(nullptr, MSG_BAD_BEATS, CAPTION_BAD_BEATS);
     return false;
   }
-  grid.steps = TypedNumber(fields.custom_steps, CUSTOM_GRID_CHARS);
+  grid.steps = LeadingNumber(fields.custom_steps, CUSTOM_GRID_CHARS);
   if (grid.steps < 1 || grid.steps > MAX_GRID_VALUE) {
     ShowMessage(nullptr, MSG_BAD_STEPS, CAPTION_BAD_STEPS);
     return false;
@@ -110,7 +112,7 @@ bool SongPropertiesDialog::ReadGrid(GridPair& grid) const {
 }
 
 void SongPropertiesDialog::BpmToWait() {
-  const int bpm = TypedNumber(fields.bpm);
+  const int bpm = Typed(fields.bpm);
   if (bpm < 1) return;
   GridPair grid;
   if (!ReadGrid(grid)) return;
@@ -118,7 +120,7 @@ void SongPropertiesDialog::BpmToWait() {
 }
 
 void SongPropertiesDialog::WaitToBpm() {
-  const int wait = TypedNumber(fields.wait);
+  const int wait = Typed(fields.wait);
   if (wait < 1) return;
   GridPair grid;
   if (!ReadGrid(grid)) return;
@@ -140,7 +142,7 @@ bool SongPropertiesDialog::Ok() {
   song.GetInfo(work);
   const EditGuard guard;
   if (guard.Refused()) return false;
-  const int wait = TypedNumber(fields.wait);
+  const int wait = Typed(fields.wait);
   if (wait < 1 || wait > MAX_WAIT) {
     ShowMessage(nullptr, MSG_WAIT_RANGE, CAPTION_WAIT_RANGE);
     return false;
@@ -151,8 +153,8 @@ bool SongPropertiesDialog::Ok() {
   work.beats_per_measure = static_cast<uint8_t>(grid.beats);
   work.steps_per_beat = static_cast<uint8_t>(grid.steps);
   const int32_t unit = loop_precise ? 1 : grid.beats * grid.steps;
-  const int32_t start = static_cast<uint16_t>(TypedNumber(fields.loop_start)) * unit;
-  const int32_t end = static_cast<uint16_t>(TypedNumber(fields.loop_end)) * unit;
+  const int32_t start = static_cast<uint16_t>(Typed(fields.loop_start)) * unit;
+  const int32_t end = static_cast<uint16_t>(Typed(fields.loop_end)) * unit;
   if (end <= start) {
     ShowMessage(nullptr, MSG_BAD_LOOP, CAPTION_BAD_LOOP);
     return false;
@@ -160,7 +162,7 @@ bool SongPropertiesDialog::Ok() {
   work.loop_start = start;
   work.loop_end = end;
   for (int t = 0; t < MELODY_TRACK_COUNT; ++t) {
-    const uint16_t freq = static_cast<uint16_t>(TypedNumber(fields.freq[t]));
+    const uint16_t freq = static_cast<uint16_t>(Typed(fields.freq[t]));
     if (freq < LOWEST_USUAL_FREQ || freq > HIGHEST_USUAL_FREQ)
       ShowMessage(nullptr, MSG_FREQ_NOTICE, CAPTION_FREQ_NOTICE);
     work.tracks[t].freq = freq;

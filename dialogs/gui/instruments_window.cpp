@@ -7,7 +7,7 @@
 
 #include "dialogs/gui/config_fields.h"
 #include "dialogs/gui/waveform_chart_widget.h"
-#include "dialogs/typed_number.h"
+#include "dialogs/config_fields.h"
 #include "dialogs/waveform_chart.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "dialogs/gui/config_fields.h"
-#include "dialogs/typed_number.h"
+#include "dialogs/config_fields.h"
 
 namespace {
 
