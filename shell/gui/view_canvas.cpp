@@ -13,10 +13,9 @@
 #include "shell/pointer_editing.h"
 #include "view/renderer.h"
 #include "view/scrolling.h"
+#include "view/wheel_notches.h"
 
 namespace {
-
-constexpr int WHEEL_NOTCH = 120;
 
 // Qt hands positions in logical pixels, the device pixels divided by the
 // screen's scale; the view's client pixels are those, so a HiDPI position is
@@ -90,17 +89,9 @@ void ViewCanvas::resizeEvent(QResizeEvent* event) {
 }
 
 void ViewCanvas::wheelEvent(QWheelEvent* event) {
-  int rotation = event->angleDelta().y();
-  if (rotation == 0) rotation = event->angleDelta().x();  // Shift turns some wheels sideways
-  wheel_rest_ += rotation;
-  bool modified = (event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)) ||
-                  event->buttons() != Qt::NoButton;
-  // One notch is one scroll of 4, however the system splits the rotation.
-  while (wheel_rest_ >= WHEEL_NOTCH || wheel_rest_ <= -WHEEL_NOTCH) {
-    int notch = wheel_rest_ > 0 ? WHEEL_NOTCH : -WHEEL_NOTCH;
-    ScrollByWheel(notch, modified);
-    wheel_rest_ -= notch;
-  }
+  bool turned = (event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)) ||
+                event->buttons() != Qt::NoButton;
+  ScrollByWheelEvent(wheel_notches_, event->angleDelta().x(), event->angleDelta().y(), turned);
   event->accept();
 }
 

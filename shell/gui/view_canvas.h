@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "shell/shell_ui.h"
+#include "view/wheel_notches.h"
 
 class ViewCanvas : public QWidget {
   Q_OBJECT
@@ -35,7 +36,7 @@ class ViewCanvas : public QWidget {
   unsigned HeldFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) const;
   void NoteHeldKey(const QKeyEvent& event, bool down);
 
-  int wheel_rest_ = 0;  // rotation below one notch, carried to the next event
+  WheelNotches wheel_notches_;
   // Tab and the Applications key are no modifiers to Qt.
   bool tab_held_ = false;
   bool apps_held_ = false;

@@ -6,6 +6,7 @@
 #include "view/geometry.h"
 #include "view/renderer.h"
 #include "view/scrolling.h"
+#include "view/wheel_notches.h"
 #include "view_fixture.h"
 
 namespace {
@@ -176,6 +177,17 @@ TEST_F(ScrollTest, WheelMovesFourRowsOrWithAModifierFourSteps) {
   EXPECT_EQ(view_scroll.scroll_y, 10);
   ScrollByWheel(480, true);
   EXPECT_EQ(view_scroll.scroll_x, 0);
+}
+
+TEST_F(ScrollTest, ASidewaysSwipeScrollsTheStepsNotTheKeys) {
+  view_scroll.scroll_y = 10;
+  WheelNotches notches;
+  ScrollByWheelEvent(notches, -120, 0, false);
+  EXPECT_EQ(view_scroll.scroll_x, 4);
+  EXPECT_EQ(view_scroll.scroll_y, 10);
+  ScrollByWheelEvent(notches, 0, -120, false);
+  EXPECT_EQ(view_scroll.scroll_x, 4);
+  EXPECT_EQ(view_scroll.scroll_y, 14);
 }
 
 TEST_F(ScrollTest, HorizontalScrollSeeksOnlyWhenStopped) {
