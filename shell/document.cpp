@@ -44,15 +44,14 @@ void RenderAndRepaint() {
 }
 
 // Clears the history, replaces the song by the file at song_path and names the
-// document after it. A load that fails leaves the empty song under the chosen
-// name but untitled, so the next Save asks for a name instead of writing the
-// empty song over the file that could not be read.
+// document after it. A load that fails leaves the empty song untitled, so the
+// next Save asks for a name instead of writing the empty song over the file
+// that could not be read; the name stays only as Save As's proposal.
 void ReplaceSongFromPath() {
   ClearUndoHistory();
   TheSong().Reset();
-  bool loaded = TheSong().Load(song_path.c_str());
+  song_untitled = !TheSong().Load(song_path.c_str());
   UpdateTitle(false);
-  song_untitled = !loaded;
   ShowSongWait();
 }
 
@@ -69,8 +68,8 @@ void LoadSequence() {
 bool SaveToSongPath() {
   if (!TheSong().Save(song_path.c_str())) return false;
   RecordSave();
-  UpdateTitle(false);
   song_untitled = false;
+  UpdateTitle(false);
   return true;
 }
 
@@ -89,7 +88,7 @@ std::string TitleText(const std::string& path, bool is_modified) {
 
 void UpdateTitle(bool is_modified) {
   modified = is_modified;
-  TheShellUi().SetTitle(TitleText(song_path, modified));
+  TheShellUi().SetTitle(TitleText(song_untitled ? CatalogueText(77) : song_path, modified));
 }
 
 bool ConfirmUnsaved(int text_id, int caption_id) {
@@ -120,8 +119,8 @@ void NewCommand() {
   TheShellUi().SetTrackBarWait("128");
   TheShellUi().SetTrackBarTrack("1");
   ShowPlayerPositionZero();
-  UpdateTitle(false);
   song_untitled = true;
+  UpdateTitle(false);
   ClearCopyBarStatus();
   ClearSelection();
   RenderAndRepaint();
@@ -193,8 +192,8 @@ bool OpenCommandLineSong(const std::string& command_line) {
     song_path = CatalogueText(77);
     return false;
   }
-  UpdateTitle(false);
   song_untitled = false;
+  UpdateTitle(false);
   ShowSongWait();
   ClearCopyBarStatus();
   ClearSelection();

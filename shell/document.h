@@ -13,7 +13,8 @@ constexpr size_t TITLE_NAME_MAX = 259;
 
 // The title for a path: its file name, "*" when modified, the catalogue's suffix.
 std::string TitleText(const std::string& path, bool is_modified);
-// Stores the modified state and retitles the main window.
+// Stores the modified state and retitles the main window; an untitled song
+// is "Untitled" whatever name it keeps for Save As.
 void UpdateTitle(bool is_modified);
 // Whether to go on: asks only when QuitMessage is on and the song is modified.
 bool ConfirmUnsaved(int text_id, int caption_id);

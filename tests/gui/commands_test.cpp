@@ -21,6 +21,7 @@ namespace {
 TEST_F(ProgramTest, TitleShowsTheFileNameAndTheModifiedMark) {
   Start();
   song_path = "/home/me/songs/tune.kan";
+  song_untitled = false;
   UpdateTitle(true);
   EXPECT_EQ(Main()->windowTitle(), "tune.kan* - Kantiva 3");
   UpdateTitle(false);

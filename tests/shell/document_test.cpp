@@ -173,15 +173,18 @@ TEST_F(DocumentFiles, RecentFileReopensItsSong) {
   EXPECT_EQ(ui.title, "again.kan - Kantiva 3");
 }
 
-TEST_F(DocumentFiles, ASongThatFailsToLoadIsNotSavedOverWithoutAsking) {
+TEST_F(DocumentFiles, ASongThatFailsToLoadIsUntitledAndNotSavedOverWithoutAsking) {
   std::string path = folder.File("future.kan");
   WriteFile(path, "Kan-09 not a song we know");
   ui.open_choice = path;
   OpenCommand();
-  EXPECT_EQ(ui.title, "future.kan - Kantiva 3");
+  EXPECT_EQ(ui.title, "Untitled - Kantiva 3");
   EXPECT_FALSE(messages.shown.empty());
+  RecordEdit();
+  EXPECT_EQ(ui.title, "Untitled* - Kantiva 3");
   SaveCommand();  // asks for a name instead of replacing the unread file
   EXPECT_EQ(ui.chooser_titles, (std::vector<int>{61, 62}));
+  EXPECT_EQ(ui.proposed_save_path, path);  // the name is kept for Save As
   std::ifstream in(path);
   std::string first_line;
   std::getline(in, first_line);
