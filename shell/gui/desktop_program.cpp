@@ -12,6 +12,7 @@
 #include "shell/gui/key_codes.h"
 #include "shell/gui/main_window.h"
 #include "shell/gui/player_bar.h"
+#include "shell/gui/screen_areas.h"
 #include "shell/gui/track_bar.h"
 #include "shell/gui/view_canvas.h"
 #include "shell/lifecycle.h"
@@ -24,6 +25,17 @@ namespace {
 
 // How often the window looks at the sequencer's latest position while playing.
 constexpr int PLAYBACK_DISPLAY_INTERVAL_MS = 4;
+
+// The frame is known only once the window is shown (and under some window
+// managers not even then); a frame that now reaches past the screen shrinks.
+void KeepOnScreen(QWidget* window) {
+  if (window->isMaximized()) return;
+  QRect frame = window->frameGeometry();
+  ScreenRect saved = SavedGeometry(QRect(frame.topLeft(), window->size()));
+  QRect placed = RestoredGeometry(saved, FrameMarginsOf(window));
+  if (placed.topLeft() != frame.topLeft()) window->move(placed.topLeft());
+  if (placed.size() != window->size()) window->resize(placed.size());
+}
 
 }  // namespace
 
@@ -49,8 +61,11 @@ void DesktopProgram::Start(const std::string& command_line) {
   SetViewHost(&view_host_);
   SetMessageSink(message_sink_.get());
   TheSong().SetHost(&song_host_);
-  windows_.main_window->move(settings.window_left, settings.window_top);
-  windows_.main_window->resize(settings.window_width, settings.window_height);
+  QRect placed = RestoredGeometry(
+      {settings.window_left, settings.window_top, settings.window_width, settings.window_height},
+      FrameMarginsOf(windows_.main_window));
+  windows_.main_window->move(placed.topLeft());
+  windows_.main_window->resize(placed.size());
   QSize screen = QApplication::primaryScreen() ? QApplication::primaryScreen()->size() : QSize();
   StartupAfterMainWindow(screen.width(), screen.height());
   CreateBars();
@@ -75,9 +90,9 @@ void DesktopProgram::CreateBars() {
   windows_.track_bar = new TrackBar(windows_.main_window);
   windows_.copy_bar = new CopyBar(windows_.main_window);
   ui_->SetBars(windows_);
-  windows_.track_bar->PlaceAt(startup_settings.track_bar.left, startup_settings.track_bar.top);
-  windows_.player_bar->PlaceAt(startup_settings.player_bar.left, startup_settings.player_bar.top);
-  windows_.copy_bar->PlaceAt(startup_settings.copy_bar.left, startup_settings.copy_bar.top);
+  windows_.track_bar->RestoreAt(startup_settings.track_bar);
+  windows_.player_bar->RestoreAt(startup_settings.player_bar);
+  windows_.copy_bar->RestoreAt(startup_settings.copy_bar);
 }
 
 void DesktopProgram::ShowWindows() {
@@ -85,6 +100,7 @@ void DesktopProgram::ShowWindows() {
     windows_.main_window->showMaximized();
   else
     windows_.main_window->show();
+  KeepOnScreen(windows_.main_window);
   windows_.main_window->Canvas()->repaint();
   ui_->SetMainWindowShown(true);
   windows_.player_bar->show();

@@ -11,6 +11,7 @@
 #include "shell/gui/file_choosers.h"
 #include "shell/gui/main_window.h"
 #include "shell/gui/player_bar.h"
+#include "shell/gui/screen_areas.h"
 #include "shell/gui/track_bar.h"
 #include "shell/gui/view_canvas.h"
 #include "shell/settings.h"
@@ -28,10 +29,11 @@ void NormalPlacement(const QWidget* window, Settings& s) {
   QRect normal = window->isMaximized() || window->isMinimized() ? window->normalGeometry()
                                                                 : window->geometry();
   QPoint frame_offset = window->geometry().topLeft() - window->frameGeometry().topLeft();
-  s.window_left = normal.left() - frame_offset.x();
-  s.window_top = normal.top() - frame_offset.y();
-  s.window_width = normal.width();
-  s.window_height = normal.height();
+  ScreenRect saved = SavedGeometry(normal.translated(-frame_offset));
+  s.window_left = saved.left;
+  s.window_top = saved.top;
+  s.window_width = saved.width;
+  s.window_height = saved.height;
 }
 
 }  // namespace
@@ -77,8 +79,8 @@ void QtShellUi::FillWindowSettings(Settings& s) {
   const std::pair<ToolWindow*, ScreenPoint*> bars[] = {
       {w_.track_bar, &s.track_bar}, {w_.player_bar, &s.player_bar}, {w_.copy_bar, &s.copy_bar}};
   for (const auto& [bar, point] : bars) {
-    QPoint position = bar->ScreenPosition();
-    *point = ScreenPoint{position.x(), position.y()};
+    ScreenRect saved = SavedGeometry(QRect(bar->ScreenPosition(), bar->size()));
+    *point = ScreenPoint{saved.left, saved.top};
   }
 }
 

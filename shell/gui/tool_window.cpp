@@ -3,15 +3,35 @@
 #include <QMouseEvent>
 #include <QWindow>
 
+#include "shell/gui/screen_areas.h"
+
 ToolWindow::ToolWindow(QWidget* owner)
     : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus) {
   setAttribute(Qt::WA_ShowWithoutActivating);
   setAutoFillBackground(true);
 }
 
-void ToolWindow::PlaceAt(int left, int top) { move(left, top); }
+void ToolWindow::PlaceAt(int left, int top) {
+  move(left, top);
+  position_.Placed({left, top});
+}
 
-QPoint ToolWindow::ScreenPosition() const { return frameGeometry().topLeft(); }
+void ToolWindow::RestoreAt(const ScreenPoint& saved) {
+  QSize size = sizeHint().expandedTo(minimumSizeHint());
+  QRect area = RestoredGeometry({saved.left, saved.top, size.width(), size.height()});
+  PlaceAt(area.left(), area.top());
+}
+
+QPoint ToolWindow::ScreenPosition() const {
+  ScreenPoint point = position_.LastGood();
+  return QPoint(point.left, point.top);
+}
+
+void ToolWindow::moveEvent(QMoveEvent* event) {
+  QPoint frame = frameGeometry().topLeft();
+  position_.Reported({frame.x(), frame.y()}, windowHandle() && windowHandle()->isExposed());
+  QWidget::moveEvent(event);
+}
 
 void ToolWindow::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);

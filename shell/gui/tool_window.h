@@ -5,6 +5,8 @@
 #include <QPoint>
 #include <QWidget>
 
+#include "shell/window_placement.h"
+
 class ToolWindow : public QWidget {
   Q_OBJECT
  public:
@@ -12,15 +14,20 @@ class ToolWindow : public QWidget {
   // Places the window at a screen position without activating it; where the
   // window system places windows itself this is only a wish.
   void PlaceAt(int left, int top);
-  // The top-left corner of the window frame in screen coordinates.
+  // Places the window at a saved position (device pixels), kept on a screen.
+  void RestoreAt(const ScreenPoint& saved);
+  // The top-left corner of the window frame in screen coordinates, as last
+  // known for certain (see ToolWindowPosition).
   QPoint ScreenPosition() const;
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
 
  private:
+  ToolWindowPosition position_;
   bool dragging_ = false;
   QPoint drag_offset_;
 };

@@ -1,4 +1,6 @@
 #include <QEnterEvent>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QWidgetAction>
@@ -66,7 +68,7 @@ TEST_F(ProgramTest, QuitWritesTheWholeFileAndTheNextStartComesBack) {
   OnCommand(40105);  // F9: copy toolbar hidden
   ScrollVertical(SCROLL_LINE_FORWARD);
   Main()->move(30, 40);
-  Main()->resize(700, 600);
+  Main()->resize(700, 500);
   Tracks()->PlaceAt(310, 320);
   ASSERT_TRUE(QuitSequence());
   EXPECT_TRUE(program_->Ui().MessageLoopEnded());
@@ -93,8 +95,23 @@ TEST_F(ProgramTest, QuitWritesTheWholeFileAndTheNextStartComesBack) {
   EXPECT_FALSE(Copy()->isVisible());
   EXPECT_EQ(view_scroll.scroll_y, 34);
   EXPECT_EQ(Main()->pos(), QPoint(30, 40));
-  EXPECT_EQ(Main()->size(), QSize(700, 600));
+  EXPECT_EQ(Main()->size(), QSize(700, 500));
   EXPECT_EQ(Tracks()->ScreenPosition(), QPoint(310, 320));
+}
+
+TEST_F(ProgramTest, SavedWindowsOffOrBiggerThanTheScreenComeBackInsideIt) {
+  WriteSettings(
+      "[WINDOW]\nleft=-300\ntop=50\nright=5000\nbottom=4000\n"
+      "[TRACK]\nleft=0\ntop=9000\n[PLAYWINDOW]\nleft=-4000\ntop=-4000\n"
+      "[COPYWINDOW]\nleft=790\ntop=100\n");
+  Start();
+  QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  EXPECT_TRUE(screen.contains(Main()->geometry())) << Main()->geometry().width();
+  for (ToolWindow* bar : std::initializer_list<ToolWindow*>{Tracks(), Player(), Copy()})
+    EXPECT_TRUE(screen.contains(QRect(bar->ScreenPosition(), bar->size())))
+        << bar->objectName().toStdString();
+  EXPECT_EQ(Player()->ScreenPosition(), QPoint(0, 0));
+  EXPECT_EQ(Tracks()->ScreenPosition().x(), 0);
 }
 
 TEST_F(ProgramTest, MenuShowsTheTextsNumbersAndGreyedItems) {
@@ -163,6 +180,7 @@ TEST_F(ProgramTest, TheMouseOverAGreyedItemShowsItsHintToo) {
 TEST_F(ProgramTest, FileNamesBeyondAsciiReadRightInTheTitleAndTheRecentMenu) {
   Start();
   song_path = "/songs/Lied f\xc3\xbcr dich.kan";  // the file system's UTF-8 bytes
+  song_untitled = false;
   UpdateTitle(true);
   EXPECT_EQ(Main()->windowTitle(), QString::fromUtf8("Lied f\xc3\xbcr dich.kan* - Kantiva 3"));
   AddRecentFile(song_path.c_str());

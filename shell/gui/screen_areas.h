@@ -1,0 +1,19 @@
+// The screens as the window placement sees them, and the conversions between
+// its rectangles and Qt's.
+#pragma once
+
+#include <QRect>
+#include <QWidget>
+#include <vector>
+
+#include "shell/window_placement.h"
+
+std::vector<ScreenArea> ScreenAreas();
+// A saved rectangle (device pixels) as a window geometry inside one screen:
+// the frame's top-left corner and the size inside the frame.
+QRect RestoredGeometry(const ScreenRect& saved, const FrameMargins& frame = {});
+// What the window system draws around the window, as far as it is known yet
+// (often nothing before the window is first shown).
+FrameMargins FrameMarginsOf(const QWidget* window);
+// A window geometry (logical pixels) as the device pixels to save.
+ScreenRect SavedGeometry(const QRect& logical);

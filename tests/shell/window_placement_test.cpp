@@ -1,0 +1,75 @@
+#include "shell/window_placement.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+void PrintTo(const ScreenRect& r, std::ostream* out) {
+  *out << r.left << "," << r.top << " " << r.width << "x" << r.height;
+}
+
+namespace {
+
+// 1600 x 1000 device pixels at ratio 1 and at ratio 2 (800 x 500 logical).
+const ScreenArea PLAIN{{0, 0, 1600, 1000}, {0, 0, 1600, 1000}, 1.0};
+const ScreenArea DOUBLE{{0, 0, 800, 500}, {0, 0, 800, 500}, 2.0};
+// A panel of 30 logical pixels along the top.
+const ScreenArea PANEL{{0, 0, 1600, 1000}, {0, 30, 1600, 970}, 1.0};
+// A second screen right of PLAIN: 1920 x 1080 device pixels at ratio 2.
+const ScreenArea RIGHT_DOUBLE{{1600, 0, 960, 540}, {1600, 0, 960, 540}, 2.0};
+
+TEST(WindowPlacement, RestoredRectsLieInsideAScreen) {
+  struct Case {
+    const char* why;
+    std::vector<ScreenArea> screens;
+    ScreenRect saved;     // device pixels
+    ScreenRect restored;  // logical pixels
+    FrameMargins frame = {};
+  } cases[] = {
+      {"a fitting window stays", {PLAIN}, {100, 80, 1100, 840}, {100, 80, 1100, 840}},
+      {"a 2x screen halves the saved device pixels", {DOUBLE}, {100, 80, 1100, 840},
+       {50, 40, 550, 420}},
+      {"a window bigger than the screen is shrunk to it", {DOUBLE}, {0, 0, 2200, 1680},
+       {0, 0, 800, 500}},
+      {"off every screen to the bottom right", {PLAIN}, {5000, 3000, 200, 100},
+       {1400, 900, 200, 100}},
+      {"off every screen to the top left", {PLAIN}, {-900, -400, 200, 100}, {0, 0, 200, 100}},
+      {"half over the right edge", {PLAIN}, {1500, 500, 200, 100}, {1400, 500, 200, 100}},
+      {"the panel is kept free", {PANEL}, {0, 0, 560, 560}, {0, 30, 560, 560}},
+      {"a window on the second screen takes its ratio", {PLAIN, RIGHT_DOUBLE},
+       {1700, 100, 400, 200}, {1650, 50, 200, 100}},
+      {"a window across both goes where most of it is", {PLAIN, RIGHT_DOUBLE},
+       {1500, 100, 400, 200}, {1600, 50, 200, 100}},
+      {"the frame must fit as well", {PANEL}, {0, 0, 1600, 1000}, {0, 30, 1598, 949},
+       {1, 20, 1, 1}},
+      {"no screen known: unchanged", {}, {-5, -5, 10, 10}, {-5, -5, 10, 10}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(RestoredRect(c.saved, c.screens, c.frame), c.restored) << c.why;
+}
+
+TEST(WindowPlacement, SavedRectsAreDevicePixelsOfTheWindowsScreen) {
+  const std::vector<ScreenArea> screens{PLAIN, RIGHT_DOUBLE};
+  EXPECT_EQ(SavedRect({30, 40, 700, 500}, screens), (ScreenRect{30, 40, 700, 500}));
+  EXPECT_EQ(SavedRect({1650, 50, 200, 100}, screens), (ScreenRect{1700, 100, 400, 200}));
+  // What a 2x run saves, a 2x run restores unchanged.
+  const ScreenRect window{40, 30, 550, 420};
+  EXPECT_EQ(RestoredRect(SavedRect(window, {DOUBLE}), {DOUBLE}), window);
+}
+
+TEST(ToolWindowPosition, ReportsBeforeTheWindowIsOnScreenDoNotCount) {
+  ToolWindowPosition position;
+  position.Placed({200, 200});
+  position.Reported({200, 200}, false);
+  position.Reported({0, 0}, false);  // the frame's origin, before the manager moved it
+  EXPECT_EQ(position.LastGood().left, 200);
+  EXPECT_EQ(position.LastGood().top, 200);
+  position.Reported({340, 410}, true);  // the user dragged it
+  EXPECT_EQ(position.LastGood().left, 340);
+  EXPECT_EQ(position.LastGood().top, 410);
+  position.Placed({10, 20});
+  EXPECT_EQ(position.LastGood().left, 10);
+  EXPECT_EQ(position.LastGood().top, 20);
+}
+
+}  // namespace
