@@ -1,9 +1,7 @@
 #include "shell/command_ids.h"
 #include "shell/document.h"
 
-#include <cstdint>
-#include <cstring>
-#include <vector>
+#include <filesystem>
 
 #include "files/midi_options.h"
 #include "model/song.h"
@@ -14,7 +12,6 @@
 #include "base/paths.h"
 #include "shell/player.h"
 #include "base/preferences.h"
-#include "base/regular_file.h"
 #include "shell/recent_files.h"
 #include "shell/shell_ui.h"
 #include "sound/sequencer.h"
@@ -73,9 +70,11 @@ bool SaveToSongPath() {
   return true;
 }
 
-bool FileStartsWithKan(const std::string& path) {
-  std::vector<uint8_t> head;
-  return ReadRegularFile(path.c_str(), 3, head) && head.size() == 3 && std::memcmp(head.data(), "Kan", 3) == 0;
+// The recent-file list outlives the folder the program was started in.
+std::string AbsolutePath(const std::string& path) {
+  std::error_code failed;
+  std::filesystem::path absolute = std::filesystem::absolute(path, failed);
+  return failed ? path : absolute.lexically_normal().string();
 }
 
 }  // namespace
@@ -185,8 +184,15 @@ std::string CommandLineSongPath(const std::string& command_line) {
 }
 
 bool OpenCommandLineSong(const std::string& command_line) {
-  std::string path = CommandLineSongPath(command_line);
-  if (path.empty() || !FileStartsWithKan(path)) return false;
+  if (command_line.empty()) return false;
+  // A user who named a song and got an empty window is told why; the song
+  // file code has its own messages for a missing file and one that is no song.
+  std::string named = CommandLineSongPath(command_line);
+  std::string path = named.empty() ? named : AbsolutePath(named);
+  if (path.empty() || path.size() >= SONG_PATH_MAX) {
+    ShowMessage(nullptr, 46, 14, MSG_OK);
+    return false;
+  }
   song_path = path;
   if (!TheSong().Load(song_path.c_str())) {
     song_path = CatalogueText(77);

@@ -31,8 +31,9 @@ void SaveCommand();
 void SaveAsCommand();
 // A file dropped on the main window (the caller refuses drops while playing).
 void DropFileCommand(const std::string& path);
-// The song named on the command line; `command_line` is the whole line.
-// True when a song was loaded.
+// The song named on the command line; `command_line` is the whole line. The
+// song is kept under its absolute path; a name that cannot be loaded is
+// reported. True when a song was loaded.
 bool OpenCommandLineSong(const std::string& command_line);
 // The path the command line names after its quote rule ("" when none).
 std::string CommandLineSongPath(const std::string& command_line);

@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "model/song.h"
@@ -224,11 +225,44 @@ TEST_F(DocumentFiles, CommandLineSongLoadsAndABadOneLeavesTheNewSong) {
   EXPECT_FALSE(OpenCommandLineSong(bad));
   EXPECT_EQ(song_path, "Untitled");
   EXPECT_EQ(ui.title, "Untitled - Kantiva 3");
-  size_t shown = messages.shown.size();
-  EXPECT_GE(shown, 1u);  // the song file code said why
-  WriteFile(bad, "RIFF");
-  EXPECT_FALSE(OpenCommandLineSong(bad));
-  EXPECT_EQ(messages.shown.size(), shown);  // not "Kan": silently skipped
+  EXPECT_EQ(messages.shown.size(), 1u);  // the song file code said why
+}
+
+TEST_F(DocumentFiles, ACommandLineNameThatGivesNoSongIsReported) {
+  std::string not_a_song = folder.File("notes.txt");
+  WriteFile(not_a_song, "RIFF and more");
+  const struct {
+    const char* why;
+    std::string line;
+    int text;
+  } cases[] = {
+      {"missing", folder.File("missing.kan"), 46},
+      {"a folder", folder.Path(), 46},
+      {"too long", folder.File(std::string(300, 'a') + ".kan"), 46},
+      {"not a song", not_a_song, 12},
+  };
+  for (const auto& c : cases) {
+    messages.shown.clear();
+    EXPECT_FALSE(OpenCommandLineSong(c.line)) << c.why;
+    ASSERT_EQ(messages.shown.size(), 1u) << c.why;
+    EXPECT_EQ(messages.shown[0].text, CatalogueText(c.text)) << c.why;
+    EXPECT_EQ(ui.title, "Untitled - Kantiva 3") << c.why;
+  }
+  messages.shown.clear();
+  EXPECT_FALSE(OpenCommandLineSong(""));
+  EXPECT_TRUE(messages.shown.empty());  // nothing named, nothing to say
+}
+
+TEST_F(DocumentFiles, ARelativeCommandLineSongIsRememberedByItsAbsolutePath) {
+  std::string path = SavedSong("here.kan", 45);
+  std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(folder.Path());
+  bool loaded = OpenCommandLineSong("./sub/../here.kan");
+  std::filesystem::current_path(before);
+  ASSERT_TRUE(loaded);
+  EXPECT_EQ(recent_files[0], path);
+  EXPECT_EQ(song_path, recent_files[0]);
+  EXPECT_EQ(ui.title, "here.kan - Kantiva 3");
 }
 
 // A FIFO given as a song once waited for a writer for ever, wherever it came from.
@@ -242,7 +276,7 @@ TEST_F(DocumentFiles, AFifoIsRefusedAtOnceWhereverASongIsOpened) {
   DropFileCommand(fifo);
   EXPECT_EQ(ui.copy_bar_hint, CatalogueText(64));
   EXPECT_FALSE(OpenCommandLineSong(fifo));
-  EXPECT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown.size(), 2u);  // a name on the command line is answered
   EXPECT_EQ(TheSong().info.wait, 128);
 }
 
