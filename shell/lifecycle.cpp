@@ -9,6 +9,7 @@
 #include "model/song.h"
 #include "base/catalogue.h"
 #include "shell/command_routing.h"
+#include "shell/copy_bar_text.h"
 #include "shell/document.h"
 #include "base/paths.h"
 #include "shell/preference_setters.h"
@@ -27,6 +28,12 @@ std::string ini_path;
 Settings startup_settings;
 
 namespace {
+
+// Said once, where the user looks, instead of a box at every start; the
+// program plays on silently.
+constexpr const char* NO_SOUND_DEVICE_HINT =
+    "No sound device could be opened; running without sound.";
+bool sound_device_opened = false;
 
 // The preference flags come from the settings and go back into them; the
 // other rows of the table (NoteWidth) have owners of their own.
@@ -75,7 +82,7 @@ void StartupAfterMainWindow(int screen_width, int screen_height) {
   CreateBackBuffer(std::max(screen_width, startup_settings.window_width),
                    std::max(screen_height, startup_settings.window_height));
   LoadSkinImages();
-  SoundInit();
+  sound_device_opened = SoundInit();
   LoadWaveTable();
   LoadViewSettings(startup_settings.vpos);
 }
@@ -96,6 +103,7 @@ void StartupAfterShow(const std::string& command_line) {
   TheShellUi().EnableMenuItem(CMD_REDO, false);
   ShowSongWait();
   OpenCommandLineSong(command_line);
+  if (!sound_device_opened) SetCopyBarHint(NO_SOUND_DEVICE_HINT);
   TimerStop();
 }
 

@@ -21,7 +21,8 @@ void StartupAfterMainWindow(int screen_width, int screen_height);
 // files, the preferences (autosave among them) and the first render.
 void StartupAfterBars();
 // After the main window is shown: title, history, track bar fields, the
-// command-line song, and the end of the start-up timer resolution.
+// command-line song, the hint that no sound device opened, and the end of the
+// start-up timer resolution.
 void StartupAfterShow(const std::string& command_line);
 
 // Writes the whole settings file.
