@@ -73,6 +73,8 @@ void ReadWindow(const CSimpleIniA& ini, Settings& s) {
   window.Int("top", s.window_top);
   window.Int("right", s.window_width);
   window.Int("bottom", s.window_height);
+  s.window_saved =
+      ini.GetValue("WINDOW", "right", nullptr) && ini.GetValue("WINDOW", "bottom", nullptr);
   window.Int("WindowState", s.window_state);
   window.Text("CurrentThemePath", s.current_theme_path, THEME_PATH_MAX);
   window.Int("VPOS", s.vpos);

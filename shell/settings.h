@@ -21,6 +21,9 @@ struct Settings {
   int window_width = 560;   // stored under "right"
   int window_height = 560;  // stored under "bottom"
   int window_state = 0;     // 1 = maximized
+  // Whether the file held the main window's size; without it the program
+  // lays its windows out for a first start.
+  bool window_saved = false;
   // The preference table's values (base/preferences.h), by table position.
   std::array<int, PREFERENCE_COUNT> preferences;
   std::string current_theme_path;

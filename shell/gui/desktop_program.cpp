@@ -2,12 +2,14 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QScreen>
 
 #include "edit/playing.h"
 #include "model/song.h"
 #include "shell/accelerators.h"
 #include "shell/command_routing.h"
+#include "shell/first_start_layout.h"
 #include "shell/gui/copy_bar.h"
 #include "shell/gui/key_codes.h"
 #include "shell/gui/main_window.h"
@@ -28,6 +30,10 @@ constexpr int PLAYBACK_DISPLAY_INTERVAL_MS = 4;
 
 // The frame is known only once the window is shown (and under some window
 // managers not even then); a frame that now reaches past the screen shrinks.
+// Before the window is first shown its frame is not known yet; this much room
+// is kept for the title bar a window manager adds.
+constexpr int TITLE_BAR_ALLOWANCE = 32;
+
 void KeepOnScreen(QWidget* window) {
   if (window->isMaximized()) return;
   QRect frame = window->frameGeometry();
@@ -61,14 +67,17 @@ void DesktopProgram::Start(const std::string& command_line) {
   SetViewHost(&view_host_);
   SetMessageSink(message_sink_.get());
   TheSong().SetHost(&song_host_);
-  QRect placed = RestoredGeometry(
-      {settings.window_left, settings.window_top, settings.window_width, settings.window_height},
-      FrameMarginsOf(windows_.main_window));
-  windows_.main_window->move(placed.topLeft());
-  windows_.main_window->resize(placed.size());
+  if (settings.window_saved) {
+    QRect placed = RestoredGeometry(
+        {settings.window_left, settings.window_top, settings.window_width, settings.window_height},
+        FrameMarginsOf(windows_.main_window));
+    windows_.main_window->move(placed.topLeft());
+    windows_.main_window->resize(placed.size());
+  }
   QSize screen = QApplication::primaryScreen() ? QApplication::primaryScreen()->size() : QSize();
   StartupAfterMainWindow(screen.width(), screen.height());
   CreateBars();
+  if (!settings.window_saved) LayOutFirstStart();
   StartupAfterBars();
   ShowWindows();
   StartupAfterShow(command_line);
@@ -93,6 +102,29 @@ void DesktopProgram::CreateBars() {
   windows_.track_bar->RestoreAt(startup_settings.track_bar);
   windows_.player_bar->RestoreAt(startup_settings.player_bar);
   windows_.copy_bar->RestoreAt(startup_settings.copy_bar);
+}
+
+void DesktopProgram::LayOutFirstStart() {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen) return;
+  MainWindow* main = windows_.main_window;
+  QRect area = screen->availableGeometry();
+  WindowSize minimum{std::max(main->minimumWidth(), main->menuBar()->sizeHint().width()),
+                     main->minimumHeight()};
+  FrameMargins frame = FrameMarginsOf(main);
+  if (frame.top == 0) frame.top = TITLE_BAR_ALLOWANCE;
+  ToolWindow* bars[] = {windows_.player_bar, windows_.track_bar, windows_.copy_bar};
+  std::vector<WindowSize> sizes;
+  for (ToolWindow* bar : bars) {
+    QSize size = bar->sizeHint().expandedTo(bar->minimumSizeHint());
+    sizes.push_back({size.width(), size.height()});
+  }
+  FirstStartPlaces places =
+      FirstStartLayout({area.left(), area.top(), area.width(), area.height()}, minimum, frame, sizes);
+  main->move(places.main.left, places.main.top);
+  main->resize(places.main.width, places.main.height);
+  for (size_t i = 0; i < places.bars.size(); ++i)
+    bars[i]->PlaceAt(places.bars[i].left, places.bars[i].top);
 }
 
 void DesktopProgram::ShowWindows() {

@@ -29,6 +29,8 @@ class DesktopProgram : public QObject {
 
  private:
   void CreateBars();
+  // No saved main window: a layout for a first start on the primary screen.
+  void LayOutFirstStart();
   void ShowWindows();
 
   ProgramWindows windows_;

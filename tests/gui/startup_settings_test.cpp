@@ -2,6 +2,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QWidgetAction>
 
@@ -23,11 +24,6 @@ namespace {
 
 TEST_F(ProgramTest, FirstStartUsesEveryDefault) {
   Start();
-  EXPECT_EQ(Main()->pos(), QPoint(0, 0));
-  EXPECT_EQ(Main()->size(), QSize(560, 560));
-  EXPECT_EQ(Player()->ScreenPosition(), QPoint(280, 280));
-  EXPECT_EQ(Tracks()->ScreenPosition(), QPoint(200, 200));
-  EXPECT_EQ(Copy()->ScreenPosition(), QPoint(180, 380));
   EXPECT_TRUE(Copy()->isVisible());
   EXPECT_EQ(NoteWidth, 16);
   EXPECT_FALSE(MenuEnabled(40282));  // Zoom In at the limit
@@ -45,6 +41,32 @@ TEST_F(ProgramTest, FirstStartUsesEveryDefault) {
   EXPECT_EQ(sel_track, NO_SELECTION);
   EXPECT_GE(Main()->minimumSize().width(), 420);
   EXPECT_GE(Main()->minimumSize().height(), 480);
+}
+
+// The offscreen screen is 1600 x 1000, the size the layout was first judged at.
+TEST_F(ProgramTest, FirstStartLaysTheWindowsOutOnTheScreenWithTheRollFree) {
+  Start();
+  QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  QRect main = Main()->frameGeometry();
+  EXPECT_TRUE(screen.contains(main));
+  EXPECT_GE(Main()->width(), Main()->menuBar()->sizeHint().width());  // no overflow button
+  EXPECT_GE(Main()->width(), screen.width() / 2);
+  EXPECT_NEAR(main.center().x(), screen.center().x(), 2);
+  for (ToolWindow* bar : std::initializer_list<ToolWindow*>{Player(), Tracks(), Copy()}) {
+    QRect placed(bar->ScreenPosition(), bar->size());
+    EXPECT_TRUE(screen.contains(placed)) << bar->objectName().toStdString();
+    EXPECT_FALSE(placed.intersects(main)) << bar->objectName().toStdString();
+  }
+  // A file without the main window's size is a first start too; one with it
+  // keeps the bars' saved places.
+  program_.reset();
+  WriteSettings("[WINDOW]\nleft=10\ntop=20\nright=700\nbottom=500\n");
+  Start();
+  EXPECT_EQ(Main()->pos(), QPoint(10, 20));
+  EXPECT_EQ(Main()->size(), QSize(700, 500));
+  EXPECT_EQ(Player()->ScreenPosition(), QPoint(280, 280));
+  EXPECT_EQ(Tracks()->ScreenPosition(), QPoint(200, 200));
+  EXPECT_EQ(Copy()->ScreenPosition(), QPoint(180, 380));
 }
 
 TEST_F(ProgramTest, NoteWidthFromTheFileIsClamped) {
