@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <cstring>
 
 #include "model/song.h"
 #include "shell/command_routing.h"
@@ -18,6 +19,12 @@ constexpr int FIRST_MELODY_BUTTON = 1014;
 constexpr int FIRST_DRUM_BUTTON = 1023;
 constexpr int TRACK_IMAGE_WIDTH = 14;
 constexpr int TRACK_IMAGE_HEIGHT = 21;
+
+// A flat checked button looks hardly different from the others; the current
+// track gets a frame in the highlight colour.
+constexpr const char* CURRENT_TRACK_STYLE =
+    "QPushButton { border: 2px solid transparent; padding: 0px; }"
+    "QPushButton:checked { border: 2px solid palette(highlight); background: palette(highlight); }";
 
 int TrackButtonId(int t) { return t < 8 ? FIRST_MELODY_BUTTON + t : FIRST_DRUM_BUTTON + t - 8; }
 
@@ -44,6 +51,7 @@ TrackBar::TrackBar(QWidget* owner) : ToolWindow(owner) {
   SetTrackBarImages();
   ClearMuteBoxes();
   CopyMuteBoxes(TheSong().mute);
+  ShowCurrentTrack();
 }
 
 QPushButton* TrackBar::AddCommandButton(int id, const QString& text, QWidget* parent) {
@@ -68,6 +76,11 @@ QWidget* TrackBar::BuildTrackRows() {
     QPushButton* button = AddCommandButton(TrackButtonId(t), QString(QChar(TRACK_LETTERS[t])), rows);
     button->setFixedSize(TRACK_IMAGE_WIDTH + 2, TRACK_IMAGE_HEIGHT + 2);
     button->setFlat(true);
+    // Checked marks the current track; a click's own toggle is undone at once,
+    // since only the shell decides which track is current.
+    button->setCheckable(true);
+    button->setStyleSheet(CURRENT_TRACK_STYLE);
+    connect(button, &QPushButton::clicked, this, [this] { ShowCurrentTrack(); });
     grid->addWidget(button, 0, column, Qt::AlignCenter);
     auto* box = new QCheckBox(rows);
     box->setFocusPolicy(Qt::NoFocus);
@@ -145,7 +158,16 @@ void TrackBar::SetTrackBarImages() {
 
 void TrackBar::SetWait(const QString& text) { wait_field_->setText(text); }
 
-void TrackBar::SetTrack(const QString& text) { track_field_->setText(text); }
+void TrackBar::SetTrack(const QString& text) {
+  track_field_->setText(text);
+  const char* letter = text.size() == 1 ? std::strchr(TRACK_LETTERS, text[0].toLatin1()) : nullptr;
+  current_track_ = letter && *letter ? static_cast<int>(letter - TRACK_LETTERS) : -1;
+  ShowCurrentTrack();
+}
+
+void TrackBar::ShowCurrentTrack() {
+  for (int t = 0; t < 16; ++t) controls_[TrackButtonId(t)]->setChecked(t == current_track_);
+}
 
 void TrackBar::SetMuteBox(int track, bool ticked) {
   if (track >= 0 && track < 16) mute_boxes_[track]->setChecked(ticked);

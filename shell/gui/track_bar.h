@@ -14,6 +14,7 @@ class TrackBar : public ToolWindow {
  public:
   explicit TrackBar(QWidget* owner);
   void SetWait(const QString& text);
+  // The track field and the checked track button: `text` is the track's letter.
   void SetTrack(const QString& text);
   void SetMuteBox(int track, bool ticked);
   // The track buttons', Solo's and the loupes' images, also after a theme change.
@@ -30,9 +31,11 @@ class TrackBar : public ToolWindow {
   QWidget* BuildTrackRows();
   QWidget* BuildSideColumn();
   QPushButton* AddCommandButton(int id, const QString& text, QWidget* parent);
+  void ShowCurrentTrack();
 
   QMap<int, QAbstractButton*> controls_;
   QCheckBox* mute_boxes_[16] = {};
   QLineEdit* wait_field_ = nullptr;
   QLineEdit* track_field_ = nullptr;
+  int current_track_ = 0;  // by position in TRACK_LETTERS, -1 for none
 };

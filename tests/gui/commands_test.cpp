@@ -119,6 +119,26 @@ TEST_F(ProgramTest, StepTrackWrapsAroundBothEnds) {
   EXPECT_EQ(Tracks()->TrackText(), "1");
 }
 
+TEST_F(ProgramTest, TheCurrentTracksButtonIsTheCheckedOne) {
+  auto checked = [this] {
+    std::vector<int> ids;
+    for (int id = 1014; id < 1031; ++id)
+      if (QAbstractButton* button = Tracks()->Control(id); button && button->isChecked())
+        ids.push_back(id);
+    return ids;
+  };
+  Start();
+  EXPECT_EQ(checked(), std::vector<int>{1014});  // track 1 at the start
+  Click(1025);                                   // drum track E
+  EXPECT_EQ(checked(), std::vector<int>{1025});
+  Click(1025);  // clicking the current one again keeps it checked
+  EXPECT_EQ(checked(), std::vector<int>{1025});
+  StepTrack(+1);
+  EXPECT_EQ(checked(), std::vector<int>{1026});
+  OnCommand(40011);  // New: track 1 again
+  EXPECT_EQ(checked(), std::vector<int>{1014});
+}
+
 TEST_F(ProgramTest, RecentSelectionsDecideTheDrawingOrder) {
   Start();
   for (int t : {9, 12, 9, 10}) Click(t < 8 ? 1014 + t : 1023 + t - 8);
