@@ -8,6 +8,7 @@
 
 #include "kantiva_version.h"
 #include "shell/gui/desktop_program.h"
+#include "shell/gui/first_paint_report.h"
 
 namespace {
 
@@ -57,6 +58,7 @@ int main(int argc, char** argv) {
   // the build folder the icon theme has no such icon and Qt's default stays.
   QGuiApplication::setDesktopFileName(KANTIVA_APP_ID);
   QApplication::setWindowIcon(QIcon::fromTheme(KANTIVA_APP_ID));
+  ReportFirstPaintIfAsked();
   std::string command_line = CommandLineOf(argc, argv);
   int code = 0;
   {
