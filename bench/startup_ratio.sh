@@ -2,10 +2,12 @@
 # Starts the editor and an empty Qt main window side by side, several times
 # each in turn, and prints the median time from launch to the first painted
 # window of each and their ratio. Usage: bench/startup_ratio.sh [BUILD_DIR] [RUNS]
-# (defaults: build-release, 15). Without a display it starts Xvfb (and openbox
-# when installed) on a free display and stops them afterwards.
+# (defaults: build-release, 15). Without a display it starts Xvfb and openbox
+# on a free display and stops them afterwards.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/setup.sh
+kantiva_install_packages "${KANTIVA_SCREEN_PACKAGES[@]}"
 build=${1:-build-release}
 runs=${2:-15}
 for program in "$build/kantiva" "$build/bench/bench_empty_window"; do
@@ -26,11 +28,9 @@ if [ -z "${DISPLAY:-}" ]; then
   started+=($!)
   export DISPLAY=":$display"
   for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
-  if command -v openbox >/dev/null; then
-    openbox >/dev/null 2>&1 &
-    started+=($!)
-    sleep 0.5
-  fi
+  openbox >/dev/null 2>&1 &
+  started+=($!)
+  sleep 0.5
 fi
 
 # Milliseconds from launch to the first paint, one run.

@@ -14,6 +14,9 @@ KANTIVA_PACKAGES=(
 # What package.sh needs on top: CPack reads the programs' libraries with
 # dpkg-shlibdeps and file. The test suite skips the package test without them.
 KANTIVA_PACKAGING_PACKAGES=(dpkg-dev file)
+# What the window pictures and the start-up benchmark need: a virtual screen, a
+# window manager, a way to find the window and to photograph the screen.
+KANTIVA_SCREEN_PACKAGES=(xvfb openbox xdotool imagemagick)
 
 kantiva_install_packages() {  # kantiva_install_packages [PACKAGE...], default KANTIVA_PACKAGES
   local missing=() wanted=("$@")
