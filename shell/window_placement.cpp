@@ -76,6 +76,16 @@ ScreenRect RestoredRect(const ScreenRect& saved, const std::vector<ScreenArea>& 
           std::max(outer.height - frame_height, 1)};
 }
 
+ScreenPoint RestoredPosition(const ScreenPoint& saved, int width, int height,
+                             const std::vector<ScreenArea>& screens) {
+  if (screens.empty()) return saved;
+  auto geometry_device = [](const ScreenArea& s) { return ToDevicePixels(s.geometry, s); };
+  const ScreenArea& screen = ScreenOf({saved.left, saved.top, 1, 1}, screens, geometry_device);
+  ScreenRect corner = ToLogicalPixels({saved.left, saved.top, 0, 0}, screen);
+  ScreenRect placed = FittedInto({corner.left, corner.top, width, height}, screen.available);
+  return {placed.left, placed.top};
+}
+
 ScreenRect SavedRect(const ScreenRect& logical, const std::vector<ScreenArea>& screens) {
   if (screens.empty()) return logical;
   auto geometry = [](const ScreenArea& s) { return s.geometry; };

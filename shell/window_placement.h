@@ -45,6 +45,12 @@ struct FrameMargins {
 // the rectangle comes back unchanged.
 ScreenRect RestoredRect(const ScreenRect& saved, const std::vector<ScreenArea>& screens,
                         const FrameMargins& frame = {});
+// A tool window's saved top-left corner (device pixels) for a window of the
+// given size (logical pixels, as the window knows it now): on the screen that
+// holds the corner, else the nearest one, moved so the whole window lies in
+// its available area. The result is in logical pixels.
+ScreenPoint RestoredPosition(const ScreenPoint& saved, int width, int height,
+                             const std::vector<ScreenArea>& screens);
 // A window's rectangle (logical pixels) in device pixels of the screen it is on.
 ScreenRect SavedRect(const ScreenRect& logical, const std::vector<ScreenArea>& screens);
 

@@ -18,8 +18,8 @@ void ToolWindow::PlaceAt(int left, int top) {
 
 void ToolWindow::RestoreAt(const ScreenPoint& saved) {
   QSize size = sizeHint().expandedTo(minimumSizeHint());
-  QRect area = RestoredGeometry({saved.left, saved.top, size.width(), size.height()});
-  PlaceAt(area.left(), area.top());
+  ScreenPoint placed = RestoredPosition(saved, size.width(), size.height(), ScreenAreas());
+  PlaceAt(placed.left, placed.top);
 }
 
 QPoint ToolWindow::ScreenPosition() const {

@@ -57,6 +57,30 @@ TEST(WindowPlacement, SavedRectsAreDevicePixelsOfTheWindowsScreen) {
   EXPECT_EQ(RestoredRect(SavedRect(window, {DOUBLE}), {DOUBLE}), window);
 }
 
+TEST(WindowPlacement, ToolWindowsComeBackWholeOnTheScreenOfTheirCorner) {
+  struct Case {
+    const char* why;
+    std::vector<ScreenArea> screens;
+    ScreenPoint saved;  // device pixels
+    int width, height;  // logical pixels, as the window is now
+    int left, top;      // logical pixels
+  } cases[] = {
+      {"a fitting bar stays", {PLAIN}, {200, 300}, 495, 63, 200, 300},
+      {"past the bottom right at 1x", {PLAIN}, {1300, 980}, 495, 63, 1105, 937},
+      {"a 2x screen halves the corner", {DOUBLE}, {100, 200}, 395, 37, 50, 100},
+      {"at 2x the logical size must fit", {DOUBLE}, {400, 950}, 745, 95, 55, 405},
+      {"off every screen", {PLAIN}, {-4000, -4000}, 395, 37, 0, 0},
+      {"the panel is kept free", {PANEL}, {10, 0}, 395, 37, 10, 30},
+      {"a corner on the second screen takes its ratio", {PLAIN, RIGHT_DOUBLE}, {1700, 100}, 300,
+       40, 1650, 50},
+  };
+  for (const Case& c : cases) {
+    ScreenPoint placed = RestoredPosition(c.saved, c.width, c.height, c.screens);
+    EXPECT_EQ(placed.left, c.left) << c.why;
+    EXPECT_EQ(placed.top, c.top) << c.why;
+  }
+}
+
 TEST(ToolWindowPosition, ReportsBeforeTheWindowIsOnScreenDoNotCount) {
   ToolWindowPosition position;
   position.Placed({200, 200});
