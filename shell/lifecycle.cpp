@@ -17,6 +17,7 @@
 #include "shell/recent_files.h"
 #include "shell/shell_ui.h"
 #include "sound/sequencer.h"
+#include "sound/sound_device.h"
 #include "sound/voices.h"
 #include "view/geometry.h"
 #include "view/renderer.h"
@@ -33,7 +34,6 @@ namespace {
 // program plays on silently.
 constexpr const char* NO_SOUND_DEVICE_HINT =
     "No sound device could be opened; running without sound.";
-bool sound_device_opened = false;
 
 // The preference flags come from the settings and go back into them; the
 // other rows of the table (NoteWidth) have owners of their own.
@@ -82,7 +82,7 @@ void StartupAfterMainWindow(int screen_width, int screen_height) {
   CreateBackBuffer(std::max(screen_width, startup_settings.window_width),
                    std::max(screen_height, startup_settings.window_height));
   LoadSkinImages();
-  sound_device_opened = SoundInit();
+  SoundInitInBackground();
   LoadWaveTable();
   LoadViewSettings(startup_settings.vpos);
 }
@@ -103,8 +103,13 @@ void StartupAfterShow(const std::string& command_line) {
   TheShellUi().EnableMenuItem(CMD_REDO, false);
   ShowSongWait();
   OpenCommandLineSong(command_line);
-  if (!sound_device_opened) SetCopyBarHint(NO_SOUND_DEVICE_HINT);
   TimerStop();
+}
+
+bool CheckSoundDevice() {
+  SoundDeviceState state = PollSoundDevice();
+  if (state == SoundDeviceState::FAILED) SetCopyBarHint(NO_SOUND_DEVICE_HINT);
+  return state != SoundDeviceState::PENDING;
 }
 
 void SaveSettings() {

@@ -14,16 +14,21 @@ extern Settings startup_settings;
 // name, the settings file (window, MIDI export, theme folder).
 const Settings& StartupBeforeWindows();
 // After the main window exists: the back buffer (at least the screen's size)
-// and the skins, sound, the view's settings. The window layer then creates
+// and the skins, sound (the card opens in the background, see
+// CheckSoundDevice), the view's settings. The window layer then creates
 // and places the three bars.
 void StartupAfterMainWindow(int screen_width, int screen_height);
 // After the bars exist: copy toolbar, the empty song, zoom items, recent
 // files, the preferences (autosave among them) and the first render.
 void StartupAfterBars();
 // After the main window is shown: title, history, track bar fields, the
-// command-line song, the hint that no sound device opened, and the end of the
-// start-up timer resolution.
+// command-line song, and the end of the start-up timer resolution.
 void StartupAfterShow(const std::string& command_line);
+
+// Hands the mixer to the sound card once it is open; when none opened, says
+// so once on the copy toolbar's hint line. True once that is settled. Never
+// waits; the window layer calls it until it returns true.
+bool CheckSoundDevice();
 
 // Writes the whole settings file.
 void SaveSettings();

@@ -16,6 +16,14 @@ class AudioOutput {
   virtual ~AudioOutput() = default;
   // Starts pulling frames from `mixer`; false when the output cannot run.
   virtual bool Start(Mixer* mixer) = 0;
+  // Start in two halves, for a device that is slow to open: Open readies the
+  // output without pulling a frame yet (any one thread may call it), Resume
+  // then starts pulling. An output without the split opens in Resume.
+  virtual bool Open(Mixer* mixer) {
+    opened_for_ = mixer;
+    return true;
+  }
+  virtual bool Resume() { return Start(opened_for_); }
   // Returns once no Render call is running or will be made.
   virtual void Stop() = 0;
   virtual const char* Name() const = 0;
@@ -25,6 +33,9 @@ class AudioOutput {
   // (0 when stopped): what a sound started now may wait, at most, besides the
   // device's own buffering.
   virtual size_t FramesPerPull() const { return 0; }
+
+ private:
+  Mixer* opened_for_ = nullptr;
 };
 
 // The sound-card output a program linked, or null.

@@ -1,5 +1,7 @@
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 #include "sound/audio_output.h"
@@ -21,8 +23,14 @@ class NullOutput : public AudioOutput {
     return true;
   }
 
+  // Wakes the thread from its wait for the next chunk, so the caller (the
+  // user-interface thread when a sound card takes over) does not wait a chunk.
   void Stop() override {
-    running_.store(false);
+    {
+      std::lock_guard<std::mutex> hold(wake_lock_);
+      running_.store(false);
+    }
+    wake_.notify_all();
     if (thread_.joinable()) thread_.join();
   }
 
@@ -51,13 +59,16 @@ class NullOutput : public AudioOutput {
         pulled = 0;
         continue;
       }
-      std::this_thread::sleep_until(deadline);
+      std::unique_lock<std::mutex> hold(wake_lock_);
+      wake_.wait_until(hold, deadline, [this] { return !running_.load(); });
     }
   }
 
   FrameSink sink_;
   void* context_;
   std::atomic<bool> running_{false};
+  std::mutex wake_lock_;
+  std::condition_variable wake_;
   std::thread thread_;
 };
 

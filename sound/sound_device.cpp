@@ -1,7 +1,10 @@
 #include "sound/sound_device.h"
 
+#include <atomic>
 #include <cstdio>
 #include <memory>
+#include <string>
+#include <thread>
 
 #include "sound/audio_output.h"
 #include "sound/one_shot.h"
@@ -20,6 +23,18 @@ struct OpenSound {
 
 // Changed only by SoundInit*/SoundShutdown, from the user-interface thread.
 OpenSound open_sound;
+
+// A sound card being opened on a thread of its own. The thread writes
+// `output` and `reason`, then sets `done`; the user-interface thread reads
+// them only after it has seen `done`, and joins the thread then.
+struct PendingDevice {
+  std::thread thread;
+  std::atomic<bool> done{false};
+  std::unique_ptr<AudioOutput> output;
+  std::string reason;
+};
+PendingDevice pending;
+SoundDeviceState device_state = SoundDeviceState::FAILED;
 
 constexpr const char* ONE_SHOT_SOUNDS[] = {"METRO01", "METRO02", "CAT"};
 
@@ -69,7 +84,54 @@ bool SoundInit() {
   // The output already pulls frames; the voices join a mixer that is silent so far.
   Install(std::move(mixer), std::move(output),
           opened ? SoundOutputKind::DEVICE : SoundOutputKind::NULL_OUTPUT);
+  device_state = opened ? SoundDeviceState::OPENED : SoundDeviceState::FAILED;
   return opened;
+}
+
+void SoundInitInBackground() {
+  SoundShutdown();
+  auto mixer = std::make_unique<Mixer>(Mixer::DEFAULT_RATE);
+  Mixer* pulled = mixer.get();
+  std::unique_ptr<AudioOutput> silent = MakeNullOutput();
+  silent->Start(pulled);
+  Install(std::move(mixer), std::move(silent), SoundOutputKind::NULL_OUTPUT);
+  AudioDeviceFactory device = RegisteredAudioDevice();
+  if (!device) {
+    SayRunningSilently("");
+    device_state = SoundDeviceState::FAILED;
+    return;
+  }
+  device_state = SoundDeviceState::PENDING;
+  pending.done.store(false);
+  pending.thread = std::thread([device, pulled] {
+    std::unique_ptr<AudioOutput> output = device();
+    if (output && !output->Open(pulled)) {
+      pending.reason = output->FailureReason();
+      output.reset();
+    }
+    pending.output = std::move(output);
+    pending.done.store(true, std::memory_order_release);
+  });
+}
+
+SoundDeviceState PollSoundDevice() {
+  if (device_state != SoundDeviceState::PENDING) return device_state;
+  if (!pending.done.load(std::memory_order_acquire)) return device_state;
+  pending.thread.join();
+  std::unique_ptr<AudioOutput> device = std::move(pending.output);
+  device_state = SoundDeviceState::FAILED;
+  // The null output's last chunk is rendered before Stop returns; the card
+  // pulls the same mixer from its next chunk on.
+  open_sound.output->Stop();
+  if (device && device->Resume()) {
+    open_sound.output = std::move(device);
+    open_sound.kind = SoundOutputKind::DEVICE;
+    device_state = SoundDeviceState::OPENED;
+    return device_state;
+  }
+  open_sound.output->Start(open_sound.mixer.get());
+  SayRunningSilently(device ? device->FailureReason() : pending.reason);
+  return device_state;
 }
 
 bool SoundInitOffline(uint32_t rate) {
@@ -80,6 +142,11 @@ bool SoundInitOffline(uint32_t rate) {
 }
 
 void SoundShutdown() {
+  // A card still being opened is waited for: it holds the mixer's address.
+  if (pending.thread.joinable()) pending.thread.join();
+  pending.output.reset();
+  pending.reason.clear();
+  device_state = SoundDeviceState::FAILED;
   if (open_sound.output) open_sound.output->Stop();
   {
     std::lock_guard<std::mutex> hold(VoiceLock());

@@ -27,6 +27,8 @@ namespace {
 
 // How often the window looks at the sequencer's latest position while playing.
 constexpr int PLAYBACK_DISPLAY_INTERVAL_MS = 4;
+// How often, after start-up, the window asks whether the sound card is open.
+constexpr int SOUND_DEVICE_CHECK_INTERVAL_MS = 5;
 
 // The frame is known only once the window is shown (and under some window
 // managers not even then); a frame that now reaches past the screen shrinks.
@@ -50,6 +52,7 @@ DesktopProgram::DesktopProgram() { playback_display_.setTimerType(Qt::PreciseTim
 DesktopProgram::~DesktopProgram() {
   qApp->removeEventFilter(this);
   playback_display_.stop();
+  sound_device_check_.stop();
   ShutdownReleases();
   TheSong().SetHost(nullptr);
   SetViewHost(nullptr);
@@ -81,6 +84,10 @@ void DesktopProgram::Start(const std::string& command_line) {
   StartupAfterBars();
   ShowWindows();
   StartupAfterShow(command_line);
+  connect(&sound_device_check_, &QTimer::timeout, this, [this] {
+    if (CheckSoundDevice()) sound_device_check_.stop();
+  });
+  sound_device_check_.start(SOUND_DEVICE_CHECK_INTERVAL_MS);
   qApp->installEventFilter(this);
   connect(&playback_display_, &QTimer::timeout, this, [] { ShowPlaybackProgress(); });
   playback_display_.setInterval(PLAYBACK_DISPLAY_INTERVAL_MS);

@@ -21,6 +21,8 @@ class DesktopProgram : public QObject {
   void Start(const std::string& command_line);
   // Runs the message loop until Quit; returns its exit code.
   int Run();
+  // Whether the sound card's opening has settled (opened or failed).
+  bool SoundDeviceSettled() const { return !sound_device_check_.isActive(); }
   const ProgramWindows& Windows() const { return windows_; }
   QtShellUi& Ui() { return *ui_; }
 
@@ -39,4 +41,5 @@ class DesktopProgram : public QObject {
   ShellSongHost song_host_;
   ShellViewHost view_host_;
   QTimer playback_display_;
+  QTimer sound_device_check_;
 };

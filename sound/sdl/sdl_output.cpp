@@ -30,7 +30,11 @@ class SdlOutput : public AudioOutput {
  public:
   ~SdlOutput() override { Stop(); }
 
-  bool Start(Mixer* mixer) override {
+  bool Start(Mixer* mixer) override { return Open(mixer) && Resume(); }
+
+  // The slow half: the audio subsystem probes its drivers and opens the
+  // device, which stays paused.
+  bool Open(Mixer* mixer) override {
     Stop();
     if (const char* driver = Environment("KANTIVA_AUDIO_DRIVER")) {
       SDL_setenv("SDL_AUDIODRIVER", driver, 1);
@@ -53,6 +57,11 @@ class SdlOutput : public AudioOutput {
     device_ = SDL_OpenAudioDevice(Environment("KANTIVA_AUDIO_DEVICE"), 0, &want, &have, 0);
     if (device_ == 0) return Fail();
     obtained_frames_ = have.samples;
+    return true;
+  }
+
+  bool Resume() override {
+    if (device_ == 0) return false;
     SDL_PauseAudioDevice(device_, 0);
     return true;
   }

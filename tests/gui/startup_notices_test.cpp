@@ -1,5 +1,6 @@
 // What the user is told at start-up: a song named on the command line that
 // gives nothing, and a missing sound device.
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QTimer>
 #include <fstream>
@@ -70,12 +71,22 @@ TEST_F(ProgramTest, ACommandLineSongThatGivesNothingIsReportedOnceTheWindowIsUp)
   }
 }
 
+// The card opens in the background; the window is up before it has settled.
+void WaitForTheSoundDevice(const DesktopProgram& program) {
+  QElapsedTimer waited;
+  waited.start();
+  while (!program.SoundDeviceSettled() && waited.elapsed() < 5000)
+    QApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
 TEST_F(ProgramTest, NoSoundDeviceIsSaidOnceOnTheHintLineAndTheProgramRuns) {
   AudioDeviceFactory previous = RegisteredAudioDevice();
   RegisterAudioDevice(MakeRefusingDevice);
   AnswerEveryBox boxes(MSG_RESULT_OK);
   Start();
+  WaitForTheSoundDevice(*program_);
   RegisterAudioDevice(previous);
+  ASSERT_TRUE(program_->SoundDeviceSettled());
   EXPECT_EQ(Copy()->HintText(), "No sound device could be opened; running without sound.");
   EXPECT_TRUE(boxes.texts.empty());  // no box in the way
   Player()->Button(CMD_PLAYER_PLAY)->click();  // plays, silently
@@ -83,6 +94,8 @@ TEST_F(ProgramTest, NoSoundDeviceIsSaidOnceOnTheHintLineAndTheProgramRuns) {
   Player()->Button(CMD_PLAYER_STOP)->click();
 
   Restart();  // with a device the hint line says nothing of it
+  WaitForTheSoundDevice(*program_);
+  ASSERT_TRUE(program_->SoundDeviceSettled());
   EXPECT_NE(Copy()->HintText(), "No sound device could be opened; running without sound.");
 }
 

@@ -250,4 +250,92 @@ TEST(RealTimeOutputs, SoundInitOpensADeviceOrRunsSilently) {
   EXPECT_EQ(CurrentSoundOutput(), SoundOutputKind::NONE);
 }
 
+// A card that is slow to open and then pulls its mixer on a thread of its own,
+// counting the frames it took.
+class SlowCard : public AudioOutput {
+ public:
+  static inline std::atomic<bool> refuse{false};
+  static inline std::atomic<uint64_t> pulled{0};
+  ~SlowCard() override { Stop(); }
+  bool Start(Mixer* mixer) override { return Open(mixer) && Resume(); }
+  bool Open(Mixer* mixer) override {
+    std::this_thread::sleep_for(std::chrono::milliseconds(60));
+    mixer_ = mixer;
+    return !refuse.load();
+  }
+  bool Resume() override {
+    running_.store(true);
+    thread_ = std::thread([this] {
+      int16_t frames[2 * 256];
+      while (running_.load()) {
+        mixer_->Render(frames, 256);
+        pulled.fetch_add(256);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      }
+    });
+    return true;
+  }
+  void Stop() override {
+    running_.store(false);
+    if (thread_.joinable()) thread_.join();
+  }
+  const char* Name() const override { return "slow card"; }
+  std::string FailureReason() const override { return "refused"; }
+
+ private:
+  Mixer* mixer_ = nullptr;
+  std::atomic<bool> running_{false};
+  std::thread thread_;
+};
+
+std::unique_ptr<AudioOutput> MakeSlowCard() { return std::make_unique<SlowCard>(); }
+
+SoundDeviceState PollUntilSettled() {
+  auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  SoundDeviceState state = PollSoundDevice();
+  while (state == SoundDeviceState::PENDING && std::chrono::steady_clock::now() < give_up) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    state = PollSoundDevice();
+  }
+  return state;
+}
+
+TEST(RealTimeOutputs, ACardOpenedInTheBackgroundTakesOverWithoutStoppingTheClock) {
+  AudioDeviceFactory previous = RegisteredAudioDevice();
+  RegisterAudioDevice(MakeSlowCard);
+  for (bool refuse : {false, true}) {
+    SlowCard::refuse.store(refuse);
+    SlowCard::pulled.store(0);
+    SoundInitInBackground();
+    // At once: the null output pulls, so voices and the step clock run.
+    EXPECT_EQ(CurrentSoundOutput(), SoundOutputKind::NULL_OUTPUT);
+    EXPECT_EQ(PollSoundDevice(), SoundDeviceState::PENDING);
+    ASSERT_NE(SoundMixer(), nullptr);
+    std::atomic<int> steps{0};
+    SoundMixer()->StartStepClock(5, CountStep, &steps);
+    EXPECT_TRUE(WaitForSteps(steps, 2));
+    SoundDeviceState settled = PollUntilSettled();
+    int steps_at_handover = steps.load();
+    EXPECT_TRUE(WaitForSteps(steps, steps_at_handover + 3)) << refuse;
+    SoundMixer()->StopStepClock();
+    if (refuse) {
+      EXPECT_EQ(settled, SoundDeviceState::FAILED);
+      EXPECT_EQ(CurrentSoundOutput(), SoundOutputKind::NULL_OUTPUT);
+      EXPECT_EQ(SlowCard::pulled.load(), 0u);
+    } else {
+      EXPECT_EQ(settled, SoundDeviceState::OPENED);
+      EXPECT_EQ(CurrentSoundOutput(), SoundOutputKind::DEVICE);
+      EXPECT_GT(SlowCard::pulled.load(), 0u);
+    }
+    SoundShutdown();
+  }
+  // Ended while the card is still opening: the shutdown waits for it.
+  SlowCard::refuse.store(false);
+  SoundInitInBackground();
+  SoundShutdown();
+  EXPECT_EQ(CurrentSoundOutput(), SoundOutputKind::NONE);
+  EXPECT_EQ(PollSoundDevice(), SoundDeviceState::FAILED);
+  RegisterAudioDevice(previous);
+}
+
 }  // namespace
