@@ -2,13 +2,14 @@
 # Starts the editor and an empty Qt main window side by side, several times
 # each in turn, and prints the median time from launch to the first painted
 # window of each and their ratio. Usage: bench/startup_ratio.sh [BUILD_DIR] [RUNS]
-# (defaults: build-release, 15). Without a display it starts Xvfb and openbox
-# on a free display and stops them afterwards.
+# (defaults: build, the optimised build of test.sh, which has the benchmarks;
+# 15 runs). Without a display it starts Xvfb and openbox on a free display and
+# stops them afterwards.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/setup.sh
 kantiva_install_packages "${KANTIVA_SCREEN_PACKAGES[@]}"
-build=${1:-build-release}
+build=${1:-build}
 runs=${2:-15}
 for program in "$build/kantiva" "$build/bench/bench_empty_window"; do
   [ -x "$program" ] || { echo "missing $program: build $build first" >&2; exit 1; }
