@@ -80,9 +80,10 @@ class Layout {
     for (const WindowSize& bar : bars_) column_height += bar.height + GAP;
     return width_ + frame_width_ + GAP + Widest() <= area_.width && column_height <= area_.height;
   }
-  // The main window's frame, left-top corner, and the window's own rectangle.
+  // The frame's top-left corner and the window's own size. A window whose
+  // minimum is larger than the screen keeps its title bar on it.
   void PlaceMain(int frame_left, int frame_top, int height) {
-    places_.main = {frame_left, frame_top, width_, height};
+    places_.main = {std::max(frame_left, area_.left), std::max(frame_top, area_.top), width_, height};
   }
   int CentredLeft(int width) const { return area_.left + (area_.width - width) / 2; }
   int CentredTop(int height) const { return area_.top + (area_.height - height) / 2; }

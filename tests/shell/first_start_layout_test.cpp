@@ -73,6 +73,15 @@ TEST(FirstStartLayout, TheMainWindowTakesTwoThirdsCentred) {
   EXPECT_GT(places.bars[0].top, frame.top + frame.height);
 }
 
+TEST(FirstStartLayout, AScreenLowerThanTheMinimumKeepsTheTitleBarOnIt) {
+  // 1600 x 1000 at 2x: 800 x 500 logical pixels, less than the window's least
+  // height with its frame.
+  FirstStartPlaces places = FirstStartLayout({0, 0, 800, 500}, {653, 480}, TITLE_BAR, BARS);
+  EXPECT_EQ(places.main.top, 0);
+  EXPECT_GE(places.main.left, 0);
+  for (const ScreenPoint& bar : places.bars) EXPECT_GE(bar.top, 0);
+}
+
 TEST(FirstStartLayout, AMenuWiderThanTwoThirdsWidensTheWindow) {
   FirstStartPlaces places = FirstStartLayout({0, 0, 1000, 1000}, {900, 480}, {}, BARS);
   EXPECT_EQ(places.main.width, 900);
