@@ -45,7 +45,7 @@ struct Mixer::Buffer {
   std::vector<float> pairs;
   bool playing = false;
   bool looping = false;
-  uint64_t stop_frame = NO_STOP_FRAME;  // StopAfter's frame, counted as next_mix_frame_
+  uint64_t stop_frame = NO_STOP_FRAME;  // FinishPassAfter's frame, counted as next_mix_frame_
   uint64_t position = 0;  // 32.32 fixed point, below length between blocks
   uint32_t frequency = 0;
   uint64_t step = 0;      // position advance per output frame
@@ -154,7 +154,7 @@ bool Mixer::FinishPass(SoundBuffer handle) {
   return true;
 }
 
-void Mixer::StopAfter(SoundBuffer handle, uint32_t frames) {
+void Mixer::FinishPassAfter(SoundBuffer handle, uint32_t frames) {
   std::lock_guard<std::mutex> hold(lock_);
   if (Buffer* b = Find(handle)) {
     b->stop_frame = next_mix_frame_ + frames;
@@ -236,11 +236,18 @@ void Mixer::MixBuffer(Buffer& b, uint64_t first_frame, float* left, float* right
   if (b.stop_frame != NO_STOP_FRAME) {
     const uint64_t until_stop = b.stop_frame > first_frame ? b.stop_frame - first_frame : 0;
     if (until_stop <= frames) {
-      frames = static_cast<size_t>(until_stop);
+      const size_t before = static_cast<size_t>(until_stop);
+      MixFrames(b, left, right, before);
       b.stop_frame = NO_STOP_FRAME;
-      b.playing = false;  // after this run, as Stop would: the position stays
+      b.looping = false;
+      if (b.playing) MixFrames(b, left + before, right + before, frames - before);
+      return;
     }
   }
+  MixFrames(b, left, right, frames);
+}
+
+void Mixer::MixFrames(Buffer& b, float* left, float* right, size_t frames) {
   const uint64_t length_fp = static_cast<uint64_t>(b.length) << 32;
   size_t done = 0;
   while (done < frames) {

@@ -100,10 +100,11 @@ class Mixer {
   // click; a stop frame set earlier still holds. False, changing nothing,
   // when the buffer is not playing (so a stopped one is not started again).
   bool FinishPass(SoundBuffer buffer);
-  // Stops the buffer once `frames` more frames have been mixed, exactly at
-  // that frame, as Stop would; a later Play, Stop or StopAfter replaces it.
-  // It lets a caller sound a buffer for a set time without waiting for it.
-  void StopAfter(SoundBuffer buffer, uint32_t frames);
+  // Once `frames` more frames have been mixed, the buffer finishes its pass
+  // as FinishPass would, so a tone sounds for a set time and ends where its
+  // cycle does, without a click and without the caller waiting for it; a
+  // later Play, Stop or FinishPassAfter replaces it.
+  void FinishPassAfter(SoundBuffer buffer, uint32_t frames);
   void SetPosition(SoundBuffer buffer, uint32_t position);
   void SetFrequency(SoundBuffer buffer, uint32_t samples_per_sec);
   void SetVolume(SoundBuffer buffer, int32_t hundredths_db);
@@ -146,6 +147,8 @@ class Mixer {
   size_t RunDueSteps(size_t frames);
   void MixBlock(float* out, size_t frames);
   void MixBuffer(Buffer& b, uint64_t first_frame, float* left, float* right, size_t frames);
+  // The frames of one buffer, looping or to the end of its pass.
+  void MixFrames(Buffer& b, float* left, float* right, size_t frames);
   void ScheduleNextStep();  // under step_lock_
   template <typename Change>
   void ChangeStepClock(Change change) const;

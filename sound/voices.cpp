@@ -172,8 +172,9 @@ SoundBuffer StartMelodyPreview(VoiceState& v, int key, int track, int freq, int 
 
 }  // namespace
 
-// The mixer ends the preview at its frame, so the caller (a click on the
-// user-interface thread) returns at once and the length is exact in frames.
+// The mixer ends the preview once its frames have sounded, at the end of the
+// cycle it is in, so the caller (a click on the user-interface thread)
+// returns at once and the tone stops without a click.
 void PreviewNote(int key, int track, int freq, int time_ms) {
   if (!IsKey(key) || !IsTrack(track)) return;
   std::lock_guard<std::mutex> hold(VoiceLock());
@@ -185,7 +186,7 @@ void PreviewNote(int key, int track, int freq, int time_ms) {
   }
   SoundBuffer buffer = StartMelodyPreview(*v, key, track, freq, 0);
   const uint64_t frames = uint64_t(std::max(time_ms, 0)) * v->mixer->OutputRate() / 1000;
-  v->mixer->StopAfter(buffer, uint32_t(std::min<uint64_t>(frames, UINT32_MAX)));
+  v->mixer->FinishPassAfter(buffer, uint32_t(std::min<uint64_t>(frames, UINT32_MAX)));
 }
 
 void StartPreview(int key, int track, int freq, int alternate) {

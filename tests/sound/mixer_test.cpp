@@ -198,35 +198,41 @@ TEST(Mixer, StopKeepsThePositionAndPlayResumesFromIt) {
   EXPECT_EQ(LastAbove(Channel(RenderFrames(&mixer, 1000), 0), 0), 99);
 }
 
-// The stop lands on its frame however the output is chunked, keeps the
-// position as Stop does, and a new Play or Stop withdraws it.
-TEST(Mixer, StopAfterEndsTheBufferOnItsFrame) {
-  for (std::vector<size_t> chunks : {std::vector<size_t>{2000}, {1, 299, 512, 1188}, {300, 1700}}) {
+// From its frame on, however the output is chunked, the looping buffer plays
+// out the pass it is in and stops at its end, back at position 0; a new Play
+// or Stop withdraws it, and a buffer that does not loop plays out as before.
+TEST(Mixer, FinishPassAfterEndsTheToneWhereItsPassEnds) {
+  for (std::vector<size_t> chunks : {std::vector<size_t>{2000}, {1, 299, 512, 1188}, {300, 1700}, {320, 1680}}) {
     Mixer mixer(RATE);
     SoundBuffer b = MakeBuffer(mixer, Constant(64, 228), RATE);
     RenderFrames(&mixer, 37);  // the count starts where the output is, not at 0
     mixer.Play(b, true);
-    mixer.StopAfter(b, 300);
+    mixer.FinishPassAfter(b, 300);
     std::vector<double> left;
     for (size_t n : chunks) {
       auto part = Channel(RenderFrames(&mixer, n), 0);
       left.insert(left.end(), part.begin(), part.end());
     }
-    EXPECT_EQ(LastAbove(left, 0), 299);
+    EXPECT_EQ(LastAbove(left, 0), 319);  // 300 frames, then the rest of the fifth pass of 64
     SoundBufferState s = StateOf(mixer, b);
     EXPECT_FALSE(s.playing);
-    EXPECT_EQ(s.position, 300u % 64);
+    EXPECT_EQ(s.position, 0u);
   }
   Mixer mixer(RATE);
   SoundBuffer b = MakeBuffer(mixer, Constant(64, 228), RATE);
   mixer.Play(b, true);
-  mixer.StopAfter(b, 100);
+  mixer.FinishPassAfter(b, 100);
   mixer.Play(b, true);  // a new start owns the buffer
   EXPECT_EQ(LastAbove(Channel(RenderFrames(&mixer, 500), 0), 0), 499);
-  mixer.StopAfter(b, 100);
+  mixer.FinishPassAfter(b, 100);
   mixer.Stop(b);
   mixer.Play(b, true);
   EXPECT_EQ(LastAbove(Channel(RenderFrames(&mixer, 500), 0), 0), 499);
+  SoundBuffer once = MakeBuffer(mixer, Constant(400, 228), RATE);
+  mixer.Stop(b);
+  mixer.Play(once, false);
+  mixer.FinishPassAfter(once, 100);
+  EXPECT_EQ(LastAbove(Channel(RenderFrames(&mixer, 500), 0), 0), 399);
 }
 
 TEST(Mixer, VolumeAndPanAttenuateInHundredthsOfADecibel) {

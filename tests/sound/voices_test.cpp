@@ -258,10 +258,17 @@ TEST_F(Voices, PreviewNoteSoundsForItsTimeThenStops) {
   EXPECT_TRUE(s.playing);
   EXPECT_EQ(s.volume, PREVIEW_VOLUME);
   EXPECT_EQ(s.frequency, MelodyRate(3, 0, 1000));
-  RenderFrames(SoundMixer(), 959);
-  EXPECT_TRUE(State(MelodyBuffer(1, 3, 0)).playing);
-  RenderFrames(SoundMixer(), 1);
-  EXPECT_FALSE(State(MelodyBuffer(1, 3, 0)).playing);
+  // 20 ms at 48 kHz, then the rest of the cycle it is in, at most one pass.
+  const uint32_t samples = s.bytes / s.format.block_align;
+  const size_t pass_frames = size_t(uint64_t(samples) * 48000 / s.frequency) + 1;
+  RenderFrames(SoundMixer(), 960);
+  s = State(MelodyBuffer(1, 3, 0));
+  EXPECT_TRUE(s.playing);
+  EXPECT_FALSE(s.looping);
+  RenderFrames(SoundMixer(), pass_frames);
+  s = State(MelodyBuffer(1, 3, 0));
+  EXPECT_FALSE(s.playing);
+  EXPECT_EQ(s.position, 0u);  // it ended where its cycle does
   PreviewNote(36, 9, 1000, 1000);  // a drum preview plays its sample out
   EXPECT_TRUE(State(DrumBuffer(1)).playing);
 }
