@@ -16,7 +16,7 @@ namespace {
 
 constexpr const char* USAGE =
     "SONG.kan -o OUT.wav|.flac|.ogg [--passes N] [--fade SECONDS] [--loop] [--rate 44100|48000] "
-    "[--mute 1,2,Q,...] [--max-hours H]";
+    "[--mute 1,2,Q,...] [--max-hours H] [--progress]";
 
 struct RenderArgs {
   std::string song;
@@ -26,6 +26,7 @@ struct RenderArgs {
   bool passes_given = false;
   long rate = 48000;
   uint8_t mute[TRACK_COUNT] = {};
+  bool progress_lines = false;
 };
 
 void DrawProgress(double done, void* context) {
@@ -37,6 +38,16 @@ void DrawProgress(double done, void* context) {
   int filled = percent * WIDTH / 100;
   std::fprintf(stderr, "\r[%s%s] %3d%%", std::string(size_t(filled), '#').c_str(),
                std::string(size_t(WIDTH - filled), ' ').c_str(), percent);
+  std::fflush(stderr);
+}
+
+// For a program that drives the render: each new whole percent on a line of its own.
+void PrintProgressLine(double done, void* context) {
+  int& last = *static_cast<int*>(context);
+  int percent = int(done * 100);
+  if (percent == last) return;
+  last = percent;
+  std::fprintf(stderr, "%d%%\n", percent);
   std::fflush(stderr);
 }
 
@@ -57,6 +68,8 @@ std::string ParseArgs(const std::vector<std::string>& args, RenderArgs* r) {
       if (!has_value || !ParsePositiveNumber(args[++i], &r->options.fade_seconds)) {
         return "--fade takes a number of seconds above 0";
       }
+    } else if (a == "--progress") {
+      r->progress_lines = true;
     } else if (a == "--max-hours") {
       double hours = 0;
       if (!has_value || !ParsePositiveNumber(args[++i], &hours)) return "--max-hours takes a number of hours above 0";
@@ -107,9 +120,9 @@ int RunRender(const std::vector<std::string>& args) {
                                       : "--loop needs a loop range: the song's loop end is not after its loop start");
   }
   int last_percent = -1;
-  bool show_progress = ::isatty(STDERR_FILENO);
-  if (show_progress) {
-    r.options.progress = DrawProgress;
+  bool show_progress = !r.progress_lines && ::isatty(STDERR_FILENO);
+  if (show_progress || r.progress_lines) {
+    r.options.progress = r.progress_lines ? PrintProgressLine : DrawProgress;
     r.options.progress_context = &last_percent;
   }
   std::string error;

@@ -72,3 +72,6 @@ bool RenderSongAudio(const AudioRenderOptions& options, RenderSink& sink, Render
 // No partial file is left on failure or interruption; `error` then says why.
 bool ExportAudio(const char* path, AudioFileType type, const AudioRenderOptions& options,
                  std::string* error);
+
+// The length of a finished audio file in seconds; false when it cannot be read.
+bool AudioFileSeconds(const char* path, double* seconds);

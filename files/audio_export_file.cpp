@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <string>
 
+#include <sndfile.h>
+
 #include "base/interruption.h"
 #include "files/audio_export.h"
 #include "files/audio_file_writer.h"
@@ -90,5 +92,15 @@ bool ExportAudio(const char* path, AudioFileType type, const AudioRenderOptions&
                            (InterruptionRequested() ? "interrupted" : "the song cannot be rendered"));
   }
   if (!file.Finish(rendered)) return Fail(error, file.Error());
+  return true;
+}
+
+bool AudioFileSeconds(const char* path, double* seconds) {
+  SF_INFO info{};
+  SNDFILE* file = sf_open(path, SFM_READ, &info);
+  if (!file) return false;
+  sf_close(file);
+  if (info.samplerate <= 0) return false;
+  *seconds = double(info.frames) / info.samplerate;
   return true;
 }
