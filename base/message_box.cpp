@@ -45,3 +45,8 @@ int ShowMessage(const void* owner, int text_id, int caption_id, unsigned type) {
   return current_sink->Show(owner, Clipped(CatalogueText(text_id), kMaxTextLength),
                             Clipped(CatalogueText(caption_id), kMaxCaptionLength), type);
 }
+
+int ShowMessageText(const void* owner, std::string_view text, int caption_id, unsigned type) {
+  return current_sink->Show(owner, text.substr(0, kMaxTextLength),
+                            Clipped(CatalogueText(caption_id), kMaxCaptionLength), type);
+}

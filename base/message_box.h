@@ -35,3 +35,6 @@ class MessageSink {
 MessageSink* SetMessageSink(MessageSink* sink);
 
 int ShowMessage(const void* owner, int text_id, int caption_id, unsigned type = MSG_OK);
+// A text of the program's own making (a file's path, a length, the reason a
+// tool gave) under a catalogue caption.
+int ShowMessageText(const void* owner, std::string_view text, int caption_id, unsigned type = MSG_OK);

@@ -1,6 +1,7 @@
 # Kantiva as an installed desktop program: both programs, the desktop entry,
-# the song file type, the icons, the AppStream metainfo, the manual pages and
-# the built-in theme images. The Debian package is made by cmake/package.cmake.
+# the song file type, the icons, the AppStream metainfo, the manual pages, the
+# user manual and the built-in theme images. The Debian package is made by
+# cmake/package.cmake.
 include(GNUInstallDirs)
 
 # What is made at build time only to be installed.
@@ -60,6 +61,7 @@ install(FILES ${KANTIVA_DESKTOP_SOURCE}/${KANTIVA_APP_ID}.mime.xml
 install(DIRECTORY ${KANTIVA_STAGE}/icons/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
 install(FILES ${KANTIVA_MAN_PAGES} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(DIRECTORY ${KANTIVA_STAGE}/themes/ DESTINATION ${CMAKE_INSTALL_DATADIR}/kantiva/themes)
+install(FILES ${KANTIVA_MANUAL} DESTINATION ${CMAKE_INSTALL_DATADIR}/kantiva)
 
 add_test(NAME install_layout
   COMMAND bash ${CMAKE_SOURCE_DIR}/tests/install/install_layout_test.sh

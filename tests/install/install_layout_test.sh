@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build into a throw-away prefix and checks what a desktop finds
 # there: both programs answering with the build's version, the desktop entry,
-# the song file type, the icons, the metainfo, the manual pages and the themes.
+# the song file type, the icons, the metainfo, the manual pages, the user manual and the themes.
 # Each validator runs when it is installed and is skipped (said so) otherwise.
 #   install_layout_test.sh CMAKE BUILD_DIR VERSION
 set -euo pipefail
@@ -24,6 +24,7 @@ expected=(
   share/icons/hicolor/scalable/apps/$id.svg
   share/man/man1/kantiva.1.gz share/man/man1/kantiva-cli.1.gz
   share/kantiva/themes/Built-in/MUSIC.pbm share/kantiva/themes/Built-in/B_PLAY.pbm
+  share/kantiva/manual.md
 )
 for size in 16 22 24 32 48 64 128 256 512; do
   expected+=("share/icons/hicolor/${size}x${size}/apps/$id.png")

@@ -40,6 +40,7 @@ expected=(
   ./usr/share/icons/hicolor/48x48/apps/$id.png
   ./usr/share/man/man1/kantiva-cli.1.gz
   ./usr/share/kantiva/themes/Built-in/MUSIC.pbm
+  ./usr/share/kantiva/manual.md
   ./usr/share/doc/kantiva/copyright
 )
 [ $gui = 1 ] && expected+=(./usr/bin/kantiva ./usr/share/applications/$id.desktop

@@ -1,0 +1,26 @@
+#include "dialogs/themes_dialog.h"
+
+#include "base/paths.h"
+
+ThemesList OpenThemesList(const std::string& exe_folder) {
+  ThemesList list;
+  list.items.push_back(DEFAULT_THEME_ITEM);
+  list.themes = ListThemes(exe_folder);
+  for (const ThemeEntry& theme : list.themes) {
+    list.items.push_back(theme.read_only ? theme.name + " (read-only)" : theme.name);
+  }
+  return list;
+}
+
+bool ConfirmThemeChoice(const ThemesList& list, int selected) {
+  if (selected < 0 || selected >= int(list.items.size())) return false;
+  std::string chosen;
+  if (selected > 0) {
+    const std::string& folder = list.themes[size_t(selected - 1)].path;
+    // A folder removed while the dialog was open leaves the built-in skin.
+    if (IsExistingFolder(folder) && folder.size() <= THEME_PATH_MAX) chosen = folder;
+  }
+  CurrentThemePath = chosen;
+  ApplyTheme();
+  return true;
+}

@@ -1,0 +1,23 @@
+// The Themes chooser without its window: the list it shows and what OK does.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "view/themes.h"
+
+constexpr const char* DEFAULT_THEME_ITEM = "Kantiva 3 (default)";
+constexpr int NO_THEME_SELECTED = -1;
+
+struct ThemesList {
+  std::vector<std::string> items;  // item 0 is the built-in skin
+  std::vector<ThemeEntry> themes;  // behind items 1..n
+};
+
+// The built-in skin, then the user's themes and the installed ones; an
+// installed theme's item says "(read-only)" after its name.
+ThemesList OpenThemesList(const std::string& exe_folder = "");
+// OK: item 0 is the built-in skin, another item its folder while it still is
+// one (else the built-in skin), and no selection keeps the current theme.
+// The new theme is applied at once; false (nothing done) without a selection.
+bool ConfirmThemeChoice(const ThemesList& list, int selected);
