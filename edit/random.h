@@ -7,3 +7,5 @@
 constexpr int RANDOM_MAX = 32767;
 
 int NextRandom();
+// Back to the state a run starts with, so a test can know what comes next.
+void ResetRandom();
