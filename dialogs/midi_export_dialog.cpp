@@ -13,6 +13,11 @@ std::string ProposeMidiPath(const std::string& song_path) {
   return song_path.substr(0, at) + ".mid";
 }
 
+std::string ProposeExportPath(const std::string& song_path, const std::string& extension) {
+  size_t at = song_path.find(".kan");
+  return song_path.substr(0, at) + extension;
+}
+
 MidiOptionsPanel OpenMidiOptionsPanel(const Song& song) {
   MidiOptionsPanel panel;
   panel.repeat = std::to_string(midi_repeat);

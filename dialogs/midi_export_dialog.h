@@ -15,6 +15,8 @@ constexpr int GM_PROGRAM_COUNT = 128;
 // The song's path with the first ".kan" (exact case) turned into ".mid" and
 // everything after it dropped; any other path as it is.
 std::string ProposeMidiPath(const std::string& song_path);
+// The same cut with another extension, which is added when the path has no ".kan".
+std::string ProposeExportPath(const std::string& song_path, const std::string& extension);
 
 // "000 Acoustic Grand Piano" .. "127 Gunshot"; "" outside 0..127.
 std::string GeneralMidiProgramName(int program);

@@ -4,6 +4,7 @@
 
 #include "base/message_box.h"
 #include "base/preferences.h"
+#include "dialogs/help_and_about.h"
 #include "edit/apply_to_tracks.h"
 #include "edit/copy_bar_buttons.h"
 #include "edit/edit_guard.h"
@@ -17,6 +18,7 @@
 #include "shell/copy_bar_text.h"
 #include "shell/dialog_commands.h"
 #include "shell/document.h"
+#include "shell/export_commands.h"
 #include "shell/lifecycle.h"
 #include "shell/mute_boxes.h"
 #include "shell/player.h"
@@ -163,7 +165,10 @@ void FileMenu(std::vector<CommandRow>& t) {
   t.push_back(Item(40259, "  MIDI File (*.mid) (&M)...\tCtrl+Alt+M")
                   .Keys('M', CA, 40264)
                   .Hint(79)
-                  .Pending());
+                  .Run([] { ExportMidiCommand(); }));
+  t.push_back(Item(40300, "  Audio File (*.wav, *.flac, *.ogg) (&W)...").Run([] {
+    ExportAudioCommand();
+  }));
   t.push_back(Separator());
   t.push_back(Label(40135, "Recent Files"));
   for (int slot = 0; slot < RECENT_FILE_COUNT; ++slot) {
@@ -187,7 +192,7 @@ void SongConfigurationMenu(std::vector<CommandRow>& t) {
                   .Hint(85)
                   .Run(OpenDefaultPanVolumeDialog));
   t.push_back(Separator());
-  t.push_back(Item(40017, "&Memory Usage...").Hint(88).Pending());
+  t.push_back(Item(40017, "&Memory Usage...").Hint(88).Run([] { TheShellUi().ShowMemoryUsage(); }));
   t.push_back(PopupEnd());
 }
 
@@ -436,15 +441,20 @@ void PreferencesMenu(std::vector<CommandRow>& t) {
   t.push_back(PopupEnd());
   t.push_back(PreferenceItem(40255, "  &Auto Load/Save .pvi File", autosave).Hint(101));
   t.push_back(PreferenceItem(40289, "  &Metronome", Metronome));
-  t.push_back(Item(40290, "  &Themes...").Pending());
+  t.push_back(Item(40290, "  &Themes...").Run([] { TheShellUi().ShowThemesDialog(); }));
   t.push_back(PopupEnd());
 }
 
 void HelpMenu(std::vector<CommandRow>& t) {
   t.push_back(Popup("&Help"));
-  t.push_back(Item(40100, "&Help...\tCtrl+Alt+H").Keys('H', CA, 40268).Hint(102).Pending());
+  t.push_back(Item(40100, "&Help...\tCtrl+Alt+H").Keys('H', CA, 40268).Hint(102).Run([] {
+    TheShellUi().ShowHelpWindow();
+  }));
   t.push_back(Separator());
-  t.push_back(Item(40018, "&About Kantiva").Hint(103).Pending());
+  t.push_back(Item(40018, "&About Kantiva").Hint(103).Run([] {
+    PlayAboutSound();
+    TheShellUi().ShowAboutBox();
+  }));
   t.push_back(PopupEnd());
 }
 

@@ -96,6 +96,17 @@ class ShellUi {
   // as the proposed name for the save chooser.
   virtual int ChooseOpenPath(int title_id, std::string& path) { (void)title_id; (void)path; return CHOOSE_CANCELLED; }
   virtual int ChooseSavePath(int title_id, std::string& path) { (void)title_id; (void)path; return CHOOSE_CANCELLED; }
+  // The MIDI export's save chooser with its options panel; on CHOOSE_OK the
+  // options have been stored (files/midi_options.h).
+  virtual int ChooseMidiPath(int title_id, std::string& path) { (void)title_id; (void)path; return CHOOSE_CANCELLED; }
+
+  // Export Audio: its options, then the render with its progress window.
+  virtual void StartAudioExport() {}
+  // The small dialogs: Help is modeless, the others modal.
+  virtual void ShowHelpWindow() {}
+  virtual void ShowAboutBox() {}
+  virtual void ShowMemoryUsage() {}
+  virtual void ShowThemesDialog() {}
 };
 
 // The installed window layer (a do-nothing one until SetShellUi).

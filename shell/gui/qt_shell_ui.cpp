@@ -3,9 +3,13 @@
 #include <QApplication>
 #include <QFile>
 
+#include "dialogs/gui/audio_export_window.h"
 #include "dialogs/gui/default_pan_volume_window.h"
 #include "dialogs/gui/edit_dialog_windows.h"
+#include "dialogs/gui/help_window.h"
 #include "dialogs/gui/instruments_window.h"
+#include "dialogs/gui/midi_export_window.h"
+#include "dialogs/gui/small_dialogs.h"
 #include "dialogs/gui/song_properties_window.h"
 #include "shell/gui/copy_bar.h"
 #include "shell/gui/file_choosers.h"
@@ -166,3 +170,29 @@ int QtShellUi::ChooseSavePath(int title_id, std::string& path) {
   return ::ChooseSavePath(w_.main_window, title_id, path);
 }
 
+
+int QtShellUi::ChooseMidiPath(int title_id, std::string& path) {
+  return ::ChooseMidiPathWindow(w_.main_window, title_id, path);
+}
+
+void QtShellUi::StartAudioExport() { StartAudioExportFromWindow(w_.main_window); }
+
+void QtShellUi::ShowHelpWindow() {
+  if (!help_window_) help_window_ = new HelpWindow(w_.main_window);
+  help_window_->ShowBeside();
+}
+
+void QtShellUi::ShowAboutBox() {
+  AboutBox box(w_.main_window);
+  RunModalSmallDialog(box);
+}
+
+void QtShellUi::ShowMemoryUsage() {
+  MemoryUsageWindow window(w_.main_window);
+  RunModalSmallDialog(window);
+}
+
+void QtShellUi::ShowThemesDialog() {
+  ThemesWindow window(w_.main_window);
+  RunModalSmallDialog(window);
+}

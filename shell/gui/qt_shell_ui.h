@@ -9,6 +9,7 @@ class MainWindow;
 class TrackBar;
 class PlayerBar;
 class CopyBar;
+class HelpWindow;
 
 struct ProgramWindows {
   MainWindow* main_window = nullptr;
@@ -59,10 +60,19 @@ class QtShellUi : public ShellUi {
   bool RunSongPropertiesDialog() override;
   int ChooseOpenPath(int title_id, std::string& path) override;
   int ChooseSavePath(int title_id, std::string& path) override;
+  int ChooseMidiPath(int title_id, std::string& path) override;
+  void StartAudioExport() override;
+  void ShowHelpWindow() override;
+  void ShowAboutBox() override;
+  void ShowMemoryUsage() override;
+  void ShowThemesDialog() override;
+  // Null until Help is first opened.
+  HelpWindow* Help() const { return help_window_; }
 
  private:
   ProgramWindows w_;
   bool main_shown_ = false;
   bool loop_ended_ = false;
+  HelpWindow* help_window_ = nullptr;  // owned by the main window
   std::function<void(bool)> playback_watcher_;
 };

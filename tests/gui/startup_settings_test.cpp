@@ -150,9 +150,8 @@ TEST_F(ProgramTest, MenuShowsTheTextsNumbersAndGreyedItems) {
   EXPECT_FALSE(MenuEnabled(40204));  // "(none)" shapes stay greyed
   EXPECT_TRUE(MenuEnabled(40016));
   EXPECT_TRUE(MenuEnabled(40134));
-  // Dialogs this program does not have yet stay greyed.
-  for (int pending : {40259, 40290, 40018})
-    EXPECT_FALSE(MenuEnabled(pending)) << pending;
+  for (int dialog : {40259, 40300, 40017, 40290, 40100, 40018})
+    EXPECT_TRUE(MenuEnabled(dialog)) << dialog;
   EXPECT_TRUE(MenuEnabled(40005));
   EXPECT_TRUE(MenuEnabled(1002));
 }

@@ -1,0 +1,37 @@
+#include <QDesktopServices>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QListWidget>
+#include <QPushButton>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <memory>
+
+#include "dialogs/gui/small_dialogs.h"
+#include "dialogs/themes_dialog.h"
+
+ThemesWindow::ThemesWindow(QWidget* owner) : QDialog(owner) {
+  setObjectName("themes_dialog");
+  setWindowTitle("Themes");
+  auto list = std::make_shared<ThemesList>(OpenThemesList());
+  auto* layout = new QVBoxLayout(this);
+  list_ = new QListWidget(this);
+  list_->setObjectName("themes");
+  for (const std::string& item : list->items) list_->addItem(QFile::decodeName(item.c_str()));
+  list_->setCurrentRow(-1);
+  layout->addWidget(list_);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  QPushButton* folder = buttons->addButton("Open Theme Folder", QDialogButtonBox::ActionRole);
+  folder->setObjectName("open_theme_folder");
+  layout->addWidget(buttons);
+  connect(buttons, &QDialogButtonBox::accepted, this, [this, list] {
+    ConfirmThemeChoice(*list, list_->selectedItems().isEmpty() ? NO_THEME_SELECTED : list_->currentRow());
+    accept();
+  });
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  // A file manager that cannot open the folder is no error worth a message.
+  connect(folder, &QPushButton::clicked, this, [] {
+    CreateThemesFolder();
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QFile::decodeName(ThemesFolder().c_str())));
+  });
+}
