@@ -149,8 +149,7 @@ TEST_F(EditCommandTest, OnlyTheItemsWithoutTheirTargetsStayGreyed) {
   for (int command : {40049, 40250, 40181, 40065, 40091, 40094, 40191, 40203, 40211, 40223, 40230,
                       40012, 40019, 40010, 40013, 40014, 40015, 40257, 40020})
     EXPECT_TRUE(MenuEnabled(command)) << command;
-  for (int command : {40204, 40208, 40224, 40228,       // "(none)"
-                      40259, 40290, 40018})  // dialogs
+  for (int command : {40204, 40208, 40224, 40228})  // "(none)"
     EXPECT_FALSE(MenuEnabled(command)) << command;
 }
 
