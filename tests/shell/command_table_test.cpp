@@ -20,8 +20,6 @@ std::set<int> NumbersOf(bool (*wanted)(const CommandRow&)) {
 
 TEST(CommandTable, WhatIsNotBuiltYet) {
   std::set<int> expected = {
-      40259, 40264,                              // MIDI export dialog
-      40017, 40290, 40100, 40268, 40018,         // small dialogs
   };
   EXPECT_EQ(NumbersOf([](const CommandRow& row) { return !row.built; }), expected);
 }
