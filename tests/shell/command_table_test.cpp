@@ -19,8 +19,7 @@ std::set<int> NumbersOf(bool (*wanted)(const CommandRow&)) {
 }
 
 TEST(CommandTable, WhatIsNotBuiltYet) {
-  std::set<int> expected = {
-  };
+  const std::set<int> expected = {};  // every command is built
   EXPECT_EQ(NumbersOf([](const CommandRow& row) { return !row.built; }), expected);
 }
 
