@@ -16,8 +16,9 @@ class CatIcon : public QLabel {
  public:
   explicit CatIcon(QWidget* parent) : QLabel(parent) {
     setObjectName("about_icon");
+    // The installed icon; a build that is not installed has only a stand-in.
     QIcon icon = QApplication::windowIcon();
-    if (icon.isNull()) icon = style()->standardIcon(QStyle::SP_MediaVolume);
+    if (icon.isNull()) icon = style()->standardIcon(QStyle::SP_MessageBoxInformation);
     setPixmap(icon.pixmap(48, 48));
     setAlignment(Qt::AlignCenter);
     setCursor(Qt::PointingHandCursor);

@@ -26,6 +26,8 @@ namespace {
 
 constexpr int POLL_INTERVAL_MS = 50;
 AudioExportRun* running = nullptr;
+// The options of the last export, offered again for the next one in this run.
+AudioExportSettings last_settings;
 
 std::string Local8(const QString& text) { return QFile::encodeName(text).toStdString(); }
 
@@ -54,7 +56,9 @@ AudioExportDialog::AudioExportDialog(QWidget* owner, const std::string& proposed
   browse->setAutoDefault(false);
   file_row->addWidget(path_);
   file_row->addWidget(browse);
-  form->addRow("&File (.wav, .flac, .ogg):", file_row);
+  auto* file_label = new QLabel("&File (.wav, .flac, .ogg):", this);
+  file_label->setBuddy(path_);
+  form->addRow(file_label, file_row);
   passes_ = new QSpinBox(this);
   passes_->setObjectName("passes");
   passes_->setRange(1, 65535);
@@ -75,6 +79,12 @@ AudioExportDialog::AudioExportDialog(QWidget* owner, const std::string& proposed
   form->addRow("Muted tracks:", new QLabel(QString::fromStdString(MutedTrackText()), this));
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   form->addRow(buttons);
+  passes_->setValue(last_settings.passes);
+  fade_->setValue(last_settings.fade_seconds);
+  loop_->setChecked(last_settings.loop);
+  passes_->setEnabled(!last_settings.loop);
+  fade_->setEnabled(!last_settings.loop);
+  rate_->setCurrentText(QString::number(last_settings.rate));
   connect(browse, &QPushButton::clicked, this, &AudioExportDialog::Browse);
   connect(loop_, &QCheckBox::toggled, this, [this](bool loop) {
     passes_->setEnabled(!loop);
@@ -179,7 +189,8 @@ void StartAudioExportFromWindow(QWidget* owner, const std::string& cli) {
   bool confirmed = dialog.exec() == QDialog::Accepted;
   EnableBars(true);
   if (!confirmed) return;
-  auto* run = new AudioExportRun(owner, cli, dialog.Settings());
+  last_settings = dialog.Settings();
+  auto* run = new AudioExportRun(owner, cli, last_settings);
   if (!run->Started()) {
     run->Progress()->deleteLater();
     run->deleteLater();
