@@ -7,7 +7,6 @@
 
 #include "dialogs/gui/small_dialogs.h"
 #include "dialogs/help_and_about.h"
-#include "shell/document.h"
 
 namespace {
 
@@ -54,10 +53,4 @@ AboutBox::AboutBox(QWidget* owner) : QDialog(owner) {
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   layout->addWidget(buttons);
-}
-
-void RunModalSmallDialog(QDialog& dialog) {
-  EnableBars(false);
-  dialog.exec();
-  EnableBars(true);
 }

@@ -18,9 +18,7 @@
 #include <cstdio>
 
 #include "base/message_box.h"
-#include "dialogs/midi_export_dialog.h"
 #include "model/song.h"
-#include "shell/document.h"
 
 namespace {
 
@@ -179,18 +177,22 @@ void AudioExportRun::Poll() {
 
 AudioExportRun* RunningAudioExport() { return running; }
 
-void StartAudioExportFromWindow(QWidget* owner, const std::string& cli) {
-  if (running) {
-    running->Progress()->raise();
-    return;
-  }
-  AudioExportDialog dialog(owner, ProposeExportPath(song_path, ".wav"));
-  EnableBars(false);
-  bool confirmed = dialog.exec() == QDialog::Accepted;
-  EnableBars(true);
-  if (!confirmed) return;
-  last_settings = dialog.Settings();
-  auto* run = new AudioExportRun(owner, cli, last_settings);
+bool RaiseRunningAudioExport() {
+  if (!running) return false;
+  running->Progress()->raise();
+  return true;
+}
+
+bool AskAudioExportSettings(QWidget* owner, const std::string& proposed_path, AudioExportSettings* settings) {
+  AudioExportDialog dialog(owner, proposed_path);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  *settings = last_settings = dialog.Settings();
+  return true;
+}
+
+void StartAudioExportRun(QWidget* owner, const AudioExportSettings& settings, const std::string& cli) {
+  if (RaiseRunningAudioExport()) return;
+  auto* run = new AudioExportRun(owner, cli, settings);
   if (!run->Started()) {
     run->Progress()->deleteLater();
     run->deleteLater();

@@ -54,7 +54,13 @@ class AudioExportRun : public QObject {
   bool started_ = false;
 };
 
-// The menu command: the dialog, then the run (or the running one raised).
-void StartAudioExportFromWindow(QWidget* owner, const std::string& cli = DefaultCliPath());
+// The options dialog, proposing `proposed_path`; true when the user confirmed
+// settings that fit the song. The last confirmed options come back next time.
+bool AskAudioExportSettings(QWidget* owner, const std::string& proposed_path, AudioExportSettings* settings);
+// Starts the render, unless one runs already (that one is raised instead).
+void StartAudioExportRun(QWidget* owner, const AudioExportSettings& settings,
+                         const std::string& cli = DefaultCliPath());
 // The render now running, null when none.
 AudioExportRun* RunningAudioExport();
+// Brings the running render's progress window forward; false when none runs.
+bool RaiseRunningAudioExport();

@@ -12,10 +12,9 @@
 #include <QRegularExpressionValidator>
 
 #include "base/catalogue.h"
+#include "dialogs/gui/catalogue_filters.h"
 #include "dialogs/midi_export_dialog.h"
 #include "model/song.h"
-#include "shell/gui/file_choosers.h"
-#include "shell/shell_ui.h"
 
 namespace {
 
@@ -102,7 +101,7 @@ class MidiOptionsWidget : public QWidget {
 
 }  // namespace
 
-int ChooseMidiPathWindow(QWidget* owner, int title_id, std::string& path) {
+bool ChooseMidiPathWindow(QWidget* owner, int title_id, std::string& path) {
   QFileDialog dialog(owner, QString::fromLatin1(CatalogueText(title_id)));
   dialog.setObjectName("midi_export_dialog");
   dialog.setOption(QFileDialog::DontUseNativeDialog, true);
@@ -116,8 +115,8 @@ int ChooseMidiPathWindow(QWidget* owner, int title_id, std::string& path) {
   auto* panel = new MidiOptionsWidget(OpenMidiOptionsPanel(TheSong()));
   // Qt's own dialog lays itself out on a grid: the panel takes a row under it.
   if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) grid->addWidget(panel, grid->rowCount(), 0, 1, -1);
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return CHOOSE_CANCELLED;
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
   ConfirmMidiOptionsPanel(panel->Values());
   path = QFile::encodeName(QFileInfo(dialog.selectedFiles().first()).absoluteFilePath()).toStdString();
-  return CHOOSE_OK;
+  return true;
 }

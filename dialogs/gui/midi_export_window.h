@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <string>
 
-// CHOOSE_OK with the chosen path ("mid" added when it has no extension) and
-// the panel's values stored; CHOOSE_CANCELLED stores nothing.
-int ChooseMidiPathWindow(QWidget* owner, int title_id, std::string& path);
+// True with the chosen path ("mid" added when it has no extension) and the
+// panel's values stored; a cancelled chooser stores nothing. The chooser asks
+// before replacing a file.
+bool ChooseMidiPathWindow(QWidget* owner, int title_id, std::string& path);

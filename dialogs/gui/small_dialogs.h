@@ -1,5 +1,5 @@
-// The modal small dialogs: About, Memory Usage and Themes. Each disables the
-// three bars while it is open.
+// The modal small dialogs: About, Memory Usage and Themes. The caller turns
+// the three bars off while one is open.
 #pragma once
 
 #include <QDialog>
@@ -24,6 +24,3 @@ class ThemesWindow : public QDialog {
  private:
   QListWidget* list_;
 };
-
-// Opens one of them modally between EnableBars(false) and EnableBars(true).
-void RunModalSmallDialog(QDialog& dialog);

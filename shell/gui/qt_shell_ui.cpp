@@ -11,6 +11,8 @@
 #include "dialogs/gui/midi_export_window.h"
 #include "dialogs/gui/small_dialogs.h"
 #include "dialogs/gui/song_properties_window.h"
+#include "dialogs/midi_export_dialog.h"
+#include "shell/document.h"
 #include "shell/gui/copy_bar.h"
 #include "shell/gui/file_choosers.h"
 #include "shell/gui/main_window.h"
@@ -26,6 +28,13 @@ namespace {
 // the same in any of them.
 QString Text(const std::string& text) {
   return QFile::decodeName(QByteArray(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+// A small modal dialog with the three bars off while it is open.
+void RunModal(QDialog& dialog) {
+  EnableBars(false);
+  dialog.exec();
+  EnableBars(true);
 }
 
 // The window's normal rectangle: its frame's top-left and its size.
@@ -172,10 +181,17 @@ int QtShellUi::ChooseSavePath(int title_id, std::string& path) {
 
 
 int QtShellUi::ChooseMidiPath(int title_id, std::string& path) {
-  return ::ChooseMidiPathWindow(w_.main_window, title_id, path);
+  return ChooseMidiPathWindow(w_.main_window, title_id, path) ? CHOOSE_OK : CHOOSE_CANCELLED;
 }
 
-void QtShellUi::StartAudioExport() { StartAudioExportFromWindow(w_.main_window); }
+void QtShellUi::StartAudioExport() {
+  if (RaiseRunningAudioExport()) return;
+  AudioExportSettings settings;
+  EnableBars(false);
+  bool confirmed = AskAudioExportSettings(w_.main_window, ProposeExportPath(song_path, ".wav"), &settings);
+  EnableBars(true);
+  if (confirmed) StartAudioExportRun(w_.main_window, settings);
+}
 
 void QtShellUi::ShowHelpWindow() {
   if (!help_window_) help_window_ = new HelpWindow(w_.main_window);
@@ -184,15 +200,15 @@ void QtShellUi::ShowHelpWindow() {
 
 void QtShellUi::ShowAboutBox() {
   AboutBox box(w_.main_window);
-  RunModalSmallDialog(box);
+  RunModal(box);
 }
 
 void QtShellUi::ShowMemoryUsage() {
   MemoryUsageWindow window(w_.main_window);
-  RunModalSmallDialog(window);
+  RunModal(window);
 }
 
 void QtShellUi::ShowThemesDialog() {
   ThemesWindow window(w_.main_window);
-  RunModalSmallDialog(window);
+  RunModal(window);
 }
