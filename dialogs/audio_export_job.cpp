@@ -12,8 +12,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "base/atomic_file.h"
 #include "base/paths.h"
-#include "files/atomic_file.h"
 #include "files/audio_export.h"
 #include "files/song_writer.h"
 

@@ -9,8 +9,8 @@
 #include <thread>
 #include <vector>
 
+#include "base/atomic_file.h"
 #include "dialogs/audio_export_job.h"
-#include "files/atomic_file.h"
 #include "files/song_writer.h"
 #include "support/cli_path.h"
 #include "support/song_fixture.h"
