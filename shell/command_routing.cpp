@@ -12,11 +12,6 @@
 
 int copy_bar_shown = 1;
 
-bool IsCommandAvailable(int command) {
-  const CommandRow* row = FindCommand(command);
-  return row == nullptr || row->built;
-}
-
 void SetCopyBarShown(int shown) {
   copy_bar_shown = shown;
   TheShellUi().ShowCopyBar(copy_bar_shown != 0);
@@ -24,7 +19,7 @@ void SetCopyBarShown(int shown) {
 
 void OnCommand(int c) {
   const CommandRow* row = FindCommand(c);
-  if (row == nullptr || !row->run || !row->built) return;
+  if (row == nullptr || !row->run) return;
   // The song-changing commands refuse themselves while playing too (EditGuard);
   // this keeps the rest (saving, dialogs, preferences) still as well.
   if (playing && !row->while_playing) return;

@@ -10,9 +10,6 @@ void OnCommand(int command);
 // Commands of the track bar by control id (track buttons, mute boxes, Solo,
 // the group toggles, the loupes).
 void OnTrackBarCommand(int id);
-// False for the commands whose dialogs and operations this program does not
-// have yet: their menu items stay greyed and the routine ignores them.
-bool IsCommandAvailable(int command);
 // The copy toolbar's hint line for a highlighted menu item ("" for none).
 std::string MenuHintText(int command);
 void OnMenuHighlight(int command);

@@ -74,11 +74,6 @@ CommandRow CommandRow::WhilePlaying() const {
   row.while_playing = true;
   return row;
 }
-CommandRow CommandRow::Pending() const {
-  CommandRow row = *this;
-  row.built = false;
-  return row;
-}
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The main window's commands, one row each: where the row stands in the menu
-// bar, its menu text, its shortcut, its hint, what it does, whether it runs
-// while the song plays and whether it is built yet. The menu bar, the
-// shortcut table and the routing all read these rows.
+// bar, its menu text, its shortcut, its hint, what it does and whether it runs
+// while the song plays. The menu bar, the shortcut table and the routing all
+// read these rows.
 #pragma once
 
 #include <atomic>
@@ -34,7 +34,6 @@ struct CommandRow {
   std::optional<ResolutionChange> resolution;
   const std::atomic<int>* checks = nullptr;  // the preference flag the item's check mark shows
   bool while_playing = false;
-  bool built = true;  // false: greyed in the menu and ignored, until its dialog or tool exists
 
   CommandRow Keys(int key, unsigned modifiers, int sends = 0) const;
   CommandRow Hint(int text_id) const;
@@ -44,7 +43,6 @@ struct CommandRow {
   CommandRow Resolution(bool increase, int factor) const;
   CommandRow Checks(const std::atomic<int>& flag) const;
   CommandRow WhilePlaying() const;
-  CommandRow Pending() const;
 };
 
 // Every row, in menu order, the shortcut-only commands last.

@@ -165,7 +165,7 @@ QAction* MainWindow::AddItem(QMenu* menu, const MenuEntry& entry) {
   connect(action, &QAction::hovered, this, [command] { OnMenuHighlight(command); });
   if (entry.inactive) return action;
   action->setCheckable(IsPreferenceItem(command));
-  action->setEnabled(!entry.greyed && IsCommandAvailable(command));
+  action->setEnabled(!entry.greyed);
   connect(action, &QAction::triggered, this, [command] { OnCommand(command); });
   return action;
 }
@@ -181,7 +181,7 @@ void MainWindow::SetMenuItemText(int command, const QString& text) {
 
 void MainWindow::EnableMenuItem(int command, bool enabled) {
   for (QAction* action : actions_.values(command))
-    action->setEnabled(enabled && IsCommandAvailable(command));
+    action->setEnabled(enabled);
 }
 
 void MainWindow::CheckMenuItem(int command, bool checked) {

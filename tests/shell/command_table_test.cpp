@@ -18,11 +18,6 @@ std::set<int> NumbersOf(bool (*wanted)(const CommandRow&)) {
   return numbers;
 }
 
-TEST(CommandTable, WhatIsNotBuiltYet) {
-  const std::set<int> expected = {};  // every command is built
-  EXPECT_EQ(NumbersOf([](const CommandRow& row) { return !row.built; }), expected);
-}
-
 TEST(CommandTable, OnlyTracksMutesTheCopyBarAndZoomRunWhilePlaying) {
   std::set<int> expected = {40104, 40105, CMD_ZOOM_IN, CMD_ZOOM_OUT, 40284, 40285};
   for (int track = 0; track < 16; ++track) {

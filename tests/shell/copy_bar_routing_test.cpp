@@ -115,9 +115,4 @@ TEST_F(CopyBarRouting, EachKeyPressesItsButton) {
   }
 }
 
-TEST_F(CopyBarRouting, TheButtonCommandsAreAvailable) {
-  for (int command : {40148, 40150, 40170, 40173, 40176, 40177, 40179, 40180})
-    EXPECT_TRUE(IsCommandAvailable(command)) << command;
-}
-
 }  // namespace
