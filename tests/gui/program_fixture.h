@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QTimer>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -49,6 +50,13 @@ class ProgramTest : public ::testing::Test {
     setenv("KANTIVA_SETTINGS", ini_.c_str(), 1);
   }
   void TearDown() override {
+    // A quit leaves Qt's loops ended until the main loop runs again, so the
+    // next test's modal dialogs would return at once; one short turn of it
+    // clears that, as a second start of the program would.
+    if (program_ && program_->Ui().MessageLoopEnded()) {
+      QTimer::singleShot(0, [] { QApplication::exit(0); });
+      QApplication::exec();
+    }
     program_.reset();
     unsetenv("KANTIVA_SETTINGS");
     std::filesystem::remove_all(folder_);
