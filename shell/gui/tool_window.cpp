@@ -35,18 +35,26 @@ void ToolWindow::moveEvent(QMoveEvent* event) {
 
 void ToolWindow::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
+  pressed_ = true;
+  drag_offset_ = event->globalPosition().toPoint() - frameGeometry().topLeft();
+}
+
+// The move starts only once the held button moves: a window-system move begun
+// at the press outlives a quick click's release, and the bar then sticks to
+// the pointer and swallows the next click.
+void ToolWindow::mouseMoveEvent(QMouseEvent* event) {
+  if (dragging_) return move(event->globalPosition().toPoint() - drag_offset_);
+  if (!pressed_ || !(event->buttons() & Qt::LeftButton)) return QWidget::mouseMoveEvent(event);
+  pressed_ = false;
   // The window system's own move follows the pointer best and works where a
   // program may not place windows; the manual move is the fallback.
   if (windowHandle() && windowHandle()->startSystemMove()) return;
   dragging_ = true;
-  drag_offset_ = event->globalPosition().toPoint() - frameGeometry().topLeft();
-}
-
-void ToolWindow::mouseMoveEvent(QMouseEvent* event) {
-  if (dragging_) move(event->globalPosition().toPoint() - drag_offset_);
+  move(event->globalPosition().toPoint() - drag_offset_);
 }
 
 void ToolWindow::mouseReleaseEvent(QMouseEvent* event) {
+  pressed_ = false;
   dragging_ = false;
   QWidget::mouseReleaseEvent(event);
 }

@@ -28,6 +28,7 @@ class ToolWindow : public QWidget {
 
  private:
   ToolWindowPosition position_;
-  bool dragging_ = false;
+  bool pressed_ = false;   // the left button went down on the body
+  bool dragging_ = false;  // moving by hand, where the window system cannot
   QPoint drag_offset_;
 };

@@ -89,6 +89,14 @@ TEST_F(CopyBarTest, DraggingTheBodyMovesIt) {
   send(QEvent::MouseMove, at + QPointF(40, 25), Qt::LeftButton);
   send(QEvent::MouseButtonRelease, at + QPointF(40, 25), Qt::NoButton);
   EXPECT_EQ(Copy()->ScreenPosition(), start + QPoint(40, 25));
+
+  // A click on the body, then the pointer going on without a button: the bar
+  // stays where it is.
+  const QPointF moved = Copy()->mapToGlobal(grip);
+  send(QEvent::MouseButtonPress, moved, Qt::LeftButton);
+  send(QEvent::MouseButtonRelease, moved, Qt::NoButton);
+  send(QEvent::MouseMove, moved + QPointF(60, 30), Qt::NoButton);
+  EXPECT_EQ(Copy()->ScreenPosition(), start + QPoint(40, 25));
 }
 
 }  // namespace
