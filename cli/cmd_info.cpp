@@ -47,7 +47,9 @@ void PrintJson(const Song& song, const std::string& magic) {
 
 int RunInfo(const std::vector<std::string>& args) {
   bool json = args.size() == 2 && args[1] == "--json";
-  if (args.empty() || (args.size() == 2 && !json) || args.size() > 2) {
+  // "info --json" has no song: the option is not taken for a file's name.
+  const bool song_missing = args.empty() || args[0] == "--json";
+  if (song_missing || (args.size() == 2 && !json) || args.size() > 2) {
     std::fprintf(stderr, "Usage: kantiva-cli info SONG.kan [--json]\n");
     return 1;
   }

@@ -130,6 +130,8 @@ TEST_F(CliSongCommandsTest, UsageWithoutACommandGoesToStderr) {
   EXPECT_EQ(Run("--help"), 0);
   EXPECT_EQ(out.rfind("Usage: kantiva-cli COMMAND", 0), 0u) << out;
   EXPECT_EQ(err, "");
+  EXPECT_EQ(Run("info --json"), 1);  // the option is not a song's name
+  EXPECT_EQ(err, "Usage: kantiva-cli info SONG.kan [--json]\n");
 }
 
 TEST_F(CliSongCommandsTest, OutputThatCannotBeWrittenFailsTheCommand) {
