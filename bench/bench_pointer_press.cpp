@@ -35,7 +35,7 @@ void SetUpView(int32_t note_width) {
   LoadSkinImages();
   ResetPreferencesToDefaults();  // DrawDouble on: all sixteen tracks are drawn
   NoteWidth = note_width;
-  CreateBackBuffer(1920, 1080);
+  SetBackBufferRoom(1920, 1080);
   LoadViewSettings(VPOS_DEFAULT);
   OnClientResize(1920, 1080);
   SetScrollX(0);

@@ -25,7 +25,7 @@ void SetUpDesk() {
   FillDenseSong(TheSong());
   LoadSkinImages();
   ResetPreferencesToDefaults();
-  CreateBackBuffer(1920, 1080);
+  SetBackBufferRoom(1920, 1080);
   LoadViewSettings(VPOS_DEFAULT);
   OnClientResize(1920, 1080);
   ready = true;

@@ -78,9 +78,9 @@ const Settings& StartupBeforeWindows() {
 }
 
 void StartupAfterMainWindow(int screen_width, int screen_height) {
-  // A saved window larger than the screen gets a picture of its own size.
-  CreateBackBuffer(std::max(screen_width, startup_settings.window_width),
-                   std::max(screen_height, startup_settings.window_height));
+  // A saved window larger than the screen may grow to a picture of its own size.
+  SetBackBufferRoom(std::max(screen_width, startup_settings.window_width),
+                    std::max(screen_height, startup_settings.window_height));
   LoadSkinImages();
   SoundInitInBackground();
   LoadWaveTable();

@@ -13,7 +13,7 @@ extern Settings startup_settings;
 // Before any window: the timer resolution, the catalogue, the document's
 // name, the settings file (window, MIDI export, theme folder).
 const Settings& StartupBeforeWindows();
-// After the main window exists: the back buffer (at least the screen's size)
+// After the main window exists: the back buffer's room (the screen's size)
 // and the skins, sound (the card opens in the background, see
 // CheckSoundDevice), the view's settings. The window layer then creates
 // and places the three bars.

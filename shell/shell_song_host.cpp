@@ -28,6 +28,20 @@ void ShowPlayPosition(int32_t step) {
 
 }  // namespace
 
+void ShellSongHost::ReleaseVoices() {
+  holding_voices_ = false;
+  if (!voices_due_) return;
+  voices_due_ = false;
+  SoundSongHost::VoicesChanged(TheSong());
+}
+
+void ShellSongHost::VoicesChanged(const Song& song) {
+  if (holding_voices_)
+    voices_due_ = true;
+  else
+    SoundSongHost::VoicesChanged(song);
+}
+
 void ShellSongHost::NotesChanged(const Song&) {
   RenderView();
   TheShellUi().RepaintNoteArea();

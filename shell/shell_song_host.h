@@ -7,6 +7,12 @@
 
 class ShellSongHost : public SoundSongHost {
  public:
+  // While held, the voices are not built but noted as due: start-up builds
+  // them once, after the window is up, also for a song the command line opened.
+  void HoldVoices() { holding_voices_ = true; }
+  // Builds the voices now if they came due while held.
+  void ReleaseVoices();
+  void VoicesChanged(const Song& song) override;
   void NotesChanged(const Song& song) override;
   void GridChanged(const Song& song) override;
   void WaitChanged(const Song& song) override;
@@ -21,4 +27,6 @@ class ShellSongHost : public SoundSongHost {
 
  private:
   bool modified_before_edit_ = false;  // what a withdrawn edit puts back
+  bool holding_voices_ = false;
+  bool voices_due_ = false;
 };

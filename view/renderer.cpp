@@ -125,12 +125,30 @@ void DrawLabels() {
 
 }  // namespace
 
-void CreateBackBuffer(int32_t width, int32_t height) { back_buffer.EnsureSize(width, height); }
+namespace {
+
+int32_t room_width = 0;
+int32_t room_height = 0;
+
+void FitBackBuffer() {
+  if (back_buffer.width >= client_width && back_buffer.height >= client_height) return;
+  if (back_buffer.Empty())
+    back_buffer.EnsureSize(client_width, client_height);
+  else
+    back_buffer.EnsureSize(std::max(client_width, room_width), std::max(client_height, room_height));
+}
+
+}  // namespace
+
+void SetBackBufferRoom(int32_t width, int32_t height) {
+  room_width = width;
+  room_height = height;
+}
 
 void RenderView() {
   if (render_busy) return;
   render_busy = true;
-  back_buffer.EnsureSize(client_width, client_height);
+  FitBackBuffer();
   const Song& song = TheSong();
   const int32_t m = StepsPerMeasure();
   const int32_t x0 = StripLeft(m);
@@ -156,7 +174,7 @@ void RefreshView(const PixelRect& rect) {
 }
 
 void RenderSelectionBar() {
-  back_buffer.EnsureSize(client_width, client_height);
+  FitBackBuffer();
   const int32_t x0 = StripLeft(StepsPerMeasure());
   Blit(back_buffer, x0, client_height - 16, band_strip,
        {0, cells::SELECTION_BAR_STRIP_TOP, client_width - x0, cells::SELECTION_BAR_STRIP_TOP + 16});

@@ -15,9 +15,10 @@ extern int32_t pressed_keys[256];  // set while the playable keyboard holds a ke
 extern int32_t show_pan_label;
 extern int32_t show_volume_label;
 
-// The back buffer, at least w x h (the screen size at start-up); it grows
-// later if the window outgrows it.
-void CreateBackBuffer(int32_t width, int32_t height);
+// The back buffer starts at the window's size; once the window outgrows that,
+// it grows to at least w x h (the screen's size) in one step, so that a resize
+// by dragging does not make a new picture at every step.
+void SetBackBufferRoom(int32_t width, int32_t height);
 
 void RenderView();
 // RenderView, then repaint rect of the window.

@@ -1,11 +1,13 @@
 #include "shell/gui/desktop_program.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QScreen>
 
 #include "edit/playing.h"
+#include "kantiva_version.h"
 #include "model/song.h"
 #include "shell/accelerators.h"
 #include "shell/command_routing.h"
@@ -35,6 +37,20 @@ constexpr int SOUND_DEVICE_CHECK_INTERVAL_MS = 5;
 // Before the window is first shown its frame is not known yet; this much room
 // is kept for the title bar a window manager adds.
 constexpr int TITLE_BAR_ALLOWANCE = 32;
+
+}  // namespace
+
+FirstPaintHook::FirstPaintHook(std::function<void()> after) : after_(std::move(after)) {}
+
+bool FirstPaintHook::eventFilter(QObject*, QEvent* event) {
+  if (event->type() == QEvent::Paint && !seen_) {
+    seen_ = true;
+    QTimer::singleShot(0, this, after_);
+  }
+  return false;
+}
+
+namespace {
 
 void KeepOnScreen(QWidget* window) {
   if (window->isMaximized()) return;
@@ -70,6 +86,7 @@ void DesktopProgram::Start(const std::string& command_line) {
   SetViewHost(&view_host_);
   SetMessageSink(message_sink_.get());
   TheSong().SetHost(&song_host_);
+  song_host_.HoldVoices();
   if (settings.window_saved) {
     QRect placed = RestoredGeometry(
         {settings.window_left, settings.window_top, settings.window_width, settings.window_height},
@@ -82,13 +99,17 @@ void DesktopProgram::Start(const std::string& command_line) {
   CreateBars();
   if (!settings.window_saved) LayOutFirstStart();
   StartupAfterBars();
-  ShowWindows();
+  ShowMainWindow();
   StartupAfterShow(command_line);
   connect(&sound_device_check_, &QTimer::timeout, this, [this] {
     if (CheckSoundDevice()) sound_device_check_.stop();
   });
   sound_device_check_.start(SOUND_DEVICE_CHECK_INTERVAL_MS);
   qApp->installEventFilter(this);
+  // Watched on the piano roll itself, after the application's filters, so
+  // the paint is finished and on the screen when the rest of the start-up runs.
+  first_paint_hook_ = std::make_unique<FirstPaintHook>([this] { FinishStart(); });
+  windows_.main_window->Canvas()->installEventFilter(first_paint_hook_.get());
   connect(&playback_display_, &QTimer::timeout, this, [] { ShowPlaybackProgress(); });
   playback_display_.setInterval(PLAYBACK_DISPLAY_INTERVAL_MS);
   ui_->SetPlaybackWatcher([this](bool running) {
@@ -134,17 +155,40 @@ void DesktopProgram::LayOutFirstStart() {
     bars[i]->PlaceAt(places.bars[i].left, places.bars[i].top);
 }
 
-void DesktopProgram::ShowWindows() {
+void DesktopProgram::ShowMainWindow() {
   if (startup_settings.window_state == 1)
     windows_.main_window->showMaximized();
   else
     windows_.main_window->show();
   KeepOnScreen(windows_.main_window);
   windows_.main_window->Canvas()->repaint();
+}
+
+void DesktopProgram::FinishStart() {
+  if (start_finished_) return;
+  start_finished_ = true;
+  song_host_.ReleaseVoices();
   ui_->SetMainWindowShown(true);
   windows_.player_bar->show();
   windows_.track_bar->show();
   windows_.copy_bar->setVisible(copy_bar_shown != 0);
+  // The desktop matches the window to the installed entry and icon; run from
+  // the build folder the icon theme has no such icon and Qt's default stays.
+  QApplication::setWindowIcon(QIcon::fromTheme(KANTIVA_APP_ID));
+}
+
+bool DesktopProgram::IsInput(const QEvent* event) const {
+  switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::ShortcutOverride:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::DragEnter:
+      return true;
+    default:
+      return false;
+  }
 }
 
 int DesktopProgram::Run() { return ui_->MessageLoopEnded() ? 0 : QApplication::exec(); }
@@ -153,6 +197,7 @@ int DesktopProgram::Run() { return ui_->MessageLoopEnded() ? 0 : QApplication::e
 // first, as long as no dialog is open, except the piano roll's piano keys. A press it takes goes no further, so a
 // propagated press never reaches it twice.
 bool DesktopProgram::eventFilter(QObject* watched, QEvent* event) {
+  if (!start_finished_ && IsInput(event)) FinishStart();
   if (event->type() != QEvent::KeyPress || !watched->isWidgetType() ||
       QApplication::activeModalWidget())
     return false;

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QTimer>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -11,6 +12,20 @@
 #include "shell/gui/qt_shell_ui.h"
 #include "shell/shell_song_host.h"
 #include "shell/shell_view_host.h"
+
+// Calls `after` once, in the event loop's turn after the watched widget's
+// first paint.
+class FirstPaintHook : public QObject {
+ public:
+  explicit FirstPaintHook(std::function<void()> after);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  std::function<void()> after_;
+  bool seen_ = false;
+};
 
 class DesktopProgram : public QObject {
   Q_OBJECT
@@ -23,6 +38,8 @@ class DesktopProgram : public QObject {
   int Run();
   // Whether the sound card's opening has settled (opened or failed).
   bool SoundDeviceSettled() const { return !sound_device_check_.isActive(); }
+  // Whether FinishStart has run (the voices built, the bars shown).
+  bool StartFinished() const { return start_finished_; }
   const ProgramWindows& Windows() const { return windows_; }
   QtShellUi& Ui() { return *ui_; }
 
@@ -33,7 +50,13 @@ class DesktopProgram : public QObject {
   void CreateBars();
   // No saved main window: a layout for a first start on the primary screen.
   void LayOutFirstStart();
-  void ShowWindows();
+  void ShowMainWindow();
+  // What the first click or key needs but the first paint does not: the
+  // voices, the bars on the screen, the window icon. Runs once, in the turn
+  // after the main window's first paint or before the first input, whichever
+  // comes first.
+  void FinishStart();
+  bool IsInput(const QEvent* event) const;
 
   ProgramWindows windows_;
   std::unique_ptr<QtShellUi> ui_;
@@ -42,4 +65,6 @@ class DesktopProgram : public QObject {
   ShellViewHost view_host_;
   QTimer playback_display_;
   QTimer sound_device_check_;
+  std::unique_ptr<FirstPaintHook> first_paint_hook_;
+  bool start_finished_ = false;
 };

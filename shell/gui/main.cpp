@@ -1,10 +1,11 @@
 // kantiva: the desktop music editor.
 #include <QApplication>
-#include <QIcon>
+#include <QFontDatabase>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <thread>
 
 #include "kantiva_version.h"
 #include "shell/gui/desktop_program.h"
@@ -54,16 +55,17 @@ int main(int argc, char** argv) {
   // Whole scale factors only, so the piano roll's pixels stay crisp.
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
   QApplication app(argc, argv);
-  // The desktop matches the window to the installed entry and icon; run from
-  // the build folder the icon theme has no such icon and Qt's default stays.
+  // Reading the system's fonts is a good part of the start-up; it runs beside
+  // the making of the windows, and their first text waits for it.
+  std::thread fonts([] { QFontDatabase::families(); });
   QGuiApplication::setDesktopFileName(KANTIVA_APP_ID);
-  QApplication::setWindowIcon(QIcon::fromTheme(KANTIVA_APP_ID));
   ReportFirstPaintIfAsked();
   std::string command_line = CommandLineOf(argc, argv);
   int code = 0;
   {
     DesktopProgram program;
     program.Start(command_line);
+    fonts.join();
     code = program.Run();
   }
   return code;

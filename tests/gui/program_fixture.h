@@ -72,7 +72,10 @@ class ProgramTest : public ::testing::Test {
   void Start(const std::string& command_line = "") {
     program_ = std::make_unique<DesktopProgram>();
     program_->Start(command_line);
-    QApplication::processEvents();
+    // The bars and the voices come in the turn after the first paint.
+    for (int turn = 0; turn < 100 && !program_->StartFinished(); ++turn)
+      QApplication::processEvents(QEventLoop::AllEvents, 10);
+    ASSERT_TRUE(program_->StartFinished());
   }
   void Restart() {
     program_.reset();
