@@ -7,6 +7,7 @@ KANTIVA_PACKAGES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev          # desktop program (Qt 6 Widgets)
   libsdl2-dev           # audio output to the sound card
+  libfontconfig-dev     # font configuration, loaded early at start-up
   libsimpleini-dev      # settings file
   libsndfile1-dev       # audio export (WAV, FLAC, Ogg Vorbis)
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -1,6 +1,8 @@
 // kantiva: the desktop music editor.
 #include <QApplication>
 #include <QFontDatabase>
+#include <QFontInfo>
+#include <fontconfig/fontconfig.h>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -10,6 +12,7 @@
 #include "kantiva_version.h"
 #include "shell/gui/desktop_program.h"
 #include "shell/gui/first_paint_report.h"
+#include "shell/gui/player_bar.h"
 
 namespace {
 
@@ -54,10 +57,16 @@ int main(int argc, char** argv) {
   setenv("SDL_NO_SIGNAL_HANDLERS", "1", 0);
   // Whole scale factors only, so the piano roll's pixels stay crisp.
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+  // Reading the system's fonts is a good part of the start-up. The font
+  // configuration loads beside the making of the application, Qt's list of
+  // fonts beside the making of the windows; their first text waits for it.
+  std::thread fontconfig([] { FcInit(); });
   QApplication app(argc, argv);
-  // Reading the system's fonts is a good part of the start-up; it runs beside
-  // the making of the windows, and their first text waits for it.
-  std::thread fonts([] { QFontDatabase::families(); });
+  std::thread fonts([&fontconfig] {
+    fontconfig.join();
+    QFontDatabase::families();
+    QFontInfo(PlayerBar::PositionFont()).family();
+  });
   QGuiApplication::setDesktopFileName(KANTIVA_APP_ID);
   ReportFirstPaintIfAsked();
   std::string command_line = CommandLineOf(argc, argv);

@@ -31,17 +31,21 @@ QLineEdit* MakePositionField(QWidget* parent) {
   auto* field = new QLineEdit("0", parent);
   field->setReadOnly(true);
   field->setFocusPolicy(Qt::NoFocus);
-  QFont font("Arial Black");
-  font.setPixelSize(18);
-  font.setWeight(QFont::Normal);
-  font.setStyleStrategy(QFont::PreferAntialias);
-  field->setFont(font);
+  field->setFont(PlayerBar::PositionFont());
   field->setFixedWidth(52);
   field->setAlignment(Qt::AlignRight);
   return field;
 }
 
 }  // namespace
+
+QFont PlayerBar::PositionFont() {
+  QFont font("Arial Black");
+  font.setPixelSize(18);
+  font.setWeight(QFont::Normal);
+  font.setStyleStrategy(QFont::PreferAntialias);
+  return font;
+}
 
 PlayerBar::PlayerBar(QWidget* owner) : ToolWindow(owner) {
   setObjectName("player_bar");

@@ -12,6 +12,9 @@ class PlayerBar : public ToolWindow {
   Q_OBJECT
  public:
   explicit PlayerBar(QWidget* owner);
+  // The position fields' font. Where its family is not installed, finding the
+  // nearest takes a while; start-up has it found beside the making of the windows.
+  static QFont PositionFont();
   void SetPosition(const QString& measure, const QString& step);
   void SetPlayerBarImages();
   QPushButton* Button(int id) const { return buttons_.value(id, nullptr); }
