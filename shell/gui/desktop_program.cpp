@@ -38,6 +38,15 @@ constexpr int SOUND_DEVICE_CHECK_INTERVAL_MS = 5;
 // is kept for the title bar a window manager adds.
 constexpr int TITLE_BAR_ALLOWANCE = 32;
 
+void KeepOnScreen(QWidget* window) {
+  if (window->isMaximized()) return;
+  QRect frame = window->frameGeometry();
+  ScreenRect saved = SavedGeometry(QRect(frame.topLeft(), window->size()));
+  QRect placed = RestoredGeometry(saved, FrameMarginsOf(window));
+  if (placed.topLeft() != frame.topLeft()) window->move(placed.topLeft());
+  if (placed.size() != window->size()) window->resize(placed.size());
+}
+
 }  // namespace
 
 FirstPaintHook::FirstPaintHook(std::function<void()> after) : after_(std::move(after)) {}
@@ -49,19 +58,6 @@ bool FirstPaintHook::eventFilter(QObject*, QEvent* event) {
   }
   return false;
 }
-
-namespace {
-
-void KeepOnScreen(QWidget* window) {
-  if (window->isMaximized()) return;
-  QRect frame = window->frameGeometry();
-  ScreenRect saved = SavedGeometry(QRect(frame.topLeft(), window->size()));
-  QRect placed = RestoredGeometry(saved, FrameMarginsOf(window));
-  if (placed.topLeft() != frame.topLeft()) window->move(placed.topLeft());
-  if (placed.size() != window->size()) window->resize(placed.size());
-}
-
-}  // namespace
 
 DesktopProgram::DesktopProgram() { playback_display_.setTimerType(Qt::PreciseTimer); }
 
