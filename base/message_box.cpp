@@ -7,8 +7,8 @@
 namespace {
 
 // Without a window there is nobody to ask, so the message is printed and the
-// answer is the one that changes nothing: OK for a plain notice, otherwise No
-// or Cancel (no overwrite, no discarded changes, no cleared list).
+// answer is the one that changes nothing: OK for a plain notice, otherwise No,
+// Later or Cancel (no overwrite, no discarded changes, no cleared list).
 class StderrSink final : public MessageSink {
  public:
   int Show(const void*, std::string_view text, std::string_view caption, unsigned type) override {
@@ -17,6 +17,7 @@ class StderrSink final : public MessageSink {
     switch (type & 0x0f) {
       case MSG_OK: return MSG_RESULT_OK;
       case MSG_YESNO: return MSG_RESULT_NO;
+      case MSG_RESTOREDISCARDLATER: return MSG_RESULT_LATER;
       default: return MSG_RESULT_CANCEL;
     }
   }
@@ -49,4 +50,10 @@ int ShowMessage(const void* owner, int text_id, int caption_id, unsigned type) {
 int ShowMessageText(const void* owner, std::string_view text, int caption_id, unsigned type) {
   return current_sink->Show(owner, text.substr(0, kMaxTextLength),
                             Clipped(CatalogueText(caption_id), kMaxCaptionLength), type);
+}
+
+int ShowMessageText(const void* owner, std::string_view text, std::string_view caption,
+                    unsigned type) {
+  return current_sink->Show(owner, text.substr(0, kMaxTextLength),
+                            caption.substr(0, kMaxCaptionLength), type);
 }

@@ -10,6 +10,9 @@ constexpr unsigned MSG_OK = 0x00;
 constexpr unsigned MSG_OKCANCEL = 0x01;
 constexpr unsigned MSG_YESNOCANCEL = 0x03;
 constexpr unsigned MSG_YESNO = 0x04;
+// The unsaved-changes question and the offer of a recovery copy.
+constexpr unsigned MSG_SAVEDISCARDCANCEL = 0x08;
+constexpr unsigned MSG_RESTOREDISCARDLATER = 0x09;
 constexpr unsigned MSG_ICONERROR = 0x10;
 constexpr unsigned MSG_ICONQUESTION = 0x20;
 constexpr unsigned MSG_ICONWARNING = 0x30;
@@ -22,6 +25,10 @@ constexpr int MSG_RESULT_OK = 1;
 constexpr int MSG_RESULT_CANCEL = 2;
 constexpr int MSG_RESULT_YES = 6;
 constexpr int MSG_RESULT_NO = 7;
+constexpr int MSG_RESULT_SAVE = 20;
+constexpr int MSG_RESULT_DISCARD = 21;
+constexpr int MSG_RESULT_RESTORE = 22;
+constexpr int MSG_RESULT_LATER = 23;
 
 class MessageSink {
  public:
@@ -38,3 +45,6 @@ int ShowMessage(const void* owner, int text_id, int caption_id, unsigned type = 
 // A text of the program's own making (a file's path, a length, the reason a
 // tool gave) under a catalogue caption.
 int ShowMessageText(const void* owner, std::string_view text, int caption_id, unsigned type = MSG_OK);
+// The same under a caption of our own making too (the recovery questions).
+int ShowMessageText(const void* owner, std::string_view text, std::string_view caption,
+                    unsigned type = MSG_OK);

@@ -77,6 +77,10 @@ std::string SettingsFilePath() {
   return folder + "/kantiva.ini";
 }
 
+std::string RecoveryFolderPath() {
+  return XdgFolder("XDG_STATE_HOME", ".local/state") + "/recovery";
+}
+
 bool MakeFolders(const std::string& path) {
   std::error_code error;
   fs::create_directories(path, error);

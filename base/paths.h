@@ -27,6 +27,9 @@ std::string IniPathForExecutable(const std::string& executable);
 // (a portable folder, the build tree), else in
 // $XDG_CONFIG_HOME/kantiva/kantiva.ini (~/.config by default).
 std::string SettingsFilePath();
+// Where this user's recovery copies and kept versions live:
+// $XDG_STATE_HOME/kantiva/recovery (~/.local/state by default).
+std::string RecoveryFolderPath();
 // Creates a folder and its missing parents; true when it exists afterwards.
 bool MakeFolders(const std::string& path);
 bool IsExistingFolder(const std::string& path);

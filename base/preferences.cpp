@@ -39,6 +39,11 @@ const Preference PREFERENCES[PREFERENCE_COUNT] = {
     {&Metronome, "WINDOW", "Metronome", 0, ANY_LOW, ANY_HIGH, INDICATORS},
     {&SmoothScroll, "WINDOW", "SmoothScroll", 1, ANY_LOW, ANY_HIGH, INDICATORS},
     {&autosave, "INIT_PAN_VOL", "autosave", 0, ANY_LOW, ANY_HIGH, INDICATORS},
+    // How many earlier versions of a song its saves keep (0 = none; the
+    // versions' numbers stop at 99), and whether changes discarded at the
+    // unsaved-changes question stay in their recovery copy for the next start.
+    {nullptr, "RECOVERY", "Versions", 5, 0, 99, NOTHING},
+    {nullptr, "RECOVERY", "KeepDiscarded", 1, 0, 1, NOTHING},
 };
 
 // The flags hold their defaults before main() runs, so code that never reads a

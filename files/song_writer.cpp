@@ -4,6 +4,7 @@
 
 #include "files/song_file_format.h"
 #include "model/song.h"
+#include "model/song_snapshot.h"
 
 namespace {
 
@@ -15,12 +16,6 @@ void PutU16(uint8_t* p, uint16_t value) {
 void PutI32(uint8_t* p, int32_t value) {
   uint32_t bits = static_cast<uint32_t>(value);
   for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(bits >> (8 * i));
-}
-
-uint16_t CountList(const TrackInfo& track) {
-  uint16_t count = 0;
-  for (const Note* note = track.first; note; note = note->next) ++count;
-  return count;
 }
 
 void WriteHeader(uint8_t* data, const SongInfo& info, const uint16_t (&counts)[TRACK_COUNT]) {
@@ -39,15 +34,15 @@ void WriteHeader(uint8_t* data, const SongInfo& info, const uint16_t (&counts)[T
 }
 
 // The five blocks of one track, filled in one walk of its list.
-void WriteTrack(uint8_t* data, const TrackInfo& track, size_t n) {
-  const SongTrackBlocks<uint8_t> blocks(data, n);
-  size_t i = 0;
-  for (const Note* note = track.first; note; note = note->next, ++i) {
-    PutI32(blocks.x + 4 * i, note->x);
-    blocks.key[i] = note->key;
-    blocks.length[i] = note->length;
-    blocks.volume[i] = note->volume;
-    blocks.pan[i] = note->pan;
+void WriteTrack(uint8_t* data, const std::vector<NoteValues>& notes) {
+  const SongTrackBlocks<uint8_t> blocks(data, notes.size());
+  for (size_t i = 0; i < notes.size(); ++i) {
+    const NoteValues& note = notes[i];
+    PutI32(blocks.x + 4 * i, note.x);
+    blocks.key[i] = note.key;
+    blocks.length[i] = note.length;
+    blocks.volume[i] = note.volume;
+    blocks.pan[i] = note.pan;
   }
 }
 
@@ -60,12 +55,14 @@ const char* ChooseSongMagic(const SongInfo& info) {
   return SONG_MAGIC_V2;
 }
 
-std::vector<uint8_t> EncodeSong(const Song& song) {
+std::vector<uint8_t> EncodeSong(const Song& song) { return EncodeSong(TakeSongSnapshot(song)); }
+
+std::vector<uint8_t> EncodeSong(const SongSnapshot& song) {
   const SongInfo& info = song.info;
   uint16_t counts[TRACK_COUNT];
   size_t size = SONG_HEADER_END;
   for (int t = 0; t < TRACK_COUNT; ++t) {
-    counts[t] = CountList(info.tracks[t]);
+    counts[t] = static_cast<uint16_t>(song.tracks[t].size());
     size += SONG_BYTES_PER_RECORD * counts[t];
   }
   std::vector<uint8_t> image(size);
@@ -74,7 +71,7 @@ std::vector<uint8_t> EncodeSong(const Song& song) {
   WriteHeader(image.data(), info, counts);
   size_t offset = SONG_HEADER_END;
   for (int t = 0; t < TRACK_COUNT; ++t) {
-    WriteTrack(image.data() + offset, info.tracks[t], counts[t]);
+    WriteTrack(image.data() + offset, song.tracks[t]);
     offset += SONG_BYTES_PER_RECORD * counts[t];
   }
   return image;

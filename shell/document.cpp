@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "files/midi_options.h"
+#include "files/song_reader.h"
 #include "model/song.h"
 #include "model/undo.h"
 #include "base/catalogue.h"
@@ -13,6 +14,7 @@
 #include "shell/player.h"
 #include "base/preferences.h"
 #include "shell/recent_files.h"
+#include "shell/recovery.h"
 #include "shell/shell_ui.h"
 #include "sound/sequencer.h"
 #include "view/renderer.h"
@@ -45,6 +47,7 @@ void RenderAndRepaint() {
 // next Save asks for a name instead of writing the empty song over the file
 // that could not be read; the name stays only as Save As's proposal.
 void ReplaceSongFromPath() {
+  RecoveryBeforeReplace();
   ClearUndoHistory();
   TheSong().Reset();
   song_untitled = !TheSong().Load(song_path.c_str());
@@ -63,10 +66,12 @@ void LoadSequence() {
 
 // A failed save (reported by the song file code) leaves the mark set.
 bool SaveToSongPath() {
+  RecoveryBeforeSave(song_path);
   if (!TheSong().Save(song_path.c_str())) return false;
   RecordSave();
   song_untitled = false;
   UpdateTitle(false);
+  RecoverySongSaved();
   return true;
 }
 
@@ -91,8 +96,14 @@ void UpdateTitle(bool is_modified) {
 }
 
 bool ConfirmUnsaved(int text_id, int caption_id) {
-  if (!QuitMessage || !modified) return true;
-  return ShowMessage(nullptr, text_id, caption_id, MSG_OKCANCEL | MSG_ICONWARNING) != MSG_RESULT_CANCEL;
+  if (!modified) return true;
+  int answer = QuitMessage ? ShowMessage(nullptr, text_id, caption_id,
+                                         MSG_SAVEDISCARDCANCEL | MSG_ICONWARNING)
+                           : MSG_RESULT_DISCARD;
+  if (answer == MSG_RESULT_SAVE) return SaveCommand();
+  if (answer != MSG_RESULT_DISCARD) return false;
+  RecoveryChangesDiscarded();
+  return true;
 }
 
 void EnableBars(bool enable) { TheShellUi().EnableBars(enable); }
@@ -110,6 +121,7 @@ void ResetDocumentState() {
 
 void NewCommand() {
   if (!ConfirmUnsaved(32, 38)) return;
+  RecoveryBeforeReplace();
   ClearUndoHistory();
   song_path = CatalogueText(77);
   TheSong().Reset();
@@ -141,25 +153,21 @@ void OpenRecentCommand(int slot) {
   LoadSequence();
 }
 
-void SaveCommand() {
-  if (song_untitled) {
-    SaveAsCommand();
-    return;
-  }
-  SaveToSongPath();
-}
+bool SaveCommand() { return song_untitled ? SaveAsCommand() : SaveToSongPath(); }
 
-void SaveAsCommand() {
+bool SaveAsCommand() {
   std::string chosen = song_path;
   int result = TheShellUi().ChooseSavePath(62, chosen);
-  if (result == CHOOSE_CANCELLED) return;
+  if (result == CHOOSE_CANCELLED) return false;
   if (result == CHOOSE_EXISTS &&
       ShowMessage(nullptr, 34, 29, MSG_YESNO | MSG_ICONWARNING) == MSG_RESULT_NO)
-    return;
+    return false;
   // The document keeps its old name when the new file cannot be written.
   std::string previous = song_path;
   song_path = chosen;
-  if (!SaveToSongPath()) song_path = previous;
+  if (SaveToSongPath()) return true;
+  song_path = previous;
+  return false;
 }
 
 void DropFileCommand(const std::string& path) {
@@ -204,5 +212,22 @@ bool OpenCommandLineSong(const std::string& command_line) {
   ClearCopyBarStatus();
   ClearSelection();
   RenderView();
+  return true;
+}
+
+bool OpenRecoveredSong(std::span<const uint8_t> image, const std::string& original_path) {
+  ClearUndoHistory();
+  TheSong().Reset();
+  if (!LoadSongImage(TheSong(), image)) return false;
+  song_path = original_path.empty() ? std::string(CatalogueText(77)) : original_path;
+  song_untitled = original_path.empty();
+  // No state of the history is the file's: undoing never clears the mark.
+  TheSong().saved_index = -1;
+  UpdateTitle(true);
+  ShowSongWait();
+  ClearCopyBarStatus();
+  ClearSelection();
+  RenderAndRepaint();
+  ResetMidiPrograms();
   return true;
 }

@@ -2,6 +2,8 @@
 // window title, and the commands that replace, load or save the song.
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <string>
 
 extern std::string song_path;
@@ -16,7 +18,9 @@ std::string TitleText(const std::string& path, bool is_modified);
 // Stores the modified state and retitles the main window; an untitled song
 // is "Untitled" whatever name it keeps for Save As.
 void UpdateTitle(bool is_modified);
-// Whether to go on: asks only when QuitMessage is on and the song is modified.
+// Whether to go on: asks only when QuitMessage is on and the song is modified,
+// with Save, Discard and Cancel. Save runs Save (or Save As for an untitled
+// song) and goes on only when that saved.
 bool ConfirmUnsaved(int text_id, int caption_id);
 
 // Disables (false) or enables the player bar, the track bar and the copy
@@ -27,8 +31,9 @@ void ResetDocumentState();
 void NewCommand();
 void OpenCommand();
 void OpenRecentCommand(int slot);
-void SaveCommand();
-void SaveAsCommand();
+// True when the song was written.
+bool SaveCommand();
+bool SaveAsCommand();
 // A file dropped on the main window (the caller refuses drops while playing).
 void DropFileCommand(const std::string& path);
 // The song named on the command line; `command_line` is the whole line. The
@@ -37,6 +42,10 @@ void DropFileCommand(const std::string& path);
 bool OpenCommandLineSong(const std::string& command_line);
 // The path the command line names after its quote rule ("" when none).
 std::string CommandLineSongPath(const std::string& command_line);
+
+// A recovery copy's image opened as a modified song that belongs at
+// original_path ("" = untitled); false when the image is refused.
+bool OpenRecoveredSong(std::span<const uint8_t> image, const std::string& original_path);
 
 // The track bar's Wait field from the song, and its track field.
 void ShowSongWait();

@@ -15,6 +15,7 @@
 #include "shell/preference_setters.h"
 #include "base/preferences.h"
 #include "shell/recent_files.h"
+#include "shell/recovery.h"
 #include "shell/shell_ui.h"
 #include "sound/sequencer.h"
 #include "sound/sound_device.h"
@@ -103,6 +104,9 @@ void StartupAfterShow(const std::string& command_line) {
   TheShellUi().EnableMenuItem(CMD_REDO, false);
   ShowSongWait();
   OpenCommandLineSong(command_line);
+  StartRecovery(RecoveryFolderPath(), startup_settings.Preference("Versions"),
+                startup_settings.Preference("KeepDiscarded") != 0);
+  OfferLeftoverCopies();
   TimerStop();
 }
 
@@ -129,6 +133,7 @@ void SaveSettings() {
 
 bool QuitSequence() {
   if (!ConfirmUnsaved(31, 37)) return false;
+  EndRecovery();
   SaveSettings();
   TimerStop();
   playing = false;
@@ -138,6 +143,7 @@ bool QuitSequence() {
 
 void ShutdownReleases() {
   TimerStop();
+  EndRecovery();
   SoundShutdown();
   ReleaseRenderResources();
 }

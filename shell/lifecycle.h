@@ -22,7 +22,8 @@ void StartupAfterMainWindow(int screen_width, int screen_height);
 // files, the preferences (autosave among them) and the first render.
 void StartupAfterBars();
 // After the main window is shown: title, history, track bar fields, the
-// command-line song, and the end of the start-up timer resolution.
+// command-line song, the recovery copies (this program's lock, the offer of
+// copies left over), and the end of the start-up timer resolution.
 void StartupAfterShow(const std::string& command_line);
 
 // Hands the mixer to the sound card once it is open; when none opened, says
@@ -32,8 +33,9 @@ bool CheckSoundDevice();
 
 // Writes the whole settings file.
 void SaveSettings();
-// Close box and Quit: asks about unsaved changes, writes the settings, stops
-// the timer and ends the message loop. False when the user cancelled.
+// Close box and Quit: asks about unsaved changes, settles the recovery copy,
+// writes the settings, stops the timer and ends the message loop. False when
+// the user cancelled.
 bool QuitSequence();
 // After the message loop: releases what the audio thread and the view hold,
 // each once, the timer first.

@@ -137,6 +137,7 @@ void WriteOthers(CSimpleIniA& ini, const Settings& s) {
   midi.Text("Author", s.midi_author);
   midi.Text("Title", s.midi_title);
   WritePreferences(ini, s, "INIT_PAN_VOL");
+  WritePreferences(ini, s, "RECOVERY");
   SectionWriter recent(ini, "Recent");
   for (int i = 0; i < RECENT_FILE_COUNT; ++i) recent.Text(RecentFileKey(i).c_str(), s.recent_files[i]);
   SectionWriter(ini, "WINDOW").Int("VPOS", s.vpos);

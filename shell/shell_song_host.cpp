@@ -8,6 +8,7 @@
 #include "shell/command_ids.h"
 #include "shell/document.h"
 #include "shell/recent_files.h"
+#include "shell/recovery.h"
 #include "shell/shell_ui.h"
 #include "sound/sequencer.h"
 #include "view/geometry.h"
@@ -74,6 +75,7 @@ void ShellSongHost::TimeBaseChanged(const Song& song) {
 void ShellSongHost::EditRecorded(const Song&) {
   modified_before_edit_ = modified;
   UpdateTitle(true);
+  RecoverySongChanged();
 }
 
 void ShellSongHost::EditWithdrawn(const Song&) { UpdateTitle(modified_before_edit_); }
@@ -91,6 +93,7 @@ void ShellSongHost::SongRestored(const Song& song) {
   UndoStateChanged(song);
   UpdateTitle(!song.AtSavedState());
   WaitChanged(song);
+  RecoverySongChanged();
 }
 
 // The song is the program's one song, which the host may change: the loaded

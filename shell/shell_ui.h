@@ -46,6 +46,9 @@ class ShellUi {
   // only while it runs.
   virtual void PlaybackRunning(bool running) { (void)running; }
   virtual void EndMessageLoop() {}
+  // Calls RecoveryTimerFired once after this many milliseconds; a new request
+  // replaces the one waiting.
+  virtual void StartRecoveryTimer(int delay_ms) { (void)delay_ms; }
   // The main window's normal rectangle and maximized state and the three bars'
   // positions, for the settings written at quit.
   virtual void FillWindowSettings(Settings& settings) { (void)settings; }

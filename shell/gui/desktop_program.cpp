@@ -22,6 +22,7 @@
 #include "shell/lifecycle.h"
 #include "base/message_box.h"
 #include "shell/player.h"
+#include "shell/recovery.h"
 #include "shell/shell_ui.h"
 #include "view/view_host.h"
 
@@ -59,12 +60,16 @@ bool FirstPaintHook::eventFilter(QObject*, QEvent* event) {
   return false;
 }
 
-DesktopProgram::DesktopProgram() { playback_display_.setTimerType(Qt::PreciseTimer); }
+DesktopProgram::DesktopProgram() {
+  playback_display_.setTimerType(Qt::PreciseTimer);
+  recovery_timer_.setSingleShot(true);
+}
 
 DesktopProgram::~DesktopProgram() {
   qApp->removeEventFilter(this);
   playback_display_.stop();
   sound_device_check_.stop();
+  recovery_timer_.stop();
   ShutdownReleases();
   TheSong().SetHost(nullptr);
   SetViewHost(nullptr);
@@ -83,6 +88,8 @@ void DesktopProgram::Start(const std::string& command_line) {
   SetMessageSink(message_sink_.get());
   TheSong().SetHost(&song_host_);
   song_host_.HoldVoices();
+  connect(&recovery_timer_, &QTimer::timeout, this, [] { RecoveryTimerFired(); });
+  ui_->SetRecoveryTimer([this](int delay_ms) { recovery_timer_.start(delay_ms); });
   if (settings.window_saved) {
     QRect placed = RestoredGeometry(
         {settings.window_left, settings.window_top, settings.window_width, settings.window_height},

@@ -67,4 +67,5 @@ class DesktopProgram : public QObject {
   QTimer sound_device_check_;
   std::unique_ptr<FirstPaintHook> first_paint_hook_;
   bool start_finished_ = false;
+  QTimer recovery_timer_;
 };

@@ -19,9 +19,12 @@ QMessageBox::Icon IconOf(unsigned type) {
   }
 }
 
+// A standard button, or one of our own with its text and role.
 struct ButtonChoice {
   QMessageBox::StandardButton button;
   int result;
+  const char* text = nullptr;
+  QMessageBox::ButtonRole role = QMessageBox::InvalidRole;
 };
 
 std::vector<ButtonChoice> ButtonsOf(unsigned type) {
@@ -33,6 +36,14 @@ std::vector<ButtonChoice> ButtonsOf(unsigned type) {
               {QMessageBox::No, MSG_RESULT_NO},
               {QMessageBox::Cancel, MSG_RESULT_CANCEL}};
     case MSG_YESNO: return {{QMessageBox::Yes, MSG_RESULT_YES}, {QMessageBox::No, MSG_RESULT_NO}};
+    case MSG_SAVEDISCARDCANCEL:
+      return {{QMessageBox::Save, MSG_RESULT_SAVE},
+              {QMessageBox::Discard, MSG_RESULT_DISCARD},
+              {QMessageBox::Cancel, MSG_RESULT_CANCEL}};
+    case MSG_RESTOREDISCARDLATER:
+      return {{QMessageBox::NoButton, MSG_RESULT_RESTORE, "Restore", QMessageBox::AcceptRole},
+              {QMessageBox::NoButton, MSG_RESULT_DISCARD, "Discard", QMessageBox::DestructiveRole},
+              {QMessageBox::NoButton, MSG_RESULT_LATER, "Later", QMessageBox::RejectRole}};
     default: return {{QMessageBox::Ok, MSG_RESULT_OK}};
   }
 }
@@ -48,13 +59,19 @@ int MessageBoxSink::Show(const void* owner, std::string_view text, std::string_v
   QMessageBox box(IconOf(type), QString::fromLatin1(caption.data(), caption.size()),
                   QString::fromLatin1(text.data(), text.size()), QMessageBox::NoButton, parent);
   const std::vector<ButtonChoice> choices = ButtonsOf(type);
-  for (const ButtonChoice& choice : choices) box.addButton(choice.button);
-  size_t default_index = (type & MSG_DEFBUTTON2) && choices.size() > 1 ? 1 : 0;
-  box.setDefaultButton(choices[default_index].button);
-  box.setEscapeButton(choices.back().button);
-  QMessageBox::StandardButton pressed = static_cast<QMessageBox::StandardButton>(box.exec());
+  std::vector<QAbstractButton*> buttons;
   for (const ButtonChoice& choice : choices) {
-    if (choice.button == pressed) return choice.result;
+    if (choice.text)
+      buttons.push_back(box.addButton(QString::fromLatin1(choice.text), choice.role));
+    else
+      buttons.push_back(box.addButton(choice.button));
+  }
+  size_t default_index = (type & MSG_DEFBUTTON2) && choices.size() > 1 ? 1 : 0;
+  box.setDefaultButton(static_cast<QPushButton*>(buttons[default_index]));
+  box.setEscapeButton(buttons.back());
+  box.exec();
+  for (size_t i = 0; i < choices.size(); ++i) {
+    if (box.clickedButton() == buttons[i]) return choices[i].result;
   }
   // Closed without a button: the way out of the box.
   return choices.back().result;

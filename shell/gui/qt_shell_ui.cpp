@@ -212,3 +212,7 @@ void QtShellUi::ShowThemesDialog() {
   ThemesWindow window(w_.main_window);
   RunModal(window);
 }
+
+void QtShellUi::StartRecoveryTimer(int delay_ms) {
+  if (recovery_timer_) recovery_timer_(delay_ms);
+}

@@ -39,6 +39,9 @@ class QtShellUi : public ShellUi {
   // Told when playback starts and stops.
   void SetPlaybackWatcher(std::function<void(bool)> watcher) { playback_watcher_ = std::move(watcher); }
   void EndMessageLoop() override;
+  void StartRecoveryTimer(int delay_ms) override;
+  // Starts the one-shot timer that calls RecoveryTimerFired.
+  void SetRecoveryTimer(std::function<void(int)> start) { recovery_timer_ = std::move(start); }
   void FillWindowSettings(Settings& settings) override;
   void SetMenuItemText(int command, const std::string& text) override;
   void EnableMenuItem(int command, bool enabled) override;
@@ -75,4 +78,5 @@ class QtShellUi : public ShellUi {
   bool loop_ended_ = false;
   HelpWindow* help_window_ = nullptr;  // owned by the main window
   std::function<void(bool)> playback_watcher_;
+  std::function<void(int)> recovery_timer_;
 };

@@ -253,7 +253,7 @@ TEST_F(ProgramTest, ASongDroppedOnAChangedSongAsksFirstThenLoads) {
   ASSERT_TRUE(TheSong().Save(path.c_str()));
   TheSong().Reset();
   RecordEdit();
-  AnswerEveryBox ok(MSG_RESULT_OK);
+  AnswerEveryBox ok(MSG_RESULT_DISCARD);
   QMimeData data;
   data.setUrls({QUrl::fromLocalFile(QString::fromStdString(path))});
   QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);

@@ -48,6 +48,7 @@ class ProgramTest : public ::testing::Test {
     folder_ = mkdtemp(pattern);
     ini_ = folder_ + "/kantiva.ini";
     setenv("KANTIVA_SETTINGS", ini_.c_str(), 1);
+    setenv("XDG_STATE_HOME", folder_.c_str(), 1);  // the recovery folder
   }
   void TearDown() override {
     // A quit leaves Qt's loops ended until the main loop runs again, so the
@@ -59,6 +60,7 @@ class ProgramTest : public ::testing::Test {
     }
     program_.reset();
     unsetenv("KANTIVA_SETTINGS");
+    unsetenv("XDG_STATE_HOME");
     std::filesystem::remove_all(folder_);
   }
 

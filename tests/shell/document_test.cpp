@@ -51,7 +51,7 @@ TEST_F(Document, NewTitleIsUntitledWithTheSuffix) {
 }
 
 TEST_F(Document, ConfirmAsksOnlyForAModifiedSongWithTheQuestionOn) {
-  ScriptedMessages messages({MSG_RESULT_CANCEL, MSG_RESULT_OK});
+  ScriptedMessages messages({MSG_RESULT_CANCEL, MSG_RESULT_DISCARD});
   EXPECT_TRUE(ConfirmUnsaved(31, 37));  // not modified: no question
   EXPECT_TRUE(messages.shown.empty());
   UpdateTitle(true);
@@ -59,7 +59,7 @@ TEST_F(Document, ConfirmAsksOnlyForAModifiedSongWithTheQuestionOn) {
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(messages.shown[0].text, CatalogueText(31));
   EXPECT_EQ(messages.shown[0].caption, "Unsaved Changes");
-  EXPECT_EQ(messages.shown[0].type, MSG_OKCANCEL | MSG_ICONWARNING);
+  EXPECT_EQ(messages.shown[0].type, MSG_SAVEDISCARDCANCEL | MSG_ICONWARNING);
   EXPECT_TRUE(ConfirmUnsaved(31, 37));
   QuitMessage = 0;
   EXPECT_TRUE(ConfirmUnsaved(31, 37));
@@ -81,7 +81,7 @@ TEST_F(Document, NewCancelledKeepsTheSong) {
 TEST_F(Document, NewConfirmedResetsSongTitleAndFields) {
   RecordEdit();
   TheSong().info.wait = 99;
-  ScriptedMessages messages({MSG_RESULT_OK});
+  ScriptedMessages messages({MSG_RESULT_DISCARD});
   NewCommand();
   EXPECT_EQ(TheSong().info.wait, 128);
   EXPECT_EQ(ui.title, "Untitled - Kantiva 3");

@@ -78,7 +78,8 @@ class RecordingUi : public ShellUi {
   ShellUi* previous_;
 };
 
-// Answers every message box with the next scripted button and records it.
+// Answers every message box with the next scripted button and records it;
+// past the script, the answer that goes on (OK, or Discard for unsaved changes).
 class ScriptedMessages : public MessageSink {
  public:
   struct Shown {
@@ -93,7 +94,7 @@ class ScriptedMessages : public MessageSink {
   int Show(const void*, std::string_view text, std::string_view caption, unsigned type) override {
     shown.push_back({std::string(text), std::string(caption), type});
     if (next_ < answers_.size()) return answers_[next_++];
-    return MSG_RESULT_OK;
+    return (type & 0x0f) == MSG_SAVEDISCARDCANCEL ? MSG_RESULT_DISCARD : MSG_RESULT_OK;
   }
   std::vector<Shown> shown;
 

@@ -1,0 +1,83 @@
+// kantiva-cli recover --list | recover N -o OUT.kan: the recovery copies of
+// unsaved songs, found and extracted without the desktop program.
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "base/paths.h"
+#include "cli/command.h"
+#include "files/atomic_file.h"
+#include "files/recovery_store.h"
+
+namespace {
+
+constexpr char USAGE[] = "Usage: kantiva-cli recover --list | recover N -o OUT.kan\n";
+
+std::string LocalTime(std::time_t time) {
+  char text[32] = {};
+  std::tm local{};
+  localtime_r(&time, &local);
+  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+  return text;
+}
+
+const char* StateOf(const RecoveryStore& store, const RecoveryCopy& copy) {
+  if (copy.missing) return "missing";
+  if (copy.damaged) return "damaged";
+  return store.IsOwnerRunning(copy.owner) ? "in use" : "left over";
+}
+
+int List(const RecoveryStore& store) {
+  const std::vector<RecoveryCopy> copies = store.List();
+  std::printf("recovery folder: %s\n", store.Folder().c_str());
+  if (copies.empty()) std::printf("no recovery copies\n");
+  for (size_t i = 0; i < copies.size(); ++i) {
+    const RecoveryCopy& copy = copies[i];
+    std::printf("%zu  %s  %-9s  %s\n   copy: %s\n", i + 1, LocalTime(copy.written).c_str(),
+                StateOf(store, copy), copy.song_path.empty() ? "(untitled)" : copy.song_path.c_str(),
+                copy.copy_path.c_str());
+  }
+  return std::fflush(stdout) == 0 ? 0 : 1;
+}
+
+int Extract(const RecoveryStore& store, const std::string& number, const std::string& out) {
+  const std::vector<RecoveryCopy> copies = store.List();
+  char* end = nullptr;
+  long n = std::strtol(number.c_str(), &end, 10);
+  if (number.empty() || *end != '\0' || n < 1 || n > static_cast<long>(copies.size())) {
+    std::fprintf(stderr, "kantiva-cli recover: no recovery copy %s (see recover --list)\n",
+                 number.c_str());
+    return 1;
+  }
+  const RecoveryCopy& copy = copies[n - 1];
+  if (copy.missing || copy.damaged) {
+    std::fprintf(stderr, "kantiva-cli recover: copy %ld is %s\n", n, copy.missing ? "missing" : "damaged");
+    return 1;
+  }
+  std::ifstream in(copy.copy_path, std::ios::binary);
+  std::vector<uint8_t> image{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  if (!WriteFileAtomically(out.c_str(), image)) {
+    std::fprintf(stderr, "kantiva-cli recover: could not write %s\n", out.c_str());
+    return 1;
+  }
+  return 0;
+}
+
+int RunRecover(const std::vector<std::string>& args) {
+  RecoveryStore store(RecoveryFolderPath());
+  if (args.size() == 1 && args[0] == "--list") return List(store);
+  if (args.size() == 3 && args[1] == "-o") return Extract(store, args[0], args[2]);
+  std::fprintf(stderr, "%s", USAGE);
+  return 1;
+}
+
+const bool registered = RegisterCliCommand(
+    {"recover", "--list | N -o OUT.kan",
+     "List the recovery copies of unsaved songs, newest first, or write copy N to OUT.kan.",
+     RunRecover});
+
+}  // namespace

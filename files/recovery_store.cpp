@@ -1,0 +1,194 @@
+#include "files/recovery_store.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "base/paths.h"
+#include "files/atomic_file.h"
+#include "files/song_reader.h"
+#include "model/song.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr char INFO_SUFFIX[] = ".info";
+constexpr char LOCK_SUFFIX[] = ".lock";
+constexpr char SET_ASIDE_SUFFIX[] = ".damaged";
+
+bool WriteText(const std::string& path, const std::string& text) {
+  const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
+  return WriteFileAtomically(path.c_str(), std::span<const uint8_t>(bytes, text.size()));
+}
+
+std::string ReadText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::vector<uint8_t> ReadBytes(const std::string& path) {
+  std::string text = ReadText(path);
+  return std::vector<uint8_t>(text.begin(), text.end());
+}
+
+// "key=value" lines.
+std::string Field(const std::string& text, const std::string& key) {
+  std::istringstream lines(text);
+  std::string line;
+  while (std::getline(lines, line)) {
+    if (line.compare(0, key.size() + 1, key + "=") == 0) return line.substr(key.size() + 1);
+  }
+  return "";
+}
+
+std::string InfoText(const std::string& copy_name, long owner, const std::string& song_path) {
+  return "copy=" + copy_name + "\nowner=" + std::to_string(owner) + "\nsong=" + song_path + "\n";
+}
+
+bool EndsWith(const std::string& text, const std::string& tail) {
+  return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+std::vector<std::string> Tokens(const std::string& folder) {
+  std::vector<std::string> tokens;
+  std::error_code error;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+    std::string name = entry.path().filename().string();
+    if (EndsWith(name, INFO_SUFFIX)) tokens.push_back(name.substr(0, name.size() - 5));
+  }
+  return tokens;
+}
+
+std::time_t ModificationTime(const std::string& path) {
+  struct stat info;
+  return stat(path.c_str(), &info) == 0 ? info.st_mtime : 0;
+}
+
+bool IsWholeSong(const std::string& path) {
+  std::vector<uint8_t> image = ReadBytes(path);
+  return !image.empty() && CheckSongImage(image, NOTES_PER_TRACK) != 0;
+}
+
+}  // namespace
+
+std::string RecoveryCopyName(const std::string& token, const std::string& song_path) {
+  std::string name = song_path.empty() ? std::string("Untitled.kan") : FileNamePart(song_path);
+  return token + "." + name;
+}
+
+std::string RecoveryStore::InfoPath(const std::string& token) const {
+  return folder_ + "/" + token + INFO_SUFFIX;
+}
+
+std::string RecoveryStore::LockPath(long pid) const {
+  return folder_ + "/" + std::to_string(pid) + LOCK_SUFFIX;
+}
+
+bool RecoveryStore::Lock() {
+  return MakeFolders(folder_) &&
+         WriteText(LockPath(getpid()), FormatProcessIdentity(ThisProcess()) + "\n");
+}
+
+void RecoveryStore::Unlock() { unlink(LockPath(getpid()).c_str()); }
+
+bool RecoveryStore::IsOwnerRunning(long pid) const {
+  if (pid <= 0) return false;
+  ProcessIdentity who = ParseProcessIdentity(ReadText(LockPath(pid)));
+  return who.pid == pid && IsProcessRunning(who);
+}
+
+bool RecoveryStore::ReadCopy(const std::string& token, RecoveryCopy& copy) const {
+  std::string info = ReadText(InfoPath(token));
+  std::string name = Field(info, "copy");
+  if (name.empty() || name.find('/') != std::string::npos) return false;
+  copy.token = token;
+  copy.copy_path = folder_ + "/" + name;
+  copy.song_path = Field(info, "song");
+  copy.owner = std::atol(Field(info, "owner").c_str());
+  copy.written = ModificationTime(copy.copy_path);
+  copy.missing = access(copy.copy_path.c_str(), F_OK) != 0;
+  copy.damaged = !copy.missing && !IsWholeSong(copy.copy_path);
+  return true;
+}
+
+std::vector<RecoveryCopy> RecoveryStore::List() const {
+  std::vector<RecoveryCopy> copies;
+  for (const std::string& token : Tokens(folder_)) {
+    RecoveryCopy copy;
+    if (ReadCopy(token, copy)) copies.push_back(copy);
+  }
+  std::sort(copies.begin(), copies.end(), [](const RecoveryCopy& a, const RecoveryCopy& b) {
+    return a.written != b.written ? a.written > b.written : a.token < b.token;
+  });
+  return copies;
+}
+
+std::vector<RecoveryCopy> RecoveryStore::LeftOver() const {
+  std::vector<RecoveryCopy> left;
+  for (const RecoveryCopy& copy : List()) {
+    if (!IsOwnerRunning(copy.owner)) left.push_back(copy);
+  }
+  std::reverse(left.begin(), left.end());
+  return left;
+}
+
+std::string RecoveryStore::NewToken() const {
+  std::vector<std::string> used = Tokens(folder_);
+  const std::string prefix = std::to_string(getpid()) + "-";
+  for (int n = 1;; ++n) {
+    std::string token = prefix + std::to_string(n);
+    if (std::find(used.begin(), used.end(), token) == used.end()) return token;
+  }
+}
+
+// The record names the new file before it exists, so no copy is ever without
+// a record. A crash in between leaves a record of a missing file (nothing to
+// offer) and, after a rename, the older copy, which held a state just saved.
+bool RecoveryStore::Write(const std::string& token, const std::string& song_path,
+                          std::span<const uint8_t> image) {
+  if (!MakeFolders(folder_)) return false;
+  RecoveryCopy previous;
+  bool had_copy = ReadCopy(token, previous);
+  const std::string name = RecoveryCopyName(token, song_path);
+  const std::string copy_path = folder_ + "/" + name;
+  if (!had_copy || previous.copy_path != copy_path || previous.song_path != song_path) {
+    if (!WriteText(InfoPath(token), InfoText(name, getpid(), song_path))) return false;
+  }
+  if (!WriteFileAtomically(copy_path.c_str(), image)) return false;
+  if (had_copy && previous.copy_path != copy_path) unlink(previous.copy_path.c_str());
+  return true;
+}
+
+bool RecoveryStore::SetOwner(const std::string& token, long owner) {
+  RecoveryCopy copy;
+  if (!ReadCopy(token, copy)) return false;
+  return WriteText(InfoPath(token), InfoText(FileNamePart(copy.copy_path), owner, copy.song_path));
+}
+
+void RecoveryStore::Remove(const std::string& token) {
+  RecoveryCopy copy;
+  if (ReadCopy(token, copy)) unlink(copy.copy_path.c_str());
+  unlink(InfoPath(token).c_str());
+}
+
+void RecoveryStore::SetAside(const std::string& token) {
+  std::string info = InfoPath(token);
+  rename(info.c_str(), (info + SET_ASIDE_SUFFIX).c_str());
+}
+
+void RecoveryStore::RemoveStaleLocks() {
+  std::error_code error;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder_, error)) {
+    std::string name = entry.path().filename().string();
+    if (!EndsWith(name, LOCK_SUFFIX)) continue;
+    long pid = std::atol(name.c_str());
+    if (pid > 0 && !IsOwnerRunning(pid)) unlink(entry.path().c_str());
+  }
+}

@@ -1,0 +1,70 @@
+// The recovery folder: the copies of unsaved songs and the locks of the
+// programs that write them.
+//
+// Each copy has a token ("<pid>-<n>", unique in the folder) and two files: the
+// song, "<token>.<song's file name>", byte for byte what a save would write,
+// and its record "<token>.info" with the song's own path and the owner's
+// process id (0 once nobody owns it). A running program holds "<pid>.lock" with
+// its identity; a copy whose owner holds no lock of a running process is left
+// over and may be offered, one owned by a running program never is.
+#pragma once
+
+#include <cstdint>
+#include <ctime>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "files/process_identity.h"
+
+struct RecoveryCopy {
+  std::string token;
+  std::string copy_path;  // the song file of the copy
+  std::string song_path;  // where the song belongs, "" for an untitled song
+  long owner = 0;
+  std::time_t written = 0;  // when the copy was last written
+  bool missing = false;     // the record names no file (a first write never finished)
+  bool damaged = false;     // a file that is not a whole song file
+};
+
+class RecoveryStore {
+ public:
+  explicit RecoveryStore(std::string folder) : folder_(std::move(folder)) {}
+  const std::string& Folder() const { return folder_; }
+
+  // This process's lock; false when the folder cannot take it.
+  bool Lock();
+  void Unlock();
+  // Whether the program with this id that wrote a lock here still runs.
+  bool IsOwnerRunning(long pid) const;
+
+  // Every copy, newest first.
+  std::vector<RecoveryCopy> List() const;
+  // The copies nobody running owns, oldest first: what start-up offers.
+  std::vector<RecoveryCopy> LeftOver() const;
+
+  // A token no copy in the folder uses, for this process.
+  std::string NewToken() const;
+  // Writes the copy of `token` for the song at song_path ("" = untitled) as
+  // this process's. Only the atomic writer writes: a refused write leaves the
+  // previous copy whole. A renamed song's older copy goes once the new is in.
+  bool Write(const std::string& token, const std::string& song_path,
+             std::span<const uint8_t> image);
+  bool SetOwner(const std::string& token, long owner);
+  // Removes the copy and its record.
+  void Remove(const std::string& token);
+  // A damaged copy's record is renamed aside so it is noted only once.
+  void SetAside(const std::string& token);
+  // Removes the locks of programs that no longer run.
+  void RemoveStaleLocks();
+
+  std::string InfoPath(const std::string& token) const;
+  std::string LockPath(long pid) const;
+
+ private:
+  bool ReadCopy(const std::string& token, RecoveryCopy& copy) const;
+  std::string folder_;
+};
+
+// The file name a copy of this song gets ("Untitled.kan" for none).
+std::string RecoveryCopyName(const std::string& token, const std::string& song_path);

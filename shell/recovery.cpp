@@ -1,0 +1,149 @@
+#include "shell/recovery.h"
+
+#include <unistd.h>
+
+#include <memory>
+
+#include "base/message_box.h"
+#include "files/recovery_store.h"
+#include "files/recovery_writer.h"
+#include "files/song_versions.h"
+#include "files/song_writer.h"
+#include "model/song.h"
+#include "model/song_snapshot.h"
+#include "shell/document.h"
+#include "shell/recovery_schedule.h"
+#include "shell/shell_ui.h"
+
+namespace {
+
+using Ms = std::chrono::milliseconds;
+
+struct RecoveryState {
+  explicit RecoveryState(const std::string& folder) : store(folder), writer(store) {}
+  RecoveryStore store;
+  RecoveryWriter writer;
+  RecoverySchedule schedule;
+  std::string token;
+  int versions = 0;
+  bool keep_discarded = true;
+  bool discarded = false;
+  bool failure_reported = false;
+};
+
+std::unique_ptr<RecoveryState> state;
+
+Ms RealClock() {
+  return std::chrono::duration_cast<Ms>(std::chrono::steady_clock::now().time_since_epoch());
+}
+
+Ms (*clock_now)() = RealClock;
+
+void SubmitCopy() {
+  state->writer.Submit({state->token, song_untitled ? std::string() : song_path,
+                        TakeSongSnapshot(TheSong())});
+  state->schedule.Taken();
+}
+
+// Once per run of failures: a full disk must not interrupt every pause.
+void ReportFailedCopies() {
+  if (state->writer.FailuresInARow() == 0) {
+    state->failure_reported = false;
+    return;
+  }
+  if (state->failure_reported) return;
+  state->failure_reported = true;
+  ShowMessageText(nullptr,
+                  "The recovery copy of this song could not be written to " +
+                      state->store.Folder() +
+                      " (the disk may be full). Save the song to keep your changes.",
+                  "Recovery Copy", MSG_OK | MSG_ICONWARNING);
+}
+
+// The copy of the song being closed: kept for the next start-up, without an
+// owner, or removed.
+void CloseCopy() {
+  const bool keep = state->discarded ? state->keep_discarded : modified;
+  if (keep) {
+    SubmitCopy();
+    state->writer.Flush();
+    state->store.SetOwner(state->token, 0);
+    state->token = state->store.NewToken();
+  } else {
+    state->writer.Flush();
+    state->store.Remove(state->token);
+  }
+  state->discarded = false;
+  state->schedule.Taken();
+}
+
+}  // namespace
+
+void StartRecovery(const std::string& folder, int versions, bool keep_discarded) {
+  state = std::make_unique<RecoveryState>(folder);
+  state->store.Lock();
+  state->token = state->store.NewToken();
+  state->versions = versions;
+  state->keep_discarded = keep_discarded;
+}
+
+bool RecoveryRunning() { return state != nullptr; }
+
+void EndRecovery() {
+  if (!state) return;
+  CloseCopy();
+  state->store.Unlock();
+  state.reset();
+}
+
+RecoveryStore& TheRecoveryStore() { return state->store; }
+
+void RecoverySongChanged() {
+  if (!state) return;
+  const Ms now = clock_now();
+  state->schedule.Changed(now);
+  TheShellUi().StartRecoveryTimer(static_cast<int>(state->schedule.DueIn(now).count()));
+}
+
+void RecoveryTimerFired() {
+  if (!state || !state->schedule.Pending()) return;
+  const Ms left = state->schedule.DueIn(clock_now());
+  if (left > Ms{0}) {
+    TheShellUi().StartRecoveryTimer(static_cast<int>(left.count()));
+    return;
+  }
+  ReportFailedCopies();
+  SubmitCopy();
+}
+
+void RecoveryBeforeSave(const std::string& path) {
+  if (!state || state->versions <= 0) return;
+  KeepSongVersion(state->store.Folder() + "/versions", path, state->versions, EncodeSong(TheSong()));
+}
+
+void RecoverySongSaved() {
+  if (!state) return;
+  state->discarded = false;
+  SubmitCopy();
+}
+
+void RecoveryChangesDiscarded() {
+  if (state) state->discarded = true;
+}
+
+void RecoveryBeforeReplace() {
+  if (state) CloseCopy();
+}
+
+void AdoptRecoveryCopy(const std::string& token) {
+  if (!state) return;
+  state->store.Remove(state->token);
+  state->token = token;
+  state->store.SetOwner(token, getpid());
+}
+
+void FlushRecovery() {
+  if (state) state->writer.Flush();
+}
+
+void SetRecoveryClock(Ms (*now)()) { clock_now = now ? now : RealClock; }

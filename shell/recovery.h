@@ -1,0 +1,42 @@
+// The safety net of the document: the recovery copy of the song while it
+// differs from its file, written in the background after a short quiet time
+// and at every save, and the versions a save keeps. Until StartRecovery every
+// call here does nothing.
+#pragma once
+
+#include <chrono>
+#include <string>
+
+class RecoveryStore;
+
+// Start-up, after the command-line song: takes this program's lock in folder.
+void StartRecovery(const std::string& folder, int versions, bool keep_discarded);
+bool RecoveryRunning();
+// Quit and shutdown: the copy goes, unless it holds changes that were
+// discarded (and the settings keep those) or were never asked about; then it
+// stays for the next start-up to offer. The lock goes. Runs once.
+void EndRecovery();
+RecoveryStore& TheRecoveryStore();
+
+// The song changed (an edit, undo or redo): the copy is due after a quiet time.
+void RecoverySongChanged();
+// The shell's timer (ShellUi::StartRecoveryTimer) went off.
+void RecoveryTimerFired();
+// A save is about to replace the file at path: the version is kept.
+void RecoveryBeforeSave(const std::string& path);
+// A save succeeded: the copy follows at once.
+void RecoverySongSaved();
+// The unsaved-changes question let a modified song go without saving it.
+void RecoveryChangesDiscarded();
+// The song is about to be replaced by another (New, Open, a drop, a restore).
+void RecoveryBeforeReplace();
+// Start-up: a restored copy becomes this program's own.
+void AdoptRecoveryCopy(const std::string& token);
+// Waits until the copy asked for is on disk (tests, scripts).
+void FlushRecovery();
+// The clock the schedule reads; tests install a fake one (null: the real one).
+void SetRecoveryClock(std::chrono::milliseconds (*now)());
+
+// Start-up: the copies left by programs that no longer run, offered one after
+// the other (Restore, Discard, Later) until one is restored.
+void OfferLeftoverCopies();

@@ -1,0 +1,83 @@
+// The start-up question about recovery copies that no running program owns.
+#include <ctime>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "base/message_box.h"
+#include "base/paths.h"
+#include "files/recovery_store.h"
+#include "shell/document.h"
+#include "shell/recovery.h"
+
+namespace {
+
+constexpr char CAPTION[] = "Recover Unsaved Changes";
+
+std::vector<uint8_t> FileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::string LocalTime(std::time_t time) {
+  char text[32] = {};
+  std::tm local{};
+  localtime_r(&time, &local);
+  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+  return text;
+}
+
+std::string SongName(const RecoveryCopy& copy) {
+  return copy.song_path.empty() ? std::string("a new untitled song")
+                                : "\"" + FileNamePart(copy.song_path) + "\" (" + copy.song_path + ")";
+}
+
+std::string OfferText(const RecoveryCopy& copy) {
+  return "Unsaved changes to " + SongName(copy) + " were kept in a recovery copy at " +
+         LocalTime(copy.written) +
+         ".\n\nRestore opens them as a changed song; Save then writes where the song belongs. "
+         "Discard deletes the copy. Later keeps it and asks again at the next start.";
+}
+
+std::string DamagedText(const RecoveryCopy& copy) {
+  return "The recovery copy " + copy.copy_path + " of " + SongName(copy) +
+         " is damaged and cannot be restored. It is left in its folder and not offered again.";
+}
+
+// A copy that holds what its file holds has nothing to recover.
+bool SameAsItsFile(const RecoveryCopy& copy) {
+  if (copy.song_path.empty()) return false;
+  std::vector<uint8_t> saved = FileBytes(copy.song_path);
+  return !saved.empty() && saved == FileBytes(copy.copy_path);
+}
+
+bool Restore(const RecoveryCopy& copy) {
+  RecoveryBeforeReplace();
+  if (!OpenRecoveredSong(FileBytes(copy.copy_path), copy.song_path)) return false;
+  AdoptRecoveryCopy(copy.token);
+  return true;
+}
+
+}  // namespace
+
+void OfferLeftoverCopies() {
+  if (!RecoveryRunning()) return;
+  RecoveryStore& store = TheRecoveryStore();
+  for (const RecoveryCopy& copy : store.LeftOver()) {
+    if (copy.missing || SameAsItsFile(copy)) {
+      store.Remove(copy.token);
+      continue;
+    }
+    if (copy.damaged) {
+      ShowMessageText(nullptr, DamagedText(copy), CAPTION, MSG_OK | MSG_ICONWARNING);
+      store.SetAside(copy.token);
+      continue;
+    }
+    int answer = ShowMessageText(nullptr, OfferText(copy), CAPTION,
+                                 MSG_RESTOREDISCARDLATER | MSG_ICONQUESTION);
+    if (answer == MSG_RESULT_RESTORE && Restore(copy)) break;
+    if (answer == MSG_RESULT_DISCARD) store.Remove(copy.token);
+  }
+  store.RemoveStaleLocks();
+}
