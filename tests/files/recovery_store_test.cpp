@@ -1,0 +1,124 @@
+#include "files/recovery_store.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "files/process_identity.h"
+#include "files/song_writer.h"
+#include "scratch_folder.h"
+#include "support/song_fixture.h"
+
+namespace {
+
+// The id of a process that has ended (and been reaped).
+long DeadPid() {
+  pid_t child = fork();
+  if (child == 0) _exit(0);
+  waitpid(child, nullptr, 0);
+  return child;
+}
+
+std::vector<uint8_t> SongImage(uint16_t wait) {
+  auto song = MakeResetSong();
+  song->info.wait = wait;
+  PlaceRecord(*song, 0, {0, 4, 40});
+  return EncodeSong(*song);
+}
+
+void WriteText(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
+
+class Store : public ::testing::Test {
+ protected:
+  ScratchFolder scratch;
+  RecoveryStore store{scratch.File("recovery")};
+};
+
+TEST_F(Store, ALockCountsOnlyForTheProcessThatWroteIt) {
+  ASSERT_TRUE(store.Lock());
+  const long dead = DeadPid();
+  const long parent = getppid();
+  ProcessIdentity reused = RunningProcess(parent);  // the number, but another start
+  reused.start_ticks += 1;
+  ProcessIdentity parent_elsewhere = RunningProcess(parent);
+  parent_elsewhere.boot_id = "another-boot";
+  struct Case {
+    const char* what;
+    long pid;
+    std::string lock;  // "" = no lock file written
+    bool running;
+  } cases[] = {
+      {"this program", getpid(), "", true},
+      {"a process that ended", dead, FormatProcessIdentity({dead, 1, ThisProcess().boot_id}), false},
+      {"a reused process id", parent, FormatProcessIdentity(reused), false},
+      {"a process of an earlier boot", parent, FormatProcessIdentity(parent_elsewhere), false},
+      {"a running process", parent, FormatProcessIdentity(RunningProcess(parent)), true},
+      {"a damaged lock", parent, "garbage", false},
+      {"no lock", dead + 1000000, "", false},
+      {"nobody", 0, "", false},
+  };
+  for (const Case& c : cases) {
+    if (!c.lock.empty()) WriteText(store.LockPath(c.pid), c.lock + "\n");
+    EXPECT_EQ(store.IsOwnerRunning(c.pid), c.running) << c.what;
+  }
+  store.Unlock();
+  EXPECT_FALSE(store.IsOwnerRunning(getpid()));
+}
+
+TEST_F(Store, OnlyCopiesNobodyRunningOwnsAreLeftOver) {
+  ASSERT_TRUE(store.Lock());
+  const std::string mine = store.NewToken();
+  ASSERT_TRUE(store.Write(mine, "/songs/mine.kan", SongImage(100)));
+  const std::string crashed = "99999999-1";
+  ASSERT_TRUE(store.Write(crashed, "/songs/lost.kan", SongImage(101)));
+  ASSERT_TRUE(store.SetOwner(crashed, DeadPid()));
+  const std::string discarded = "99999999-2";
+  ASSERT_TRUE(store.Write(discarded, "", SongImage(102)));
+  ASSERT_TRUE(store.SetOwner(discarded, 0));
+
+  std::vector<RecoveryCopy> left = store.LeftOver();
+  ASSERT_EQ(left.size(), 2u);
+  for (const RecoveryCopy& copy : left) EXPECT_NE(copy.token, mine);
+  EXPECT_EQ(store.List().size(), 3u);
+  // A second program starting now sees the same: this one still runs.
+  RecoveryStore other(store.Folder());
+  EXPECT_EQ(other.LeftOver().size(), 2u);
+  store.Unlock();
+  EXPECT_EQ(other.LeftOver().size(), 3u);
+}
+
+TEST_F(Store, ACopyIsNamedAfterItsSongAndFollowsARename) {
+  const std::string token = store.NewToken();
+  ASSERT_TRUE(store.Write(token, "", SongImage(100)));
+  EXPECT_EQ(store.List().at(0).copy_path, store.Folder() + "/" + token + ".Untitled.kan");
+  ASSERT_TRUE(store.Write(token, "/songs/Tune.kan", SongImage(101)));
+  std::vector<RecoveryCopy> copies = store.List();
+  ASSERT_EQ(copies.size(), 1u);
+  EXPECT_EQ(copies[0].copy_path, store.Folder() + "/" + token + ".Tune.kan");
+  EXPECT_EQ(copies[0].song_path, "/songs/Tune.kan");
+  EXPECT_EQ(ReadFileBytes(copies[0].copy_path), SongImage(101));
+  EXPECT_FALSE(std::filesystem::exists(store.Folder() + "/" + token + ".Untitled.kan"));
+  EXPECT_NE(store.NewToken(), token);
+  store.Remove(token);
+  EXPECT_TRUE(store.List().empty());
+}
+
+TEST_F(Store, ATornOrMissingCopyIsNeverWhole) {
+  const std::string torn = store.NewToken();
+  ASSERT_TRUE(store.Write(torn, "/songs/a.kan", SongImage(100)));
+  std::vector<uint8_t> image = SongImage(100);
+  image.resize(image.size() - 3);
+  WriteFileBytes(store.List().at(0).copy_path, image);
+  const std::string never_written = store.NewToken();
+  WriteText(store.InfoPath(never_written), "copy=" + never_written + ".b.kan\nowner=0\nsong=/songs/b.kan\n");
+  for (const RecoveryCopy& copy : store.List()) {
+    if (copy.token == torn) EXPECT_TRUE(copy.damaged && !copy.missing);
+    if (copy.token == never_written) EXPECT_TRUE(copy.missing && !copy.damaged);
+  }
+  store.SetAside(torn);
+  EXPECT_EQ(store.List().size(), 1u);
+}
+
+}  // namespace
