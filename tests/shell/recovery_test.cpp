@@ -1,0 +1,202 @@
+// The document's recovery copy through the shell: schedule, save, the
+// unsaved-changes question, the next start-up's offer.
+#include "shell/recovery.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "base/catalogue.h"
+#include "base/preferences.h"
+#include "files/recovery_store.h"
+#include "files/song_versions.h"
+#include "files/song_writer.h"
+#include "model/song.h"
+#include "model/undo.h"
+#include "shell/document.h"
+#include "shell/lifecycle.h"
+#include "shell/shell_song_host.h"
+#include "shell_test_support.h"
+
+namespace {
+
+std::chrono::milliseconds fake_now{0};
+std::chrono::milliseconds FakeClock() { return fake_now; }
+
+class TimerUi : public RecordingUi {
+ public:
+  void StartRecoveryTimer(int delay_ms) override { timer_ms = delay_ms; }
+  int timer_ms = -1;
+};
+
+class Recovery : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    TheSong().SetHost(&host);
+    LoadStringCatalogue();
+    QuitMessage = 1;
+    TheSong().Reset();
+    TheSong().ClearHistory();
+    ResetDocumentState();
+    UpdateTitle(false);
+    SetRecoveryClock(FakeClock);
+    Start();
+  }
+  void TearDown() override {
+    EndRecovery();
+    SetRecoveryClock(nullptr);
+    TheSong().SetHost(nullptr);
+  }
+  void Start(int versions = 5, bool keep_discarded = true) {
+    StartRecovery(folder.File("recovery"), versions, keep_discarded);
+  }
+  // A program that ended and one that starts: the document starts afresh.
+  void Restart(int versions = 5, bool keep_discarded = true) {
+    EndRecovery();
+    TheSong().Reset();
+    ResetDocumentState();
+    UpdateTitle(false);
+    Start(versions, keep_discarded);
+  }
+  void Edit(uint16_t wait) {
+    RecordEdit();
+    TheSong().info.wait = wait;
+  }
+  // Lets the timer run out and the copy reach the disk.
+  void CopyNow() {
+    fake_now += std::chrono::milliseconds(ui.timer_ms);
+    RecoveryTimerFired();
+    FlushRecovery();
+  }
+  std::vector<RecoveryCopy> Copies() { return RecoveryStore(folder.File("recovery")).List(); }
+  std::vector<uint8_t> CopyBytes(const RecoveryCopy& copy) {
+    std::ifstream in(copy.copy_path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+
+  TimerUi ui;
+  ShellSongHost host;
+  TempFolder folder;
+};
+
+TEST_F(Recovery, AnEditIsCopiedAfterTheQuietTimeAndACleanQuitRemovesIt) {
+  Edit(77);
+  EXPECT_EQ(ui.timer_ms, 3000);
+  fake_now += std::chrono::milliseconds(1000);
+  RecoveryTimerFired();  // early: waits on
+  EXPECT_EQ(ui.timer_ms, 2000);
+  FlushRecovery();
+  EXPECT_TRUE(Copies().empty());
+  CopyNow();
+  ASSERT_EQ(Copies().size(), 1u);
+  EXPECT_EQ(CopyBytes(Copies()[0]), EncodeSong(TheSong()));
+  EXPECT_EQ(Copies()[0].song_path, "");
+  ScriptedMessages answers({MSG_RESULT_CANCEL});
+  EXPECT_FALSE(QuitSequence());
+  EXPECT_EQ(Copies().size(), 1u);
+  song_untitled = false;
+  song_path = folder.File("a.kan");
+  EXPECT_TRUE(SaveCommand());
+  EXPECT_TRUE(QuitSequence());
+  EXPECT_TRUE(Copies().empty());
+}
+
+TEST_F(Recovery, DiscardKeepsTheCopyForTheNextStartWhichRestoresIt) {
+  song_untitled = false;
+  song_path = folder.File("tune.kan");
+  Edit(91);
+  ScriptedMessages answers({MSG_RESULT_DISCARD, MSG_RESULT_RESTORE});
+  ASSERT_TRUE(QuitSequence());  // no timer ran: the copy is written at the discard
+  ASSERT_EQ(Copies().size(), 1u);
+  EXPECT_EQ(Copies()[0].owner, 0);
+  Restart();
+  OfferLeftoverCopies();
+  ASSERT_EQ(answers.shown.size(), 2u);
+  EXPECT_NE(answers.shown[1].text.find("\"tune.kan\""), std::string::npos) << answers.shown[1].text;
+  EXPECT_EQ(answers.shown[1].type, MSG_RESTOREDISCARDLATER | MSG_ICONQUESTION);
+  EXPECT_EQ(TheSong().info.wait, 91);
+  EXPECT_EQ(song_path, folder.File("tune.kan"));
+  EXPECT_FALSE(song_untitled);
+  EXPECT_EQ(ui.title, "tune.kan* - Kantiva 3");
+  ASSERT_EQ(Copies().size(), 1u);
+  EXPECT_EQ(Copies()[0].owner, getpid());  // ours now: not offered to another program
+}
+
+TEST_F(Recovery, TheAnswersToTheOfferAndWhatIsNeverOffered) {
+  struct Case {
+    const char* what;
+    int answer;
+    size_t copies_after;
+  } cases[] = {{"Later keeps it", MSG_RESULT_LATER, 1}, {"Discard deletes it", MSG_RESULT_DISCARD, 0}};
+  for (const Case& c : cases) {
+    Edit(50);
+    CopyNow();
+    ScriptedMessages answers({c.answer});
+    Restart();  // a program that ended without a word, as after a crash
+    OfferLeftoverCopies();
+    EXPECT_EQ(answers.shown.size(), 1u) << c.what;
+    EXPECT_EQ(Copies().size(), c.copies_after) << c.what;
+    EXPECT_EQ(TheSong().info.wait, 128) << c.what;
+    for (const RecoveryCopy& copy : Copies()) RecoveryStore(folder.File("recovery")).Remove(copy.token);
+  }
+  // A copy equal to its saved file goes without a question; a damaged one is
+  // noted once.
+  song_untitled = false;
+  song_path = folder.File("same.kan");
+  Edit(60);
+  ASSERT_TRUE(SaveCommand());
+  FlushRecovery();
+  ASSERT_EQ(Copies().size(), 1u);
+  Restart();
+  ScriptedMessages none;
+  OfferLeftoverCopies();
+  EXPECT_TRUE(none.shown.empty());
+  EXPECT_TRUE(Copies().empty());
+  Edit(61);
+  EndRecovery();  // the copy is kept, then torn
+  { std::ofstream(Copies()[0].copy_path, std::ios::trunc) << "Kan-02"; }
+  Restart();
+  OfferLeftoverCopies();
+  OfferLeftoverCopies();
+  EXPECT_EQ(none.shown.size(), 1u);
+  EXPECT_NE(none.shown[0].text.find("damaged"), std::string::npos);
+}
+
+TEST_F(Recovery, SaveInTheQuestionSavesOrCancelsAndDiscardCanDrop) {
+  Edit(70);
+  ScriptedMessages answers({MSG_RESULT_SAVE, MSG_RESULT_SAVE});
+  EXPECT_FALSE(QuitSequence());  // untitled: Save As, and the chooser is cancelled
+  EXPECT_EQ(ui.chooser_titles, std::vector<int>{62});
+  ui.save_choice = folder.File("named.kan");
+  EXPECT_TRUE(QuitSequence());
+  EXPECT_TRUE(ui.loop_ended);
+  EXPECT_TRUE(std::filesystem::exists(folder.File("named.kan")));
+  EXPECT_TRUE(Copies().empty());
+  Restart(5, false);
+  Edit(71);
+  CopyNow();
+  ScriptedMessages discard({MSG_RESULT_DISCARD});
+  NewCommand();
+  EXPECT_TRUE(Copies().empty());  // discarded changes are not kept with KeepDiscarded=0
+}
+
+TEST_F(Recovery, EachSaveKeepsTheFileItReplaces) {
+  song_untitled = false;
+  song_path = folder.File("tune.kan");
+  const std::string versions = folder.File("recovery") + "/versions";
+  for (uint16_t wait = 100; wait < 107; ++wait) {
+    Edit(wait);
+    ASSERT_TRUE(SaveCommand());
+  }
+  Song& song = TheSong();
+  song.Reset();
+  ASSERT_TRUE(song.Load(SongVersionPath(versions, song_path, 1).c_str()));
+  EXPECT_EQ(song.info.wait, 105);
+  ASSERT_TRUE(song.Load(SongVersionPath(versions, song_path, 5).c_str()));
+  EXPECT_EQ(song.info.wait, 101);
+  EXPECT_FALSE(std::filesystem::exists(SongVersionPath(versions, song_path, 6)));
+}
+
+}  // namespace
