@@ -92,6 +92,9 @@ std::string RecoveryStore::LockPath(long pid) const {
 }
 
 bool RecoveryStore::Lock() {
+  for (const RecoveryCopy& copy : List()) {
+    if (copy.owner == getpid()) SetOwner(copy.token, 0);
+  }
   return MakeFolders(folder_) &&
          WriteText(LockPath(getpid()), FormatProcessIdentity(ThisProcess()) + "\n");
 }
@@ -170,6 +173,18 @@ bool RecoveryStore::SetOwner(const std::string& token, long owner) {
   RecoveryCopy copy;
   if (!ReadCopy(token, copy)) return false;
   return WriteText(InfoPath(token), InfoText(FileNamePart(copy.copy_path), owner, copy.song_path));
+}
+
+// The new record is written first and the old one removed last: removing a
+// file succeeds for one program only, and the loser drops its own record.
+bool RecoveryStore::Take(const std::string& token, const std::string& new_token) {
+  RecoveryCopy copy;
+  if (!ReadCopy(token, copy)) return false;
+  const std::string name = FileNamePart(copy.copy_path);
+  if (!WriteText(InfoPath(new_token), InfoText(name, getpid(), copy.song_path))) return false;
+  if (unlink(InfoPath(token).c_str()) == 0) return true;
+  unlink(InfoPath(new_token).c_str());
+  return false;
 }
 
 void RecoveryStore::Remove(const std::string& token) {

@@ -32,7 +32,9 @@ class RecoveryStore {
   explicit RecoveryStore(std::string folder) : folder_(std::move(folder)) {}
   const std::string& Folder() const { return folder_; }
 
-  // This process's lock; false when the folder cannot take it.
+  // This process's lock; false when the folder cannot take it. Copies that
+  // name this process as their owner were left by an earlier process with the
+  // same id (after a restart ids come round again): they lose their owner.
   bool Lock();
   void Unlock();
   // Whether the program with this id that wrote a lock here still runs.
@@ -51,6 +53,10 @@ class RecoveryStore {
   bool Write(const std::string& token, const std::string& song_path,
              std::span<const uint8_t> image);
   bool SetOwner(const std::string& token, long owner);
+  // The copy of `token` becomes this process's copy `new_token`, unless
+  // another program took it first: then false, and nothing of it changed.
+  // Two programs offered the same left-over copy at once never both get it.
+  bool Take(const std::string& token, const std::string& new_token);
   // Removes the copy and its record.
   void Remove(const std::string& token);
   // A damaged copy's record is renamed aside so it is noted only once.

@@ -216,6 +216,8 @@ bool OpenCommandLineSong(const std::string& command_line) {
 }
 
 bool OpenRecoveredSong(std::span<const uint8_t> image, const std::string& original_path) {
+  // Checked before anything is replaced: the song on screen stays when refused.
+  if (CheckSongImage(image, NOTES_PER_TRACK) == 0) return false;
   ClearUndoHistory();
   TheSong().Reset();
   if (!LoadSongImage(TheSong(), image)) return false;

@@ -2,7 +2,9 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "base/message_box.h"
 #include "files/recovery_store.h"
@@ -135,11 +137,23 @@ void RecoveryBeforeReplace() {
   if (state) CloseCopy();
 }
 
-void AdoptRecoveryCopy(const std::string& token) {
-  if (!state) return;
+bool TakeRecoveryCopy(const std::string& token, std::string& copy_path) {
+  if (!state) return false;
+  state->writer.Flush();
   state->store.Remove(state->token);
-  state->token = token;
-  state->store.SetOwner(token, getpid());
+  if (!state->store.Take(token, state->token)) return false;
+  std::vector<RecoveryCopy> copies = state->store.List();
+  auto taken = std::find_if(copies.begin(), copies.end(),
+                            [](const RecoveryCopy& copy) { return copy.token == state->token; });
+  if (taken == copies.end()) return false;
+  copy_path = taken->copy_path;
+  return true;
+}
+
+void ReleaseRecoveryCopy() {
+  if (!state) return;
+  state->store.SetOwner(state->token, 0);
+  state->token = state->store.NewToken();
 }
 
 void FlushRecovery() {

@@ -30,8 +30,11 @@ void RecoverySongSaved();
 void RecoveryChangesDiscarded();
 // The song is about to be replaced by another (New, Open, a drop, a restore).
 void RecoveryBeforeReplace();
-// Start-up: a restored copy becomes this program's own.
-void AdoptRecoveryCopy(const std::string& token);
+// Start-up, before a restore: the left-over copy becomes this program's own;
+// false when another program took it first. Its path afterwards: copy_path.
+bool TakeRecoveryCopy(const std::string& token, std::string& copy_path);
+// A taken copy whose song could not be opened goes back to the left-over ones.
+void ReleaseRecoveryCopy();
 // Waits until the copy asked for is on disk (tests, scripts).
 void FlushRecovery();
 // The clock the schedule reads; tests install a fake one (null: the real one).

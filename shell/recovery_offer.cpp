@@ -52,11 +52,19 @@ bool SameAsItsFile(const RecoveryCopy& copy) {
   return !saved.empty() && saved == FileBytes(copy.copy_path);
 }
 
+// Taken first, so another program offered the same copy cannot restore it too.
 bool Restore(const RecoveryCopy& copy) {
   RecoveryBeforeReplace();
-  if (!OpenRecoveredSong(FileBytes(copy.copy_path), copy.song_path)) return false;
-  AdoptRecoveryCopy(copy.token);
-  return true;
+  std::string copy_path;
+  if (!TakeRecoveryCopy(copy.token, copy_path)) return false;
+  if (OpenRecoveredSong(FileBytes(copy_path), copy.song_path)) return true;
+  ReleaseRecoveryCopy();
+  return false;
+}
+
+void Discard(RecoveryStore& store, const RecoveryCopy& copy) {
+  const std::string taken = store.NewToken();
+  if (store.Take(copy.token, taken)) store.Remove(taken);
 }
 
 }  // namespace
@@ -66,7 +74,7 @@ void OfferLeftoverCopies() {
   RecoveryStore& store = TheRecoveryStore();
   for (const RecoveryCopy& copy : store.LeftOver()) {
     if (copy.missing || SameAsItsFile(copy)) {
-      store.Remove(copy.token);
+      Discard(store, copy);
       continue;
     }
     if (copy.damaged) {
@@ -77,7 +85,7 @@ void OfferLeftoverCopies() {
     int answer = ShowMessageText(nullptr, OfferText(copy), CAPTION,
                                  MSG_RESTOREDISCARDLATER | MSG_ICONQUESTION);
     if (answer == MSG_RESULT_RESTORE && Restore(copy)) break;
-    if (answer == MSG_RESULT_DISCARD) store.Remove(copy.token);
+    if (answer == MSG_RESULT_DISCARD) Discard(store, copy);
   }
   store.RemoveStaleLocks();
 }

@@ -89,6 +89,38 @@ TEST_F(Store, OnlyCopiesNobodyRunningOwnsAreLeftOver) {
   EXPECT_EQ(other.LeftOver().size(), 3u);
 }
 
+TEST_F(Store, TwoProgramsOfferedTheSameCopyNeverBothTakeIt) {
+  ASSERT_TRUE(store.Lock());
+  const std::string crashed = "99999999-1";
+  ASSERT_TRUE(store.Write(crashed, "/songs/lost.kan", SongImage(101)));
+  ASSERT_TRUE(store.SetOwner(crashed, DeadPid()));
+  const std::string copy_path = store.List().at(0).copy_path;
+
+  EXPECT_TRUE(store.Take(crashed, "1-1"));
+  EXPECT_FALSE(store.Take(crashed, "2-1"));  // the second asks too late
+  std::vector<RecoveryCopy> copies = store.List();
+  ASSERT_EQ(copies.size(), 1u);
+  EXPECT_EQ(copies[0].token, "1-1");
+  EXPECT_EQ(copies[0].owner, getpid());
+  EXPECT_EQ(copies[0].copy_path, copy_path);
+  EXPECT_EQ(copies[0].song_path, "/songs/lost.kan");
+  EXPECT_TRUE(store.LeftOver().empty());
+  // Writing the taken copy renames it after its new token.
+  ASSERT_TRUE(store.Write("1-1", "/songs/lost.kan", SongImage(102)));
+  EXPECT_FALSE(std::filesystem::exists(copy_path));
+  EXPECT_EQ(ReadFileBytes(store.List().at(0).copy_path), SongImage(102));
+}
+
+TEST_F(Store, ACopyLeftByAnEarlierProcessWithThisIdIsLeftOver) {
+  const std::string earlier = std::to_string(getpid()) + "-1";
+  ASSERT_TRUE(store.Write(earlier, "/songs/before-restart.kan", SongImage(100)));
+  ASSERT_EQ(store.List().at(0).owner, getpid());
+  ASSERT_TRUE(store.Lock());
+  ASSERT_EQ(store.LeftOver().size(), 1u);
+  EXPECT_EQ(store.LeftOver()[0].owner, 0);
+  EXPECT_NE(store.NewToken(), earlier);
+}
+
 TEST_F(Store, ACopyIsNamedAfterItsSongAndFollowsARename) {
   const std::string token = store.NewToken();
   ASSERT_TRUE(store.Write(token, "", SongImage(100)));
@@ -114,8 +146,12 @@ TEST_F(Store, ATornOrMissingCopyIsNeverWhole) {
   const std::string never_written = store.NewToken();
   WriteText(store.InfoPath(never_written), "copy=" + never_written + ".b.kan\nowner=0\nsong=/songs/b.kan\n");
   for (const RecoveryCopy& copy : store.List()) {
-    if (copy.token == torn) EXPECT_TRUE(copy.damaged && !copy.missing);
-    if (copy.token == never_written) EXPECT_TRUE(copy.missing && !copy.damaged);
+    if (copy.token == torn) {
+      EXPECT_TRUE(copy.damaged && !copy.missing);
+    }
+    if (copy.token == never_written) {
+      EXPECT_TRUE(copy.missing && !copy.damaged);
+    }
   }
   store.SetAside(torn);
   EXPECT_EQ(store.List().size(), 1u);

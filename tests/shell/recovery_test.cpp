@@ -164,6 +164,39 @@ TEST_F(Recovery, TheAnswersToTheOfferAndWhatIsNeverOffered) {
   EXPECT_NE(none.shown[0].text.find("damaged"), std::string::npos);
 }
 
+// Another program, offered the same copy, restores it while this one asks.
+class TakenWhileAsking : public MessageSink {
+ public:
+  explicit TakenWhileAsking(std::string folder) : folder_(std::move(folder)) {
+    previous_ = SetMessageSink(this);
+  }
+  ~TakenWhileAsking() override { SetMessageSink(previous_); }
+  int Show(const void*, std::string_view, std::string_view, unsigned) override {
+    RecoveryStore other(folder_);
+    const std::string token = other.LeftOver().at(0).token;
+    taken = other.Take(token, "1-1");
+    return MSG_RESULT_RESTORE;
+  }
+  bool taken = false;
+
+ private:
+  std::string folder_;
+  MessageSink* previous_;
+};
+
+TEST_F(Recovery, ACopyAnotherProgramRestoredFirstIsNotRestoredAgain) {
+  Edit(44);
+  EndRecovery();  // left over
+  Restart();
+  TakenWhileAsking other(folder.File("recovery"));
+  OfferLeftoverCopies();
+  EXPECT_TRUE(other.taken);
+  EXPECT_EQ(TheSong().info.wait, 128);
+  EXPECT_EQ(ui.title, "Untitled - Kantiva 3");
+  ASSERT_EQ(Copies().size(), 1u);
+  EXPECT_EQ(Copies()[0].token, "1-1");
+}
+
 TEST_F(Recovery, SaveInTheQuestionSavesOrCancelsAndDiscardCanDrop) {
   Edit(70);
   ScriptedMessages answers({MSG_RESULT_SAVE, MSG_RESULT_SAVE});
