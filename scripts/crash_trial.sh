@@ -3,12 +3,14 @@
 # recovery copy, kill -9 it at a random moment, start it again, restore, save,
 # and compare every note with a twin program that received the same keys and
 # was never killed, and the restored window with the picture taken just before
-# the kill. Every fourth trial edits a new untitled song, restored and then
-# saved with Save As.
+# the kill. Every fourth trial edits an untitled song (never saved: it reaches
+# the window through a restore, as notes cannot be placed in a new song from
+# the keyboard), saved at the end with Save As.
 # Usage: scripts/crash_trial.sh [TRIALS] [BUILD_DIR]
-# Needs Xvfb, openbox, xdotool, xwd (x11-apps), xwininfo (x11-utils) and
-# ImageMagick's convert.
-set -u
+# Installs what it needs (KANTIVA_TRIAL_PACKAGES in scripts/setup.sh).
+source "$(dirname "$0")/setup.sh"
+kantiva_install_packages "${KANTIVA_TRIAL_PACKAGES[@]}"
+set +e +o pipefail -u
 TRIALS=${1:-20}
 BUILD=$(cd "${2:-build}" && pwd)
 WORK=$(mktemp -d /tmp/kantiva-crash-XXXXXX)
@@ -126,8 +128,8 @@ picture_with_box() {  # window of the box, file.png
   local X Y
   X=$(xwininfo -id "$1" | awk '/Absolute upper-left X/{print $NF}')
   Y=$(xwininfo -id "$1" | awk '/Absolute upper-left Y/{print $NF}')
-  xwd -root -silent > "$WORK/root.xwd"
-  xwd -id "$1" -silent > "$WORK/box.xwd"
+  xwd -root -silent 2>/dev/null > "$WORK/root.xwd"
+  xwd -id "$1" -silent 2>/dev/null > "$WORK/box.xwd"
   convert "xwd:$WORK/root.xwd" "xwd:$WORK/box.xwd" -geometry "+$X+$Y" -composite "$2" 2>/dev/null
 }
 
@@ -143,10 +145,8 @@ restore_at_start() {  # pid, picture to take or ""
   until_true 50 bash -c "! xdotool search --all --onlyvisible --pid $1 --name 'Recover Unsaved Changes' >/dev/null 2>&1"
 }
 
-last_track_key() {  # keys...: the last track selection among them, "1" by default
-  local key=1
-  for k in "$@"; do case "$k" in [1-8qwertyui]) key=$k;; esac; done
-  echo "$key"
+track_keys() {  # keys...: the track selections among them, in order
+  for k in "$@"; do case "$k" in [1-8qwertyui]) echo "$k";; esac; done
 }
 
 # Transpose, pan, volume steps and scaling on the current track, the melody
@@ -182,7 +182,7 @@ for trial in $(seq "$TRIALS"); do
     echo "trial $trial: no copy"; kill -9 $victim $twin; wait $victim $twin 2>/dev/null; continue
   fi
   sleep 0.$((RANDOM % 10))
-  xwd -id "$wv" -silent > "$WORK/before.xwd"
+  xwd -id "$wv" -silent 2>/dev/null > "$WORK/before.xwd"
   kill -9 $victim; wait $victim 2>/dev/null
   # The twin saves what it shows: the reference.
   if [ $untitled = 1 ]; then save_as $twin "$wt" "$WORK/reference.kan"
@@ -192,11 +192,13 @@ for trial in $(seq "$TRIALS"); do
   asked=1; restore_at_start $victim "$picture" || asked=0
   wv=$(main_window $victim)
   title=$(xdotool getwindowname "$wv")
-  # The view's own state (the current track) is not in the song: the user
-  # picks the track again before the window is compared.
-  send_keys "$wv" "$(last_track_key "${edits[@]}")"
+  # The view's own state is not in the song: the current track and the order
+  # the tracks are drawn in (the most recent on top) follow the selections,
+  # so the user makes them again before the window is compared.
+  mapfile -t selections < <(track_keys "${edits[@]}")
+  [ ${#selections[@]} -gt 0 ] && send_keys "$wv" "${selections[@]}"
   sleep 0.5
-  xwd -id "$wv" -silent > "$WORK/after.xwd"
+  xwd -id "$wv" -silent 2>/dev/null > "$WORK/after.xwd"
   # Save writes where the song belongs; an untitled song asks for a name.
   if [ $untitled = 1 ]; then save_as $victim "$wv" "$WORK/restored.kan"
   else save "$wv" "$WORK/song.kan"; cp "$WORK/song.kan" "$WORK/restored.kan"; fi

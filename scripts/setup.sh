@@ -18,6 +18,9 @@ KANTIVA_PACKAGING_PACKAGES=(dpkg-dev file)
 # What the window pictures and the start-up benchmark need: a virtual screen, a
 # window manager, a way to find the window and to photograph the screen.
 KANTIVA_SCREEN_PACKAGES=(xvfb openbox xdotool imagemagick)
+# The crash trial (scripts/crash_trial.sh) also sends clicks and keys, takes
+# window pictures (xwd) and finds where a window lies (xwininfo).
+KANTIVA_TRIAL_PACKAGES=("${KANTIVA_SCREEN_PACKAGES[@]}" x11-apps x11-utils python3)
 
 kantiva_install_packages() {  # kantiva_install_packages [PACKAGE...], default KANTIVA_PACKAGES
   local missing=() wanted=("$@")
