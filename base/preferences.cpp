@@ -43,7 +43,7 @@ const Preference PREFERENCES[PREFERENCE_COUNT] = {
     // versions' numbers stop at 99), and whether changes discarded at the
     // unsaved-changes question stay in their recovery copy for the next start.
     {nullptr, "RECOVERY", "Versions", 5, 0, 99, NOTHING},
-    {nullptr, "RECOVERY", "KeepDiscarded", 1, 0, 1, NOTHING},
+    {nullptr, "RECOVERY", "KeepDiscarded", 1, ANY_LOW, ANY_HIGH, NOTHING},
 };
 
 // The flags hold their defaults before main() runs, so code that never reads a

@@ -100,10 +100,6 @@ save() {  # window, path
   until_true 50 differs_from "$2" "$WORK/before-save.kan"
 }
 
-picture() {  # window, file.png
-  xwd -id "$1" -silent | convert xwd:- "$2" 2>/dev/null
-}
-
 # Each program has its own settings and recovery folder, so the twin never
 # sees the victim's copies.
 start_program() {  # name, song...: sets the variable of that name to the process id
