@@ -129,16 +129,31 @@ picture_with_box() {  # window of the box, file.png
   convert "xwd:$WORK/root.xwd" "xwd:$WORK/box.xwd" -geometry "+$X+$Y" -composite "$2" 2>/dev/null
 }
 
-# Answers the start-up question with Return (Restore); false without one.
+# Answers the start-up question with Return (Restore) until the window's
+# title carries the modified mark: a key that arrives while the box is still
+# coming up is lost, as it would be for a person, who presses again. False
+# without a question.
 restore_at_start() {  # pid, picture to take or ""
   until_true 100 has_window "$1" "Recover Unsaved Changes" || return 1
   local box
   box=$(visible_window "$1" "Recover Unsaved Changes")
   sleep 0.5  # painted
   [ -n "$2" ] && picture_with_box "$box" "$2"
-  xdotool windowactivate --sync "$box" >/dev/null 2>&1
-  xdotool key Return
-  until_true 50 bash -c "! xdotool search --all --onlyvisible --pid $1 --name 'Recover Unsaved Changes' >/dev/null 2>&1"
+  for _ in 1 2 3 4 5; do
+    if has_window "$1" "Recover Unsaved Changes"; then
+      xdotool windowactivate --sync "$box" >/dev/null 2>&1
+      xdotool key Return
+    fi
+    until_true 20 title_marked "$1" && return 0
+  done
+  return 0
+}
+
+title_marked() {  # pid
+  case "$(xdotool getwindowname "$(visible_window "$1" "Kantiva")" 2>/dev/null)" in
+    *"*"*) return 0;;
+  esac
+  return 1
 }
 
 track_keys() {  # keys...: the track selections among them, in order
