@@ -102,6 +102,9 @@ RecoveryStore& TheRecoveryStore() { return state->store; }
 
 void RecoverySongChanged() {
   if (!state) return;
+  // Changes made after a Discard (say, at an Open that was then cancelled)
+  // were never let go.
+  state->discarded = false;
   const Ms now = clock_now();
   state->schedule.Changed(now);
   TheShellUi().StartRecoveryTimer(static_cast<int>(state->schedule.DueIn(now).count()));

@@ -210,9 +210,17 @@ TEST_F(Recovery, SaveInTheQuestionSavesOrCancelsAndDiscardCanDrop) {
   Restart(5, false);
   Edit(71);
   CopyNow();
-  ScriptedMessages discard({MSG_RESULT_DISCARD});
+  ScriptedMessages discard({MSG_RESULT_DISCARD, MSG_RESULT_DISCARD});
   NewCommand();
   EXPECT_TRUE(Copies().empty());  // discarded changes are not kept with KeepDiscarded=0
+  // Discard at an Open whose chooser is cancelled lets nothing go: the edits
+  // after it are kept when the program ends without a question.
+  Edit(72);
+  OpenCommand();
+  Edit(73);
+  EndRecovery();
+  ASSERT_EQ(Copies().size(), 1u);
+  EXPECT_EQ(Copies()[0].owner, 0);
 }
 
 TEST_F(Recovery, EachSaveKeepsTheFileItReplaces) {
