@@ -3,14 +3,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "base/paths.h"
 #include "cli/command.h"
-#include "files/atomic_file.h"
+#include "base/atomic_file.h"
 #include "files/recovery_store.h"
 
 namespace {
@@ -58,10 +56,15 @@ int Extract(const RecoveryStore& store, const std::string& number, const std::st
     std::fprintf(stderr, "kantiva-cli recover: copy %ld is %s\n", n, copy.missing ? "missing" : "damaged");
     return 1;
   }
-  std::ifstream in(copy.copy_path, std::ios::binary);
-  std::vector<uint8_t> image{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (!WriteFileAtomically(out.c_str(), image)) {
-    std::fprintf(stderr, "kantiva-cli recover: could not write %s\n", out.c_str());
+  std::vector<uint8_t> image;
+  if (!ReadRecoveryCopy(copy.copy_path, image)) {
+    std::fprintf(stderr, "kantiva-cli recover: could not read %s\n", copy.copy_path.c_str());
+    return 1;
+  }
+  int error = 0;
+  if (!WriteFileAtomically(out.c_str(), image, &error)) {
+    std::fprintf(stderr, "kantiva-cli recover: could not write %s: %s\n", out.c_str(),
+                 WriteErrorText(error).c_str());
     return 1;
   }
   return 0;

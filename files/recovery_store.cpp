@@ -4,12 +4,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "base/paths.h"
-#include "files/atomic_file.h"
+#include "base/atomic_file.h"
+#include "base/regular_file.h"
 #include "files/song_reader.h"
 #include "model/song.h"
 
@@ -20,22 +21,17 @@ namespace {
 constexpr char INFO_SUFFIX[] = ".info";
 constexpr char LOCK_SUFFIX[] = ".lock";
 constexpr char SET_ASIDE_SUFFIX[] = ".damaged";
+constexpr size_t LARGEST_RECORD = 64 * 1024;  // a record or a lock is a few lines
 
-bool WriteText(const std::string& path, const std::string& text) {
+bool WriteText(const std::string& path, const std::string& text, int* error = nullptr) {
   const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
-  return WriteFileAtomically(path.c_str(), std::span<const uint8_t>(bytes, text.size()));
+  return WriteFileAtomically(path.c_str(), std::span<const uint8_t>(bytes, text.size()), error);
 }
 
+// Only regular files are read: a FIFO of a copy's name never holds up start-up.
 std::string ReadText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-std::vector<uint8_t> ReadBytes(const std::string& path) {
-  std::string text = ReadText(path);
-  return std::vector<uint8_t>(text.begin(), text.end());
+  std::string text;
+  return ReadRegularTextFile(path.c_str(), LARGEST_RECORD, text) ? text : std::string();
 }
 
 // "key=value" lines.
@@ -72,11 +68,15 @@ std::time_t ModificationTime(const std::string& path) {
 }
 
 bool IsWholeSong(const std::string& path) {
-  std::vector<uint8_t> image = ReadBytes(path);
-  return !image.empty() && CheckSongImage(image, NOTES_PER_TRACK) != 0;
+  std::vector<uint8_t> image;
+  return ReadRecoveryCopy(path, image) && CheckSongImage(image, NOTES_PER_TRACK) != 0;
 }
 
 }  // namespace
+
+bool ReadRecoveryCopy(const std::string& path, std::vector<uint8_t>& image) {
+  return ReadRegularFile(path.c_str(), LargestSongFile(NOTES_PER_TRACK), image) && !image.empty();
+}
 
 std::string RecoveryCopyName(const std::string& token, const std::string& song_path) {
   std::string name = song_path.empty() ? std::string("Untitled.kan") : FileNamePart(song_path);
@@ -155,16 +155,19 @@ std::string RecoveryStore::NewToken() const {
 // a record. A crash in between leaves a record of a missing file (nothing to
 // offer) and, after a rename, the older copy, which held a state just saved.
 bool RecoveryStore::Write(const std::string& token, const std::string& song_path,
-                          std::span<const uint8_t> image) {
-  if (!MakeFolders(folder_)) return false;
+                          std::span<const uint8_t> image, int* error) {
+  if (!MakeFolders(folder_)) {
+    if (error) *error = errno;
+    return false;
+  }
   RecoveryCopy previous;
   bool had_copy = ReadCopy(token, previous);
   const std::string name = RecoveryCopyName(token, song_path);
   const std::string copy_path = folder_ + "/" + name;
   if (!had_copy || previous.copy_path != copy_path || previous.song_path != song_path) {
-    if (!WriteText(InfoPath(token), InfoText(name, getpid(), song_path))) return false;
+    if (!WriteText(InfoPath(token), InfoText(name, getpid(), song_path), error)) return false;
   }
-  if (!WriteFileAtomically(copy_path.c_str(), image)) return false;
+  if (!WriteFileAtomically(copy_path.c_str(), image, error)) return false;
   if (had_copy && previous.copy_path != copy_path) unlink(previous.copy_path.c_str());
   return true;
 }

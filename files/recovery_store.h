@@ -50,8 +50,9 @@ class RecoveryStore {
   // Writes the copy of `token` for the song at song_path ("" = untitled) as
   // this process's. Only the atomic writer writes: a refused write leaves the
   // previous copy whole. A renamed song's older copy goes once the new is in.
+  // A failure's errno in *error when given.
   bool Write(const std::string& token, const std::string& song_path,
-             std::span<const uint8_t> image);
+             std::span<const uint8_t> image, int* error = nullptr);
   bool SetOwner(const std::string& token, long owner);
   // The copy of `token` becomes this process's copy `new_token`, unless
   // another program took it first: then false, and nothing of it changed.
@@ -72,5 +73,8 @@ class RecoveryStore {
   std::string folder_;
 };
 
+// A copy's song file, read only when it is a regular file of a song's size at
+// most; false when it cannot be read or is empty.
+bool ReadRecoveryCopy(const std::string& path, std::vector<uint8_t>& image);
 // The file name a copy of this song gets ("Untitled.kan" for none).
 std::string RecoveryCopyName(const std::string& token, const std::string& song_path);

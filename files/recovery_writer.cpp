@@ -35,7 +35,9 @@ void RecoveryWriter::Work() {
     waiting_.reset();
     busy_ = true;
     lock.unlock();
-    const bool ok = store_.Write(job.token, job.song_path, EncodeSong(job.song));
+    int error = 0;
+    const bool ok = store_.Write(job.token, job.song_path, EncodeSong(job.song), &error);
+    if (!ok) last_error_ = error;
     failures_in_a_row_ = ok ? 0 : failures_in_a_row_ + 1;
     if (ok) ++written_;
     lock.lock();

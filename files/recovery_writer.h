@@ -31,6 +31,8 @@ class RecoveryWriter {
   void Flush();
   // Writes that failed in a row since the last one that succeeded.
   int FailuresInARow() const { return failures_in_a_row_; }
+  // The errno of the last write that failed.
+  int LastError() const { return last_error_; }
   int Written() const { return written_; }
 
  private:
@@ -44,6 +46,7 @@ class RecoveryWriter {
   bool busy_ = false;
   bool stopping_ = false;
   std::atomic<int> failures_in_a_row_{0};
+  std::atomic<int> last_error_{0};
   std::atomic<int> written_{0};
   std::thread thread_;
 };

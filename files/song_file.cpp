@@ -16,12 +16,6 @@ constexpr int kTextCannotAccess = 46;
 constexpr int kCaptionLoadError = 14;
 constexpr int kCaptionSaveError = 19;
 
-// Anything past this is beyond what a song file for these pools can use, so a
-// huge file costs no more than the largest song.
-size_t LargestSongFile(int pool_size) {
-  return SONG_HEADER_END + SONG_BYTES_PER_RECORD * TRACK_COUNT * static_cast<size_t>(pool_size);
-}
-
 }  // namespace
 
 bool Song::CheckFileMagic(const char* path) {

@@ -114,3 +114,7 @@ bool LoadSongImage(Song& song, std::span<const uint8_t> image) {
   host.GridChanged(song);
   return true;
 }
+
+size_t LargestSongFile(int pool_size) {
+  return SONG_HEADER_END + SONG_BYTES_PER_RECORD * TRACK_COUNT * static_cast<size_t>(pool_size);
+}

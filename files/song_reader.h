@@ -1,6 +1,7 @@
 // Reading a song file image (the whole file, already in memory) into the song.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -15,6 +16,10 @@ int SongMagicVersion(std::span<const uint8_t> image);
 // positions that do not strictly increase within a track. Bytes past the last
 // track's data are ignored.
 int CheckSongImage(std::span<const uint8_t> image, int pool_size);
+
+// Anything past this is beyond what a song file for pools of pool_size records
+// can use, so reading a huge file costs no more than the largest song.
+size_t LargestSongFile(int pool_size);
 
 // Fills a song that was Reset just before: header, records in pool slots 0..n-1,
 // voices, play position and grid. A refused image shows text 12 with caption 14

@@ -5,12 +5,13 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "base/paths.h"
-#include "files/atomic_file.h"
+#include "base/atomic_file.h"
+#include "base/regular_file.h"
+#include "files/song_reader.h"
+#include "model/song.h"
 
 namespace {
 
@@ -34,12 +35,6 @@ std::string Stem(const std::string& song_path) {
   return name;
 }
 
-bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
-}
 
 }  // namespace
 
@@ -54,7 +49,8 @@ bool KeepSongVersion(const std::string& folder, const std::string& song_path, in
   if (limit <= 0) return true;
   limit = std::min(limit, SONG_VERSIONS_HIGHEST);
   std::vector<uint8_t> old_image;
-  if (!ReadWholeFile(song_path, old_image)) return true;  // nothing is replaced
+  // Nothing is replaced (or nothing a song file could be).
+  if (!ReadRegularFile(song_path.c_str(), LargestSongFile(NOTES_PER_TRACK), old_image)) return true;
   if (std::equal(old_image.begin(), old_image.end(), new_image.begin(), new_image.end()))
     return true;
   if (!MakeFolders(folder)) return false;

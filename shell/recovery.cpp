@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "base/atomic_file.h"
 #include "base/message_box.h"
 #include "files/recovery_store.h"
 #include "files/recovery_writer.h"
@@ -57,8 +58,8 @@ void ReportFailedCopies() {
   state->failure_reported = true;
   ShowMessageText(nullptr,
                   "The recovery copy of this song could not be written to " +
-                      state->store.Folder() +
-                      " (the disk may be full). Save the song to keep your changes.",
+                      state->store.Folder() + " (" + WriteErrorText(state->writer.LastError()) +
+                      "). Save the song to keep your changes.",
                   "Recovery Copy", MSG_OK | MSG_ICONWARNING);
 }
 

@@ -1,7 +1,5 @@
 // The start-up question about recovery copies that no running program owns.
 #include <ctime>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -16,8 +14,8 @@ namespace {
 constexpr char CAPTION[] = "Recover Unsaved Changes";
 
 std::vector<uint8_t> FileBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  std::vector<uint8_t> bytes;
+  return ReadRecoveryCopy(path, bytes) ? bytes : std::vector<uint8_t>();
 }
 
 std::string LocalTime(std::time_t time) {

@@ -1,6 +1,7 @@
 #include "files/recovery_store.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -143,17 +144,24 @@ TEST_F(Store, ATornOrMissingCopyIsNeverWhole) {
   std::vector<uint8_t> image = SongImage(100);
   image.resize(image.size() - 3);
   WriteFileBytes(store.List().at(0).copy_path, image);
+  // A FIFO of a copy's name is damaged too, and reading it never waits.
+  const std::string fifo = "99999999-1";
+  ASSERT_TRUE(store.Write(fifo, "/songs/f.kan", SongImage(100)));
+  const std::string fifo_path = store.Folder() + "/" + RecoveryCopyName(fifo, "/songs/f.kan");
+  ASSERT_EQ(unlink(fifo_path.c_str()), 0);
+  ASSERT_EQ(mkfifo(fifo_path.c_str(), 0600), 0);
   const std::string never_written = store.NewToken();
   WriteText(store.InfoPath(never_written), "copy=" + never_written + ".b.kan\nowner=0\nsong=/songs/b.kan\n");
   for (const RecoveryCopy& copy : store.List()) {
-    if (copy.token == torn) {
-      EXPECT_TRUE(copy.damaged && !copy.missing);
+    if (copy.token == torn || copy.token == fifo) {
+      EXPECT_TRUE(copy.damaged && !copy.missing) << copy.token;
     }
     if (copy.token == never_written) {
       EXPECT_TRUE(copy.missing && !copy.damaged);
     }
   }
   store.SetAside(torn);
+  store.SetAside(fifo);
   EXPECT_EQ(store.List().size(), 1u);
 }
 

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <fstream>
 
 #include "files/song_writer.h"
@@ -93,7 +94,7 @@ int FullDiskTrial(const std::string& folder) {
   FillSong(*song, 4000, 0);
   writer.Submit({"1-1", "/songs/a.kan", TakeSongSnapshot(*song)});
   writer.Flush();
-  if (writer.FailuresInARow() != 1) return 2;
+  if (writer.FailuresInARow() != 1 || writer.LastError() != ENOSPC) return 2;
   if (OnlyCopy(store) != first) return 3;
   unlink((folder + "/filler").c_str());
   // No temporary file stays behind: only the copy and its record.
@@ -113,7 +114,7 @@ TEST(RecoveryWriter, AFullDiskLeavesTheOldCopyWhole) {
   waitpid(child, &status, 0);
   ASSERT_TRUE(WIFEXITED(status));
   if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "cannot mount a small tmpfs here";
-  EXPECT_EQ(WEXITSTATUS(status), 0) << "1: first copy, 2: no failure seen, 3: old copy harmed, 4: leftovers";
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "1: first copy, 2: no full disk seen, 3: old copy harmed, 4: leftovers";
 }
 
 }  // namespace
