@@ -3,9 +3,9 @@
 # recovery copy, kill -9 it at a random moment, start it again, restore, save,
 # and compare every note with a twin program that received the same keys and
 # was never killed, and the restored window with the picture taken just before
-# the kill. Every fourth trial edits an untitled song (never saved: it reaches
-# the window through a restore, as notes cannot be placed in a new song from
-# the keyboard), saved at the end with Save As.
+# the kill. The edits are left clicks that place notes and editing keys;
+# every fourth trial starts from a new untitled song, saved at the end with
+# Save As.
 # Usage: scripts/crash_trial.sh [TRIALS] [BUILD_DIR]
 # Installs what it needs (KANTIVA_TRIAL_PACKAGES in scripts/setup.sh).
 source "$(dirname "$0")/setup.sh"
@@ -72,6 +72,29 @@ send_keys() {  # window, keys...
   for k in "$@"; do xdotool key --clearmodifiers "$k"; sleep 0.05; done
 }
 
+# Keys, and "click:X,Y" for a left click at that place of the window. The
+# pointer leaves the window afterwards: nothing it hovers is in the pictures.
+send_edits() {  # window, edits...
+  local w=$1; shift
+  xdotool windowactivate --sync "$w" >/dev/null 2>&1
+  for e in "$@"; do
+    case "$e" in
+      click:*) local at=${e#click:}
+               xdotool mousemove --window "$w" "${at%,*}" "${at#*,}" click 1 ;;
+      *) xdotool key --clearmodifiers "$e" ;;
+    esac
+    sleep 0.05
+  done
+  xdotool mousemove 1270 1010
+}
+
+# A place in the note rows that no tool window covers (they start at the
+# default places of a new settings file): left of the track bar, or above it.
+random_click() {
+  if [ $((RANDOM % 2)) = 0 ]; then echo "click:$((70 + RANDOM % 120)),$((40 + RANDOM % 310))"
+  else echo "click:$((200 + RANDOM % 330)),$((40 + RANDOM % 130))"; fi
+}
+
 # A copy of the song on disk written after the marker file.
 has_copy_after() {  # recovery folder, marker
   [ -n "$(find "$1" -maxdepth 1 -name '*.kan' -newer "$2" 2>/dev/null | head -1)" ]
@@ -105,16 +128,6 @@ save() {  # window, path
 start_program() {  # name, song...: sets the variable of that name to the process id
   XDG_STATE_HOME=$WORK/state-$1 KANTIVA_SETTINGS=$WORK/$1.ini "$BUILD/kantiva" "${@:2}" >/dev/null 2>&1 &
   printf -v "$1" %s $!
-}
-
-# An untitled song with notes can only reach the window through a restore
-# (notes cannot be placed in a new song from the keyboard): a left-over copy
-# of an untitled song, as a program that ended without a word leaves it.
-leave_untitled_copy() {  # name
-  local folder=$WORK/state-$1/kantiva/recovery
-  mkdir -p "$folder"
-  make_song "$folder/0-1.Untitled.kan"
-  printf 'copy=0-1.Untitled.kan\nowner=0\nsong=\n' > "$folder/0-1.info"
 }
 
 # The screen with the question on it. A capture of the root leaves the box
@@ -161,9 +174,10 @@ track_keys() {  # keys...: the track selections among them, in order
 }
 
 # Transpose, pan, volume steps and scaling on the current track, the melody
-# tracks and the drum tracks, and track selection. Volumes only go up, so the
-# last edit, a volume step, is never cancelled by those before it (a song
-# edited back to its file has nothing to recover and is not offered).
+# tracks and the drum tracks, and track selection. Volumes only go up and
+# clicks only add or lengthen notes, so the last edit, a volume step, is never
+# cancelled by those before it (a song edited back to its file has nothing to
+# recover and is not offered).
 KEYS=(ctrl+shift+u ctrl+alt+u ctrl+shift+d ctrl+alt+d ctrl+shift+h ctrl+shift+n
       ctrl+shift+r ctrl+shift+l F11 shift+F11 ctrl+F11 ctrl+shift+F11 1 2 3 4 w)
 passed=0
@@ -172,20 +186,23 @@ for trial in $(seq "$TRIALS"); do
   untitled=$((trial % 4 == 0))
   make_song "$WORK/original.kan"
   if [ $untitled = 1 ]; then
-    leave_untitled_copy victim; leave_untitled_copy twin
     start_program victim; start_program twin
-    restore_at_start $victim "" && restore_at_start $twin ""
+    : > "$WORK/original.kan"  # nothing: every byte of the song is new
   else
     cp "$WORK/original.kan" "$WORK/song.kan"; cp "$WORK/original.kan" "$WORK/twin.kan"
     start_program victim "$WORK/song.kan"; start_program twin "$WORK/twin.kan"
   fi
   wv=$(main_window $victim); wt=$(main_window $twin)
-  edits=()
-  for _ in $(seq $((1 + RANDOM % 12))); do edits+=("${KEYS[RANDOM % ${#KEYS[@]}]}"); done
+  # A click first, so even a new song has a note for the keys to work on.
+  edits=("$(random_click)")
+  for _ in $(seq $((1 + RANDOM % 12))); do
+    if [ $((RANDOM % 3)) = 0 ]; then edits+=("$(random_click)")
+    else edits+=("${KEYS[RANDOM % ${#KEYS[@]}]}"); fi
+  done
   edits+=(F11)
   touch "$WORK/edited"
-  send_keys "$wv" "${edits[@]}"
-  send_keys "$wt" "${edits[@]}"
+  send_edits "$wv" "${edits[@]}"
+  send_edits "$wt" "${edits[@]}"
   # The copy waits for a quiet time after the last edit, so the first copy
   # written after the edits began holds all of them. The kill comes at a random
   # moment after it.
@@ -226,8 +243,11 @@ for trial in $(seq "$TRIALS"); do
   fi
   records=$("$CLI" info "$WORK/reference.kan" 2>/dev/null | awk 'NR>7{s+=$5} END{print s+0}')
   changed=$(cmp -l "$WORK/reference.kan" "$WORK/original.kan" 2>/dev/null | wc -l)
+  [ $untitled = 1 ] && changed=$(stat -c %s "$WORK/reference.kan" 2>/dev/null)
   kind=song.kan; [ $untitled = 1 ] && kind=untitled
-  echo "trial $trial ($kind, ${#edits[@]} keys, $records records, $changed bytes changed): $result"
+  clicks=$(printf '%s\n' "${edits[@]}" | grep -c '^click:')
+  echo "trial $trial ($kind, $((${#edits[@]} - clicks)) keys, $clicks clicks, $records records," \
+       "$changed bytes changed): $result"
   [ "$result" = ok ] && passed=$((passed + 1))
 done
 echo "passed $passed of $TRIALS; pictures in $WORK"
