@@ -32,10 +32,12 @@ std::string SongName(const RecoveryCopy& copy) {
 }
 
 std::string OfferText(const RecoveryCopy& copy) {
+  const std::string save = copy.song_path.empty()
+                               ? "Save then asks for a name"
+                               : "Save then writes them to \"" + FileNamePart(copy.song_path) + "\"";
   return "Unsaved changes to " + SongName(copy) + " were kept in a recovery copy at " +
-         LocalTime(copy.written) +
-         ".\n\nRestore opens them as a changed song; Save then writes where the song belongs. "
-         "Discard deletes the copy. Later keeps it and asks again at the next start.";
+         LocalTime(copy.written) + ".\n\nRestore opens them as a changed song; " + save +
+         ". Discard deletes the copy. Later keeps it and asks again at the next start.";
 }
 
 std::string DamagedText(const RecoveryCopy& copy) {
