@@ -14,14 +14,26 @@ set +e +o pipefail -u
 TRIALS=${1:-20}
 BUILD=$(cd "${2:-build}" && pwd)
 WORK=$(mktemp -d /tmp/kantiva-crash-XXXXXX)
-DISPLAY_NUMBER=$((90 + RANDOM % 100))
-export DISPLAY=:$DISPLAY_NUMBER SDL_AUDIODRIVER=dummy HOME=$WORK/home
+export SDL_AUDIODRIVER=dummy HOME=$WORK/home
 unset QT_QPA_PLATFORM
 mkdir -p "$HOME"
-Xvfb "$DISPLAY" -screen 0 1280x1024x24 >/dev/null 2>&1 & XVFB=$!
+# A screen of its own for each program: both lay their windows out alike, and
+# one on top of the other would hide it from the pictures and the clicks.
+FIRST_DISPLAY=$((90 + 2 * (RANDOM % 50)))
+declare -A SCREEN=([victim]=:$FIRST_DISPLAY [twin]=:$((FIRST_DISPLAY + 1)))
+SERVERS=()
+for name in victim twin; do
+  Xvfb "${SCREEN[$name]}" -screen 0 1280x1024x24 >/dev/null 2>&1 & SERVERS+=($!)
+done
 sleep 1
-openbox >/dev/null 2>&1 & OPENBOX=$!
-trap 'kill $OPENBOX $XVFB 2>/dev/null' EXIT
+for name in victim twin; do
+  DISPLAY=${SCREEN[$name]} openbox >/dev/null 2>&1 & SERVERS+=($!)
+done
+trap 'kill "${SERVERS[@]}" 2>/dev/null' EXIT
+
+on() {  # name: what follows talks to that program's screen
+  export DISPLAY=${SCREEN[$1]}
+}
 CLI=$BUILD/kantiva-cli
 
 # A song of our own with notes on four melody tracks and one drum track.
@@ -88,8 +100,8 @@ send_edits() {  # window, edits...
   xdotool mousemove 1270 1010
 }
 
-# A place in the note rows that no tool window covers (they start at the
-# default places of a new settings file): left of the track bar, or above it.
+# A place in the note rows near the window's top left corner, where no tool
+# window of a first start lies.
 random_click() {
   if [ $((RANDOM % 2)) = 0 ]; then echo "click:$((70 + RANDOM % 120)),$((40 + RANDOM % 310))"
   else echo "click:$((200 + RANDOM % 330)),$((40 + RANDOM % 130))"; fi
@@ -126,7 +138,7 @@ save() {  # window, path
 # Each program has its own settings and recovery folder, so the twin never
 # sees the victim's copies.
 start_program() {  # name, song...: sets the variable of that name to the process id
-  XDG_STATE_HOME=$WORK/state-$1 KANTIVA_SETTINGS=$WORK/$1.ini "$BUILD/kantiva" "${@:2}" >/dev/null 2>&1 &
+  DISPLAY=${SCREEN[$1]} XDG_STATE_HOME=$WORK/state-$1 KANTIVA_SETTINGS=$WORK/$1.ini "$BUILD/kantiva" "${@:2}" >/dev/null 2>&1 &
   printf -v "$1" %s $!
 }
 
@@ -192,7 +204,8 @@ for trial in $(seq "$TRIALS"); do
     cp "$WORK/original.kan" "$WORK/song.kan"; cp "$WORK/original.kan" "$WORK/twin.kan"
     start_program victim "$WORK/song.kan"; start_program twin "$WORK/twin.kan"
   fi
-  wv=$(main_window $victim); wt=$(main_window $twin)
+  on victim; wv=$(main_window $victim)
+  on twin; wt=$(main_window $twin)
   # A click first, so even a new song has a note for the keys to work on.
   edits=("$(random_click)")
   for _ in $(seq $((1 + RANDOM % 12))); do
@@ -201,8 +214,9 @@ for trial in $(seq "$TRIALS"); do
   done
   edits+=(F11)
   touch "$WORK/edited"
-  send_edits "$wv" "${edits[@]}"
-  send_edits "$wt" "${edits[@]}"
+  on victim; send_edits "$wv" "${edits[@]}"
+  on twin; send_edits "$wt" "${edits[@]}"
+  on victim
   # The copy waits for a quiet time after the last edit, so the first copy
   # written after the edits began holds all of them. The kill comes at a random
   # moment after it.
@@ -213,8 +227,10 @@ for trial in $(seq "$TRIALS"); do
   xwd -id "$wv" -silent 2>/dev/null > "$WORK/before.xwd"
   kill -9 $victim; wait $victim 2>/dev/null
   # The twin saves what it shows: the reference.
+  on twin
   if [ $untitled = 1 ]; then save_as $twin "$wt" "$WORK/reference.kan"
   else save "$wt" "$WORK/twin.kan"; cp "$WORK/twin.kan" "$WORK/reference.kan"; fi
+  on victim
   start_program victim
   picture=""; [ "$trial" -le 4 ] && picture=$WORK/question-$trial.png
   asked=1; restore_at_start $victim "$picture" || asked=0
