@@ -15,24 +15,8 @@ for program in "$build/kantiva" "$build/bench/bench_empty_window"; do
   [ -x "$program" ] || { echo "missing $program: build $build first" >&2; exit 1; }
 done
 
-started=()
-cleanup() {
-  for pid in "${started[@]}"; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$scratch"
-}
-scratch=$(mktemp -d)
-trap cleanup EXIT
-if [ -z "${DISPLAY:-}" ]; then
-  display=70
-  while [ -e "/tmp/.X11-unix/X$display" ]; do display=$((display + 1)); done
-  Xvfb ":$display" -screen 0 1600x1000x24 >/dev/null 2>&1 &
-  started+=($!)
-  export DISPLAY=":$display"
-  for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
-  openbox >/dev/null 2>&1 &
-  started+=($!)
-  sleep 0.5
-fi
+source scripts/screen.sh
+[ -n "${DISPLAY:-}" ] || kantiva_start_screen 70
 
 # Milliseconds from launch to the first paint, one run.
 first_paint_ms() {

@@ -14,22 +14,9 @@ repeats=${2:-3}
 [ -x "$build/kantiva" ] || { echo "missing $build/kantiva: build $build first" >&2; exit 1; }
 song=$PWD/examples/01-chiptune-loop.kan
 
-scratch=$(mktemp -d)
-started=()
-cleanup() {
-  for pid in "${started[@]}"; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
-display=90
-while [ -e "/tmp/.X11-unix/X$display" ]; do display=$((display + 1)); done
-Xvfb ":$display" -screen 0 1600x1000x24 >/dev/null 2>&1 &
-started+=($!)
-export DISPLAY=":$display" KANTIVA_SETTINGS="$scratch/kantiva.ini"
-for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
-openbox >/dev/null 2>&1 &
-started+=($!)
-sleep 1
+source scripts/screen.sh
+kantiva_start_screen 90
+export KANTIVA_SETTINGS="$scratch/kantiva.ini"
 
 now_ns() { date +%s%N; }
 

@@ -12,23 +12,8 @@ if [ ! -x "$build/kantiva" ]; then
   kantiva_build "$build" Release -DKANTIVA_BENCH=OFF
 fi
 
-scratch=$(mktemp -d)
-started=()
-cleanup() {
-  for pid in "${started[@]}"; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
-
-display=80
-while [ -e "/tmp/.X11-unix/X$display" ]; do display=$((display + 1)); done
-Xvfb ":$display" -screen 0 1600x1000x24 >/dev/null 2>&1 &
-started+=($!)
-export DISPLAY=":$display"
-for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
-openbox >/dev/null 2>&1 &
-started+=($!)
-sleep 1
+source scripts/screen.sh
+kantiva_start_screen 80
 
 # A settings file of its own: a first start, silent.
 KANTIVA_SETTINGS="$scratch/kantiva.ini" SDL_AUDIODRIVER=dummy \

@@ -12,22 +12,9 @@ build=${1:-build}
 cycles=${2:-12}
 [ -x "$build/kantiva" ] || { echo "missing $build/kantiva: build $build first" >&2; exit 1; }
 
-scratch=$(mktemp -d)
-started=()
-cleanup() {
-  for pid in "${started[@]}"; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
-display=85
-while [ -e "/tmp/.X11-unix/X$display" ]; do display=$((display + 1)); done
-Xvfb ":$display" -screen 0 1600x1000x24 >/dev/null 2>&1 &
-started+=($!)
-export DISPLAY=":$display" SDL_AUDIODRIVER=dummy KANTIVA_SETTINGS="$scratch/kantiva.ini"
-for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
-openbox >/dev/null 2>&1 &
-started+=($!)
-sleep 1
+source scripts/screen.sh
+kantiva_start_screen 85
+export SDL_AUDIODRIVER=dummy KANTIVA_SETTINGS="$scratch/kantiva.ini"
 
 # One start, a short wait, and a quit through the window manager (Alt+F4).
 cycle() {
