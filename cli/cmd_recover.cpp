@@ -15,14 +15,6 @@ namespace {
 
 constexpr char USAGE[] = "Usage: kantiva-cli recover --list | recover N -o OUT.kan\n";
 
-std::string LocalTime(std::time_t time) {
-  char text[32] = {};
-  std::tm local{};
-  localtime_r(&time, &local);
-  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
-  return text;
-}
-
 const char* StateOf(const RecoveryStore& store, const RecoveryCopy& copy) {
   if (copy.missing) return "missing";
   if (copy.damaged) return "damaged";
@@ -35,7 +27,7 @@ int List(const RecoveryStore& store) {
   if (copies.empty()) std::printf("no recovery copies\n");
   for (size_t i = 0; i < copies.size(); ++i) {
     const RecoveryCopy& copy = copies[i];
-    std::printf("%zu  %s  %-9s  %s\n   copy: %s\n", i + 1, LocalTime(copy.written).c_str(),
+    std::printf("%zu  %s  %-9s  %s\n   copy: %s\n", i + 1, CopyTimeText(copy.written).c_str(),
                 StateOf(store, copy), copy.song_path.empty() ? "(untitled)" : copy.song_path.c_str(),
                 copy.copy_path.c_str());
   }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <ctime>
 #include <filesystem>
 #include <sstream>
 
@@ -209,4 +210,12 @@ void RecoveryStore::RemoveStaleLocks() {
     long pid = std::atol(name.c_str());
     if (pid > 0 && !IsOwnerRunning(pid)) unlink(entry.path().c_str());
   }
+}
+
+std::string CopyTimeText(std::time_t time) {
+  char text[32] = {};
+  std::tm local{};
+  localtime_r(&time, &local);
+  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+  return text;
 }

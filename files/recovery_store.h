@@ -78,3 +78,6 @@ class RecoveryStore {
 bool ReadRecoveryCopy(const std::string& path, std::vector<uint8_t>& image);
 // The file name a copy of this song gets ("Untitled.kan" for none).
 std::string RecoveryCopyName(const std::string& token, const std::string& song_path);
+// When a copy was written, as the list and the restore question show it:
+// local time, "YYYY-MM-DD HH:MM:SS".
+std::string CopyTimeText(std::time_t time);

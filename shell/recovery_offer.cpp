@@ -18,14 +18,6 @@ std::vector<uint8_t> FileBytes(const std::string& path) {
   return ReadRecoveryCopy(path, bytes) ? bytes : std::vector<uint8_t>();
 }
 
-std::string LocalTime(std::time_t time) {
-  char text[32] = {};
-  std::tm local{};
-  localtime_r(&time, &local);
-  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
-  return text;
-}
-
 std::string SongName(const RecoveryCopy& copy) {
   return copy.song_path.empty() ? std::string("a new untitled song")
                                 : "\"" + FileNamePart(copy.song_path) + "\" (" + copy.song_path + ")";
@@ -36,7 +28,7 @@ std::string OfferText(const RecoveryCopy& copy) {
                                ? "Save then asks for a name"
                                : "Save then writes them to \"" + FileNamePart(copy.song_path) + "\"";
   return "Unsaved changes to " + SongName(copy) + " were kept in a recovery copy at " +
-         LocalTime(copy.written) + ".\n\nRestore opens them as a changed song; " + save +
+         CopyTimeText(copy.written) + ".\n\nRestore opens them as a changed song; " + save +
          ". Discard deletes the copy. Later keeps it and asks again at the next start.";
 }
 
