@@ -103,7 +103,7 @@ class CliWritersTest : public testing::TestWithParam<WriterCase> {
     std::string command = GetParam().command;
     Replace(command, "SONG", (folder.path() / song).string());
     Replace(command, "OUT", (base / GetParam().output).string());
-    return CliPath().string() + " " + command;
+    return cli.string() + " " + command;
   }
 
   // Runs the case's command with its output below base; stdout and stderr land in out and err.
@@ -132,6 +132,7 @@ class CliWritersTest : public testing::TestWithParam<WriterCase> {
 
   ScratchFolder folder;
   std::string out, err;
+  fs::path cli = CliPath();
 };
 
 TEST_P(CliWritersTest, AReadOnlyTargetIsRefusedAndKept) {
@@ -139,6 +140,9 @@ TEST_P(CliWritersTest, AReadOnlyTargetIsRefusedAndKept) {
   fs::create_directory(base);
   MakeOldTarget(base);
   chmod((base / GetParam().target).c_str(), 0444);
+  // The build tree may lie in a folder only its owner can enter.
+  fs::copy_file(cli, folder.path() / "kantiva-cli");
+  cli = folder.path() / "kantiva-cli";
   GiveToUnprivilegedUser(folder.path());
   RunUnprivileged([&] {
     ExpectFailedAndKept(Run(base), base, GetParam().refusal);
