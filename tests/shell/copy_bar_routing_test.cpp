@@ -11,6 +11,7 @@
 #include "shell/copy_bar_text.h"
 #include "shell/document.h"
 #include "shell/shell_song_host.h"
+#include "fresh_document.h"
 #include "shell_test_support.h"
 #include "view/geometry.h"
 
@@ -19,11 +20,7 @@ namespace {
 class CopyBarRouting : public ::testing::Test {
  protected:
   void SetUp() override {
-    TheSong().SetHost(&host);
-    LoadStringCatalogue();
-    TheSong().Reset();
-    TheSong().ClearHistory();
-    ResetDocumentState();
+    StartFreshDocument(host);
     ClearCopyBarStatus();
     view_scroll.scroll_x = 0;
     TheSong().PlaceNote(0, 40);

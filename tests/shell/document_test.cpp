@@ -13,6 +13,7 @@
 #include "base/preferences.h"
 #include "shell/recent_files.h"
 #include "shell/shell_song_host.h"
+#include "fresh_document.h"
 #include "shell_test_support.h"
 
 namespace {
@@ -20,12 +21,8 @@ namespace {
 class Document : public ::testing::Test {
  protected:
   void SetUp() override {
-    TheSong().SetHost(&host);
-    LoadStringCatalogue();
     QuitMessage = 1;
-    TheSong().Reset();
-    TheSong().ClearHistory();
-    ResetDocumentState();
+    StartFreshDocument(host);
     UpdateTitle(false);
   }
   void TearDown() override { TheSong().SetHost(nullptr); }

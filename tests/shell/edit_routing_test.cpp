@@ -10,6 +10,7 @@
 #include "shell/command_routing.h"
 #include "shell/document.h"
 #include "shell/shell_song_host.h"
+#include "fresh_document.h"
 #include "shell_test_support.h"
 
 namespace {
@@ -17,11 +18,7 @@ namespace {
 class EditRouting : public ::testing::Test {
  protected:
   void SetUp() override {
-    TheSong().SetHost(&host);
-    LoadStringCatalogue();
-    TheSong().Reset();
-    TheSong().ClearHistory();
-    ResetDocumentState();
+    StartFreshDocument(host);
     sel_track = NO_SELECTION;
     TheSong().PlaceNote(0, 40);
   }

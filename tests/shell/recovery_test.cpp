@@ -18,6 +18,7 @@
 #include "shell/document.h"
 #include "shell/lifecycle.h"
 #include "shell/shell_song_host.h"
+#include "fresh_document.h"
 #include "shell_test_support.h"
 
 namespace {
@@ -34,12 +35,8 @@ class TimerUi : public RecordingUi {
 class Recovery : public ::testing::Test {
  protected:
   void SetUp() override {
-    TheSong().SetHost(&host);
-    LoadStringCatalogue();
     QuitMessage = 1;
-    TheSong().Reset();
-    TheSong().ClearHistory();
-    ResetDocumentState();
+    StartFreshDocument(host);
     UpdateTitle(false);
     SetRecoveryClock(FakeClock);
     Start();
