@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "model/song.h"
+#include "support/scratch_folder.h"
 #include "support/song_fixture.h"
 
 namespace {
@@ -134,21 +135,14 @@ TEST(DefaultPanVolumeButtons, RandomValuesStayInsideTheirLimits) {
 
 class PanVolumeFileButtons : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() /
-              ("kantiva-pvi-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(folder_);
-  }
-  void TearDown() override { std::filesystem::remove_all(folder_); }
-  std::string File(const char* name) const { return (folder_ / name).string(); }
+  std::string File(const char* name) const { return folder_.File(name); }
   static std::string Text(const std::string& path) {
     std::ifstream in(path);
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
   }
-  std::filesystem::path folder_;
+  ScratchFolder folder_;
 };
 
 TEST_F(PanVolumeFileButtons, SaveWritesTheFieldsAsTypedAndLoadReadsThemBack) {

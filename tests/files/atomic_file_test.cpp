@@ -9,7 +9,7 @@
 #include <cerrno>
 
 #include "base/interruption.h"
-#include "scratch_folder.h"
+#include "support/scratch_folder.h"
 #include "support/unprivileged.h"
 
 namespace {

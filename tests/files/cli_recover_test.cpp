@@ -13,7 +13,7 @@
 
 #include "files/recovery_store.h"
 #include "files/song_writer.h"
-#include "scratch_folder.h"
+#include "support/scratch_folder.h"
 #include "support/cli_path.h"
 #include "support/song_fixture.h"
 

@@ -9,7 +9,7 @@
 
 #include "files/process_identity.h"
 #include "files/song_writer.h"
-#include "scratch_folder.h"
+#include "support/scratch_folder.h"
 #include "support/song_fixture.h"
 
 namespace {

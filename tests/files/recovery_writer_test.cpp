@@ -10,7 +10,7 @@
 #include <fstream>
 
 #include "files/song_writer.h"
-#include "scratch_folder.h"
+#include "support/scratch_folder.h"
 #include "song_test_support.h"
 #include "support/song_fixture.h"
 

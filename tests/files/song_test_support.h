@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "model/song.h"
-#include "scratch_folder.h"
+#include "support/scratch_folder.h"
 #include "base/message_box.h"
 #include "support/recording_host.h"
 #include "support/song_fixture.h"

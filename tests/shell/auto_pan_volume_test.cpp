@@ -12,25 +12,21 @@
 #include "model/song.h"
 #include "shell/shell_song_host.h"
 #include "shell_test_support.h"
+#include "support/scratch_folder.h"
 
 namespace {
 
 class AutoPanVolume : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() /
-              ("kantiva-auto-pvi-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(folder_);
     TheSong().SetHost(&host_);
     TheSong().Reset();
   }
   void TearDown() override {
     autosave = 0;
     TheSong().SetHost(nullptr);
-    std::filesystem::remove_all(folder_);
   }
-  std::string File(const char* name) const { return (folder_ / name).string(); }
+  std::string File(const char* name) const { return folder_.File(name); }
   static std::string Text(const std::string& path) {
     std::ifstream in(path);
     std::stringstream text;
@@ -39,7 +35,7 @@ class AutoPanVolume : public ::testing::Test {
   }
   void Write(const char* name, const std::string& text) const { std::ofstream(File(name)) << text; }
 
-  std::filesystem::path folder_;
+  ScratchFolder folder_;
   RecordingUi ui_;
   ShellSongHost host_;
 };
@@ -75,7 +71,7 @@ TEST_F(AutoPanVolume, WithThePreferenceOffNothingIsWrittenOrRead) {
 TEST_F(AutoPanVolume, ASongNameWithoutAnExtensionGetsNoPvi) {
   autosave = 1;
   ASSERT_TRUE(TheSong().Save(File("tune").c_str()));
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_), {}), 1);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_.path()), {}), 1);
   EXPECT_FALSE(AutoSavePanVolume(TheSong(), File("tune")));
   EXPECT_FALSE(AutoLoadPanVolume(TheSong(), File("tune")));
 }
