@@ -130,6 +130,14 @@ int RunRender(const std::vector<std::string>& args) {
   if (show_progress) std::fprintf(stderr, "\n");
   SoundShutdown();
   if (!ok) return CommandError("render", error);
+  if (r.progress_lines) {
+    // The driving program learns the length from the finished file itself.
+    double seconds = 0;
+    if (!AudioFileSeconds(r.out.c_str(), &seconds)) {
+      return CommandError("render", "the finished file " + r.out + " could not be read back");
+    }
+    std::fprintf(stderr, "length %.3f\n", seconds);
+  }
   return 0;
 }
 

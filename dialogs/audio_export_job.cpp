@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <string_view>
 
 #include "base/atomic_file.h"
 #include "base/paths.h"
@@ -43,6 +44,14 @@ int PercentOfLine(const std::string& line) {
   int value = -1;
   auto result = std::from_chars(line.data(), line.data() + line.size() - 1, value);
   return result.ptr == line.data() + line.size() - 1 ? value : -1;
+}
+
+// The length that follows the last "N%" line, "length S" in seconds.
+bool LengthOfLine(const std::string& line, double* seconds) {
+  constexpr std::string_view PREFIX = "length ";
+  if (line.compare(0, PREFIX.size(), PREFIX) != 0) return false;
+  auto result = std::from_chars(line.data() + PREFIX.size(), line.data() + line.size(), *seconds);
+  return result.ec == std::errc() && result.ptr == line.data() + line.size();
 }
 
 }  // namespace
@@ -168,6 +177,8 @@ void AudioExportJob::Follow(int progress_fd) {
       int percent = PercentOfLine(line);
       if (percent >= 0) {
         percent_.store(percent, std::memory_order_relaxed);
+      } else if (LengthOfLine(line, &seconds_)) {
+        length_said_ = true;
       } else if (!line.empty()) {
         if (line.rfind(CLI_ERROR_PREFIX, 0) == 0) line.erase(0, std::string(CLI_ERROR_PREFIX).size());
         messages += (messages.empty() ? "" : "\n") + line;
@@ -199,8 +210,8 @@ void AudioExportJob::Reap() {
   AudioExportState end = AudioExportState::Failed;
   if (exited_well) {
     // A Cancel that came after the last frame finds the file complete.
-    end = AudioFileSeconds(path_.c_str(), &seconds_) ? AudioExportState::Finished : AudioExportState::Failed;
-    if (end == AudioExportState::Failed) error_ = "The finished file could not be read back.";
+    end = length_said_ ? AudioExportState::Finished : AudioExportState::Failed;
+    if (!length_said_) error_ = "The finished file could not be read back.";
   } else if (cancelled_) {
     end = AudioExportState::Cancelled;
   } else if (error_.empty()) {

@@ -70,5 +70,6 @@ class AudioExportJob {
   std::atomic<AudioExportState> state_{AudioExportState::Idle};
   // Written by the worker before it publishes the final state.
   double seconds_ = 0;
+  bool length_said_ = false;  // the render read its finished file back
   std::string error_;
 };

@@ -1,7 +1,6 @@
 // Exporting the rendered song: the plan checked against the limits first,
 // then the frames rendered straight into the audio file writer.
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <string>
 
@@ -21,11 +20,6 @@ constexpr uint64_t MAX_WAV_LOOP_FRAME = 0xFFFFFFFFull;
 bool Fail(std::string* error, const std::string& why) {
   if (error) *error = why;
   return false;
-}
-
-std::string Lowercase(std::string s) {
-  for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
-  return s;
 }
 
 // h:mm:ss, hours unbounded.
@@ -59,22 +53,6 @@ std::string PlanRefusal(const RenderPlan& plan, AudioFileType type, const AudioR
 }
 
 }  // namespace
-
-bool AudioFileTypeFromPath(const std::string& path, AudioFileType* type) {
-  size_t dot = path.find_last_of('.');
-  if (dot == std::string::npos || path.find('/', dot) != std::string::npos) return false;
-  std::string extension = Lowercase(path.substr(dot + 1));
-  if (extension == "wav") {
-    *type = AudioFileType::WAV;
-  } else if (extension == "flac") {
-    *type = AudioFileType::FLAC;
-  } else if (extension == "ogg" || extension == "oga") {
-    *type = AudioFileType::OGG;
-  } else {
-    return false;
-  }
-  return true;
-}
 
 bool ExportAudio(const char* path, AudioFileType type, const AudioRenderOptions& options, std::string* error) {
   Mixer* mixer = SoundMixer();

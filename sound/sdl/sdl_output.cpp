@@ -1,11 +1,10 @@
 #include "sound/sdl/sdl_output.h"
 
-#include <SDL.h>
-
 #include <cstdlib>
 #include <string>
 
 #include "sound/mixer.h"
+#include "sound/sdl/sdl_library.h"
 
 namespace {
 
@@ -36,13 +35,15 @@ class SdlOutput : public AudioOutput {
   // device, which stays paused.
   bool Open(Mixer* mixer) override {
     Stop();
+    sdl_ = LoadSdlLibrary(&reason_);
+    if (!sdl_) return false;
     if (const char* driver = Environment("KANTIVA_AUDIO_DRIVER")) {
-      SDL_setenv("SDL_AUDIODRIVER", driver, 1);
+      sdl_->setenv("SDL_AUDIODRIVER", driver, 1);
     }
     // Audio brings up SDL's events, which would turn Ctrl+C and TERM into
     // events nobody reads; the program keeps its signals.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return Fail();
+    sdl_->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (sdl_->InitSubSystem(SDL_INIT_AUDIO) != 0) return Fail();
     initialised_ = true;
     SDL_AudioSpec want{};
     want.freq = static_cast<int>(mixer->OutputRate());
@@ -54,7 +55,7 @@ class SdlOutput : public AudioOutput {
     SDL_AudioSpec have{};
     // No changes allowed: SDL converts to what the card takes, so the mixer
     // always runs at its own rate in 16-bit stereo.
-    device_ = SDL_OpenAudioDevice(Environment("KANTIVA_AUDIO_DEVICE"), 0, &want, &have, 0);
+    device_ = sdl_->OpenAudioDevice(Environment("KANTIVA_AUDIO_DEVICE"), 0, &want, &have, 0);
     if (device_ == 0) return Fail();
     obtained_frames_ = have.samples;
     return true;
@@ -62,14 +63,14 @@ class SdlOutput : public AudioOutput {
 
   bool Resume() override {
     if (device_ == 0) return false;
-    SDL_PauseAudioDevice(device_, 0);
+    sdl_->PauseAudioDevice(device_, 0);
     return true;
   }
 
   void Stop() override {
-    if (device_ != 0) SDL_CloseAudioDevice(device_);  // returns after the last callback
+    if (device_ != 0) sdl_->CloseAudioDevice(device_);  // returns after the last callback
     device_ = 0;
-    if (initialised_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (initialised_) sdl_->QuitSubSystem(SDL_INIT_AUDIO);
     initialised_ = false;
   }
 
@@ -84,11 +85,12 @@ class SdlOutput : public AudioOutput {
   }
 
   bool Fail() {
-    reason_ = SDL_GetError();
+    reason_ = sdl_->GetError();
     Stop();
     return false;
   }
 
+  const SdlLibrary* sdl_ = nullptr;
   SDL_AudioDeviceID device_ = 0;
   size_t obtained_frames_ = 0;
   bool initialised_ = false;

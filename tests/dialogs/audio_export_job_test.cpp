@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/atomic_file.h"
+#include "files/audio_export.h"
 #include "dialogs/audio_export_job.h"
 #include "files/song_writer.h"
 #include "support/cli_path.h"
@@ -143,7 +144,9 @@ TEST_F(AudioExportJobTest, AFinishedExportEqualsTheCommandLinesRender) {
     std::vector<char> window = Bytes(s.path);
     EXPECT_GT(window.size(), 1000u) << c.name;
     EXPECT_TRUE(window == Bytes(cli_out)) << c.name << " differs from " << command;
-    EXPECT_GT(job.Seconds(), 0.5) << c.name;
+    double seconds = 0;
+    ASSERT_TRUE(AudioFileSeconds(s.path.c_str(), &seconds)) << c.name;
+    EXPECT_NEAR(job.Seconds(), seconds, 0.0005) << c.name;
   }
 }
 
