@@ -83,7 +83,7 @@ void StartupAfterMainWindow(int screen_width, int screen_height) {
   SetBackBufferRoom(std::max(screen_width, startup_settings.window_width),
                     std::max(screen_height, startup_settings.window_height));
   LoadSkinImages();
-  SoundInitInBackground();
+  SoundInitSilently();
   LoadWaveTable();
   LoadViewSettings(startup_settings.vpos);
 }
@@ -109,6 +109,8 @@ void StartupAfterShow(const std::string& command_line) {
   OfferLeftoverCopies();
   TimerStop();
 }
+
+void StartupAfterFirstPaint() { OpenSoundDeviceInBackground(); }
 
 bool CheckSoundDevice() {
   SoundDeviceState state = PollSoundDevice();

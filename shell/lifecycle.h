@@ -14,8 +14,7 @@ extern Settings startup_settings;
 // name, the settings file (window, MIDI export, theme folder).
 const Settings& StartupBeforeWindows();
 // After the main window exists: the back buffer's room (the screen's size)
-// and the skins, sound (the card opens in the background, see
-// CheckSoundDevice), the view's settings. The window layer then creates
+// and the skins, sound on the null output, the view's settings. The window layer then creates
 // and places the three bars.
 void StartupAfterMainWindow(int screen_width, int screen_height);
 // After the bars exist: copy toolbar, the empty song, zoom items, recent
@@ -25,6 +24,13 @@ void StartupAfterBars();
 // command-line song, the recovery copies (this program's lock, the offer of
 // copies left over), and the end of the start-up timer resolution.
 void StartupAfterShow(const std::string& command_line);
+
+// Once the main window has painted (or the first input came): the sound card
+// starts opening in the background, see CheckSoundDevice. Loading the audio
+// library and probing its drivers beside the window's making delays the
+// first paint by several milliseconds; a card opens within a few dozen
+// milliseconds of it, long before a hand can press a key.
+void StartupAfterFirstPaint();
 
 // Hands the mixer to the sound card once it is open; when none opened, says
 // so once on the copy toolbar's hint line. True once that is settled. Never

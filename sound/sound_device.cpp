@@ -88,20 +88,25 @@ bool SoundInit() {
   return opened;
 }
 
-void SoundInitInBackground() {
+void SoundInitSilently() {
   SoundShutdown();
   auto mixer = std::make_unique<Mixer>(Mixer::DEFAULT_RATE);
   Mixer* pulled = mixer.get();
   std::unique_ptr<AudioOutput> silent = MakeNullOutput();
   silent->Start(pulled);
   Install(std::move(mixer), std::move(silent), SoundOutputKind::NULL_OUTPUT);
-  AudioDeviceFactory device = RegisteredAudioDevice();
-  if (!device) {
+  if (!RegisteredAudioDevice()) {
     SayRunningSilently("");
     device_state = SoundDeviceState::FAILED;
     return;
   }
   device_state = SoundDeviceState::PENDING;
+}
+
+void OpenSoundDeviceInBackground() {
+  AudioDeviceFactory device = RegisteredAudioDevice();
+  if (device_state != SoundDeviceState::PENDING || pending.thread.joinable() || !device) return;
+  Mixer* pulled = open_sound.mixer.get();
   pending.done.store(false);
   pending.thread = std::thread([device, pulled] {
     std::unique_ptr<AudioOutput> output = device();
@@ -116,7 +121,7 @@ void SoundInitInBackground() {
 
 SoundDeviceState PollSoundDevice() {
   if (device_state != SoundDeviceState::PENDING) return device_state;
-  if (!pending.done.load(std::memory_order_acquire)) return device_state;
+  if (!pending.thread.joinable() || !pending.done.load(std::memory_order_acquire)) return device_state;
   pending.thread.join();
   std::unique_ptr<AudioOutput> device = std::move(pending.output);
   device_state = SoundDeviceState::FAILED;

@@ -16,16 +16,20 @@
 
 enum class SoundOutputKind { NONE, DEVICE, NULL_OUTPUT, OFFLINE };
 
-// SoundInit without the wait: probing the sound drivers and opening the card
-// can take a tenth of a second, and longer where there is none, so the program
-// starts on the null output while a thread of its own opens the card. The
-// voices, the one-shots and the step clock work at once; sound comes once
-// PollSoundDevice, called on the user-interface thread, has seen the card
-// open and handed the mixer over to it. SoundShutdown waits for a card still
-// being opened.
-void SoundInitInBackground();
+// SoundInit in two halves, without the wait: probing the sound drivers and
+// opening the card can take a tenth of a second, and longer where there is
+// none. SoundInitSilently starts the program on the null output, so the
+// voices, the one-shots and the step clock work at once;
+// OpenSoundDeviceInBackground then opens the card on a thread of its own.
+// Sound comes once PollSoundDevice, called on the user-interface thread, has
+// seen the card open and handed the mixer over to it. SoundShutdown waits for
+// a card still being opened.
+void SoundInitSilently();
+void OpenSoundDeviceInBackground();
 enum class SoundDeviceState { PENDING, OPENED, FAILED };
-// Never waits. FAILED (said once on stderr) leaves the null output running.
+// Never waits; PENDING until the card has opened or failed, also before
+// OpenSoundDeviceInBackground. FAILED (said once on stderr) leaves the null
+// output running.
 SoundDeviceState PollSoundDevice();
 
 // Opens the voices on a mixer that nothing pulls: the caller renders its

@@ -170,6 +170,7 @@ void DesktopProgram::ShowMainWindow() {
 void DesktopProgram::FinishStart() {
   if (start_finished_) return;
   start_finished_ = true;
+  StartupAfterFirstPaint();
   song_host_.ReleaseVoices();
   ui_->SetMainWindowShown(true);
   windows_.player_bar->show();

@@ -256,9 +256,11 @@ class SlowCard : public AudioOutput {
  public:
   static inline std::atomic<bool> refuse{false};
   static inline std::atomic<uint64_t> pulled{0};
+  static inline std::atomic<int> opened{0};
   ~SlowCard() override { Stop(); }
   bool Start(Mixer* mixer) override { return Open(mixer) && Resume(); }
   bool Open(Mixer* mixer) override {
+    opened.fetch_add(1);
     std::this_thread::sleep_for(std::chrono::milliseconds(60));
     mixer_ = mixer;
     return !refuse.load();
@@ -306,10 +308,14 @@ TEST(RealTimeOutputs, ACardOpenedInTheBackgroundTakesOverWithoutStoppingTheClock
   for (bool refuse : {false, true}) {
     SlowCard::refuse.store(refuse);
     SlowCard::pulled.store(0);
-    SoundInitInBackground();
-    // At once: the null output pulls, so voices and the step clock run.
+    SlowCard::opened.store(0);
+    SoundInitSilently();
+    // At once: the null output pulls, so voices and the step clock run; the
+    // card waits to be asked for.
     EXPECT_EQ(CurrentSoundOutput(), SoundOutputKind::NULL_OUTPUT);
     EXPECT_EQ(PollSoundDevice(), SoundDeviceState::PENDING);
+    EXPECT_EQ(SlowCard::opened.load(), 0);
+    OpenSoundDeviceInBackground();
     ASSERT_NE(SoundMixer(), nullptr);
     std::atomic<int> steps{0};
     SoundMixer()->StartStepClock(5, CountStep, &steps);
@@ -331,7 +337,8 @@ TEST(RealTimeOutputs, ACardOpenedInTheBackgroundTakesOverWithoutStoppingTheClock
   }
   // Ended while the card is still opening: the shutdown waits for it.
   SlowCard::refuse.store(false);
-  SoundInitInBackground();
+  SoundInitSilently();
+  OpenSoundDeviceInBackground();
   SoundShutdown();
   EXPECT_EQ(CurrentSoundOutput(), SoundOutputKind::NONE);
   EXPECT_EQ(PollSoundDevice(), SoundDeviceState::FAILED);
