@@ -104,13 +104,17 @@ void StartupAfterShow(const std::string& command_line) {
   TheShellUi().EnableMenuItem(CMD_REDO, false);
   ShowSongWait();
   OpenCommandLineSong(command_line);
-  StartRecovery(RecoveryFolderPath(), startup_settings.Preference("Versions"),
-                startup_settings.Preference("KeepDiscarded") != 0);
-  OfferLeftoverCopies();
   TimerStop();
 }
 
-void StartupAfterFirstPaint() { OpenSoundDeviceInBackground(); }
+void StartupAfterFirstPaint() {
+  OpenSoundDeviceInBackground();
+  StartRecovery(RecoveryFolderPath(), startup_settings.Preference("Versions"),
+                startup_settings.Preference("KeepDiscarded") != 0);
+  // An edit made before the first paint found no copy to schedule.
+  if (modified) RecoverySongChanged();
+  OfferLeftoverCopies();
+}
 
 bool CheckSoundDevice() {
   SoundDeviceState state = PollSoundDevice();

@@ -21,15 +21,16 @@ void StartupAfterMainWindow(int screen_width, int screen_height);
 // files, the preferences (autosave among them) and the first render.
 void StartupAfterBars();
 // After the main window is shown: title, history, track bar fields, the
-// command-line song, the recovery copies (this program's lock, the offer of
-// copies left over), and the end of the start-up timer resolution.
+// command-line song and the end of the start-up timer resolution.
 void StartupAfterShow(const std::string& command_line);
 
-// Once the main window has painted (or the first input came): the sound card
-// starts opening in the background, see CheckSoundDevice. Loading the audio
-// library and probing its drivers beside the window's making delays the
-// first paint by several milliseconds; a card opens within a few dozen
-// milliseconds of it, long before a hand can press a key.
+// In an event-loop turn of its own once the main window has painted (or the
+// first input came): the sound card starts opening in the background (see
+// CheckSoundDevice), then the recovery copies (this program's lock, the offer
+// of copies left over). Loading the audio library and probing its drivers
+// beside the window's making, and writing the lock, delayed the first paint
+// by several milliseconds; a card opens within a few dozen milliseconds of
+// it, long before a hand can press a key.
 void StartupAfterFirstPaint();
 
 // Hands the mixer to the sound card once it is open; when none opened, says

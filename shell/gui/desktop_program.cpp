@@ -170,7 +170,9 @@ void DesktopProgram::ShowMainWindow() {
 void DesktopProgram::FinishStart() {
   if (start_finished_) return;
   start_finished_ = true;
-  StartupAfterFirstPaint();
+  // Not within the input that may have brought us here: the offer of a
+  // recovery copy asks a question.
+  QTimer::singleShot(0, this, [] { StartupAfterFirstPaint(); });
   song_host_.ReleaseVoices();
   ui_->SetMainWindowShown(true);
   windows_.player_bar->show();
