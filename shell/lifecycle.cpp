@@ -15,6 +15,7 @@
 #include "shell/preference_setters.h"
 #include "base/preferences.h"
 #include "shell/recent_files.h"
+#include "shell/mute_boxes.h"
 #include "shell/recovery.h"
 #include "shell/shell_ui.h"
 #include "sound/sequencer.h"
@@ -78,17 +79,24 @@ const Settings& StartupBeforeWindows() {
   return startup_settings;
 }
 
+void StartupBeforeMainWindow(int window_width, int window_height) {
+  TheSong();  // its note pools
+  LoadSkinImages();
+  SoundInitSilently();
+  LoadWaveTable();
+  PrepareViewBuffers(window_width, window_height);
+}
+
 void StartupAfterMainWindow(int screen_width, int screen_height) {
   // A saved window larger than the screen may grow to a picture of its own size.
   SetBackBufferRoom(std::max(screen_width, startup_settings.window_width),
                     std::max(screen_height, startup_settings.window_height));
-  LoadSkinImages();
-  SoundInitSilently();
-  LoadWaveTable();
   LoadViewSettings(startup_settings.vpos);
 }
 
 void StartupAfterBars() {
+  ClearMuteBoxes();
+  CopyMuteBoxes(TheSong().mute);
   SetCopyBarShown(startup_settings.copy_bar_show);
   TheSong().Reset();
   UpdateZoomMenuState();

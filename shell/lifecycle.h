@@ -13,12 +13,19 @@ extern Settings startup_settings;
 // Before any window: the timer resolution, the catalogue, the document's
 // name, the settings file (window, MIDI export, theme folder).
 const Settings& StartupBeforeWindows();
+// Before the main window, what needs neither the window nor a font (which
+// the window's making waits for): the song's memory, the skins, sound on the
+// null output, the wave table and the memory of the first render for a
+// window of about this size.
+void StartupBeforeMainWindow(int window_width, int window_height);
 // After the main window exists: the back buffer's room (the screen's size)
-// and the skins, sound on the null output, the view's settings. The window layer then creates
-// and places the three bars.
+// and the view's settings. On a first
+// start the window layer then creates the three bars and lays the windows
+// out; bars with saved places come after the first paint.
 void StartupAfterMainWindow(int screen_width, int screen_height);
-// After the bars exist: copy toolbar, the empty song, zoom items, recent
-// files, the preferences (autosave among them) and the first render.
+// After the windows' layout: no track muted, copy toolbar, the empty song,
+// zoom items, recent files, the preferences (autosave among them) and the
+// first render.
 void StartupAfterBars();
 // After the main window is shown: title, history, track bar fields, the
 // command-line song and the end of the start-up timer resolution.

@@ -13,10 +13,12 @@ PixelRect ColumnFor(int32_t i, int32_t m, int32_t s, PixelRect measure, PixelRec
   return c;
 }
 
+int32_t StripWidth(int32_t m, int32_t window_width) { return (m + 1) * NoteWidth + window_width; }
+
 void BuildStrip(PixelBuffer& strip, int32_t height, const PixelBuffer& image, int32_t m,
                 int32_t s, PixelRect measure, PixelRect beat, PixelRect step) {
   const int32_t nw = NoteWidth;
-  strip = PixelBuffer((m + 1) * nw + client_width, height);
+  strip.Reshape(StripWidth(m, client_width), height);
   const int32_t columns = client_width / nw + m;
   for (int32_t i = 0; i <= columns; ++i) {
     Blit(strip, i * nw, 0, image, ColumnFor(i, m, s, measure, beat, step, nw));
@@ -27,12 +29,21 @@ void BuildStrip(PixelBuffer& strip, int32_t height, const PixelBuffer& image, in
 
 bool RebuildGridStrips(int beats_per_measure, int steps_per_beat) {
   const int32_t m = beats_per_measure * steps_per_beat;
-  key_grid_strip = PixelBuffer();
-  band_strip = PixelBuffer();
-  if (m == 0) return false;
+  if (m == 0) {
+    key_grid_strip = PixelBuffer();
+    band_strip = PixelBuffer();
+    return false;
+  }
   BuildStrip(key_grid_strip, OCTAVE_HEIGHT, skin[SKIN_MUSIC], m, steps_per_beat,
              cells::MEASURE_COLUMN, cells::BEAT_COLUMN, cells::STEP_COLUMN);
   BuildStrip(band_strip, BOTTOM_BANDS_HEIGHT, skin[SKIN_PAN], m, steps_per_beat,
              cells::BAND_MEASURE_COLUMN, cells::BAND_BEAT_COLUMN, cells::BAND_STEP_COLUMN);
   return true;
+}
+
+void PrepareViewBuffers(int32_t width, int32_t height) {
+  constexpr int32_t USUAL_STEPS_PER_MEASURE = 16;
+  back_buffer.EnsureSize(width, height);
+  key_grid_strip.Reshape(StripWidth(USUAL_STEPS_PER_MEASURE, width), OCTAVE_HEIGHT);
+  band_strip.Reshape(StripWidth(USUAL_STEPS_PER_MEASURE, width), BOTTOM_BANDS_HEIGHT);
 }

@@ -12,6 +12,12 @@ void PixelBuffer::EnsureSize(int32_t w, int32_t h) {
   *this = PixelBuffer(std::max(w, width), std::max(h, height));
 }
 
+void PixelBuffer::Reshape(int32_t w, int32_t h, uint32_t colour) {
+  width = std::max(w, 0);
+  height = std::max(h, 0);
+  pixels.assign(size_t(width) * size_t(height), colour);
+}
+
 void FillRect(PixelBuffer& dst, PixelRect rect, uint32_t colour) {
   const int32_t left = std::max(rect.left, 0);
   const int32_t top = std::max(rect.top, 0);

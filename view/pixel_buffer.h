@@ -30,6 +30,9 @@ struct PixelBuffer {
   uint32_t* Row(int32_t y) { return pixels.data() + size_t(y) * size_t(width); }
   // Makes the buffer at least w x h, keeping nothing of the old picture when it grows.
   void EnsureSize(int32_t w, int32_t h);
+  // A w x h buffer of one colour in the memory it already has when that is
+  // enough: no new pages for the system to hand over.
+  void Reshape(int32_t w, int32_t h, uint32_t colour = 0xff000000u);
 };
 
 constexpr uint32_t Rgb(uint32_t r, uint32_t g, uint32_t b) {

@@ -16,6 +16,7 @@
 #include "shell/gui/key_codes.h"
 #include "shell/gui/main_window.h"
 #include "shell/gui/player_bar.h"
+#include "shell/gui/program_style.h"
 #include "shell/gui/screen_areas.h"
 #include "shell/gui/track_bar.h"
 #include "shell/gui/view_canvas.h"
@@ -46,6 +47,17 @@ void KeepOnScreen(QWidget* window) {
   QRect placed = RestoredGeometry(saved, FrameMarginsOf(window));
   if (placed.topLeft() != frame.topLeft()) window->move(placed.topLeft());
   if (placed.size() != window->size()) window->resize(placed.size());
+}
+
+// The main window's size before it exists: as saved, or a first start's share
+// of the screen.
+QSize ExpectedWindowSize(const Settings& settings) {
+  if (settings.window_saved) return QSize(settings.window_width, settings.window_height);
+  QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen) return QSize();
+  QRect area = screen->availableGeometry();
+  WindowSize share = FirstStartShare({area.left(), area.top(), area.width(), area.height()});
+  return QSize(share.width, share.height);
 }
 
 }  // namespace
@@ -80,6 +92,9 @@ DesktopProgram::~DesktopProgram() {
 
 void DesktopProgram::Start(const std::string& command_line) {
   const Settings& settings = StartupBeforeWindows();
+  UseProgramStyle();
+  QSize expected = ExpectedWindowSize(settings);
+  StartupBeforeMainWindow(expected.width(), expected.height());
   windows_.main_window = new MainWindow;
   ui_ = std::make_unique<QtShellUi>(windows_);
   message_sink_ = std::make_unique<MessageBoxSink>(windows_.main_window);
@@ -99,8 +114,12 @@ void DesktopProgram::Start(const std::string& command_line) {
   }
   QSize screen = QApplication::primaryScreen() ? QApplication::primaryScreen()->size() : QSize();
   StartupAfterMainWindow(screen.width(), screen.height());
-  CreateBars();
-  if (!settings.window_saved) LayOutFirstStart();
+  // A first start lays the main window out around the bars' sizes; saved
+  // places need them only once the bars are shown, after the first paint.
+  if (!settings.window_saved) {
+    CreateBars();
+    LayOutFirstStart();
+  }
   StartupAfterBars();
   ShowMainWindow();
   StartupAfterShow(command_line);
@@ -174,6 +193,7 @@ void DesktopProgram::FinishStart() {
   // recovery copy asks a question.
   QTimer::singleShot(0, this, [] { StartupAfterFirstPaint(); });
   song_host_.ReleaseVoices();
+  if (!windows_.player_bar) CreateBars();
   ui_->SetMainWindowShown(true);
   windows_.player_bar->show();
   windows_.track_bar->show();

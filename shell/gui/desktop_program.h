@@ -38,7 +38,7 @@ class DesktopProgram : public QObject {
   int Run();
   // Whether the sound card's opening has settled (opened or failed).
   bool SoundDeviceSettled() const { return !sound_device_check_.isActive(); }
-  // Whether FinishStart has run (the voices built, the bars shown).
+  // Whether FinishStart has run (the voices built, the bars made and shown).
   bool StartFinished() const { return start_finished_; }
   const ProgramWindows& Windows() const { return windows_; }
   QtShellUi& Ui() { return *ui_; }
@@ -52,7 +52,8 @@ class DesktopProgram : public QObject {
   void LayOutFirstStart();
   void ShowMainWindow();
   // What the first click or key needs but the first paint does not: the
-  // voices, the bars on the screen, the window icon. Runs once, in the turn
+  // voices, the bars (made, on a start with saved places, and shown), the
+  // window icon. Runs once, in the turn
   // after the main window's first paint or before the first input, whichever
   // comes first.
   void FinishStart();

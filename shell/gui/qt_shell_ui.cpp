@@ -51,6 +51,31 @@ void NormalPlacement(const QWidget* window, Settings& s) {
 
 }  // namespace
 
+void QtShellUi::SetBars(const ProgramWindows& windows) {
+  w_ = windows;
+  ShowBarState();
+}
+
+void QtShellUi::ShowBarState() {
+  if (w_.track_bar) {
+    if (bars_.wait) w_.track_bar->SetWait(Text(*bars_.wait));
+    if (bars_.track) w_.track_bar->SetTrack(Text(*bars_.track));
+    for (int t = 0; t < 16; ++t)
+      if (bars_.mute[size_t(t)]) w_.track_bar->SetMuteBox(t, *bars_.mute[size_t(t)]);
+    w_.track_bar->setEnabled(bars_.enabled);
+  }
+  if (w_.player_bar) {
+    if (bars_.position) w_.player_bar->SetPosition(Text(bars_.position->first), Text(bars_.position->second));
+    w_.player_bar->setEnabled(bars_.player_enabled);
+  }
+  if (w_.copy_bar) {
+    if (bars_.hint) w_.copy_bar->SetHint(Text(*bars_.hint));
+    if (bars_.status) w_.copy_bar->SetStatus(Text(*bars_.status));
+    if (const auto& i = bars_.indicators) w_.copy_bar->SetIndicators(Text((*i)[0]), Text((*i)[1]), Text((*i)[2]));
+    w_.copy_bar->setEnabled(bars_.enabled);
+  }
+}
+
 void QtShellUi::SetTitle(const std::string& title) { w_.main_window->setWindowTitle(Text(title)); }
 
 void QtShellUi::Repaint(const PixelRect& area) {
@@ -92,6 +117,7 @@ void QtShellUi::FillWindowSettings(Settings& s) {
   const std::pair<ToolWindow*, ScreenPoint*> bars[] = {
       {w_.track_bar, &s.track_bar}, {w_.player_bar, &s.player_bar}, {w_.copy_bar, &s.copy_bar}};
   for (const auto& [bar, point] : bars) {
+    if (!bar) continue;  // not made yet: its place stays as read
     ScreenRect saved = SavedGeometry(QRect(bar->ScreenPosition(), bar->size()));
     *point = ScreenPoint{saved.left, saved.top};
   }
@@ -114,12 +140,14 @@ void QtShellUi::EnableTopMenu(int position, bool enabled) {
 }
 
 void QtShellUi::EnableBars(bool enable) {
+  bars_.enabled = bars_.player_enabled = enable;
   for (QWidget* bar : {static_cast<QWidget*>(w_.player_bar), static_cast<QWidget*>(w_.track_bar),
                        static_cast<QWidget*>(w_.copy_bar)})
     if (bar) bar->setEnabled(enable);
 }
 
 void QtShellUi::EnablePlayerBar(bool enable) {
+  bars_.player_enabled = enable;
   if (w_.player_bar) w_.player_bar->setEnabled(enable);
 }
 
@@ -130,18 +158,22 @@ void QtShellUi::RunDefaultPanVolumeDialog(const std::string& song_path) {
 }
 
 void QtShellUi::SetTrackBarWait(const std::string& text) {
+  bars_.wait = text;
   if (w_.track_bar) w_.track_bar->SetWait(Text(text));
 }
 
 void QtShellUi::SetTrackBarTrack(const std::string& text) {
+  bars_.track = text;
   if (w_.track_bar) w_.track_bar->SetTrack(Text(text));
 }
 
 void QtShellUi::SetMuteBox(int track, bool ticked) {
+  if (track >= 0 && track < 16) bars_.mute[size_t(track)] = ticked;
   if (w_.track_bar) w_.track_bar->SetMuteBox(track, ticked);
 }
 
 void QtShellUi::SetPlayerPosition(const std::string& measure, const std::string& step) {
+  bars_.position = {measure, step};
   if (w_.player_bar) w_.player_bar->SetPosition(Text(measure), Text(step));
 }
 
@@ -150,14 +182,17 @@ void QtShellUi::ShowCopyBar(bool shown) {
 }
 
 void QtShellUi::SetCopyBarHint(const std::string& text) {
+  bars_.hint = text;
   if (w_.copy_bar) w_.copy_bar->SetHint(Text(text));
 }
 
 void QtShellUi::SetCopyBarStatusText(const std::string& text) {
+  bars_.status = text;
   if (w_.copy_bar) w_.copy_bar->SetStatus(Text(text));
 }
 
 void QtShellUi::SetCopyBarIndicators(const char* current, const char* grid, const char* drag) {
+  bars_.indicators = std::array<std::string, 3>{current, grid, drag};
   if (w_.copy_bar) w_.copy_bar->SetIndicators(current, grid, drag);
 }
 

@@ -1,7 +1,10 @@
 // The desktop program's answers to the shell logic: its windows.
 #pragma once
 
+#include <array>
 #include <functional>
+#include <optional>
+#include <utility>
 
 #include "shell/shell_ui.h"
 
@@ -21,7 +24,8 @@ struct ProgramWindows {
 class QtShellUi : public ShellUi {
  public:
   explicit QtShellUi(const ProgramWindows& windows) : w_(windows) {}
-  void SetBars(const ProgramWindows& windows) { w_ = windows; }
+  // The bars, once made: they start showing what the shell told them so far.
+  void SetBars(const ProgramWindows& windows);
   // False until the main window has been shown once; bars wait for it.
   void SetMainWindowShown(bool shown) { main_shown_ = shown; }
   bool MessageLoopEnded() const { return loop_ended_; }
@@ -73,7 +77,19 @@ class QtShellUi : public ShellUi {
   HelpWindow* Help() const { return help_window_; }
 
  private:
+  void ShowBarState();
+
   ProgramWindows w_;
+  // What the bars show, kept while they are not made yet (on a start with
+  // saved places they come after the first paint).
+  struct BarState {
+    std::optional<std::string> wait, track, hint, status;
+    std::optional<std::pair<std::string, std::string>> position;
+    std::optional<std::array<std::string, 3>> indicators;
+    std::array<std::optional<bool>, 16> mute;
+    bool enabled = true;
+    bool player_enabled = true;
+  } bars_;
   bool main_shown_ = false;
   bool loop_ended_ = false;
   HelpWindow* help_window_ = nullptr;  // owned by the main window

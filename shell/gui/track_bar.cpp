@@ -7,9 +7,9 @@
 #include <QVBoxLayout>
 #include <cstring>
 
-#include "model/song.h"
 #include "shell/command_routing.h"
 #include "shell/gui/button_image.h"
+#include "shell/gui/track_button.h"
 #include "shell/mute_boxes.h"
 #include "shell/track_select.h"
 
@@ -19,12 +19,6 @@ constexpr int FIRST_MELODY_BUTTON = 1014;
 constexpr int FIRST_DRUM_BUTTON = 1023;
 constexpr int TRACK_IMAGE_WIDTH = 14;
 constexpr int TRACK_IMAGE_HEIGHT = 21;
-
-// A flat checked button looks hardly different from the others; the current
-// track gets a frame in the highlight colour.
-constexpr const char* CURRENT_TRACK_STYLE =
-    "QPushButton { border: 2px solid transparent; padding: 0px; }"
-    "QPushButton:checked { border: 2px solid palette(highlight); background: palette(highlight); }";
 
 int TrackButtonId(int t) { return t < 8 ? FIRST_MELODY_BUTTON + t : FIRST_DRUM_BUTTON + t - 8; }
 
@@ -49,13 +43,15 @@ TrackBar::TrackBar(QWidget* owner) : ToolWindow(owner) {
   layout->addWidget(BuildTrackRows());
   layout->addWidget(BuildSideColumn());
   SetTrackBarImages();
-  ClearMuteBoxes();
-  CopyMuteBoxes(TheSong().mute);
+  for (int t = 0; t < 16; ++t) mute_boxes_[t]->setChecked(mute_box_ticked[t]);
   ShowCurrentTrack();
 }
 
 QPushButton* TrackBar::AddCommandButton(int id, const QString& text, QWidget* parent) {
-  auto* button = new QPushButton(text, parent);
+  return AddCommandButton(id, new QPushButton(text, parent));
+}
+
+QPushButton* TrackBar::AddCommandButton(int id, QPushButton* button) {
   button->setFocusPolicy(Qt::NoFocus);
   controls_[id] = button;
   connect(button, &QPushButton::clicked, this, [id] { OnTrackBarCommand(id); });
@@ -73,13 +69,11 @@ QWidget* TrackBar::BuildTrackRows() {
   grid->setColumnMinimumWidth(9, 8);  // gap between the melody and the drum tracks
   for (int t = 0; t < 16; ++t) {
     int column = t < 8 ? 1 + t : 2 + t;
-    QPushButton* button = AddCommandButton(TrackButtonId(t), QString(QChar(TRACK_LETTERS[t])), rows);
+    QPushButton* button =
+        AddCommandButton(TrackButtonId(t), new TrackButton(QString(QChar(TRACK_LETTERS[t])), rows));
     button->setFixedSize(TRACK_IMAGE_WIDTH + 2, TRACK_IMAGE_HEIGHT + 2);
-    button->setFlat(true);
     // Checked marks the current track; a click's own toggle is undone at once,
     // since only the shell decides which track is current.
-    button->setCheckable(true);
-    button->setStyleSheet(CURRENT_TRACK_STYLE);
     connect(button, &QPushButton::clicked, this, [this] { ShowCurrentTrack(); });
     grid->addWidget(button, 0, column, Qt::AlignCenter);
     auto* box = new QCheckBox(rows);

@@ -31,6 +31,7 @@ class TrackBar : public ToolWindow {
   QWidget* BuildTrackRows();
   QWidget* BuildSideColumn();
   QPushButton* AddCommandButton(int id, const QString& text, QWidget* parent);
+  QPushButton* AddCommandButton(int id, QPushButton* button);
   void ShowCurrentTrack();
 
   QMap<int, QAbstractButton*> controls_;
