@@ -9,6 +9,7 @@
 #include <string>
 #include <thread>
 
+#include "base/startup_thread.h"
 #include "kantiva_version.h"
 #include "shell/gui/desktop_program.h"
 #include "shell/gui/first_paint_report.h"
@@ -60,9 +61,9 @@ int main(int argc, char** argv) {
   // Reading the system's fonts is a good part of the start-up. The font
   // configuration loads beside the making of the application, Qt's list of
   // fonts beside the making of the windows; their first text waits for it.
-  std::thread fontconfig([] { FcInit(); });
+  std::thread fontconfig = StartBesideCaller([] { FcInit(); });
   QApplication app(argc, argv);
-  std::thread fonts([&fontconfig] {
+  std::thread fonts = StartBesideCaller([&fontconfig] {
     fontconfig.join();
     QFontDatabase::families();
     QFontInfo(PlayerBar::PositionFont()).family();
