@@ -1,6 +1,7 @@
 #include "shell/gui/track_button.h"
 
 #include <QPainter>
+#include <QPen>
 
 namespace {
 
@@ -16,15 +17,16 @@ TrackButton::TrackButton(const QString& text, QWidget* parent) : QPushButton(tex
 void TrackButton::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   if (isChecked()) painter.fillRect(rect(), palette().highlight());
-  if (isDown()) {
-    painter.setPen(palette().color(QPalette::Dark));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
-  }
   QRect inside = rect().adjusted(FRAME, FRAME, -FRAME, -FRAME);
   if (!icon().isNull()) {
     icon().paint(&painter, inside, Qt::AlignCenter, isEnabled() ? QIcon::Normal : QIcon::Disabled);
-    return;
+  } else {
+    painter.setPen(palette().color(isChecked() ? QPalette::HighlightedText : QPalette::ButtonText));
+    painter.drawText(inside, Qt::AlignCenter, text());
   }
-  painter.setPen(palette().color(isChecked() ? QPalette::HighlightedText : QPalette::ButtonText));
-  painter.drawText(inside, Qt::AlignCenter, text());
+  // The frame lies over the image's edge: one pixel of it alone is easy to miss.
+  if (isChecked() || isDown()) {
+    painter.setPen(QPen(isChecked() ? palette().highlight() : palette().dark(), 2 * FRAME));
+    painter.drawRect(QRectF(rect()).adjusted(FRAME, FRAME, -FRAME, -FRAME));
+  }
 }
