@@ -49,9 +49,9 @@ class Layout {
     places_.bars.resize(bars.size());
     frame_width_ = frame.left + frame.right;
     frame_height_ = frame.top + frame.bottom;
-    const WindowSize share = FirstStartShare(available);
-    width_ = std::clamp(share.width, minimum.width, std::max(minimum.width, area_.width - frame_width_));
-    height_ = std::clamp(share.height, minimum.height,
+    width_ = std::clamp(Share(area_.width), minimum.width,
+                        std::max(minimum.width, area_.width - frame_width_));
+    height_ = std::clamp(Share(area_.height), minimum.height,
                          std::max(minimum.height, area_.height - frame_height_));
   }
 
@@ -141,10 +141,6 @@ class Layout {
 };
 
 }  // namespace
-
-WindowSize FirstStartShare(const ScreenRect& available) {
-  return {Share(available.width), Share(available.height)};
-}
 
 FirstStartPlaces FirstStartLayout(const ScreenRect& available, WindowSize main_minimum,
                                   const FrameMargins& frame, const std::vector<WindowSize>& bars) {

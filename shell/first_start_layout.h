@@ -18,10 +18,6 @@ struct FirstStartPlaces {
   std::vector<ScreenPoint> bars;   // top-left corners, in the order the sizes came
 };
 
-// The main window's size before the least size is known: the share of the
-// screen a first start gives it.
-WindowSize FirstStartShare(const ScreenRect& available);
-
 // All in logical pixels of one screen's available area. `main_minimum` is the
 // least size inside the frame (one that fits the whole menu bar); the tool
 // windows have no frame of their own. Preferred: the bars in rows below the

@@ -79,18 +79,13 @@ const Settings& StartupBeforeWindows() {
   return startup_settings;
 }
 
-void StartupBeforeMainWindow(int window_width, int window_height) {
-  TheSong();  // its note pools
-  LoadSkinImages();
-  SoundInitSilently();
-  LoadWaveTable();
-  PrepareViewBuffers(window_width, window_height);
-}
-
 void StartupAfterMainWindow(int screen_width, int screen_height) {
   // A saved window larger than the screen may grow to a picture of its own size.
   SetBackBufferRoom(std::max(screen_width, startup_settings.window_width),
                     std::max(screen_height, startup_settings.window_height));
+  LoadSkinImages();
+  SoundInitSilently();
+  LoadWaveTable();
   LoadViewSettings(startup_settings.vpos);
 }
 

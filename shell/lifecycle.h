@@ -13,13 +13,8 @@ extern Settings startup_settings;
 // Before any window: the timer resolution, the catalogue, the document's
 // name, the settings file (window, MIDI export, theme folder).
 const Settings& StartupBeforeWindows();
-// Before the main window, what needs neither the window nor a font (which
-// the window's making waits for): the song's memory, the skins, sound on the
-// null output, the wave table and the memory of the first render for a
-// window of about this size.
-void StartupBeforeMainWindow(int window_width, int window_height);
 // After the main window exists: the back buffer's room (the screen's size)
-// and the view's settings. On a first
+// and the skins, sound on the null output, the view's settings. On a first
 // start the window layer then creates the three bars and lays the windows
 // out; bars with saved places come after the first paint.
 void StartupAfterMainWindow(int screen_width, int screen_height);

@@ -40,10 +40,3 @@ bool RebuildGridStrips(int beats_per_measure, int steps_per_beat) {
              cells::BAND_MEASURE_COLUMN, cells::BAND_BEAT_COLUMN, cells::BAND_STEP_COLUMN);
   return true;
 }
-
-void PrepareViewBuffers(int32_t width, int32_t height) {
-  constexpr int32_t USUAL_STEPS_PER_MEASURE = 16;
-  back_buffer.EnsureSize(width, height);
-  key_grid_strip.Reshape(StripWidth(USUAL_STEPS_PER_MEASURE, width), OCTAVE_HEIGHT);
-  band_strip.Reshape(StripWidth(USUAL_STEPS_PER_MEASURE, width), BOTTOM_BANDS_HEIGHT);
-}

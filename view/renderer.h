@@ -27,10 +27,6 @@ void RefreshView(const PixelRect& rect);
 void RenderSelectionBar();
 // False when the measure has no steps (the strips are then left empty).
 bool RebuildGridStrips(int beats_per_measure, int steps_per_beat);
-// Takes the memory the first render of a window about this big will draw in,
-// before the window exists: the system hands over fresh pages one at a time,
-// which makes up most of a first render's time.
-void PrepareViewBuffers(int32_t width, int32_t height);
 
 // The finished picture: client_width x client_height pixels of back_buffer,
 // rows stride pixels apart.

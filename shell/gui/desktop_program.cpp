@@ -49,17 +49,6 @@ void KeepOnScreen(QWidget* window) {
   if (placed.size() != window->size()) window->resize(placed.size());
 }
 
-// The main window's size before it exists: as saved, or a first start's share
-// of the screen.
-QSize ExpectedWindowSize(const Settings& settings) {
-  if (settings.window_saved) return QSize(settings.window_width, settings.window_height);
-  QScreen* screen = QGuiApplication::primaryScreen();
-  if (!screen) return QSize();
-  QRect area = screen->availableGeometry();
-  WindowSize share = FirstStartShare({area.left(), area.top(), area.width(), area.height()});
-  return QSize(share.width, share.height);
-}
-
 }  // namespace
 
 FirstPaintHook::FirstPaintHook(std::function<void()> after) : after_(std::move(after)) {}
@@ -93,8 +82,6 @@ DesktopProgram::~DesktopProgram() {
 void DesktopProgram::Start(const std::string& command_line) {
   const Settings& settings = StartupBeforeWindows();
   UseProgramStyle();
-  QSize expected = ExpectedWindowSize(settings);
-  StartupBeforeMainWindow(expected.width(), expected.height());
   windows_.main_window = new MainWindow;
   ui_ = std::make_unique<QtShellUi>(windows_);
   message_sink_ = std::make_unique<MessageBoxSink>(windows_.main_window);
