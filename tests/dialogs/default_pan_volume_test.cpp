@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "model/song.h"
 #include "support/scratch_folder.h"
@@ -136,12 +135,6 @@ TEST(DefaultPanVolumeButtons, RandomValuesStayInsideTheirLimits) {
 class PanVolumeFileButtons : public ::testing::Test {
  protected:
   std::string File(const char* name) const { return folder_.File(name); }
-  static std::string Text(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
   ScratchFolder folder_;
 };
 
@@ -151,7 +144,7 @@ TEST_F(PanVolumeFileButtons, SaveWritesTheFieldsAsTypedAndLoadReadsThemBack) {
   for (int t = 0; t < TRACK_COUNT; ++t) expected += "6\n200\n";
   const std::string path = File("a.pvi");
   EXPECT_EQ(SavePanVolumeFields(path, fields), DialogMessage{});
-  EXPECT_EQ(Text(path), expected);
+  EXPECT_EQ(ReadFileText(path), expected);
 
   fields.pan[8] = "13";  // OK would refuse it; the file takes it
   fields.volume[15] = "";

@@ -6,7 +6,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "base/preferences.h"
 #include "model/song.h"
@@ -27,12 +26,6 @@ class AutoPanVolume : public ::testing::Test {
     TheSong().SetHost(nullptr);
   }
   std::string File(const char* name) const { return folder_.File(name); }
-  static std::string Text(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
   void Write(const char* name, const std::string& text) const { std::ofstream(File(name)) << text; }
 
   ScratchFolder folder_;
@@ -46,7 +39,7 @@ TEST_F(AutoPanVolume, WithThePreferenceOnSaveWritesThePviAndLoadRestoresIt) {
   TheSong().default_volume[15] = 99;
   const std::string song = File("tune.kan");
   ASSERT_TRUE(TheSong().Save(song.c_str()));
-  const std::string pvi = Text(File("tune.pvi"));
+  const std::string pvi = ReadFileText(File("tune.pvi"));
   EXPECT_EQ(std::count(pvi.begin(), pvi.end(), '\n'), 32);
   EXPECT_EQ(pvi.substr(0, 6), "3\n200\n");
   EXPECT_EQ(pvi.substr(pvi.size() - 5), "6\n99\n");

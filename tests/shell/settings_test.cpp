@@ -8,15 +8,9 @@
 
 #include "base/paths.h"
 #include "shell_test_support.h"
+#include "support/scratch_folder.h"
 
 namespace {
-
-std::string ReadWholeFile(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 void WriteWholeFile(const std::string& path, const std::string& text) {
   std::ofstream(path) << text;
@@ -76,7 +70,7 @@ TEST(SettingsFile, FirstQuitWritesEverySectionKeyAndTenEmptySlots) {
   s.midi_author = "(C) AUTHOR xxxxx, 2026";
   s.midi_title = "Title";
   ASSERT_TRUE(WriteSettingsFile(folder.File("k.ini"), s));
-  std::string text = ReadWholeFile(folder.File("k.ini"));
+  std::string text = ReadFileText(folder.File("k.ini"));
   EXPECT_EQ(KeysOf(text, "WINDOW"),
             (std::vector<std::string>{"left", "top", "right", "bottom", "WindowState", "GridMode",
                                       "AlwaysCurrent", "DrawDouble", "DragMode",
@@ -127,7 +121,7 @@ TEST(SettingsFile, ValuesComeBackAsWrittenAndForeignKeysStay) {
   EXPECT_EQ(back.midi_title, std::string(255, 't'));  // cut to its buffer
   EXPECT_EQ(back.recent_files[4], "/songs/a b.kan");
   EXPECT_EQ(back.recent_files[5], "@");
-  EXPECT_NE(ReadWholeFile(folder.File("k.ini")).find("[OTHER]\nkeep=me\n"), std::string::npos);
+  EXPECT_NE(ReadFileText(folder.File("k.ini")).find("[OTHER]\nkeep=me\n"), std::string::npos);
 }
 
 TEST(SettingsFile, RecentKeysRunFromFile1ToFile0) {

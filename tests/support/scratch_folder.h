@@ -23,6 +23,7 @@ class ScratchFolder {
 };
 
 std::vector<uint8_t> ReadFileBytes(const std::string& path);
+std::string ReadFileText(const std::string& path);
 void WriteFileBytes(const std::string& path, const std::vector<uint8_t>& bytes);
 
 // While alive, writes that would grow a file past `bytes` fail the way they do
