@@ -15,9 +15,7 @@ source scripts/setup.sh
 kantiva_install_packages "${KANTIVA_SCREEN_PACKAGES[@]}"
 build=${1:-build}
 runs=${2:-15}
-for program in "$build/kantiva" "$build/bench/bench_empty_window" "$build/bench/bench_menu_window"; do
-  [ -x "$program" ] || { echo "missing $program: build $build first" >&2; exit 1; }
-done
+kantiva_require_built "$build" kantiva bench/bench_empty_window bench/bench_menu_window
 
 source scripts/screen.sh
 [ -n "${DISPLAY:-}" ] || kantiva_start_screen 70

@@ -11,7 +11,7 @@ source scripts/setup.sh
 kantiva_install_packages "${KANTIVA_SCREEN_PACKAGES[@]}"
 build=${1:-build}
 repeats=${2:-3}
-[ -x "$build/kantiva" ] || { echo "missing $build/kantiva: build $build first" >&2; exit 1; }
+kantiva_require_built "$build" kantiva
 song=$PWD/examples/01-chiptune-loop.kan
 
 source scripts/screen.sh

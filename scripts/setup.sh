@@ -52,3 +52,12 @@ kantiva_build() {  # kantiva_build DIR BUILD_TYPE [cmake options...]
   fi
   cmake --build "$dir" --parallel "$(kantiva_jobs)"
 }
+
+# Ends the script when a program it runs has not been built in BUILD_DIR.
+kantiva_require_built() {  # kantiva_require_built BUILD_DIR PROGRAM...
+  local dir=$1 program
+  shift
+  for program in "$@"; do
+    [ -x "$dir/$program" ] || { echo "missing $dir/$program: build $dir first" >&2; exit 1; }
+  done
+}

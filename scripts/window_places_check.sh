@@ -10,7 +10,7 @@ source scripts/setup.sh
 kantiva_install_packages "${KANTIVA_SCREEN_PACKAGES[@]}"
 build=${1:-build}
 cycles=${2:-12}
-[ -x "$build/kantiva" ] || { echo "missing $build/kantiva: build $build first" >&2; exit 1; }
+kantiva_require_built "$build" kantiva
 
 source scripts/screen.sh
 kantiva_start_screen 85
