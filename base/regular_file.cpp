@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -19,7 +20,9 @@ int OpenRegularFile(const char* path) {
   if (fd < 0) return -1;
   struct stat info;
   if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    const int error = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
     close(fd);
+    errno = error;
     return -1;
   }
   fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
@@ -31,6 +34,7 @@ bool ReadRegularFile(const char* path, size_t max_size, std::vector<uint8_t>& ou
   int fd = OpenRegularFile(path);
   if (fd < 0) return false;
   bool ok = true;
+  int error = 0;
   size_t size = 0;
   while (size < max_size) {
     if (size == out.size()) out.resize(std::min(max_size, size + READ_CHUNK));
@@ -38,12 +42,14 @@ bool ReadRegularFile(const char* path, size_t max_size, std::vector<uint8_t>& ou
     if (got < 0 && errno == EINTR) continue;
     if (got <= 0) {
       ok = got == 0;
+      error = errno;
       break;
     }
     size += size_t(got);
   }
   close(fd);
   out.resize(size);
+  if (!ok) errno = error;
   return ok;
 }
 
@@ -52,4 +58,16 @@ bool ReadRegularTextFile(const char* path, size_t max_size, std::string& out) {
   if (!ReadRegularFile(path, max_size, bytes)) return false;
   out.assign(bytes.begin(), bytes.end());
   return true;
+}
+
+std::string ReadErrorText(int error) {
+  switch (error) {
+    case ENOENT: return "there is no such file";
+    case EACCES:
+    case EPERM: return "permission denied";
+    case ENOTDIR: return "a part of the path is not a folder";
+    case EISDIR: return "it is a folder";
+    case EINVAL: return "it is not a regular file";
+    default: return std::strerror(error);
+  }
 }

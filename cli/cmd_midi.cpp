@@ -61,8 +61,7 @@ int RunMidi(const std::vector<std::string>& args) {
   std::string problem = ParseArgs(args, &song_path, &out);
   if (!problem.empty()) return CommandError("midi", problem);
   if (!LoadSongForPlayback(song_path.c_str())) return CommandError("midi", "cannot load " + song_path);
-  if (!TheSong().ExportMidi(out.c_str(), midi_repeat)) return CommandError("midi", "cannot write " + out);
-  return 0;
+  return TheSong().ExportMidi(out.c_str(), midi_repeat) ? 0 : 1;  // the export says why it failed
 }
 
 const bool registered = RegisterCliCommand(

@@ -91,7 +91,7 @@ void AudioFileWriter::CloseSndfile() {
 
 bool AudioFileWriter::Fail(const std::string& what, const char* library_error) {
   // The system's reason comes first: libsndfile only knows that a write failed.
-  std::string why = file_.Error() ? WriteErrorText(file_.Error())
+  std::string why = file_.Error() ? file_.ErrorText()
                                   : library_error ? library_error : WriteErrorText(0);
   error_ = what + " " + path_ + ": " + why;
   file_.Discard();

@@ -178,9 +178,10 @@ std::vector<uint8_t> BuildStandardMidi(const Song& song, int repeat_count) {
 
 bool Song::ExportMidi(const char* path, int repeat_count) {
   std::vector<uint8_t> file = BuildStandardMidi(*this, repeat_count);
-  int error = 0;
-  if (!WriteFileAtomically(path, file, &error)) {
-    if (error != EINTR) ShowMessage(nullptr, 46, 11, MSG_OK);  // an interrupted command line says so itself
+  WriteFailure failure;
+  if (!WriteFileAtomically(path, file, &failure)) {
+    // An interrupted command line says so itself.
+    if (failure.error != EINTR) ShowMessageWithReason(nullptr, 46, 11, std::string(path) + ": " + failure.reason);
     return false;
   }
   return true;

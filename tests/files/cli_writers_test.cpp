@@ -41,17 +41,18 @@ struct WriterCase {
 
 void PrintTo(const WriterCase& writer, std::ostream* out) { *out << writer.name; }
 
-// resave and midi report through the program's message text; the others name the reason.
+// Every writer names the reason after its message.
 const WriterCase kWriters[] = {
-    {"resave", "resave SONG OUT", "out.kan", "out.kan", "Couldn't access file", "Couldn't access file",
-     "Couldn't access file"},
-    {"midi", "midi SONG -o OUT", "out.mid", "out.mid", "cannot write", "cannot write", "cannot write"},
+    {"resave", "resave SONG OUT", "out.kan", "out.kan", "permission denied", "the disk is full",
+     "the folder MISSING does not exist"},
+    {"midi", "midi SONG -o OUT", "out.mid", "out.mid", "permission denied", "the disk is full",
+     "the folder MISSING does not exist"},
     {"wav", "render SONG -o OUT", "out.wav", "out.wav", "permission denied", "the disk is full",
-     "the folder does not exist"},
+     "the folder MISSING does not exist"},
     {"flac", "render SONG -o OUT", "out.flac", "out.flac", "permission denied", "the disk is full",
-     "the folder does not exist"},
+     "the folder MISSING does not exist"},
     {"ogg", "render SONG -o OUT", "out.ogg", "out.ogg", "permission denied", "the disk is full",
-     "the folder does not exist"},
+     "the folder MISSING does not exist"},
     {"theme", "theme OUT", "theme", "theme/MUSIC.pbm", "permission denied", "the disk is full", "cannot create"},
     {"bank", "bank OUT", "bank", "bank/cat.wav", "permission denied", "the disk is full", "cannot create"},
 };
@@ -157,7 +158,9 @@ TEST_P(CliWritersTest, AMissingFolderIsReported) {
   WriteFileBytes(folder.File("a-file"), kOldBytes);
   const fs::path base = folder.path() / (std::string(GetParam().output) == GetParam().target ? "missing" : "a-file");
   EXPECT_EQ(Run(base), 1) << err;
-  EXPECT_NE(err.find(GetParam().missing), std::string::npos) << err;
+  std::string missing = GetParam().missing;
+  Replace(missing, "MISSING", base.string());
+  EXPECT_NE(err.find(missing), std::string::npos) << err;
   EXPECT_FALSE(fs::exists(folder.path() / "missing"));
   EXPECT_EQ(ReadFileBytes(folder.File("a-file")), kOldBytes);
   EXPECT_EQ(Temporaries(folder.path()), std::vector<std::string>{});
