@@ -218,9 +218,19 @@ TEST_P(CliWritersTest, ClosedStandardStreamsNeverReachTheFiles) {
   }
 }
 
+// The writers of one file: theme and bank write folders of short names of their own.
+class CliFileWritersTest : public CliWritersTest {};
+
+std::vector<WriterCase> FileWriters() {
+  std::vector<WriterCase> rows;
+  for (const WriterCase& row : kWriters) {
+    if (std::string(row.output) == row.target) rows.push_back(row);
+  }
+  return rows;
+}
+
 // A name of 255 bytes is legal; its temporary once was not.
-TEST_P(CliWritersTest, TheLongestLegalNameIsWritten) {
-  if (!WritesAFile()) GTEST_SKIP() << "writes a folder of short names";
+TEST_P(CliFileWritersTest, TheLongestLegalNameIsWritten) {
   const std::string extension = fs::path(GetParam().output).extension().string();
   const std::string name = std::string(NAME_MAX - extension.size(), 'n') + extension;
   const fs::path base = folder.path() / "out";
@@ -232,8 +242,7 @@ TEST_P(CliWritersTest, TheLongestLegalNameIsWritten) {
 
 // Saving to a link that names a file not made yet makes that file and keeps
 // the link; a link into a folder that is not there is refused by the folder's name.
-TEST_P(CliWritersTest, ADanglingLinkIsWrittenThrough) {
-  if (!WritesAFile()) GTEST_SKIP() << "writes a folder";
+TEST_P(CliFileWritersTest, ADanglingLinkIsWrittenThrough) {
   const fs::path base = folder.path() / "out";
   fs::create_directories(base / "real");
   const std::string made = "real/made" + fs::path(GetParam().output).extension().string();
@@ -264,6 +273,8 @@ TEST_P(CliWritersTest, AFifoTargetIsRefusedByWhatItIs) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWriter, CliWritersTest, testing::ValuesIn(kWriters),
+                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(EveryFileWriter, CliFileWritersTest, testing::ValuesIn(FileWriters()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // theme and bank fill a folder: "" names none (bank once filled the current
