@@ -95,12 +95,12 @@ long NumberAt(const char* text, char end, const char** after) {
   return value;
 }
 
-// The process that made `entry` as a temporary of the target named `name`,
-// -1 when it is no such file: "STEM.tmp-PID-SERIAL", or "NAME.partial-PID"
-// as audio renders named them before they used this writer.
-long TemporaryOwner(const char* entry, const std::string& name) {
+// The process that made `entry` as a temporary of the target named `name`
+// (whose temporaries start with `stem`), -1 when it is no such file:
+// "STEM.tmp-PID-SERIAL", or "NAME.partial-PID" as audio renders named them
+// before they used this writer.
+long TemporaryOwner(const char* entry, const std::string& name, const std::string& stem) {
   const char* after = nullptr;
-  const std::string stem = TemporaryStem(name);
   if (std::strncmp(entry, stem.c_str(), stem.size()) == 0 && std::strncmp(entry + stem.size(), ".tmp-", 5) == 0) {
     long pid = NumberAt(entry + stem.size() + 5, '-', &after);
     return pid > 0 && NumberAt(after + 1, '\0', &after) >= 0 ? pid : -1;
@@ -149,11 +149,11 @@ std::atomic<unsigned> temporary_serial{0};
 
 std::vector<std::string> StaleTemporariesOf(const std::string& target) {
   std::vector<std::string> stale;
-  const std::string folder = FolderOf(target), name = NameOf(target);
+  const std::string folder = FolderOf(target), name = NameOf(target), stem = TemporaryStem(name);
   DIR* dir = opendir(folder.c_str());
   if (!dir) return stale;
   while (const dirent* entry = readdir(dir)) {
-    if (ProcessIsGone(TemporaryOwner(entry->d_name, name))) stale.push_back(folder + "/" + entry->d_name);
+    if (ProcessIsGone(TemporaryOwner(entry->d_name, name, stem))) stale.push_back(folder + "/" + entry->d_name);
   }
   closedir(dir);
   return stale;

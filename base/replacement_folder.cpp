@@ -46,6 +46,13 @@ bool IsCurrentFolder(const std::string& path) {
          here.st_ino == there.st_ino;
 }
 
+// Whether the folder at path is a disk of its own: its name cannot be given
+// to another folder, and files cannot be renamed into it from beside it.
+bool IsMountPoint(const std::string& path, const std::string& parent) {
+  struct stat folder, above;
+  return stat(path.c_str(), &folder) == 0 && stat(parent.c_str(), &above) == 0 && folder.st_dev != above.st_dev;
+}
+
 // Whether everything below `old_folder` has its like below `fresh`: swapping
 // the old folder away then loses nothing of the user's own.
 bool HoldsNothingElse(const fs::path& old_folder, const fs::path& fresh) {
@@ -111,7 +118,7 @@ bool ReplacementFolder::Open(const std::string& target, std::string* why) {
   for (const std::string& stale : StaleTemporariesOf(target_)) {
     if (fs::is_directory(fs::symlink_status(stale, error))) RemoveTree(stale);
   }
-  if (exists && (S_ISLNK(info.st_mode) || IsCurrentFolder(target_))) {
+  if (exists && (S_ISLNK(info.st_mode) || IsCurrentFolder(target_) || IsMountPoint(target_, parent.string()))) {
     fresh_ = target_;  // written in place
     return true;
   }
@@ -119,8 +126,6 @@ bool ReplacementFolder::Open(const std::string& target, std::string* why) {
     std::string fresh = TemporaryFileName(target_, getpid(), folder_serial.fetch_add(1));
     if (mkdir(fresh.c_str(), 0777) == 0) {
       fresh_ = fresh;
-      // The new folder keeps the permissions of the one it replaces.
-      if (exists) chmod(fresh_.c_str(), info.st_mode & 07777);
       return true;
     }
     if (errno != EEXIST) return Refuse(why, "cannot create the folder " + target_ + ": " + Reason(errno));
@@ -142,7 +147,14 @@ bool ReplacementFolder::Commit(std::string* why) {
   }
   struct stat info;
   const bool exists = lstat(target_.c_str(), &info) == 0;
-  bool ok = !exists || HoldsNothingElse(target_, fresh_) ? SwapIn(why) : MoveFilesIn(why);
+  bool ok = true;
+  if (!exists || HoldsNothingElse(target_, fresh_)) {
+    // The new folder keeps the permissions of the one it replaces, once its files are in.
+    if (exists) chmod(fresh_.c_str(), info.st_mode & 07777);
+    ok = SwapIn(why);
+  } else {
+    ok = MoveFilesIn(why);
+  }
   Discard();
   return ok;
 }

@@ -7,11 +7,12 @@
 //
 // An old folder is swapped away only when everything in it is something the
 // new one holds too: files of the user's own are never removed. Into such a
-// folder, and into one that cannot be renamed (the current folder, a link to
-// a folder), Commit moves the new files one by one, each whole, so an
-// interrupted run leaves some files new and some old, and a run again
-// completes it. A fresh folder left by a process that is gone (kill -9) is
-// removed when the next write to the same target starts.
+// folder Commit moves the new files one by one, each whole; a folder that
+// cannot be renamed (the current folder, a link to a folder, a mount point)
+// is written in place, file by file. In both an interrupted run leaves some
+// files new and some old, and a run again completes it. A fresh folder left
+// by a process that is gone (kill -9) is removed when the next write to the
+// same target starts.
 #pragma once
 
 #include <string>
