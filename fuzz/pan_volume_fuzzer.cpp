@@ -9,7 +9,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const std::string input = ScratchPath("input.pvi"), again = ScratchPath("again.pvi");
-  WriteScratchFile(input, data, size);
+  if (!WriteScratchFile(input, data, size)) std::abort();
   PanVolumeNumbers numbers{}, reread{};
   int count = -1, recount = -1;
   if (!ReadPanVolumeFile(input, numbers, count)) std::abort();  // a regular file always opens

@@ -59,6 +59,7 @@ void Build(const std::string& folder, const uint8_t* data, size_t size) {
     const std::string path = folder + "/" + Sanitised(name);
     switch (kind % KIND_COUNT) {
       case FILE_ENTRY:
+        // A name taken by a folder or a link before stays what it is.
         WriteScratchFile(path, reinterpret_cast<const uint8_t*>(contents.data()), contents.size());
         break;
       case FOLDER_ENTRY:

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 // A path in the temporary folder for this process, named `name`.
@@ -14,11 +15,12 @@ inline std::string ScratchPath(const std::string& name) {
   return std::string(tmp && *tmp ? tmp : "/tmp") + "/kantiva-fuzz-" + std::to_string(getpid()) + "-" + name;
 }
 
-inline void WriteScratchFile(const std::string& path, const uint8_t* data, size_t size) {
+// False when the file cannot be made (a folder of that name is in the way).
+inline bool WriteScratchFile(const std::string& path, const uint8_t* data, size_t size) {
   std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (!file) std::abort();
-  if (size && std::fwrite(data, 1, size, file) != size) std::abort();
-  std::fclose(file);
+  if (!file) return false;
+  const bool written = size == 0 || std::fwrite(data, 1, size, file) == size;
+  return std::fclose(file) == 0 && written;
 }
 
 inline std::string ReadScratchFile(const std::string& path) {

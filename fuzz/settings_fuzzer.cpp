@@ -24,7 +24,7 @@ std::string WrittenAfresh(const std::string& path, const Settings& settings) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const std::string input = ScratchPath("input.ini"), once = ScratchPath("once.ini"),
                            twice = ScratchPath("twice.ini");
-  WriteScratchFile(input, data, size);
+  if (!WriteScratchFile(input, data, size)) std::abort();
   Settings read;
   ReadSettingsFile(input, read);
   const auto table = PreferenceTable();
