@@ -258,6 +258,10 @@ bool WriteFileAtomically(const char* path, std::span<const uint8_t> data, WriteF
   return ok;
 }
 
+std::string FileReasonText(const std::string& path, const std::string& reason) {
+  return path.empty() ? reason : path + ": " + reason;
+}
+
 std::string WriteErrorText(int error) {
   switch (error) {
     case 0: return "it could not be written";

@@ -71,6 +71,9 @@ bool WriteFileAtomically(const char* path, std::span<const uint8_t> data, WriteF
 
 // What a write failure means to the user, in a few words ("the disk is full").
 std::string WriteErrorText(int error);
+// The line a message shows below its text: "PATH: REASON", or the reason
+// alone when no path was given.
+std::string FileReasonText(const std::string& path, const std::string& reason);
 
 // The temporary file name the writer uses for `target` in process `pid`
 // with serial `serial`, at most NAME_MAX bytes long whatever the target's

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "base/atomic_file.h"
 #include "edit/random.h"
 #include "files/pan_volume_file.h"
 
@@ -12,7 +13,7 @@ namespace {
 constexpr size_t FIELD_READ_CHARS = 31;
 constexpr int MAX_PAN = 12;
 constexpr int MAX_VOLUME = 254;
-DialogMessage FileError(const std::string& path, const std::string& reason) { return {46, 58, path + ": " + reason}; }
+DialogMessage FileError(const std::string& path, const std::string& reason) { return {46, 58, FileReasonText(path, reason)}; }
 
 constexpr std::array<int, TRACK_COUNT> PRESET1_PAN = {6, 6, 5, 4, 8, 9, 3, 7,
                                                       6, 7, 5, 5, 6, 6, 8, 4};

@@ -181,7 +181,7 @@ bool Song::ExportMidi(const char* path, int repeat_count) {
   WriteFailure failure;
   if (!WriteFileAtomically(path, file, &failure)) {
     // An interrupted command line says so itself.
-    if (failure.error != EINTR) ShowMessageWithReason(nullptr, 46, 11, std::string(path) + ": " + failure.reason);
+    if (failure.error != EINTR) ShowMessageWithReason(nullptr, 46, 11, FileReasonText(path, failure.reason));
     return false;
   }
   return true;

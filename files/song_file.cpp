@@ -27,7 +27,7 @@ bool Song::CheckFileMagic(const char* path) {
 bool Song::Load(const char* path) {
   std::vector<uint8_t> image;
   if (!ReadRegularFile(path, LargestSongFile(info.notes_per_track), image)) {
-    ShowMessageWithReason(nullptr, kTextCannotAccess, kCaptionLoadError, std::string(path) + ": " + ReadErrorText(errno));
+    ShowMessageWithReason(nullptr, kTextCannotAccess, kCaptionLoadError, FileReasonText(path, ReadErrorText(errno)));
     return false;
   }
   if (!LoadSongImage(*this, image)) return false;
@@ -41,7 +41,7 @@ bool Song::Save(const char* path) {
   if (!WriteFileAtomically(path, image, &failure)) {
     // An interrupted command line says so itself; the file was never at fault.
     if (failure.error != EINTR) {
-      ShowMessageWithReason(nullptr, kTextCannotAccess, kCaptionSaveError, std::string(path) + ": " + failure.reason);
+      ShowMessageWithReason(nullptr, kTextCannotAccess, kCaptionSaveError, FileReasonText(path, failure.reason));
     }
     return false;
   }

@@ -91,6 +91,7 @@ TEST_F(CliSongCommandsTest, RefusedOrUnreadableFilesExitWithTheirMessage) {
        "Load Error: Couldn't access file. (" + folder.File("missing.kan") + ": there is no such file)\n"},
       {"resave " + folder.File("damaged.kan") + " " + folder.File("new.kan"),
        "Load Error: The file is corrupt or in an invalid format.\n"},
+      {"resave " + folder.File("song.kan") + " ''", "Error: Couldn't access file. (no file name was given)\n"},
       {"resave " + folder.File("song.kan") + " " + folder.File("no-folder/new.kan"),
        "Error: Couldn't access file. (" + folder.File("no-folder/new.kan") + ": the folder " +
            folder.File("no-folder") + " does not exist)\n"},
