@@ -7,7 +7,9 @@
 //  - a failure or an interruption (base/interruption.h) removes the
 //    temporary file and leaves the target as it was;
 //  - temporaries of the same target left by a process that is gone (killed
-//    outright) are removed when the next write to that target starts.
+//    outright) are removed when the next write to that target starts;
+//  - a symbolic link is written through to the file it names (made when
+//    missing), and stays a link.
 // Nothing here shows messages; callers report a false result in their own
 // words, and ErrorText() (or WriteFailure::reason) says why.
 #pragma once

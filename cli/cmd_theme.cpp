@@ -8,7 +8,6 @@
 #include "base/replacement_folder.h"
 #include "cli/command.h"
 #include "cli/playback_args.h"
-#include "base/paths.h"
 #include "view/bmp.h"
 #include "view/builtin_images.h"
 #include "view/themes.h"
