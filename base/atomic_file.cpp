@@ -14,6 +14,7 @@
 #include <cstring>
 
 #include "base/interruption.h"
+#include "base/paths.h"
 
 namespace {
 
@@ -74,15 +75,11 @@ uint32_t NameHash(const std::string& name) {
   return hash;
 }
 
-bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-
 std::string TemporaryStem(const std::string& name) {
   if (name.size() + LONGEST_TEMPORARY_SUFFIX <= NAME_MAX) return name;
-  size_t cut = CUT_NAME_BYTES;
-  while (cut > 0 && IsContinuationByte(name[cut])) --cut;
   char hash[NAME_HASH_DIGITS + 2];
   std::snprintf(hash, sizeof hash, "~%08x", NameHash(name));
-  return name.substr(0, cut) + hash;
+  return NameCutTo(name, CUT_NAME_BYTES) + hash;
 }
 
 // Digits up to `end` (or the end of the text), read as a number; -1 when none.
