@@ -187,6 +187,28 @@ TEST_F(CliSongCommandsTest, RenderRefusesASongLongerThanTheLimitAndSaysHowLong) 
   EXPECT_TRUE(fs::exists(wav));
 }
 
+// play --from past the loop played a moment of silence and exited 0. The
+// refusal comes before any sound card is opened.
+TEST_F(CliSongCommandsTest, PlayRefusesAStartAtOrPastTheLoopEnd) {
+  SongImage image;
+  image.tracks[0].records = {{0, 8, 36, 200, 6}};
+  image.loop_start = 8;
+  image.loop_end = 32;
+  const std::string song = folder.File("song.kan");
+  WriteFileBytes(song, image.Bytes());
+  const struct {
+    const char* from;
+    std::string message;
+  } cases[] = {
+      {"32", "kantiva-cli play: --from 32 is past the song's loop, which ends at step 32\n"},
+      {"5000", "kantiva-cli play: --from 5000 is past the song's loop, which ends at step 32\n"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Run("play " + song + " --from " + c.from + " --passes 1"), 1) << c.from;
+    EXPECT_EQ(err, c.message) << c.from;
+  }
+}
+
 TEST_F(CliSongCommandsTest, ResaveWritesWhatSaveWritesWithTheMagicChosenAnew) {
   const std::string song = WriteSong("song.kan");
   ASSERT_EQ(Run("resave " + song + " " + folder.File("new.kan")), 0) << err;
