@@ -5,14 +5,14 @@
 # audio back, so the peak stays below LIMIT_MB whatever the length. Each file
 # is then read back by libsndfile (the length the render prints) and its
 # LOOPSTART/LOOPLENGTH comments are looked for in its headers.
-# Usage: bench/render_loop_memory.sh [BUILD_DIR] (default build). Needs
-# /usr/bin/time (Debian package "time").
+# Usage: bench/render_loop_memory.sh [BUILD_DIR] (default build).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/setup.sh
+kantiva_install_packages "${KANTIVA_MEMORY_PACKAGES[@]}"
 build=${1:-build}
+kantiva_require_built "$build" kantiva-cli
 cli=$build/kantiva-cli
-[ -x "$cli" ] || { echo "no $cli: build it first" >&2; exit 1; }
-[ -x /usr/bin/time ] || { echo "no /usr/bin/time (apt-get install time)" >&2; exit 1; }
 
 LIMIT_MB=100
 WAIT_MS=100
