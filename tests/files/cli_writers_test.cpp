@@ -42,15 +42,17 @@ struct WriterCase {
 void PrintTo(const WriterCase& writer, std::ostream* out) { *out << writer.name; }
 
 // resave and midi report through the program's message text; the others name the reason.
+// The renders pass --force: a disk filling up while they write is what the
+// full disk tests here, not the free-space check made before (its own test).
 const WriterCase kWriters[] = {
     {"resave", "resave SONG OUT", "out.kan", "out.kan", "Couldn't access file", "Couldn't access file",
      "Couldn't access file"},
     {"midi", "midi SONG -o OUT", "out.mid", "out.mid", "cannot write", "cannot write", "cannot write"},
-    {"wav", "render SONG -o OUT", "out.wav", "out.wav", "permission denied", "the disk is full",
+    {"wav", "render SONG -o OUT --force", "out.wav", "out.wav", "permission denied", "the disk is full",
      "the folder does not exist"},
-    {"flac", "render SONG -o OUT", "out.flac", "out.flac", "permission denied", "the disk is full",
+    {"flac", "render SONG -o OUT --force", "out.flac", "out.flac", "permission denied", "the disk is full",
      "the folder does not exist"},
-    {"ogg", "render SONG -o OUT", "out.ogg", "out.ogg", "permission denied", "the disk is full",
+    {"ogg", "render SONG -o OUT --force", "out.ogg", "out.ogg", "permission denied", "the disk is full",
      "the folder does not exist"},
     {"theme", "theme OUT", "theme", "theme/MUSIC.pbm", "permission denied", "the disk is full", "cannot create"},
     {"bank", "bank OUT", "bank", "bank/cat.wav", "permission denied", "the disk is full", "cannot create"},
