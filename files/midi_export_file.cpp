@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "base/atomic_file.h"
 #include "base/message_box.h"
@@ -30,10 +31,13 @@ std::string GroupedDigits(uint64_t value) {
   return digits;
 }
 
-// The bytes an unprivileged writer may still put in the target's folder; the
-// largest number when the folder cannot say (the write then reports).
+// The bytes an unprivileged writer may still put in the target's folder (the
+// folder of the file a link points to, where the writer puts its temporary
+// file); the largest number when the folder cannot say (the write then reports).
 uint64_t FreeBytesBeside(const char* path) {
-  std::filesystem::path folder = std::filesystem::path(path).parent_path();
+  std::error_code error;
+  std::filesystem::path target = std::filesystem::weakly_canonical(path, error);
+  std::filesystem::path folder = (error ? std::filesystem::path(path) : target).parent_path();
   if (folder.empty()) folder = ".";
   struct statvfs disk {};
   if (statvfs(folder.c_str(), &disk) != 0) return UINT64_MAX;
