@@ -39,7 +39,8 @@ void WriteConductorTrack(const Song& song, SmfTrackWriter& track) {
   track.Meta(0x01, std::string_view(text, sizeof text));
   const char time_signature[4] = {char(info.beats_per_measure), 0x02, 0x18, 0x08};
   track.Meta(0x58, std::string_view(time_signature, sizeof time_signature));
-  track.Wait(uint64_t(info.beats_per_measure - 1) * info.steps_per_beat * MIDI_TICKS_PER_STEP);
+  // A damaged file's measure of no beats puts the real tempo at tick 0.
+  track.At(int64_t(info.beats_per_measure - 1) * info.steps_per_beat * MIDI_TICKS_PER_STEP);
   track.Tempo(quarter_steps * 1000);
   track.EndOfTrack();
 }

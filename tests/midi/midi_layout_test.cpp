@@ -75,12 +75,14 @@ TEST_F(MidiExportTest, DivisionAndRealTempoFollowTheGrid) {
       {4, 4, 128, 240, 720, 12800, 512000},
       {3, 6, 100, 360, 720, 15000, 600000},
       {1, 4, 128, 240, 0, 12800, 512000},
+      // A damaged file's measure of no beats: the real tempo from the start.
+      {0, 4, 128, 240, 0, 12800, 512000},
       // Tempos past the 3-byte field are clamped to its maximum.
       {4, 16, 65535, 960, 2880, 0xFFFFFF, 0xFFFFFF},
       {4, 4, 4200, 240, 720, 420000, 0xFFFFFF},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.wait);
+    SCOPED_TRACE(testing::Message() << c.beats << " beats, wait " << c.wait);
     song_.info.beats_per_measure = uint8_t(c.beats);
     song_.info.steps_per_beat = uint8_t(c.steps);
     song_.info.wait = uint16_t(c.wait);
