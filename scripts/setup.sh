@@ -11,6 +11,7 @@ KANTIVA_PACKAGES=(
   libsimpleini-dev      # settings file
   libsndfile1-dev       # audio export (WAV, FLAC, Ogg Vorbis)
   libgtest-dev libgmock-dev libbenchmark-dev
+  python3-mido          # a second reader of the MIDI export in the tests
 )
 # What package.sh needs on top: CPack reads the programs' libraries with
 # dpkg-shlibdeps and file. The test suite skips the package test without them.
