@@ -1,14 +1,11 @@
 // Exporting to a file: the planned size checked against the limit and the
 // free space first, then the file streamed through the atomic writer.
-#include <sys/statvfs.h>
-
 #include <algorithm>
 #include <cerrno>
-#include <filesystem>
 #include <string>
-#include <system_error>
 
 #include "base/atomic_file.h"
+#include "base/free_space.h"
 #include "base/message_box.h"
 #include "files/midi_export.h"
 #include "model/song.h"
@@ -31,19 +28,6 @@ std::string GroupedDigits(uint64_t value) {
   return digits;
 }
 
-// The bytes an unprivileged writer may still put in the target's folder (the
-// folder of the file a link points to, where the writer puts its temporary
-// file); the largest number when the folder cannot say (the write then reports).
-uint64_t FreeBytesBeside(const char* path) {
-  std::error_code error;
-  std::filesystem::path target = std::filesystem::weakly_canonical(path, error);
-  std::filesystem::path folder = (error ? std::filesystem::path(path) : target).parent_path();
-  if (folder.empty()) folder = ".";
-  struct statvfs disk {};
-  if (statvfs(folder.c_str(), &disk) != 0) return UINT64_MAX;
-  return uint64_t(disk.f_bavail) * disk.f_frsize;
-}
-
 }  // namespace
 
 uint64_t PlannedMidiBytes(const Song& song, int repeat_count) {
@@ -60,7 +44,7 @@ std::string MidiExportRefusal(const Song& song, int repeat_count, const char* pa
   if (planned > MIDI_MAX_FILE_BYTES) {
     return size + ", more than the limit of " + GroupedDigits(MIDI_MAX_FILE_BYTES) + " bytes";
   }
-  if (uint64_t free = FreeBytesBeside(path); planned > free) {
+  if (uint64_t free = 0; FreeBytesFor(path, &free) && planned > free) {
     return size + ", more than the " + GroupedDigits(free) + " bytes free on its disk";
   }
   return "";
