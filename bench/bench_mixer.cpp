@@ -39,6 +39,15 @@ void SixteenVoices(Mixer& mixer) {
   }
 }
 
+// A device pulls whole buffers, so one second of audio is rounded up to a
+// whole number of them; the counter counts what was really mixed.
+size_t FramesPerSecondInChunks(size_t chunk) { return (RATE + chunk - 1) / chunk * chunk; }
+
+benchmark::Counter SecondsMixedPerIteration(size_t chunk) {
+  return benchmark::Counter(static_cast<double>(FramesPerSecondInChunks(chunk)) / RATE,
+                            benchmark::Counter::kIsIterationInvariantRate);
+}
+
 void BM_MixSixteenVoices(benchmark::State& state) {
   const size_t chunk = static_cast<size_t>(state.range(0));
   Mixer mixer(RATE);
@@ -48,9 +57,7 @@ void BM_MixSixteenVoices(benchmark::State& state) {
     for (size_t done = 0; done < RATE; done += chunk) mixer.Render(out.data(), chunk);
     benchmark::DoNotOptimize(out.data());
   }
-  state.counters["x_realtime"] =
-      benchmark::Counter(static_cast<double>(RATE / chunk * chunk) / RATE,
-                         benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["x_realtime"] = SecondsMixedPerIteration(chunk);
 }
 BENCHMARK(BM_MixSixteenVoices)->Arg(256)->Arg(4096)->Unit(benchmark::kMillisecond);
 
@@ -67,8 +74,7 @@ void BM_MixSixteenVoicesWithSteps(benchmark::State& state) {
     for (size_t done = 0; done < RATE; done += 256) mixer.Render(out.data(), 256);
     benchmark::DoNotOptimize(out.data());
   }
-  state.counters["x_realtime"] = benchmark::Counter(
-      static_cast<double>(RATE / 256 * 256) / RATE, benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["x_realtime"] = SecondsMixedPerIteration(256);
 }
 BENCHMARK(BM_MixSixteenVoicesWithSteps)->Unit(benchmark::kMillisecond);
 

@@ -61,7 +61,8 @@ void BM_RenderBusySong(benchmark::State& state) {
     frames += sink.frames_;
   }
   double audio_seconds = double(frames) / 48000.0;
-  state.counters["audio_s"] = benchmark::Counter(audio_seconds);
+  // The length of one render, not the sum over the iterations.
+  state.counters["audio_s"] = benchmark::Counter(audio_seconds, benchmark::Counter::kAvgIterations);
   // Seconds of audio per second of wall time: the real-time factor.
   state.counters["realtime_factor"] = benchmark::Counter(audio_seconds, benchmark::Counter::kIsRate);
   SoundShutdown();

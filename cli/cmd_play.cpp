@@ -16,6 +16,7 @@
 #include "model/song.h"
 #include "sound/playback_display.h"
 #include "sound/sequencer.h"
+#include "sound/song_voices.h"
 #include "sound/sound_device.h"
 #include "sound/voices.h"
 
@@ -76,19 +77,22 @@ int RunPlay(const std::vector<std::string>& args) {
   long passes = 0, from = 0;
   std::string problem = ParseArgs(args, &song_path, &passes, &from);
   if (!problem.empty()) return CommandError("play", problem);
+  // The song is checked before the sound card is opened, so a refusal does
+  // not depend on there being one; its voices are built once it is open.
+  if (!LoadSongForPlayback(song_path.c_str())) return CommandError("play", "cannot load " + song_path);
+  const SongInfo& info = TheSong().info;
+  if (info.wait == 0) return CommandError("play", "the song's wait is 0, so it never advances");
+  // From the loop end on, the first step wraps straight back to the loop
+  // start: what was asked for would never play.
+  if (from >= info.loop_end) {
+    return CommandError("play", "--from " + std::to_string(from) + " is past the song's loop, which ends at step " +
+                                    std::to_string(info.loop_end));
+  }
   if (!SoundInit()) {
     SoundShutdown();
     return CommandError("play", "no sound device could be opened, so nothing can be played");
   }
-  if (!LoadSongForPlayback(song_path.c_str())) {
-    SoundShutdown();
-    return CommandError("play", "cannot load " + song_path);
-  }
-  const SongInfo& info = TheSong().info;
-  if (info.wait == 0) {
-    SoundShutdown();
-    return CommandError("play", "the song's wait is 0, so it never advances");
-  }
+  RebuildSongVoices(info);
   bool terminal = ::isatty(STDOUT_FILENO);
   PassCounter counter;
   counter.passes = passes;

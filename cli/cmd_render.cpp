@@ -16,7 +16,7 @@ namespace {
 
 constexpr const char* USAGE =
     "SONG.kan -o OUT.wav|.flac|.ogg [--passes N] [--fade SECONDS] [--loop] [--rate 44100|48000] "
-    "[--mute 1,2,Q,...] [--max-hours H] [--progress]";
+    "[--mute 1,2,Q,...] [--max-hours H] [--force] [--progress]";
 
 struct RenderArgs {
   std::string song;
@@ -74,6 +74,8 @@ std::string ParseArgs(const std::vector<std::string>& args, RenderArgs* r) {
       double hours = 0;
       if (!has_value || !ParsePositiveNumber(args[++i], &hours)) return "--max-hours takes a number of hours above 0";
       r->options.max_seconds = hours * 3600;
+    } else if (a == "--force") {
+      r->options.ignore_free_space = true;
     } else if (a == "--loop") {
       r->options.loop = true;
     } else if (a == "--rate") {
@@ -119,6 +121,9 @@ int RunRender(const std::vector<std::string>& args) {
                                       ? "--loop needs a loop range from step 0 on: the song's loop starts before it"
                                       : "--loop needs a loop range: the song's loop end is not after its loop start");
   }
+  // A program that drives the render has no --force to offer its user.
+  r.options.free_space_hint = r.progress_lines ? "choose another folder or make room on that disk"
+                                               : "--force renders it anyway";
   int last_percent = -1;
   bool show_progress = !r.progress_lines && ::isatty(STDERR_FILENO);
   if (show_progress || r.progress_lines) {
@@ -145,7 +150,7 @@ const bool registered = RegisterCliCommand(
     {"render", USAGE,
      "Render a song to an audio file: step 0 to the loop end, the loop again per further pass, then "
      "the last notes ring out (or fade); --loop writes intro and loop once with the loop marked. A render longer than --max-hours (24) "
-     "is refused before it starts.",
+     "is refused before it starts, and so is a file that may not fit its disk (unless --force).",
      RunRender});
 
 }  // namespace

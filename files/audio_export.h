@@ -21,6 +21,10 @@ struct AudioRenderOptions {
   bool loop = false;           // intro, then the loop range once, marked as a loop
   // ExportAudio refuses a song whose render would last longer.
   double max_seconds = DEFAULT_MAX_RENDER_SECONDS;
+  // ExportAudio refuses a file that may not fit the free space of its disk,
+  // unless this is set; the text is added to that refusal (how to go on).
+  bool ignore_free_space = false;
+  std::string free_space_hint;
   // Called now and then with the share done, 0..1.
   void (*progress)(double done, void* context) = nullptr;
   void* progress_context = nullptr;
@@ -64,11 +68,18 @@ RenderPlan PlanRender(const AudioRenderOptions& options, uint32_t rate);
 // 0, or the sink fails.
 bool RenderSongAudio(const AudioRenderOptions& options, RenderSink& sink, RenderResult* result);
 
+// The most bytes a file of this plan may take: a WAV's exact size, a FLAC's
+// as if nothing compressed, an Ogg Vorbis file's at a bit rate its encoder
+// stays well below; each with room for the headers.
+uint64_t PlannedFileBytes(const RenderPlan& plan, AudioFileType type, uint32_t rate);
+
 // Renders into a new file at `path` through the atomic writer: 16-bit stereo
 // at the mixer's rate, the loop marked as a WAV "smpl" chunk or as
 // LOOPSTART/LOOPLENGTH comments in FLAC and Ogg Vorbis. A WAV whose sizes
 // could pass 32 bits is written as RF64. Refused before rendering: a render
-// longer than options.max_seconds, or one the format's header cannot hold.
+// longer than options.max_seconds, one the format's header cannot hold, or
+// (unless options.ignore_free_space) one whose PlannedFileBytes exceed the
+// free space of the target's disk.
 // No partial file is left on failure or interruption; `error` then says why.
 bool ExportAudio(const char* path, AudioFileType type, const AudioRenderOptions& options,
                  std::string* error);

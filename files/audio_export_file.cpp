@@ -6,6 +6,7 @@
 
 #include <sndfile.h>
 
+#include "base/free_space.h"
 #include "base/interruption.h"
 #include "files/audio_export.h"
 #include "files/audio_file_writer.h"
@@ -52,7 +53,22 @@ std::string PlanRefusal(const RenderPlan& plan, AudioFileType type, const AudioR
   return "";
 }
 
+// Well above what the encoder makes at the quality it is set to (about 200
+// kbit/s for a busy song), so the estimate errs on the side of room.
+constexpr uint64_t MAX_OGG_BYTES_PER_SECOND = 512000 / 8;
+constexpr uint64_t HEADER_ROOM_BYTES = 64 * 1024;
+constexpr uint64_t BYTES_PER_FRAME = 4;  // 16-bit stereo
+
 }  // namespace
+
+uint64_t PlannedFileBytes(const RenderPlan& plan, AudioFileType type, uint32_t rate) {
+  const uint64_t pcm = plan.frames > (UINT64_MAX - HEADER_ROOM_BYTES) / BYTES_PER_FRAME
+                           ? UINT64_MAX - HEADER_ROOM_BYTES
+                           : plan.frames * BYTES_PER_FRAME;
+  if (type != AudioFileType::OGG) return pcm + HEADER_ROOM_BYTES;
+  const uint64_t seconds = rate ? (plan.frames + rate - 1) / rate : 0;
+  return std::min(pcm, seconds * MAX_OGG_BYTES_PER_SECOND) + HEADER_ROOM_BYTES;
+}
 
 bool ExportAudio(const char* path, AudioFileType type, const AudioRenderOptions& options, std::string* error) {
   Mixer* mixer = SoundMixer();
@@ -60,6 +76,13 @@ bool ExportAudio(const char* path, AudioFileType type, const AudioRenderOptions&
   const RenderPlan plan = PlanRender(options, mixer->OutputRate());
   if (std::string refusal = PlanRefusal(plan, type, options); !refusal.empty()) {
     return Fail(error, std::string("cannot render ") + path + ": " + refusal);
+  }
+  if (!options.ignore_free_space) {
+    std::string refusal = FreeSpaceRefusal(path, PlannedFileBytes(plan, type, mixer->OutputRate()));
+    if (!refusal.empty()) {
+      return Fail(error, std::string("cannot render ") + path + ": " + refusal +
+                             (options.free_space_hint.empty() ? "" : "; " + options.free_space_hint));
+    }
   }
   AudioFileWriter file;
   if (!file.Open(path, type, mixer->OutputRate(), plan.frames)) return Fail(error, file.Error());

@@ -59,20 +59,6 @@ int SndfileFormat(AudioFileType type, bool rf64) {
   return (rf64 ? SF_FORMAT_RF64 : SF_FORMAT_WAV) | SF_FORMAT_PCM_16;
 }
 
-bool ReadWhole(int fd, std::vector<uint8_t>* bytes) {
-  struct stat info;
-  if (fstat(fd, &info) != 0) return false;
-  bytes->resize(size_t(info.st_size));
-  size_t done = 0;
-  while (done < bytes->size()) {
-    ssize_t got = pread(fd, bytes->data() + done, bytes->size() - done, off_t(done));
-    if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) return false;
-    done += size_t(got);
-  }
-  return true;
-}
-
 // What libsndfile says went wrong, or null. Its Vorbis encoder records -1,
 // which sf_strerror() would report on stdout as an invalid number.
 const char* LibraryError(SNDFILE* file) { return sf_error(file) > 0 ? sf_strerror(file) : nullptr; }
@@ -139,13 +125,9 @@ bool AudioFileWriter::MarkLoop(const RenderResult& rendered) {
   if (type_ == AudioFileType::WAV) {
     return AppendWavLoopChunk(file_, rate_, rendered.loop_start_frame, rendered.loop_length_frames);
   }
-  std::vector<uint8_t> bytes;
-  if (!ReadWhole(file_.Descriptor(), &bytes)) return false;
-  bool tagged = type_ == AudioFileType::FLAC
-                    ? AddFlacLoopComments(bytes, rendered.loop_start_frame, rendered.loop_length_frames)
-                    : AddOggLoopComments(bytes, rendered.loop_start_frame, rendered.loop_length_frames);
-  return tagged && file_.Seek(0) && file_.Write(bytes.data(), bytes.size()) &&
-         ftruncate(file_.Descriptor(), off_t(bytes.size())) == 0;
+  return type_ == AudioFileType::FLAC
+             ? AddFlacLoopComments(file_, rendered.loop_start_frame, rendered.loop_length_frames)
+             : AddOggLoopComments(file_, rendered.loop_start_frame, rendered.loop_length_frames);
 }
 
 bool AudioFileWriter::Finish(const RenderResult& rendered) {

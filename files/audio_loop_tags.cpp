@@ -1,7 +1,10 @@
 #include "files/audio_loop_tags.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 namespace {
@@ -250,7 +253,9 @@ bool AppendWavLoopChunk(AtomicFileWriter& file, uint32_t rate, uint64_t start, u
          file.Write(size.data(), size.size());
 }
 
-bool AddFlacLoopComments(std::vector<uint8_t>& flac, uint64_t start, uint64_t length) {
+namespace {
+
+bool AddFlacLoopCommentsToImage(std::vector<uint8_t>& flac, uint64_t start, uint64_t length) {
   std::vector<FlacBlock> blocks;
   size_t audio = 0;
   if (!ParseFlac(flac, &blocks, &audio)) return false;
@@ -282,7 +287,9 @@ bool AddFlacLoopComments(std::vector<uint8_t>& flac, uint64_t start, uint64_t le
   return true;
 }
 
-bool AddOggLoopComments(std::vector<uint8_t>& ogg, uint64_t start, uint64_t length) {
+// The pages after the headers move their sequence numbers by *renumbered.
+bool AddOggLoopCommentsToImage(std::vector<uint8_t>& ogg, uint64_t start, uint64_t length,
+                               int64_t* renumbered) {
   std::vector<OggPage> pages;
   std::vector<std::vector<uint8_t>> packets;
   size_t header_pages = 0;
@@ -304,6 +311,7 @@ bool AddOggLoopComments(std::vector<uint8_t>& ogg, uint64_t start, uint64_t leng
   std::vector<uint8_t> out(ogg.begin(), ogg.begin() + pages[0].size);
   out.insert(out.end(), headers.begin(), headers.end());
   int64_t shift = int64_t(made) - int64_t(header_pages - 1);
+  *renumbered = shift;
   for (size_t p = header_pages; p < pages.size(); ++p) {
     size_t at = out.size();
     out.insert(out.end(), ogg.begin() + pages[p].offset, ogg.begin() + pages[p].offset + pages[p].size);
@@ -315,6 +323,146 @@ bool AddOggLoopComments(std::vector<uint8_t>& ogg, uint64_t start, uint64_t leng
   }
   ogg = std::move(out);
   return true;
+}
+
+// The file is changed where it lies: only its headers are read; what follows
+// them moves by the bytes the headers gained or lost, a chunk at a time, so
+// an hour of audio needs no more memory than a few seconds of it.
+constexpr size_t MOVE_CHUNK_BYTES = size_t(1) << 20;
+// Headers are a few kilobytes; past this the file is not one we wrote.
+constexpr uint64_t MAX_HEADER_BYTES = uint64_t(16) << 20;
+constexpr size_t OGG_PAGE_HEADER_BYTES = 27;
+
+bool ReadAt(int fd, uint64_t offset, uint8_t* data, size_t size) {
+  while (size > 0) {
+    ssize_t got = pread(fd, data, size, off_t(offset));
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) return false;
+    data += got;
+    offset += uint64_t(got);
+    size -= size_t(got);
+  }
+  return true;
+}
+
+// Appends `size` bytes read at the end of `head` so far.
+bool ReadMore(int fd, std::vector<uint8_t>& head, size_t size) {
+  if (head.size() + size > MAX_HEADER_BYTES) return false;
+  size_t at = head.size();
+  head.resize(at + size);
+  return ReadAt(fd, at, head.data() + at, size);
+}
+
+bool FileSize(int fd, uint64_t* size) {
+  struct stat info;
+  if (fstat(fd, &info) != 0) return false;
+  *size = uint64_t(info.st_size);
+  return true;
+}
+
+// Moves everything from `from` to the end of the file by `shift` bytes,
+// starting at the end that makes room; a file that shrinks is cut short.
+bool MoveTail(AtomicFileWriter& file, uint64_t from, int64_t shift) {
+  const int fd = file.Descriptor();
+  uint64_t size = 0;
+  if (shift == 0) return true;
+  if (!FileSize(fd, &size) || from > size) return false;
+  std::vector<uint8_t> chunk(MOVE_CHUNK_BYTES);
+  const uint64_t tail = size - from;
+  for (uint64_t moved = 0; moved < tail;) {
+    const size_t n = size_t(std::min<uint64_t>(chunk.size(), tail - moved));
+    // Growing, the last chunk goes first; shrinking, the first.
+    const uint64_t at = shift > 0 ? size - moved - n : from + moved;
+    if (!ReadAt(fd, at, chunk.data(), n) || !file.Seek(uint64_t(int64_t(at) + shift)) ||
+        !file.Write(chunk.data(), n)) {
+      return false;
+    }
+    moved += n;
+  }
+  return shift > 0 || ftruncate(fd, off_t(int64_t(size) + shift)) == 0;
+}
+
+// The first `old_size` bytes of the file replaced by `head`.
+bool ReplaceHead(AtomicFileWriter& file, uint64_t old_size, const std::vector<uint8_t>& head) {
+  return MoveTail(file, old_size, int64_t(head.size()) - int64_t(old_size)) && file.Seek(0) &&
+         file.Write(head.data(), head.size());
+}
+
+// "fLaC" and every metadata block, up to the first audio frame.
+bool ReadFlacHead(int fd, std::vector<uint8_t>* head) {
+  if (!ReadMore(fd, *head, 4) || std::memcmp(head->data(), "fLaC", 4) != 0) return false;
+  for (;;) {
+    size_t at = head->size();
+    if (!ReadMore(fd, *head, 4)) return false;
+    const uint8_t* h = head->data() + at;
+    const bool last = h[0] & 0x80;
+    if (!ReadMore(fd, *head, size_t(h[1]) << 16 | size_t(h[2]) << 8 | h[3])) return false;
+    if (last) return true;
+  }
+}
+
+// The pages that hold the three Vorbis headers.
+bool ReadOggHeadPages(int fd, std::vector<uint8_t>* head) {
+  for (;;) {
+    size_t at = head->size();
+    if (!ReadMore(fd, *head, OGG_PAGE_HEADER_BYTES) || std::memcmp(head->data() + at, "OggS", 4) != 0) return false;
+    const uint8_t segments = (*head)[at + 26];
+    if (!ReadMore(fd, *head, segments)) return false;
+    size_t body = 0;
+    for (size_t s = 0; s < segments; ++s) body += (*head)[at + OGG_PAGE_HEADER_BYTES + s];
+    if (!ReadMore(fd, *head, body)) return false;
+    std::vector<OggPage> pages;
+    std::vector<std::vector<uint8_t>> packets;
+    size_t header_pages = 0;
+    if (!ParseOgg(*head, &pages)) return false;
+    OggHeaderPackets(*head, pages, 3, &packets, &header_pages);
+    if (packets.size() == 3) return true;
+  }
+}
+
+// Every page from `from` to the end gets its sequence number moved by
+// `renumbered` and its checksum made again.
+bool RenumberPages(AtomicFileWriter& file, uint64_t from, int64_t renumbered) {
+  const int fd = file.Descriptor();
+  uint64_t size = 0;
+  if (!FileSize(fd, &size)) return false;
+  std::vector<uint8_t> page;
+  for (uint64_t at = from; at < size;) {
+    page.resize(OGG_PAGE_HEADER_BYTES);
+    if (!ReadAt(fd, at, page.data(), page.size()) || std::memcmp(page.data(), "OggS", 4) != 0) return false;
+    const uint8_t segments = page[26];
+    page.resize(OGG_PAGE_HEADER_BYTES + segments);
+    if (!ReadAt(fd, at + OGG_PAGE_HEADER_BYTES, page.data() + OGG_PAGE_HEADER_BYTES, segments)) return false;
+    size_t body = 0;
+    for (size_t s = 0; s < segments; ++s) body += page[OGG_PAGE_HEADER_BYTES + s];
+    const size_t head = page.size();
+    page.resize(head + body);
+    if (!ReadAt(fd, at + head, page.data() + head, body)) return false;
+    uint32_t sequence = uint32_t(GetLe(&page[18], 4) + uint64_t(renumbered));
+    for (int i = 0; i < 4; ++i) page[18 + i] = uint8_t(sequence >> (8 * i));
+    SealOggPage(page.data(), page.size());
+    if (!file.Seek(at) || !file.Write(page.data(), page.size())) return false;
+    at += page.size();
+  }
+  return true;
+}
+
+}  // namespace
+
+bool AddFlacLoopComments(AtomicFileWriter& file, uint64_t start, uint64_t length) {
+  std::vector<uint8_t> head;
+  if (file.Descriptor() < 0 || !ReadFlacHead(file.Descriptor(), &head)) return false;
+  const uint64_t old_size = head.size();
+  return AddFlacLoopCommentsToImage(head, start, length) && ReplaceHead(file, old_size, head);
+}
+
+bool AddOggLoopComments(AtomicFileWriter& file, uint64_t start, uint64_t length) {
+  std::vector<uint8_t> head;
+  int64_t renumbered = 0;
+  if (file.Descriptor() < 0 || !ReadOggHeadPages(file.Descriptor(), &head)) return false;
+  const uint64_t old_size = head.size();
+  return AddOggLoopCommentsToImage(head, start, length, &renumbered) && ReplaceHead(file, old_size, head) &&
+         (renumbered == 0 || RenumberPages(file, head.size(), renumbered));
 }
 
 std::vector<std::string> ReadFlacComments(const std::vector<uint8_t>& flac) {

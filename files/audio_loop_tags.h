@@ -14,11 +14,14 @@
 // when the loop lies past the chunk's 32-bit frame numbers.
 bool AppendWavLoopChunk(AtomicFileWriter& file, uint32_t rate, uint64_t start, uint64_t length);
 
-// Adds the two comments to a FLAC file image (its VORBIS_COMMENT block, made
-// when missing) or an Ogg Vorbis image (its comment header, the pages after it
-// renumbered). False when the image is not of that kind.
-bool AddFlacLoopComments(std::vector<uint8_t>& flac, uint64_t start, uint64_t length);
-bool AddOggLoopComments(std::vector<uint8_t>& ogg, uint64_t start, uint64_t length);
+// Adds the two comments to the FLAC file being written (its VORBIS_COMMENT
+// block, made when missing) or the Ogg Vorbis one (its comment header, the
+// pages after it renumbered when the headers take other pages). Only the
+// headers are read; the audio after them is moved along in place, a chunk at
+// a time, so memory stays small however long the file is. False when the
+// file is not of that kind or a read or write fails.
+bool AddFlacLoopComments(AtomicFileWriter& file, uint64_t start, uint64_t length);
+bool AddOggLoopComments(AtomicFileWriter& file, uint64_t start, uint64_t length);
 
 // The comments of a FLAC or Ogg Vorbis image, "KEY=value" each; empty when none
 // can be read. For checking files.

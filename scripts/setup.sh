@@ -11,6 +11,7 @@ KANTIVA_PACKAGES=(
   libsimpleini-dev      # settings file
   libsndfile1-dev       # audio export (WAV, FLAC, Ogg Vorbis)
   libgtest-dev libgmock-dev libbenchmark-dev
+  python3-mido          # a second reader of the MIDI export in the tests
 )
 # What package.sh needs on top: CPack reads the programs' libraries with
 # dpkg-shlibdeps and file. The test suite skips the package test without them.
@@ -21,6 +22,8 @@ KANTIVA_SCREEN_PACKAGES=(xvfb openbox xdotool imagemagick)
 # The crash trial (scripts/crash_trial.sh) also sends clicks and keys, takes
 # window pictures (xwd) and finds where a window lies (xwininfo).
 KANTIVA_TRIAL_PACKAGES=("${KANTIVA_SCREEN_PACKAGES[@]}" x11-apps x11-utils python3)
+# bench/render_loop_memory.sh reads a render's peak memory from /usr/bin/time -v.
+KANTIVA_MEMORY_PACKAGES=(time)
 
 kantiva_install_packages() {  # kantiva_install_packages [PACKAGE...], default KANTIVA_PACKAGES
   local missing=() wanted=("$@")

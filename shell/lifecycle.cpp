@@ -71,7 +71,8 @@ const Settings& StartupBeforeWindows() {
   NoteWidth = settings.Preference("NoteWidth");
   midi_repeat = settings.midi_repeat;
   midi_author = settings.midi_author;
-  midi_title = settings.midi_title;
+  midi_title = StoredMidiTitle(settings.midi_title);
+  midi_octave_as_written_before = settings.midi_octave_as_written_before != 0;
   for (uint8_t& program : midi_program) program = MIDI_PROGRAM_FROM_WAVE;
   CreateThemesFolder();
   CurrentThemePath = settings.current_theme_path;
@@ -135,6 +136,7 @@ void SaveSettings() {
   s.midi_repeat = midi_repeat;
   s.midi_author = midi_author;
   s.midi_title = midi_title;
+  s.midi_octave_as_written_before = midi_octave_as_written_before;
   SaveRecentFiles(s);
   s.vpos = SaveViewSettings();
   WriteSettingsFile(ini_path, s);

@@ -57,6 +57,7 @@ void PlayCommand() {
     LockForPlayback(true);
     CopyMuteBoxes(TheSong().mute);
     SeekPlayPosition(view_scroll.scroll_x);
+    ResetVoicesForPlayback();
     playing = true;
     TimerInit();
     TimerStart(TheSong().info.wait);

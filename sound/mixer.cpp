@@ -232,7 +232,7 @@ bool Mixer::ReadBuffer(SoundBuffer handle, uint32_t offset, std::span<uint8_t> o
 
 // Mixing.
 
-void Mixer::MixBuffer(Buffer& b, uint64_t first_frame, float* left, float* right, size_t frames) {
+void Mixer::MixBuffer(Buffer& b, uint64_t first_frame, int32_t* left, int32_t* right, size_t frames) {
   if (b.stop_frame != NO_STOP_FRAME) {
     const uint64_t until_stop = b.stop_frame > first_frame ? b.stop_frame - first_frame : 0;
     if (until_stop <= frames) {
@@ -247,14 +247,14 @@ void Mixer::MixBuffer(Buffer& b, uint64_t first_frame, float* left, float* right
   MixFrames(b, left, right, frames);
 }
 
-void Mixer::MixFrames(Buffer& b, float* left, float* right, size_t frames) {
+void Mixer::MixFrames(Buffer& b, int32_t* left, int32_t* right, size_t frames) {
   const uint64_t length_fp = static_cast<uint64_t>(b.length) << 32;
   size_t done = 0;
   while (done < frames) {
     uint64_t end = b.looping ? static_cast<uint64_t>(b.extended_length) << 32 : length_fp;
     uint64_t available = (end - b.position + b.step - 1) / b.step;
     size_t run = static_cast<size_t>(std::min<uint64_t>(frames - done, available));
-    b.position = MixRun(b.pairs.data(), b.position, b.step, b.gain_left, b.gain_right,
+    b.position = MixRun(b.pairs.data(), b.position, b.step, b.gain_left * MIX_ONE, b.gain_right * MIX_ONE,
                         left + done, right + done, run);
     done += run;
     if (b.looping) {
@@ -271,10 +271,10 @@ void Mixer::MixFrames(Buffer& b, float* left, float* right, size_t frames) {
 }
 
 void Mixer::MixBlock(float* out, size_t frames) {
-  float* left = left_.data();
-  float* right = right_.data();
-  std::fill_n(left, frames, 0.0f);
-  std::fill_n(right, frames, 0.0f);
+  int32_t* left = left_.data();
+  int32_t* right = right_.data();
+  std::fill_n(left, frames, 0);
+  std::fill_n(right, frames, 0);
   std::unique_lock<std::mutex> hold(lock_);
   const uint64_t first_frame = next_mix_frame_;
   next_mix_frame_ += frames;

@@ -24,7 +24,8 @@
 // come out below full scale without wrapping or hard clipping.
 //
 // Determinism. Output depends only on the operations and the frame positions
-// at which they take effect, never on how Render() calls are chunked: the
+// at which they take effect, never on how Render() calls are chunked nor on
+// which slots the buffers hold (the voices are summed in fixed point): the
 // same operations at the same frames give bit-identical output, offline or in
 // real time.
 #pragma once
@@ -146,9 +147,9 @@ class Mixer {
   Buffer* Find(SoundBuffer handle) const;  // under lock_
   size_t RunDueSteps(size_t frames);
   void MixBlock(float* out, size_t frames);
-  void MixBuffer(Buffer& b, uint64_t first_frame, float* left, float* right, size_t frames);
+  void MixBuffer(Buffer& b, uint64_t first_frame, int32_t* left, int32_t* right, size_t frames);
   // The frames of one buffer, looping or to the end of its pass.
-  void MixFrames(Buffer& b, float* left, float* right, size_t frames);
+  void MixFrames(Buffer& b, int32_t* left, int32_t* right, size_t frames);
   void ScheduleNextStep();  // under step_lock_
   template <typename Change>
   void ChangeStepClock(Change change) const;
@@ -161,8 +162,9 @@ class Mixer {
   uint64_t next_mix_frame_ = 0;  // under lock_: the frame the next mixed block starts at
   std::atomic<uint64_t> frames_rendered_{0};
   std::array<float, 2 * MAX_BLOCK_FRAMES> scratch_{};
-  std::array<float, MAX_BLOCK_FRAMES> left_{};  // a block is mixed per channel, then interleaved
-  std::array<float, MAX_BLOCK_FRAMES> right_{};
+  // A block is mixed per channel in fixed point (mixer_kernels.h), then interleaved.
+  std::array<int32_t, MAX_BLOCK_FRAMES> left_{};
+  std::array<int32_t, MAX_BLOCK_FRAMES> right_{};
 
   mutable std::mutex step_lock_;
   std::atomic<std::thread::id> stepping_thread_{};

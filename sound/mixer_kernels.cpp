@@ -15,14 +15,14 @@ constexpr float FRACTION_SCALE = 1.0f / 16777216.0f;
 int32_t Fraction24(uint64_t position) { return static_cast<int32_t>((position >> 8) & 0xffffffu); }
 
 uint64_t MixRunPlain(const float* __restrict pairs, uint64_t position, uint64_t step,
-                     float gain_left, float gain_right, float* __restrict left,
-                     float* __restrict right, size_t frames) {
+                     float gain_left, float gain_right, int32_t* __restrict left,
+                     int32_t* __restrict right, size_t frames) {
   for (size_t i = 0; i < frames; ++i) {
     const float* pair = pairs + 2 * (position >> 32);
     float fraction = static_cast<float>(Fraction24(position)) * FRACTION_SCALE;
     float value = pair[0] + pair[1] * fraction;
-    left[i] += value * gain_left;
-    right[i] += value * gain_right;
+    left[i] += static_cast<int32_t>(std::lrint(value * gain_left));
+    right[i] += static_cast<int32_t>(std::lrint(value * gain_right));
     position += step;
   }
   return position;
@@ -30,14 +30,26 @@ uint64_t MixRunPlain(const float* __restrict pairs, uint64_t position, uint64_t 
 
 #if KANTIVA_X86
 
+// Rounds to the nearest whole number, ties to even, as std::lrint does in the
+// default rounding mode, and adds to the four or eight sums at `sums`.
+void AddRounded(int32_t* sums, __m128 values) {
+  __m128i* at = reinterpret_cast<__m128i*>(sums);
+  _mm_storeu_si128(at, _mm_add_epi32(_mm_loadu_si128(at), _mm_cvtps_epi32(values)));
+}
+
+__attribute__((target("avx2"))) void AddRounded(int32_t* sums, __m256 values) {
+  __m256i* at = reinterpret_cast<__m256i*>(sums);
+  _mm256_storeu_si256(at, _mm256_add_epi32(_mm256_loadu_si256(at), _mm256_cvtps_epi32(values)));
+}
+
 __m128 Pair(const float* pairs, uint64_t position) {
   return _mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(pairs + 2 * (position >> 32))));
 }
 
 // Four frames per turn.
 uint64_t MixRunSse2(const float* __restrict pairs, uint64_t position, uint64_t step,
-                    float gain_left, float gain_right, float* __restrict left,
-                    float* __restrict right, size_t frames) {
+                    float gain_left, float gain_right, int32_t* __restrict left,
+                    int32_t* __restrict right, size_t frames) {
   const __m128 left_gain = _mm_set1_ps(gain_left), right_gain = _mm_set1_ps(gain_right);
   const __m128 scale = _mm_set1_ps(FRACTION_SCALE);
   // The low 32 bits of the positions advance alone: carries only reach the index.
@@ -55,8 +67,8 @@ uint64_t MixRunSse2(const float* __restrict pairs, uint64_t position, uint64_t s
     __m128 fraction = _mm_mul_ps(_mm_cvtepi32_ps(_mm_srli_epi32(low, 8)), scale);
     low = _mm_add_epi32(low, low_step);
     __m128 value = _mm_add_ps(base, _mm_mul_ps(slope, fraction));
-    _mm_storeu_ps(left + i, _mm_add_ps(_mm_loadu_ps(left + i), _mm_mul_ps(value, left_gain)));
-    _mm_storeu_ps(right + i, _mm_add_ps(_mm_loadu_ps(right + i), _mm_mul_ps(value, right_gain)));
+    AddRounded(left + i, _mm_mul_ps(value, left_gain));
+    AddRounded(right + i, _mm_mul_ps(value, right_gain));
   }
   return MixRunPlain(pairs, position, step, gain_left, gain_right, left + i, right + i, frames - i);
 }
@@ -65,8 +77,8 @@ uint64_t MixRunSse2(const float* __restrict pairs, uint64_t position, uint64_t s
 __attribute__((target("avx2"))) uint64_t MixRunAvx2(const float* __restrict pairs,
                                                     uint64_t position, uint64_t step,
                                                     float gain_left, float gain_right,
-                                                    float* __restrict left,
-                                                    float* __restrict right, size_t frames) {
+                                                    int32_t* __restrict left,
+                                                    int32_t* __restrict right, size_t frames) {
   const __m256 left_gain = _mm256_set1_ps(gain_left), right_gain = _mm256_set1_ps(gain_right);
   const __m256 scale = _mm256_set1_ps(FRACTION_SCALE);
   __m256i low = _mm256_setr_epi32(
@@ -89,10 +101,8 @@ __attribute__((target("avx2"))) uint64_t MixRunAvx2(const float* __restrict pair
     __m256 fraction = _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_srli_epi32(low, 8)), scale);
     low = _mm256_add_epi32(low, low_step);
     __m256 value = _mm256_add_ps(base, _mm256_mul_ps(slope, fraction));
-    _mm256_storeu_ps(left + i,
-                     _mm256_add_ps(_mm256_loadu_ps(left + i), _mm256_mul_ps(value, left_gain)));
-    _mm256_storeu_ps(right + i,
-                     _mm256_add_ps(_mm256_loadu_ps(right + i), _mm256_mul_ps(value, right_gain)));
+    AddRounded(left + i, _mm256_mul_ps(value, left_gain));
+    AddRounded(right + i, _mm256_mul_ps(value, right_gain));
   }
   // The SSE code after this runs slowly while the upper halves are dirty.
   _mm256_zeroupper();
@@ -125,7 +135,7 @@ float SoftKneeValue(float x) {
 }  // namespace
 
 uint64_t MixRun(const float* pairs, uint64_t position, uint64_t step, float gain_left,
-                float gain_right, float* left, float* right, size_t frames) {
+                float gain_right, int32_t* left, int32_t* right, size_t frames) {
 #if KANTIVA_X86
   if (HasAvx2()) return MixRunAvx2(pairs, position, step, gain_left, gain_right, left, right, frames);
   return MixRunSse2(pairs, position, step, gain_left, gain_right, left, right, frames);
@@ -134,10 +144,11 @@ uint64_t MixRun(const float* pairs, uint64_t position, uint64_t step, float gain
 #endif
 }
 
-void Interleave(const float* left, const float* right, float* out, size_t frames) {
+void Interleave(const int32_t* left, const int32_t* right, float* out, size_t frames) {
+  constexpr float TO_FULL_SCALE = 1.0f / MIX_ONE;  // a power of two: exact
   for (size_t i = 0; i < frames; ++i) {
-    out[2 * i] = left[i];
-    out[2 * i + 1] = right[i];
+    out[2 * i] = static_cast<float>(left[i]) * TO_FULL_SCALE;
+    out[2 * i + 1] = static_cast<float>(right[i]) * TO_FULL_SCALE;
   }
 }
 

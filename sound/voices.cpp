@@ -229,3 +229,25 @@ void StopAllSounds() {
   for (SoundBuffer buffer : v->drum) v->mixer->Stop(buffer);
   for (uint8_t& key : v->sounding_key) key = NO_KEY;
 }
+
+void ResetVoicesForPlayback() {
+  std::lock_guard<std::mutex> hold(VoiceLock());
+  VoiceState* v = OpenVoices();
+  if (!v) return;
+  auto reset = [v](SoundBuffer buffer) {
+    v->mixer->Stop(buffer);
+    v->mixer->SetPosition(buffer, 0);
+    v->mixer->SetVolume(buffer, 0);
+    v->mixer->SetPan(buffer, 0);
+  };
+  for (auto& track : v->melody) {
+    for (auto& octave : track) {
+      for (SoundBuffer buffer : octave) reset(buffer);
+    }
+  }
+  for (SoundBuffer buffer : v->drum) reset(buffer);
+  for (int t = 0; t < MELODY_TRACKS; ++t) {
+    v->sounding_key[t] = NO_KEY;
+    v->alternate[t] = 0;
+  }
+}

@@ -31,5 +31,9 @@ void PreviewNote(int key, int track, int freq, int time_ms);
 void StartPreview(int key, int track, int freq, int alternate);
 void StopPreview(int key, int track, int alternate);
 void StopAllSounds();
+// Every voice as a freshly built one is: stopped at its start, full volume,
+// centred, the first alternate, nothing sounding. Each playback starts with
+// it, so it sounds as the first one after loading (and as a render) does.
+void ResetVoicesForPlayback();
 
 extern const char* const DRUM_NAMES[42];

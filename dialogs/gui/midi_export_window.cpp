@@ -1,5 +1,6 @@
 #include "dialogs/gui/midi_export_window.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
@@ -35,6 +36,10 @@ class MidiOptionsWidget : public QWidget {
     hint->setWordWrap(true);
     grid->addWidget(hint, 3, 1);
     grid->addWidget(ProgramGroup(values), 4, 0, 1, 2);
+    octave_ = new QCheckBox("Write notes an &octave low, as earlier exports did");
+    octave_->setObjectName("octave_as_written_before");
+    octave_->setChecked(values.octave_as_written_before);
+    grid->addWidget(octave_, 5, 0, 1, 2);
   }
 
   MidiOptionsPanel Values() const {
@@ -43,6 +48,7 @@ class MidiOptionsWidget : public QWidget {
     v.title = title_->text().toLatin1().toStdString();
     v.author = author_->text().toLatin1().toStdString();
     for (int i = 0; i < 8; ++i) v.programs[size_t(i)] = lists_[i]->currentIndex();
+    v.octave_as_written_before = octave_->isChecked();
     return v;
   }
 
@@ -97,6 +103,7 @@ class MidiOptionsWidget : public QWidget {
   QLineEdit* title_;
   QLineEdit* author_;
   QComboBox* lists_[8];
+  QCheckBox* octave_;
 };
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "dialogs/audio_export_job.h"
 #include "files/song_writer.h"
 #include "support/cli_path.h"
+#include "support/small_disk.h"
 #include "support/song_fixture.h"
 
 namespace {
@@ -178,6 +179,25 @@ TEST_F(AudioExportJobTest, AFailedRenderSaysWhyAndLeavesNoFile) {
   AudioExportJob without_cli;
   EXPECT_FALSE(without_cli.Start(Path("no-such-cli"), *song_, s, &error));
   EXPECT_NE(error.find("kantiva-cli"), std::string::npos);
+}
+
+// The window runs the command line's render, so its refusal of a file that
+// may not fit the disk reaches the window's message, with both figures and
+// what the user can do there (the window has no --force).
+TEST_F(AudioExportJobTest, AFileTooBigForItsDiskIsRefusedWithBothFigures) {
+  SmallDisk disk(fs::path(folder_) / "disk", size_t(256) << 10);
+  if (!disk.Mounted()) GTEST_SKIP() << "cannot mount a small tmpfs here (needs CAP_SYS_ADMIN)";
+  AudioExportSettings s;
+  s.path = (disk.path() / "out.wav").string();
+  s.passes = 4;  // 3.84 s of sound and up to 2 s of ring-out: 1.1 MB of WAV
+  AudioExportJob job;
+  std::string error;
+  ASSERT_TRUE(job.Start(CliPath().string(), *song_, s, &error)) << error;
+  EXPECT_EQ(WaitForEnd(job), AudioExportState::Failed);
+  EXPECT_EQ(job.Error(), "cannot render " + s.path +
+                             ": the file may take up to 1.2 MB but only 262.1 kB are free on its disk; "
+                             "choose another folder or make room on that disk");
+  EXPECT_TRUE(fs::is_empty(disk.path()));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 
 #include "song_test_support.h"
 #include "support/cli_path.h"
+#include "support/small_disk.h"
 
 namespace {
 
@@ -187,6 +188,66 @@ TEST_F(CliSongCommandsTest, RenderRefusesASongLongerThanTheLimitAndSaysHowLong) 
   }
   EXPECT_EQ(Run("render " + folder.File("short.kan") + " -o " + wav + " --max-hours 0.002"), 0) << err;
   EXPECT_TRUE(fs::exists(wav));
+}
+
+// play --from past the loop played a moment of silence and exited 0. The
+// refusal comes before any sound card is opened.
+TEST_F(CliSongCommandsTest, PlayRefusesAStartAtOrPastTheLoopEnd) {
+  SongImage image;
+  image.tracks[0].records = {{0, 8, 36, 200, 6}};
+  image.loop_start = 8;
+  image.loop_end = 32;
+  const std::string song = folder.File("song.kan");
+  WriteFileBytes(song, image.Bytes());
+  const struct {
+    const char* from;
+    std::string message;
+  } cases[] = {
+      {"32", "kantiva-cli play: --from 32 is past the song's loop, which ends at step 32\n"},
+      {"5000", "kantiva-cli play: --from 5000 is past the song's loop, which ends at step 32\n"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Run("play " + song + " --from " + c.from + " --passes 1"), 1) << c.from;
+    EXPECT_EQ(err, c.message) << c.from;
+  }
+}
+
+// A 122-byte song rendered a day of sound, a 16.5 GB WAV, until the disk was
+// full. The free space is checked first; --force goes on all the same.
+TEST_F(CliSongCommandsTest, RenderRefusesAFileThatMayNotFitItsDisk) {
+  SmallDisk disk(folder.path() / "disk", size_t(1) << 20);
+  if (!disk.Mounted()) GTEST_SKIP() << "cannot mount a small tmpfs here (needs CAP_SYS_ADMIN)";
+  SongImage image;
+  image.tracks[0].records = {{0, 8, 36, 200, 6}};
+  image.wait = 100;
+  image.loop_end = 100;  // 10 s, then 2 s of ring-out at most: 2.4 MB of WAV
+  const std::string song = folder.File("song.kan");
+  WriteFileBytes(song, image.Bytes());
+  const std::string wav = (disk.path() / "out.wav").string(), flac = (disk.path() / "out.flac").string();
+  const std::string too_big = "the file may take up to 2.4 MB but only 1.0 MB are free on its disk";
+  const struct {
+    std::string arguments;
+    int code;
+    std::string message;
+  } cases[] = {
+      {"render " + song + " -o " + wav, 1,
+       "kantiva-cli render: cannot render " + wav + ": " + too_big + "; --force renders it anyway\n"},
+      {"render " + song + " -o " + wav + " --progress", 1,
+       "kantiva-cli render: cannot render " + wav + ": " + too_big +
+           "; choose another folder or make room on that disk\n"},
+      // As if nothing compressed: refused, though it would fit.
+      {"render " + song + " -o " + flac, 1,
+       "kantiva-cli render: cannot render " + flac + ": " + too_big + "; --force renders it anyway\n"},
+      // The file may pass the estimate's doubt: the write itself then says why.
+      {"render " + song + " -o " + wav + " --force", 1, "the disk is full"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Run(c.arguments), c.code) << c.arguments;
+    EXPECT_NE(err.find(c.message), std::string::npos) << c.arguments << "\n" << err;
+    EXPECT_TRUE(fs::is_empty(disk.path())) << c.arguments;
+  }
+  EXPECT_EQ(Run("render " + song + " -o " + flac + " --force"), 0) << err;
+  EXPECT_TRUE(fs::exists(flac));
 }
 
 TEST_F(CliSongCommandsTest, ResaveWritesWhatSaveWritesWithTheMagicChosenAnew) {

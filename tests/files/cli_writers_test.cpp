@@ -43,17 +43,19 @@ struct WriterCase {
 
 void PrintTo(const WriterCase& writer, std::ostream* out) { *out << writer.name; }
 
-// Every writer names the reason after its message.
+// Every writer names the reason after its message. The renders pass --force:
+// a disk filling up while they write is what the full disk tests here, not the
+// free-space check made before (its own test).
 const WriterCase kWriters[] = {
     {"resave", "resave SONG OUT", "out.kan", "out.kan", "permission denied", "the disk is full",
      "the folder MISSING does not exist"},
-    {"midi", "midi SONG -o OUT", "out.mid", "out.mid", "permission denied", "the disk is full",
+    {"midi", "midi SONG -o OUT", "out.mid", "out.mid", "permission denied", "bytes free on its disk",
+     "the folder MISSING does not exist"},  // midi measures the free space before it writes
+    {"wav", "render SONG -o OUT --force", "out.wav", "out.wav", "permission denied", "the disk is full",
      "the folder MISSING does not exist"},
-    {"wav", "render SONG -o OUT", "out.wav", "out.wav", "permission denied", "the disk is full",
+    {"flac", "render SONG -o OUT --force", "out.flac", "out.flac", "permission denied", "the disk is full",
      "the folder MISSING does not exist"},
-    {"flac", "render SONG -o OUT", "out.flac", "out.flac", "permission denied", "the disk is full",
-     "the folder MISSING does not exist"},
-    {"ogg", "render SONG -o OUT", "out.ogg", "out.ogg", "permission denied", "the disk is full",
+    {"ogg", "render SONG -o OUT --force", "out.ogg", "out.ogg", "permission denied", "the disk is full",
      "the folder MISSING does not exist"},
     {"theme", "theme OUT", "theme", "theme/MUSIC.pbm", "permission denied", "the disk is full", "cannot create"},
     {"bank", "bank OUT", "bank", "bank/cat.wav", "permission denied", "the disk is full", "cannot create"},

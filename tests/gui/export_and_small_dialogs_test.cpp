@@ -1,5 +1,6 @@
 // The exports and the small dialogs, driven through the menu commands as a
 // user would, with modal dialogs answered from a timer.
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -12,6 +13,7 @@
 #include <QSpinBox>
 #include <QTimer>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <iterator>
@@ -104,6 +106,57 @@ TEST_F(DialogsTest, MidiExportStoresThePanelAndWritesTheFile) {
   });
   OnCommand(40259);
   EXPECT_EQ(midi_title, "Night Drive");
+}
+
+TEST_F(DialogsTest, MidiExportOctaveChoiceIsStoredAndShownAgain) {
+  EXPECT_FALSE(midi_octave_as_written_before);
+  bool shown_checked = true;
+  WhenModalOpens([&](QWidget* modal) {
+    auto* box = modal->findChild<QCheckBox*>("octave_as_written_before");
+    ASSERT_NE(box, nullptr);
+    shown_checked = box->isChecked();
+    box->setChecked(true);
+    static_cast<QFileDialog*>(modal)->selectFile(QString::fromStdString(folder_ + "/low.mid"));
+    static_cast<QDialog*>(modal)->accept();
+  });
+  OnCommand(40259);
+  EXPECT_FALSE(shown_checked);
+  EXPECT_TRUE(midi_octave_as_written_before);
+  std::vector<char> file = Bytes(folder_ + "/low.mid");
+  const char first_note[] = {char(0x90), 36 + 12, 100};  // key 36 an octave below its sound
+  EXPECT_NE(std::search(file.begin(), file.end(), first_note, first_note + 3), file.end());
+
+  WhenModalOpens([&](QWidget* modal) {
+    shown_checked = modal->findChild<QCheckBox*>("octave_as_written_before")->isChecked();
+    static_cast<QDialog*>(modal)->reject();
+  });
+  OnCommand(40259);
+  EXPECT_TRUE(shown_checked);
+}
+
+// The window's export refuses a file beyond the limit through the message
+// sink, as the command line does, and writes nothing.
+TEST_F(DialogsTest, MidiExportOfAFileTooLargeIsRefusedWithAMessage) {
+  AnswerEveryBox notices(MSG_RESULT_OK);
+  Song& song = TheSong();
+  song.info.loop_end = 2000;
+  for (int t = 1; t < 8; ++t) {
+    for (int x = 0; x < 2000; x += 2) PlaceRecord(song, t, TestRecord{x, 1, uint8_t(30 + x % 40), 200, uint8_t(x % 13)});
+  }
+  WhenModalOpens([&](QWidget* modal) {
+    modal->findChild<QLineEdit*>("repeat_count")->setText("65535");
+    static_cast<QFileDialog*>(modal)->selectFile(QString::fromStdString(folder_ + "/huge.mid"));
+    static_cast<QDialog*>(modal)->accept();
+  });
+  OnCommand(40259);
+  ASSERT_EQ(notices.texts.size(), 1u);
+  EXPECT_EQ(notices.texts[0].rfind("cannot write " + folder_ + "/huge.mid: the file would be ", 0), 0u)
+      << notices.texts[0];
+  EXPECT_NE(notices.texts[0].find("more than the limit of 2,147,483,648 bytes"), std::string::npos);
+  EXPECT_FALSE(fs::exists(folder_ + "/huge.mid"));
+  for (const auto& entry : fs::directory_iterator(folder_)) {
+    EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << entry.path();
+  }
 }
 
 // The menu command's steps, with kantiva-cli from the build tree.

@@ -7,6 +7,7 @@
 #include <QWidgetAction>
 
 #include "edit/selection.h"
+#include "files/midi_options.h"
 #include "model/song.h"
 #include "program_fixture.h"
 #include "model/undo.h"
@@ -119,6 +120,22 @@ TEST_F(ProgramTest, QuitWritesTheWholeFileAndTheNextStartComesBack) {
   EXPECT_EQ(Main()->pos(), QPoint(30, 40));
   EXPECT_EQ(Main()->size(), QSize(700, 500));
   EXPECT_EQ(Tracks()->ScreenPosition(), QPoint(310, 320));
+}
+
+// The octave choice persists; the default title kept by earlier runs, whose
+// quote marks showed as "&#34;", comes back with real ones.
+TEST_F(ProgramTest, MidiExportChoicesComeBackFromTheSettingsFile) {
+  WriteSettings("[STANDARD_MIDI_EXPORT]\nOctaveAsWrittenBefore=1\n"
+                "Title=Untitled Kantiva Symphony No. 1 1st Movement &#34;Zadadozu Dedoduzov&#34;\n");
+  Start();
+  EXPECT_TRUE(midi_octave_as_written_before);
+  EXPECT_EQ(midi_title, "Untitled Kantiva Symphony No. 1 1st Movement \"Zadadozu Dedoduzov\"");
+  ASSERT_TRUE(QuitSequence());
+  std::string text = SettingsText();
+  EXPECT_NE(text.find("\nOctaveAsWrittenBefore=1\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("\nTitle=Untitled Kantiva Symphony No. 1 1st Movement \"Zadadozu Dedoduzov\"\n"),
+            std::string::npos)
+      << text;
 }
 
 TEST_F(ProgramTest, SavedWindowsOffOrBiggerThanTheScreenComeBackInsideIt) {

@@ -304,6 +304,46 @@ TEST(Mixer, OutputDoesNotDependOnHowRenderingIsChunked) {
   EXPECT_EQ(run({513, 511, 4976}), whole);
 }
 
+// The window's voices are built, released and built again in another order
+// than a render's, so the same buffers sit in other slots: the sum of the
+// voices must not depend on the order the mixer visits them.
+TEST(Mixer, OutputDoesNotDependOnWhichSlotsTheBuffersHold) {
+  struct Voice {
+    int cycle, amplitude;
+    uint32_t frequency;
+    int32_t volume, pan;
+  };
+  const std::vector<Voice> voices = {{32, 127, 8372, 0, -2560},  {64, 90, 16744, -440, 410},
+                                     {128, 127, 33488, -200, 0}, {256, 70, 4186, -1200, 2560},
+                                     {50, 127, 11111, -40, -840}, {3000, 120, 22050, 0, 1270}};
+  auto run = [&](const std::vector<size_t>& order, int holes) {
+    Mixer mixer(RATE);
+    // Every second one of the buffers made beforehand leaves a hole that a
+    // voice fills, as a rebuild's released buffers do.
+    std::vector<SoundBuffer> placeholders;
+    for (int i = 0; i < 2 * holes; ++i) placeholders.push_back(MakeBuffer(mixer, Constant(8, 128)));
+    for (int i = 0; i < holes; ++i) mixer.ReleaseBuffer(placeholders[size_t(2 * i + 1)]);
+    std::vector<SoundBuffer> made(voices.size());
+    for (size_t i : order) made[i] = MakeBuffer(mixer, SineCycle(voices[i].cycle, voices[i].amplitude));
+    for (size_t i = 0; i < voices.size(); ++i) {
+      mixer.SetFrequency(made[i], voices[i].frequency);
+      mixer.SetVolume(made[i], voices[i].volume);
+      mixer.SetPan(made[i], voices[i].pan);
+      mixer.Play(made[i], voices[i].cycle < 1000);
+    }
+    return RenderFrames(&mixer, 48000);
+  };
+  auto differing = [](const std::vector<int16_t>& a, const std::vector<int16_t>& b) {
+    size_t count = 0;
+    for (size_t i = 0; i < a.size(); ++i) count += a[i] != b[i];
+    return count;
+  };
+  const auto in_order = run({0, 1, 2, 3, 4, 5}, 0);
+  EXPECT_EQ(differing(run({5, 4, 3, 2, 1, 0}, 0), in_order), 0u) << "made the other way round";
+  EXPECT_EQ(differing(run({3, 0, 5, 1, 4, 2}, 0), in_order), 0u) << "made shuffled";
+  EXPECT_EQ(differing(run({2, 4, 0, 1, 5, 3}, 3), in_order), 0u) << "made into the holes of released buffers";
+}
+
 // Step clock.
 
 struct StepLog {
