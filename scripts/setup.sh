@@ -21,6 +21,8 @@ KANTIVA_SCREEN_PACKAGES=(xvfb openbox xdotool imagemagick)
 # The crash trial (scripts/crash_trial.sh) also sends clicks and keys, takes
 # window pictures (xwd) and finds where a window lies (xwininfo).
 KANTIVA_TRIAL_PACKAGES=("${KANTIVA_SCREEN_PACKAGES[@]}" x11-apps x11-utils python3)
+# The keyboard layout check (scripts/layout_keys_check.sh) sets layouts with setxkbmap.
+KANTIVA_LAYOUT_PACKAGES=("${KANTIVA_SCREEN_PACKAGES[@]}" x11-xkb-utils)
 
 kantiva_install_packages() {  # kantiva_install_packages [PACKAGE...], default KANTIVA_PACKAGES
   local missing=() wanted=("$@")
