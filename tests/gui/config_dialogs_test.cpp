@@ -62,8 +62,7 @@ class ConfigDialogsTest : public ProgramTest {
     });
   }
   bool Opened() {
-    QApplication::processEvents();
-    return opened_;
+    return WaitFor([this] { return opened_; });
   }
 
   bool opened_ = false;
@@ -121,8 +120,7 @@ TEST_F(ConfigDialogsTest, ArrowKeysWalkTheListsAndEnterSavesWhatWasHeard) {
     SendKey(first, Qt::Key_Down);
     EXPECT_EQ(w->Dialog().Work().tracks[0].wave, 2);
     SendKey(first, Qt::Key_Right);
-    QApplication::processEvents();
-    EXPECT_EQ(QApplication::focusWidget(), w->List(1));
+    EXPECT_TRUE(WaitFor([w] { return QApplication::focusWidget() == w->List(1); }));
     labels = {w->Label(0)->text(), w->Label(1)->text()};
     ClickChart(w->Chart(), 37);
     EXPECT_EQ(w->List(1)->currentRow(), 37);

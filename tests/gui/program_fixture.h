@@ -24,6 +24,7 @@
 #include "shell/gui/track_bar.h"
 #include "shell/gui/view_canvas.h"
 #include "base/message_box.h"
+#include "wait_for.h"
 
 // Answers every message box with one button and keeps the texts shown.
 class AnswerEveryBox : public MessageSink {
@@ -75,9 +76,7 @@ class ProgramTest : public ::testing::Test {
     program_ = std::make_unique<DesktopProgram>();
     program_->Start(command_line);
     // The bars and the voices come in the turn after the first paint.
-    for (int turn = 0; turn < 100 && !program_->StartFinished(); ++turn)
-      QApplication::processEvents(QEventLoop::AllEvents, 10);
-    ASSERT_TRUE(program_->StartFinished());
+    ASSERT_TRUE(WaitFor([this] { return program_->StartFinished(); }));
   }
   void Restart() {
     program_.reset();
