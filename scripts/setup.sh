@@ -24,6 +24,8 @@ KANTIVA_SCREEN_PACKAGES=(xvfb openbox xdotool imagemagick)
 KANTIVA_TRIAL_PACKAGES=("${KANTIVA_SCREEN_PACKAGES[@]}" x11-apps x11-utils python3)
 # bench/render_loop_memory.sh reads a render's peak memory from /usr/bin/time -v.
 KANTIVA_MEMORY_PACKAGES=(time)
+# The keyboard layout check (scripts/layout_keys_check.sh) sets layouts with setxkbmap.
+KANTIVA_LAYOUT_PACKAGES=("${KANTIVA_SCREEN_PACKAGES[@]}" x11-xkb-utils)
 
 kantiva_install_packages() {  # kantiva_install_packages [PACKAGE...], default KANTIVA_PACKAGES
   local missing=() wanted=("$@")

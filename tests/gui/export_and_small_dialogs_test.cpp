@@ -165,13 +165,14 @@ void StartExport(const std::string& cli) {
   if (AskAudioExportSettings(nullptr, "Untitled.wav", &settings)) StartAudioExportRun(nullptr, settings, cli);
 }
 
-// Waits for the render as the window does, handling its events meanwhile.
+// A whole render under a sanitizer on a busy machine.
+constexpr std::chrono::milliseconds RENDER_WAIT{60000};
+
+// Waits for the render as the window does, handling its events meanwhile; the
+// finished run's windows are then deleted.
 void WaitForRunToEnd() {
-  while (RunningAudioExport()) {
-    QApplication::processEvents();
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-  QApplication::processEvents();
+  ASSERT_TRUE(WaitFor([] { return RunningAudioExport() == nullptr; }, RENDER_WAIT));
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_F(DialogsTest, AudioExportFinishesLikeTheCommandLineAndCancelLeavesNoFile) {
@@ -210,7 +211,7 @@ TEST_F(DialogsTest, AudioExportFinishesLikeTheCommandLineAndCancelLeavesNoFile) 
   EXPECT_TRUE(MenuEnabled(40300));  // the File menu's item runs this with kantiva-cli beside the program
   StartExport(CliPath().string());
   ASSERT_NE(RunningAudioExport(), nullptr);
-  while (RunningAudioExport()->Job().Percent() < 1) QApplication::processEvents();
+  ASSERT_TRUE(WaitFor([] { return RunningAudioExport()->Job().Percent() >= 1; }, RENDER_WAIT));
   QProgressDialog* progress = RunningAudioExport()->Progress();
   progress->findChild<QPushButton*>()->click();
   WaitForRunToEnd();
