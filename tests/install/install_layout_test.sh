@@ -100,7 +100,16 @@ if has update-mime-database; then
   [ -z "$errors" ] || fail "update-mime-database: $errors"
   grep -q '^50:application/x-kantiva-song:\*\.kan$' "$prefix/share/mime/globs2" ||
     fail "the *.kan glob is not in the MIME database"
-  grep -aq 'Kan-0' "$prefix/share/mime/magic" || fail "the Kan-0 magic is not in the MIME database"
+  # The compiled magic file holds each value after its two-byte length: the
+  # three song versions, six bytes each, and no shorter start that would also
+  # type "Kan-04" as a song.
+  magic_has() { LC_ALL=C grep -aqP "=\\x00\\x$(printf %02x "${#1}")$1" "$prefix/share/mime/magic"; }
+  for value in Kan-01 Kan-02 Kan-03; do
+    magic_has "$value" || fail "the $value magic is not in the MIME database"
+  done
+  for value in Kan Kan- Kan-0; do
+    ! magic_has "$value" || fail "the MIME database types any file starting $value as a song"
+  done
   [ -s "$prefix/share/mime/application/x-kantiva-song.xml" ] || fail "no MIME type entry"
 else
   skip update-mime-database
