@@ -4,14 +4,8 @@
 # link (dpkg-shlibdeps). The system's own triggers register the desktop entry,
 # the file type and the icons when it is installed or removed.
 
-# The package's maintainer line and the changelog's signature. The project
-# has no mail address yet; ".invalid" says so.
-set(KANTIVA_PACKAGE_CONTACT "The Kantiva developers <kantiva@kantiva.invalid>"
-  CACHE STRING "Maintainer of the Debian package")
-# The date honours SOURCE_DATE_EPOCH, for builds that must make the same bytes.
-string(TIMESTAMP KANTIVA_BUILD_DATE "%a, %d %b %Y %H:%M:%S +0000" UTC)
-set(KANTIVA_CHANGELOG ${KANTIVA_STAGE}/changelog)
-configure_file(${KANTIVA_DESKTOP_SOURCE}/changelog.in ${KANTIVA_CHANGELOG} @ONLY)
+# The maintainer (KANTIVA_PACKAGE_CONTACT) and the changelog, dated at build
+# time, come from cmake/version.cmake.
 add_custom_command(OUTPUT ${KANTIVA_CHANGELOG}.gz
   COMMAND gzip -9nc ${KANTIVA_CHANGELOG} > ${KANTIVA_CHANGELOG}.gz
   DEPENDS ${KANTIVA_CHANGELOG}

@@ -442,11 +442,15 @@ void PreferencesMenu(std::vector<CommandRow>& t) {
 
 void HelpMenu(std::vector<CommandRow>& t) {
   t.push_back(Popup("&Help"));
-  t.push_back(Item(40100, "&Help...\tCtrl+Alt+H").Keys('H', CA, 40268).Hint(102).Run([] {
-    TheShellUi().ShowHelpWindow();
-  }));
+  // Help and About only show something, so they stay open to a playing song,
+  // whose music the About box's sound plays over.
+  t.push_back(Item(40100, "&Help...\tCtrl+Alt+H")
+                  .Keys('H', CA, 40268)
+                  .Hint(102)
+                  .WhilePlaying()
+                  .Run([] { TheShellUi().ShowHelpWindow(); }));
   t.push_back(Separator());
-  t.push_back(Item(40018, "&About Kantiva").Hint(103).Run([] {
+  t.push_back(Item(40018, "&About Kantiva").Hint(103).WhilePlaying().Run([] {
     PlayAboutSound();
     TheShellUi().ShowAboutBox();
   }));

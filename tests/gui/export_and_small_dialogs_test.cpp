@@ -19,13 +19,20 @@
 
 #include "dialogs/gui/audio_export_window.h"
 #include "dialogs/gui/help_window.h"
+#include "dialogs/help_and_about.h"
+#include "edit/playing.h"
 #include "files/midi_options.h"
+#include "kantiva_version.h"
 #include "model/song.h"
 #include "model/undo.h"
 #include "program_fixture.h"
+#include "resources/sound_resources.h"
 #include "shell/command_routing.h"
 #include "shell/document.h"
+#include "shell/player.h"
 #include "support/cli_path.h"
+#include "sound/one_shot.h"
+#include "sound/sound_device.h"
 #include "support/song_fixture.h"
 #include "view/themes.h"
 
@@ -211,6 +218,43 @@ TEST_F(DialogsTest, AboutAndMemoryUsageDisableTheBarsWhileOpen) {
   EXPECT_EQ(used_1, "8");
   EXPECT_EQ(free_1, "4088");
   EXPECT_EQ(used_q, "0");
+}
+
+// Whether the mixer plays a buffer of the About sound's size, which no voice
+// of the test song has.
+bool AboutSoundPlays() {
+  PcmFormat format;
+  std::span<const uint8_t> samples;
+  if (!ParseRiffWave(FindSoundResource("CAT"), &format, &samples)) return false;
+  constexpr SoundBuffer BUFFERS_LOOKED_AT = 4096;
+  for (SoundBuffer buffer = 0; buffer < BUFFERS_LOOKED_AT; ++buffer) {
+    SoundBufferState state;
+    if (SoundMixer()->GetState(buffer, &state) && state.playing && state.bytes == samples.size())
+      return true;
+  }
+  return false;
+}
+
+TEST_F(DialogsTest, AboutOpensOverAPlayingSongWithTheBuildsVersionAndDate) {
+  ASSERT_NE(SoundMixer(), nullptr);
+  Player()->Button(CMD_PLAYER_PLAY)->click();
+  ASSERT_TRUE(playing);
+  bool opened = false, played_over_music = false;
+  QString version, date;
+  WhenModalOpens([&](QWidget* modal) {
+    opened = modal->windowTitle() == "About Kantiva";
+    version = modal->findChild<QLabel*>("version")->text();
+    date = modal->findChild<QLabel*>("date")->text();
+    played_over_music = playing && AboutSoundPlays();
+    PressButton(modal, QDialogButtonBox::Ok);
+  });
+  OnCommand(40018);
+  EXPECT_TRUE(opened);
+  EXPECT_EQ(version.toStdString(), std::string("Kantiva ver.") + KANTIVA_VERSION);
+  EXPECT_EQ(date.toStdString(), AboutDateText());
+  EXPECT_TRUE(played_over_music);
+  EXPECT_TRUE(playing);
+  Player()->Button(CMD_PLAYER_STOP)->click();
 }
 
 TEST_F(DialogsTest, ThemesOkSwitchesAndCancelOrNoChoiceKeeps) {

@@ -73,6 +73,8 @@ fi
 if [ $gui = 1 ]; then
   [ "$("$prefix/bin/kantiva" --version)" = "kantiva $version" ] || fail "kantiva --version"
   "$prefix/bin/kantiva" --help | grep -q "Usage: kantiva" || fail "kantiva --help"
+  grep -q "<release version=\"$version\" date=\"[0-9-]*\"" "$prefix/share/metainfo/$id.metainfo.xml" ||
+    fail "the metainfo's release is not $version"
   grep -qx 'MimeType=application/x-kantiva-song;' "$prefix/share/applications/$id.desktop" ||
     fail "the desktop entry does not open songs"
   if has desktop-file-validate; then
