@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProgressDialog>
 #include <QScrollBar>
@@ -280,6 +281,82 @@ TEST_F(DialogsTest, ThemesOkSwitchesAndCancelOrNoChoiceKeeps) {
   choose("Kantiva 3 (default)", QDialogButtonBox::Ok);
   EXPECT_EQ(CurrentThemePath, "");
   fs::remove_all(night);
+}
+
+// Calls `found` with the message box that opens over the dialog, or with
+// null once the deadline has passed without one.
+void WhenBoxOpens(std::chrono::steady_clock::time_point deadline,
+                  std::function<void(QMessageBox*)> found) {
+  QTimer::singleShot(10, [deadline, found] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box != nullptr || std::chrono::steady_clock::now() > deadline) {
+      found(box);
+    } else {
+      WhenBoxOpens(deadline, found);
+    }
+  });
+}
+
+// Open Theme Folder with a stand-in for xdg-open first on the search path:
+// one that fails as it does without a file manager, none at all, one that
+// opens the folder. A failure shows the folder's path, selectable, and the reason.
+TEST_F(DialogsTest, OpenThemeFolderSaysWhereTheFolderIsWhenNothingOpensIt) {
+  struct Case {
+    const char* name;
+    const char* opener;  // the stand-in's shell text; null: no xdg-open on the path
+    const char* reason;  // in the box; null: no box
+  };
+  const Case cases[] = {
+      {"NoFileManager", "echo 'xdg-open: no method available' >&2; exit 3",
+       "(xdg-open: no method available)"},
+      {"SilentFailure", "exit 4", "(xdg-open ended with code 4)"},
+      {"NoOpener", nullptr, "(xdg-open could not be started"},
+      {"Opened", "exit 0", nullptr},
+  };
+  const std::string saved_path = getenv("PATH");
+  const std::string bin = folder_ + "/bin";
+  const std::string called = folder_ + "/opened";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(bin);
+    fs::remove(called);
+    fs::create_directories(bin);
+    if (c.opener != nullptr) {
+      const std::string opener = bin + "/xdg-open";
+      std::ofstream(opener) << "#!/bin/sh\nprintf '%s|' \"$@\" > '" << called << "'\n" << c.opener << "\n";
+      fs::permissions(opener, fs::perms::owner_all);
+    }
+    setenv("PATH", (bin + (c.opener != nullptr ? ":" + saved_path : "")).c_str(), 1);
+    // Long enough for a slow start of the stand-in; a box ends the wait at once.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(c.reason ? 10 : 2);
+    bool shown = false, selectable = false;
+    QString text;
+    WhenModalOpens([&](QWidget* themes) {
+      themes->findChild<QPushButton*>("open_theme_folder")->click();
+      WhenBoxOpens(deadline, [&, themes](QMessageBox* box) {
+        if (box != nullptr) {
+          shown = true;
+          text = box->text();
+          selectable = box->textInteractionFlags() & Qt::TextSelectableByMouse;
+          box->button(QMessageBox::Ok)->click();
+        }
+        PressButton(themes, QDialogButtonBox::Cancel);
+      });
+    });
+    OnCommand(40290);
+    setenv("PATH", saved_path.c_str(), 1);
+    EXPECT_EQ(shown, c.reason != nullptr) << text.toStdString();
+    if (c.reason != nullptr) {
+      EXPECT_TRUE(text.contains(QString::fromStdString(ThemesFolder()))) << text.toStdString();
+      EXPECT_TRUE(text.contains(c.reason)) << text.toStdString();
+      EXPECT_TRUE(selectable);
+    }
+    if (c.opener != nullptr) {
+      // The folder is one argument, as it is, through no shell.
+      const std::vector<char> arguments = Bytes(called);
+      EXPECT_EQ(std::string(arguments.begin(), arguments.end()), ThemesFolder() + "|");
+    }
+  }
 }
 
 }  // namespace
