@@ -58,6 +58,11 @@ install(DIRECTORY ${KANTIVA_STAGE}/icons/ DESTINATION ${CMAKE_INSTALL_DATADIR}/i
 install(FILES ${KANTIVA_MAN_PAGES} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(DIRECTORY ${KANTIVA_STAGE}/themes/ DESTINATION ${CMAKE_INSTALL_DATADIR}/kantiva/themes)
 install(FILES ${KANTIVA_MANUAL} DESTINATION ${CMAKE_INSTALL_DATADIR}/kantiva)
+# The example songs, for File > Open Example (base/paths.h, ExamplesFolder).
+# A program run from the build folder finds the repository's through a link.
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/examples/ DESTINATION ${CMAKE_INSTALL_DATADIR}/kantiva/examples
+  FILES_MATCHING PATTERN "*.kan")
+file(CREATE_LINK ${CMAKE_SOURCE_DIR}/examples ${CMAKE_BINARY_DIR}/examples SYMBOLIC)
 
 add_test(NAME install_layout
   COMMAND bash ${CMAKE_SOURCE_DIR}/tests/install/install_layout_test.sh

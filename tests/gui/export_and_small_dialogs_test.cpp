@@ -22,6 +22,7 @@
 #include "dialogs/gui/help_window.h"
 #include "dialogs/help_and_about.h"
 #include "edit/playing.h"
+#include "base/paths.h"
 #include "files/midi_options.h"
 #include "kantiva_version.h"
 #include "model/song.h"
@@ -357,6 +358,36 @@ TEST_F(DialogsTest, OpenThemeFolderSaysWhereTheFolderIsWhenNothingOpensIt) {
       EXPECT_EQ(std::string(arguments.begin(), arguments.end()), ThemesFolder() + "|");
     }
   }
+}
+
+// File > Open Example in the real chooser, once per example song: it starts
+// in the examples' folder, and the song chosen there is the one loaded.
+TEST_F(DialogsTest, OpenExampleOpensEachExampleFromItsFolder) {
+  const std::string examples = ExamplesFolder();
+  ASSERT_FALSE(examples.empty());
+  int seen = 0;
+  for (const auto& entry : fs::directory_iterator(examples)) {
+    const std::string name = entry.path().filename().string();
+    SCOPED_TRACE(name);
+    ++seen;
+    QString started_in;
+    WhenModalOpens([&](QWidget* modal) {
+      auto* chooser = qobject_cast<QFileDialog*>(modal);
+      ASSERT_NE(chooser, nullptr);
+      started_in = chooser->directory().absolutePath();
+      chooser->selectFile(QString::fromStdString(entry.path().string()));
+      static_cast<QDialog*>(chooser)->accept();
+    });
+    OnCommand(40311);
+    EXPECT_EQ(started_in.toStdString(), examples);
+    EXPECT_EQ(Main()->windowTitle().toStdString(), name + " - Kantiva 3");
+    EXPECT_FALSE(song_untitled);
+    int notes = 0;
+    for (const TrackInfo& track : TheSong().info.tracks)
+      for (const Note* n = track.first; n != nullptr; n = n->next) ++notes;
+    EXPECT_GT(notes, 0);
+  }
+  EXPECT_EQ(seen, 3);
 }
 
 }  // namespace

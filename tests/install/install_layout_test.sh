@@ -25,6 +25,8 @@ expected=(
   share/man/man1/kantiva.1.gz share/man/man1/kantiva-cli.1.gz
   share/kantiva/themes/Built-in/MUSIC.pbm share/kantiva/themes/Built-in/B_PLAY.pbm
   share/kantiva/manual.md
+  share/kantiva/examples/01-chiptune-loop.kan share/kantiva/examples/02-drum-groove.kan
+  share/kantiva/examples/03-slow-piece.kan
 )
 for size in 16 22 24 32 48 64 128 256 512; do
   expected+=("share/icons/hicolor/${size}x${size}/apps/$id.png")
@@ -70,6 +72,9 @@ else
 fi
 
 [ "$("$prefix/bin/kantiva-cli" --version)" = "kantiva-cli $version" ] || fail "kantiva-cli --version"
+for song in "$prefix"/share/kantiva/examples/*.kan; do
+  "$prefix/bin/kantiva-cli" info "$song" >/dev/null || fail "the installed $(basename "$song") is no song"
+done
 if [ $gui = 1 ]; then
   [ "$("$prefix/bin/kantiva" --version)" = "kantiva $version" ] || fail "kantiva --version"
   "$prefix/bin/kantiva" --help | grep -q "Usage: kantiva" || fail "kantiva --help"

@@ -41,6 +41,7 @@ expected=(
   ./usr/share/man/man1/kantiva-cli.1.gz
   ./usr/share/kantiva/themes/Built-in/MUSIC.pbm
   ./usr/share/kantiva/manual.md
+  ./usr/share/kantiva/examples/01-chiptune-loop.kan
   ./usr/share/doc/kantiva/copyright
 )
 [ $gui = 1 ] && expected+=(./usr/bin/kantiva ./usr/share/applications/$id.desktop
