@@ -57,7 +57,9 @@ install(FILES ${KANTIVA_DESKTOP_SOURCE}/${KANTIVA_APP_ID}.mime.xml
 install(DIRECTORY ${KANTIVA_STAGE}/icons/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
 install(FILES ${KANTIVA_MAN_PAGES} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(DIRECTORY ${KANTIVA_STAGE}/themes/ DESTINATION ${CMAKE_INSTALL_DATADIR}/kantiva/themes)
-install(FILES ${KANTIVA_MANUAL} DESTINATION ${CMAKE_INSTALL_DATADIR}/kantiva)
+# The manual for reading without the program is documentation, kept with the
+# rest of it; the program shows its own copy.
+install(FILES ${KANTIVA_MANUAL} DESTINATION ${CMAKE_INSTALL_DOCDIR})
 # The example songs, for File > Open Example (base/paths.h, ExamplesFolder).
 # A program run from the build folder finds the repository's through a link.
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/examples/ DESTINATION ${CMAKE_INSTALL_DATADIR}/kantiva/examples

@@ -21,6 +21,16 @@ set(CPACK_PACKAGE_NAME kantiva)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
+# CPack's strip keeps the compiler's ".comment" note, which Debian strips too.
+install(CODE "
+  if(CMAKE_INSTALL_DO_STRIP)
+    foreach(program kantiva kantiva-cli)
+      set(file \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/\${program}\")
+      if(EXISTS \"\${file}\")
+        execute_process(COMMAND ${CMAKE_STRIP} --remove-section=.comment \"\${file}\")
+      endif()
+    endforeach()
+  endif()")
 set(CPACK_PACKAGE_CONTACT "${KANTIVA_PACKAGE_CONTACT}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "music editor for short looping chiptune songs")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
@@ -42,7 +52,9 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsdl2-2.0-0")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "shared-mime-info, desktop-file-utils, hicolor-icon-theme")
 include(CPack)
 
+# lintian's every tag fails the test of a hardened build; one without the
+# distribution's flags (a sanitizer build) fails only on its errors.
 add_test(NAME package_contents
   COMMAND bash ${CMAKE_SOURCE_DIR}/tests/install/package_test.sh
-    ${CMAKE_CPACK_COMMAND} ${CMAKE_BINARY_DIR} ${PROJECT_VERSION})
+    ${CMAKE_CPACK_COMMAND} ${CMAKE_BINARY_DIR} ${PROJECT_VERSION} ${KANTIVA_HARDENED})
 set_tests_properties(package_contents PROPERTIES SKIP_RETURN_CODE 77)

@@ -15,7 +15,7 @@ has() { command -v "$1" >/dev/null 2>&1; }
 
 "$cmake" --install "$build" --prefix "$prefix" >/dev/null
 
-id=org.kantiva.Kantiva
+id=org.kantiva.kantiva
 gui=0
 [ -x "$build/kantiva" ] && gui=1
 expected=(
@@ -24,7 +24,7 @@ expected=(
   share/icons/hicolor/scalable/apps/$id.svg
   share/man/man1/kantiva.1.gz share/man/man1/kantiva-cli.1.gz
   share/kantiva/themes/Built-in/MUSIC.pbm share/kantiva/themes/Built-in/B_PLAY.pbm
-  share/kantiva/manual.md
+  share/doc/kantiva/manual.md
   share/kantiva/examples/01-chiptune-loop.kan share/kantiva/examples/02-drum-groove.kan
   share/kantiva/examples/03-slow-piece.kan
 )
@@ -87,9 +87,18 @@ if [ $gui = 1 ]; then
   else
     skip desktop-file-validate
   fi
+  # One id, lower-case, names the desktop entry, its icon, the metainfo and
+  # what the metainfo launches.
+  [ "$id" = "${id,,}" ] || fail "the id $id holds upper-case letters"
+  grep -qx "Icon=$id" "$prefix/share/applications/$id.desktop" || fail "the desktop entry's icon is not $id"
+  grep -q "<id>$id</id>" "$prefix/share/metainfo/$id.metainfo.xml" || fail "the metainfo's id is not $id"
+  grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$prefix/share/metainfo/$id.metainfo.xml" ||
+    fail "the metainfo does not launch $id.desktop"
   if has appstreamcli; then
-    appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" >/dev/null ||
-      fail "appstreamcli validate"
+    # Every remark fails, down to the pedantic ones.
+    report=$(appstreamcli validate --pedantic --no-net "$prefix/share/metainfo/$id.metainfo.xml" 2>&1) ||
+      fail "appstreamcli validate: $report"
+    ! grep -q '^[EWIP]: ' <<<"$report" || fail "appstreamcli validate --pedantic: $report"
   elif has appstream-util; then
     appstream-util validate-relax --nonet "$prefix/share/metainfo/$id.metainfo.xml" ||
       fail "appstream-util validate-relax"
