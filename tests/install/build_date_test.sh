@@ -36,7 +36,7 @@ for row in "${cases[@]}"; do
     fail "$epoch: the metainfo's release is $(grep '<release ' "$out/metainfo.xml")"
   grep -qF -- "-- Someone <someone@kantiva.invalid>  $changelog" "$out/changelog" ||
     fail "$epoch: the changelog is signed $(tail -1 "$out/changelog")"
-  head -1 "$out/changelog" | grep -qF "kantiva (9.8.7)" || fail "$epoch: the changelog's version"
+  [[ "$(head -1 "$out/changelog")" == "kantiva (9.8.7)"* ]] || fail "$epoch: the changelog's version"
 done
 
 touch -d '2 seconds ago' "$out"/*

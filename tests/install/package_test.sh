@@ -49,8 +49,11 @@ expected=(
 )
 [ $gui = 1 ] && expected+=(./usr/bin/kantiva ./usr/share/applications/$id.desktop
   ./usr/share/metainfo/$id.metainfo.xml ./usr/share/man/man1/kantiva.1.gz)
+# The names once, not through a pipe: grep -q leaving at its first match
+# would end awk with SIGPIPE, which pipefail counts as a failure.
+names=$(awk '{print $6}' <<<"$contents")
 for file in "${expected[@]}"; do
-  awk '{print $6}' <<<"$contents" | grep -qx -- "$file" || fail "the package lacks $file"
+  grep -qx -- "$file" <<<"$names" || fail "the package lacks $file"
 done
 outside=$(awk '{print $6}' <<<"$contents" | grep -v -e '^\./$' -e '^\./usr/' || true)
 [ -z "$outside" ] || fail "files outside /usr: $outside"
