@@ -12,6 +12,13 @@ ThemesList OpenThemesList(const std::string& exe_folder) {
   return list;
 }
 
+std::string ThemesFolderNotOpenedText(const std::string& folder, const std::string& reason) {
+  std::string text = "No file manager could open the themes folder. It is:\n\n" + folder;
+  const std::string first_line = reason.substr(0, reason.find('\n'));
+  if (!first_line.empty()) text += "\n\n(" + first_line + ")";
+  return text;
+}
+
 bool ConfirmThemeChoice(const ThemesList& list, int selected) {
   if (selected < 0 || selected >= int(list.items.size())) return false;
   std::string chosen;

@@ -21,3 +21,9 @@ ThemesList OpenThemesList(const std::string& exe_folder = "");
 // one (else the built-in skin), and no selection keeps the current theme.
 // The new theme is applied at once; false (nothing done) without a selection.
 bool ConfirmThemeChoice(const ThemesList& list, int selected);
+
+constexpr const char* THEMES_FOLDER_CAPTION = "Open Theme Folder";
+// What the user reads when no file manager opened the themes folder: where
+// the folder is, to open it some other way, and the reason the opener gave
+// (its first line; none when it said nothing).
+std::string ThemesFolderNotOpenedText(const std::string& folder, const std::string& reason);

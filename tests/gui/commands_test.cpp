@@ -69,8 +69,9 @@ TEST_F(ProgramTest, PlayStartsAtTheLeftEdgeAndStartGoesBackToZero) {
   Player()->Button(CMD_PLAYER_PLAY)->click();
   EXPECT_TRUE(playing);
   EXPECT_GE(play_position.load(), 32);
-  for (int position : {0, 1, 2, 3, 4, 6, 7, 8})
+  for (int position : {0, 1, 2, 3, 4, 6, 7})
     EXPECT_FALSE(Main()->TopMenu(position)->isEnabled()) << position;
+  EXPECT_TRUE(Main()->TopMenu(8)->isEnabled());  // Help and About
   Player()->Button(CMD_PLAYER_PLAY)->click();  // a second Play changes nothing
   EXPECT_TRUE(playing);
   Player()->Button(CMD_PLAYER_START)->click();
