@@ -68,6 +68,7 @@ TEST_F(GridStripsTest, StayNarrowOnTheLargestGrid) {
       SCOPED_TRACE(std::to_string(c.beats) + " x " + std::to_string(c.steps) + " at " +
                    std::to_string(nw) + " px, " + std::to_string(c.width) + " wide");
       SetGrid(c.beats, c.steps);
+      SetScrollXMax(c.beats * c.steps * 1024);
       NoteWidth = nw;
       Resize(c.width, H);
       EXPECT_LE(key_grid_strip.width, c.width + GRID_STRIP_REACH_PX + nw);
@@ -83,6 +84,7 @@ TEST_F(GridStripsTest, StayNarrowOnTheLargestGrid) {
 TEST_F(GridStripsTest, EveryVisibleColumnComesFromItsCellOnTheLargestGrid) {
   SetGrid(255, 255);
   const int32_t m = 255 * 255;
+  SetScrollXMax(m * 1024);
   view_scroll.scroll_y = 0;
   for (int32_t nw : {4, 6, 16}) {
     NoteWidth = nw;
@@ -90,6 +92,7 @@ TEST_F(GridStripsTest, EveryVisibleColumnComesFromItsCellOnTheLargestGrid) {
     for (int32_t scroll : {0, 1, 254, 256, 3000, 3001, 2999, m - 10, m, m + 200, 20 * m - 3, 9000}) {
       SCOPED_TRACE(std::to_string(nw) + " px at step " + std::to_string(scroll));
       SetScrollX(scroll);
+      ASSERT_EQ(view_scroll.scroll_x, scroll);
       for (int32_t x = KEY_AREA_WIDTH; x < W; x += 3) {
         const int32_t step = StepAtX(x);
         const int32_t column = (x - KEY_AREA_WIDTH) % nw;
