@@ -12,6 +12,7 @@
 #include "view/renderer.h"
 #include "view/scrolling.h"
 #include "view/skin_layout.h"
+#include "view/themes.h"
 #include "view_fixture.h"
 
 namespace {
@@ -113,8 +114,18 @@ TEST_F(GridStripsTest, EveryVisibleColumnComesFromItsCellOnTheLargestGrid) {
 // instead. Both must draw the same pictures at every zoom, scrolling right a
 // few steps at a time, by whole measures, and jumping back and forth.
 TEST_F(GridStripsTest, AMovingWindowDrawsWhatWholeMeasuresDraw) {
-  const struct { int beats, steps; } grids[] = {{4, 4}, {3, 4}, {7, 3}, {1, 1}, {16, 16}, {255, 1}};
+  // A theme "MUSIC" of 100 rows leaves the key column's lower rows to the
+  // strips' columns left of the note area.
+  const struct { int beats, steps; bool short_music; } grids[] = {
+      {4, 4, false}, {3, 4, false}, {7, 3, false}, {7, 3, true}, {1, 1, false}, {16, 16, false},
+      {255, 1, false}, {255, 1, true}};
   for (const auto& g : grids) {
+    LoadSkinImages();
+    if (g.short_music) {
+      PixelBuffer& music = skin[SKIN_MUSIC];
+      music.pixels.resize(size_t(music.width) * 100);
+      music.height = 100;
+    }
     SetGrid(g.beats, g.steps);
     const int32_t m = g.beats * g.steps;
     FillSong(m);
@@ -140,7 +151,7 @@ TEST_F(GridStripsTest, AMovingWindowDrawsWhatWholeMeasuresDraw) {
       const std::vector<uint64_t> whole = render_all(GRID_STRIP_REACH_PX);
       const std::vector<uint64_t> moving = render_all(0);
       for (size_t i = 0; i < whole.size(); ++i) {
-        ASSERT_EQ(moving[i], whole[i]) << g.beats << " x " << g.steps << " at " << nw
+        ASSERT_EQ(moving[i], whole[i]) << g.beats << " x " << g.steps << (g.short_music ? " (short MUSIC)" : "") << " at " << nw
                                        << " px, scroll_x " << scrolls[i / 2]
                                        << (i % 2 ? ", selection bar" : "");
       }
