@@ -1,6 +1,13 @@
 #include "dialogs/themes_dialog.h"
 
+#include "base/message_box.h"
 #include "base/paths.h"
+
+namespace {
+
+constexpr const char* THEMES_CAPTION = "Themes";
+
+}  // namespace
 
 ThemesList OpenThemesList(const std::string& exe_folder) {
   ThemesList list;
@@ -29,5 +36,22 @@ bool ConfirmThemeChoice(const ThemesList& list, int selected) {
   }
   CurrentThemePath = chosen;
   ApplyTheme();
+  if (!chosen.empty()) {
+    const std::vector<UnusableThemeImage> unusable = UnusableThemeImages(chosen);
+    if (!unusable.empty()) {
+      ShowMessageText(nullptr, UnusableImagesText(chosen, unusable), THEMES_CAPTION,
+                      MSG_OK | MSG_ICONWARNING);
+    }
+  }
   return true;
+}
+
+std::string UnusableImagesText(const std::string& theme,
+                               const std::vector<UnusableThemeImage>& unusable) {
+  std::string text = "These images in \"" + theme +
+                     "\" cannot be used; the built-in ones are shown in their place:";
+  for (const UnusableThemeImage& image : unusable) {
+    text += "\n" + image.file + ": " + BmpProblemText(image.problem);
+  }
+  return text;
 }
