@@ -64,6 +64,16 @@ void LoadSequence() {
   ResetMidiPrograms();
 }
 
+// Open from its question on, the chooser starting in `start_folder` ("" =
+// the chooser's own choice).
+void OpenChosenSong(const std::string& start_folder) {
+  if (!ConfirmUnsaved(33, 39)) return;
+  std::string chosen = start_folder;
+  if (TheShellUi().ChooseOpenPath(61, chosen) != CHOOSE_OK) return;
+  song_path = chosen;
+  LoadSequence();
+}
+
 // A failed save (reported by the song file code) leaves the mark set.
 bool SaveToSongPath() {
   RecoveryBeforeSave(song_path);
@@ -138,12 +148,16 @@ void NewCommand() {
   ResetMidiPrograms();
 }
 
-void OpenCommand() {
-  if (!ConfirmUnsaved(33, 39)) return;
-  std::string chosen;
-  if (TheShellUi().ChooseOpenPath(61, chosen) != CHOOSE_OK) return;
-  song_path = chosen;
-  LoadSequence();
+void OpenCommand() { OpenChosenSong(""); }
+
+void OpenExampleCommand() {
+  const std::string examples = ExamplesFolder();
+  if (examples.empty()) {
+    ShowMessageText(nullptr, "The example songs are not installed beside this program.",
+                    "Open Example", MSG_OK | MSG_ICONINFORMATION);
+    return;
+  }
+  OpenChosenSong(examples);
 }
 
 void OpenRecentCommand(int slot) {

@@ -30,6 +30,8 @@ void EnableBars(bool enable);
 void ResetDocumentState();
 void NewCommand();
 void OpenCommand();
+// Open with the chooser in the example songs' folder (base/paths.h).
+void OpenExampleCommand();
 void OpenRecentCommand(int slot);
 // True when the song was written.
 bool SaveCommand();

@@ -96,7 +96,8 @@ class ShellUi {
   virtual bool RunSongPropertiesDialog() { return false; }
 
   // File choosers; on CHOOSE_OK `path` holds the chosen path. `path` comes in
-  // as the proposed name for the save chooser.
+  // as the proposed name for the save chooser, and as the folder to start in
+  // for the open chooser ("" = its own choice).
   virtual int ChooseOpenPath(int title_id, std::string& path) { (void)title_id; (void)path; return CHOOSE_CANCELLED; }
   virtual int ChooseSavePath(int title_id, std::string& path) { (void)title_id; (void)path; return CHOOSE_CANCELLED; }
   // The MIDI export's save chooser with its options panel; on CHOOSE_OK the

@@ -219,8 +219,8 @@ bool DesktopProgram::eventFilter(QObject* watched, QEvent* event) {
       window != windows_.track_bar && window != windows_.copy_bar)
     return false;
   auto* key = static_cast<QKeyEvent*>(event);
-  // The playable keyboard's keys are known by position: on a French or German
-  // layout the letters there are track keys, but the shape must stay the same.
+  // The playable keyboard's keys and the track keys are known by position, so
+  // on every layout they lie apart and the piano keeps its shape.
   if (window == windows_.main_window && IsPianoPress(*key)) return false;
   int command = TranslateAccelerator(KeyCodeOf(*key), ModifiersOf(*key));
   if (command == 0) return false;

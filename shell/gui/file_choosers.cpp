@@ -37,6 +37,7 @@ int ChooseOpenPath(QWidget* owner, int title_id, std::string& path) {
   QFileDialog* dialog = MakeDialog(owner, title_id, 111);
   dialog->setAcceptMode(QFileDialog::AcceptOpen);
   dialog->setFileMode(QFileDialog::ExistingFile);
+  if (!path.empty()) dialog->setDirectory(QFile::decodeName(path.c_str()));
   bool chosen = dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty();
   std::string picked = chosen ? QFile::encodeName(dialog->selectedFiles().first()).toStdString() : std::string();
   delete dialog;

@@ -203,8 +203,8 @@ TEST_F(ProgramTest, TheMouseOverAGreyedItemShowsItsHintToo) {
   Start();
   QMenu* file = Main()->TopMenu(0)->menu();
   file->popup(QPoint(0, 20));
-  QApplication::processEvents();
   QAction* empty_slot = Main()->MenuAction(40125);
+  ASSERT_TRUE(WaitFor([&] { return file->isVisible() && !file->actionGeometry(empty_slot).isEmpty(); }));
   ASSERT_FALSE(empty_slot->isEnabled());
   QPointF at = file->actionGeometry(empty_slot).center();
   QMouseEvent move(QEvent::MouseMove, at, file->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
