@@ -7,7 +7,6 @@
 
 #include <atomic>
 #include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -25,8 +24,6 @@ bool Refuse(std::string* why, const std::string& text) {
   if (why) *why = text;
   return false;
 }
-
-std::string Reason(int error) { return WriteErrorText(error); }
 
 // The target as an absolute path without "." or ".." parts or a trailing
 // slash, so that its folder and name are those of a real entry.
@@ -108,7 +105,7 @@ bool ReplacementFolder::Open(const std::string& target, std::string* why) {
   fs::create_directories(parent, error);
   if (error || !fs::is_directory(parent)) {
     return Refuse(why, "cannot create the folder " + parent.string() + ": " +
-                           (error ? Reason(error.value()) : "a part of the path is not a folder"));
+                           (error ? WriteErrorText(error.value()) : "a part of the path is not a folder"));
   }
   struct stat info;
   const bool exists = lstat(target_.c_str(), &info) == 0;
@@ -128,9 +125,9 @@ bool ReplacementFolder::Open(const std::string& target, std::string* why) {
       fresh_ = fresh;
       return true;
     }
-    if (errno != EEXIST) return Refuse(why, "cannot create the folder " + target_ + ": " + Reason(errno));
+    if (errno != EEXIST) return Refuse(why, "cannot create the folder " + target_ + ": " + WriteErrorText(errno));
   }
-  return Refuse(why, "cannot create the folder " + target_ + ": " + Reason(EEXIST));
+  return Refuse(why, "cannot create the folder " + target_ + ": " + WriteErrorText(EEXIST));
 }
 
 bool ReplacementFolder::Commit(std::string* why) {
@@ -143,7 +140,7 @@ bool ReplacementFolder::Commit(std::string* why) {
   const std::string refused = UnwritableReplacedFile(target_, fresh_, &error);
   if (!refused.empty()) {
     Discard();
-    return Refuse(why, "cannot write " + refused + ": " + Reason(error));
+    return Refuse(why, "cannot write " + refused + ": " + WriteErrorText(error));
   }
   struct stat info;
   const bool exists = lstat(target_.c_str(), &info) == 0;
@@ -164,18 +161,18 @@ bool ReplacementFolder::SwapIn(std::string* why) {
     fresh_.clear();
     return true;
   }
-  if (errno != EEXIST && errno != ENOTEMPTY) return Refuse(why, "cannot write " + target_ + ": " + Reason(errno));
+  if (errno != EEXIST && errno != ENOTEMPTY) return Refuse(why, "cannot write " + target_ + ": " + WriteErrorText(errno));
   // The names are exchanged, so the target is at every moment the old folder or the new.
   if (renameat2(AT_FDCWD, fresh_.c_str(), AT_FDCWD, target_.c_str(), RENAME_EXCHANGE) == 0) {
     return true;  // the old folder now lies at fresh_, removed by Discard
   }
-  if (errno != EINVAL && errno != ENOSYS) return Refuse(why, "cannot write " + target_ + ": " + Reason(errno));
+  if (errno != EINVAL && errno != ENOSYS) return Refuse(why, "cannot write " + target_ + ": " + WriteErrorText(errno));
   const std::string aside = TemporaryFileName(target_, getpid(), folder_serial.fetch_add(1));
-  if (rename(target_.c_str(), aside.c_str()) != 0) return Refuse(why, "cannot write " + target_ + ": " + Reason(errno));
+  if (rename(target_.c_str(), aside.c_str()) != 0) return Refuse(why, "cannot write " + target_ + ": " + WriteErrorText(errno));
   if (rename(fresh_.c_str(), target_.c_str()) != 0) {
     const int failed = errno;
     rename(aside.c_str(), target_.c_str());
-    return Refuse(why, "cannot write " + target_ + ": " + Reason(failed));
+    return Refuse(why, "cannot write " + target_ + ": " + WriteErrorText(failed));
   }
   RemoveTree(aside);
   fresh_.clear();
@@ -192,13 +189,13 @@ bool ReplacementFolder::MoveFilesIn(std::string* why) {
       fs::create_directories(to, made);
       if (made || !fs::is_directory(to)) {
         return Refuse(why, "cannot create the folder " + to.string() + ": " +
-                               (made ? Reason(made.value()) : "it is not a folder"));
+                               (made ? WriteErrorText(made.value()) : "it is not a folder"));
       }
     } else if (rename(it->path().c_str(), to.c_str()) != 0) {
-      return Refuse(why, "cannot write " + to.string() + ": " + Reason(errno));
+      return Refuse(why, "cannot write " + to.string() + ": " + WriteErrorText(errno));
     }
   }
-  return !error || Refuse(why, "cannot write " + target_ + ": " + Reason(error.value()));
+  return !error || Refuse(why, "cannot write " + target_ + ": " + WriteErrorText(error.value()));
 }
 
 std::string ReplacementFolder::InTargetTerms(std::string text) const {
