@@ -22,6 +22,14 @@ QRect GlobalRect(const QWidget* widget) {
 class BarPlacesTest : public ProgramTest {
  protected:
   std::vector<ToolWindow*> Bars() const { return {Player(), Tracks(), Copy()}; }
+  // A quit ends Qt's loops until the main loop runs once more; without that
+  // turn the next program's modal dialogs, in this test or a later one,
+  // would return at once.
+  void RestartAfterQuit() {
+    QTimer::singleShot(0, [] { QApplication::exit(0); });
+    QApplication::exec();
+    Restart();
+  }
   // The piano roll and its two scroll bars.
   QRect Roll() const {
     return GlobalRect(Main()->Canvas()) | GlobalRect(Main()->HorizontalBar()) |
@@ -120,7 +128,7 @@ TEST_F(BarPlacesTest, DockedBarsLieInsideTheMainWindowBelowTheRoll) {
 
   ASSERT_TRUE(QuitSequence());
   EXPECT_NE(SettingsText().find("DockBars=1\n"), std::string::npos);
-  Restart();
+  RestartAfterQuit();
   for (ToolWindow* bar : Bars()) EXPECT_TRUE(bar->Docked()) << bar->objectName().toStdString();
   OnCommand(DOCK_COMMAND);
   EXPECT_EQ(DockBars.load(), 0);
