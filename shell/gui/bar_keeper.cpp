@@ -91,7 +91,7 @@ void BarKeeper::KeepMainWindowOnScreen() {
 void BarKeeper::PlaceNow() {
   settle_.stop();
   QScreen* screen = main_->screen();
-  if (!screen || !main_->isVisible()) return;
+  if (!screen || !main_->isVisible() || main_->isMinimized()) return;
   KeepMainWindowOnScreen();
   BarPlaceRequest request;
   request.area = RectOf(screen->availableGeometry());

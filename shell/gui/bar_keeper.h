@@ -22,7 +22,6 @@ class BarKeeper : public QObject {
   ~BarKeeper() override;
   // Docked bars live in the main window's strip; floating ones are windows.
   void SetDocked(bool docked);
-  bool Docked() const { return docked_; }
   // Places everything at once; the events above do it after a short pause.
   void PlaceNow();
   // Where a bar is saved at quit: where it is, or, while it waits in the

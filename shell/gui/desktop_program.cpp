@@ -66,6 +66,7 @@ DesktopProgram::~DesktopProgram() {
   SetViewHost(nullptr);
   SetShellUi(nullptr);
   SetMessageSink(nullptr);
+  if (ui_) ui_->SetBarKeeper(nullptr);
   bar_keeper_.reset();
   delete windows_.main_window;  // owns the three bars
 }
