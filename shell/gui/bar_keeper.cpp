@@ -60,6 +60,7 @@ QPoint BarKeeper::SavedPosition(const ToolWindow* window) const {
 
 bool BarKeeper::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
+    case QEvent::Move:
     case QEvent::Resize:
     case QEvent::WindowStateChange:
       if (watched == main_) Schedule();

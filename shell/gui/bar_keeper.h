@@ -1,5 +1,5 @@
 // Keeps the three bars clear of the piano roll and every window on a screen.
-// Whenever the main window is shown, maximised, restored or resized, and when
+// Whenever the main window is shown, maximised, restored, resized or moved, and when
 // a bar is shown or hidden, it asks PlaceBars (shell/bar_places.h) where the
 // bars go, sizes the main window's bar strip and puts them there; and it
 // keeps the main window's frame, and its least size, inside its screen.

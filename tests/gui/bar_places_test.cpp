@@ -13,6 +13,8 @@ namespace {
 
 // How long the program may take to answer a change of the main window.
 constexpr int SETTLE_DEADLINE_MS = 2000;
+// Longer than the pause the program waits for after the bars are first shown.
+constexpr int START_PLACED_MS = 300;
 constexpr int DOCK_COMMAND = 40310;
 
 QRect GlobalRect(const QWidget* widget) {
@@ -86,6 +88,16 @@ TEST_F(BarPlacesTest, AWindowResizedOverItsBarsMovesThemAside) {
   Main()->resize(Main()->width(), screen.height() - 40);
   EXPECT_TRUE(QTest::qWaitFor([&] { return BarsClearOfTheRoll(); }, SETTLE_DEADLINE_MS));
   ExpectOnTheScreen("resized");
+}
+
+TEST_F(BarPlacesTest, AWindowMovedOverItsBarsMovesThemAside) {
+  Start();
+  QTest::qWait(START_PLACED_MS);  // the start's own placement is over
+  QRect track(Tracks()->ScreenPosition(), Tracks()->size());
+  // The roll's top left corner onto the track bar.
+  Main()->move(Main()->pos() + (track.center() - Roll().topLeft()));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return BarsClearOfTheRoll(); }, SETTLE_DEADLINE_MS));
+  ExpectOnTheScreen("moved");
 }
 
 TEST_F(BarPlacesTest, BarsSavedInTheStripComeBackToTheirOwnPlaces) {

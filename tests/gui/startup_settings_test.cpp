@@ -135,8 +135,9 @@ TEST_F(ProgramTest, SavedWindowsOffOrBiggerThanTheScreenComeBackInsideIt) {
   // below the roll (tests/gui/bar_places_test.cpp); they are on the screen
   // as they come back and after they go there.
   for (bool settled : {false, true}) {
-    if (settled)
+    if (settled) {
       EXPECT_TRUE(QTest::qWaitFor([&] { return Main()->BarStrip()->height() > 0; }, 2000));
+    }
     for (ToolWindow* bar : std::initializer_list<ToolWindow*>{Tracks(), Player(), Copy()})
       EXPECT_TRUE(screen.contains(QRect(bar->ScreenPosition(), bar->size())))
           << bar->objectName().toStdString() << (settled ? " in the strip" : "");
