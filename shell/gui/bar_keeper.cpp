@@ -26,7 +26,7 @@ BarKeeper::BarKeeper(MainWindow* main, std::vector<ToolWindow*> bars, bool docke
     : main_(main), docked_(docked), least_(main->minimumSize()) {
   settle_.setSingleShot(true);
   settle_.setInterval(SETTLE_MS);
-  connect(&settle_, &QTimer::timeout, this, &BarKeeper::PlaceNow);
+  connect(&settle_, &QTimer::timeout, this, [this] { Place(keep_main_on_screen_); });
   main_->installEventFilter(this);
   for (ToolWindow* bar : bars) {
     bars_.push_back({bar, std::nullopt, {}});
@@ -61,6 +61,10 @@ QPoint BarKeeper::SavedPosition(const ToolWindow* window) const {
 bool BarKeeper::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::Move:
+      // A window the user moves partly off the screen may stay there; only
+      // the bars make room.
+      if (watched == main_) settle_.start();
+      break;
     case QEvent::Resize:
     case QEvent::WindowStateChange:
       if (watched == main_) Schedule();
@@ -75,7 +79,10 @@ bool BarKeeper::eventFilter(QObject* watched, QEvent* event) {
   return false;
 }
 
-void BarKeeper::Schedule() { settle_.start(); }
+void BarKeeper::Schedule() {
+  keep_main_on_screen_ = true;
+  settle_.start();
+}
 
 void BarKeeper::KeepMainWindowOnScreen() {
   QScreen* screen = main_->screen();
@@ -89,11 +96,14 @@ void BarKeeper::KeepMainWindowOnScreen() {
   KeepOnScreen(main_);
 }
 
-void BarKeeper::PlaceNow() {
+void BarKeeper::PlaceNow() { Place(true); }
+
+void BarKeeper::Place(bool keep_main_on_screen) {
   settle_.stop();
+  keep_main_on_screen_ = false;
   QScreen* screen = main_->screen();
   if (!screen || !main_->isVisible() || main_->isMinimized()) return;
-  KeepMainWindowOnScreen();
+  if (keep_main_on_screen) KeepMainWindowOnScreen();
   BarPlaceRequest request;
   request.area = RectOf(screen->availableGeometry());
   for (const QScreen* each : QGuiApplication::screens())

@@ -22,7 +22,8 @@ class BarKeeper : public QObject {
   ~BarKeeper() override;
   // Docked bars live in the main window's strip; floating ones are windows.
   void SetDocked(bool docked);
-  // Places everything at once; the events above do it after a short pause.
+  // Places everything at once (and keeps the main window on its screen); the
+  // events above do it after a short pause.
   void PlaceNow();
   // Where a bar is saved at quit: where it is, or, while it waits in the
   // strip for room outside, where it was before it went there.
@@ -38,6 +39,7 @@ class BarKeeper : public QObject {
     QPoint home;                       // where it was before
     bool Waiting() const;              // still at its strip spot
   };
+  void Place(bool keep_main_on_screen);
   void KeepMainWindowOnScreen();
   void Schedule();
 
@@ -45,5 +47,6 @@ class BarKeeper : public QObject {
   std::vector<Bar> bars_;
   bool docked_;
   QSize least_;  // the main window's own least size
+  bool keep_main_on_screen_ = false;  // a pause is due after more than a move
   QTimer settle_;
 };

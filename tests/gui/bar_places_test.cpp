@@ -93,9 +93,11 @@ TEST_F(BarPlacesTest, AWindowResizedOverItsBarsMovesThemAside) {
 TEST_F(BarPlacesTest, AWindowMovedOverItsBarsMovesThemAside) {
   Start();
   QTest::qWait(START_PLACED_MS);  // the start's own placement is over
-  QRect track(Tracks()->ScreenPosition(), Tracks()->size());
-  // The roll's top left corner onto the track bar.
-  Main()->move(Main()->pos() + (track.center() - Roll().topLeft()));
+  // Down over the bars below it, still on the screen.
+  const QPoint down(0, QRect(Tracks()->ScreenPosition(), Tracks()->size()).center().y() -
+                           Main()->frameGeometry().bottom());
+  Main()->move(Main()->pos() + down);
+  ASSERT_TRUE(Roll().intersects(QRect(Tracks()->ScreenPosition(), Tracks()->size())));
   EXPECT_TRUE(QTest::qWaitFor([&] { return BarsClearOfTheRoll(); }, SETTLE_DEADLINE_MS));
   ExpectOnTheScreen("moved");
 }
