@@ -24,6 +24,7 @@ extern std::atomic<int> NoteEnlarge;
 extern std::atomic<int> Metronome;
 extern std::atomic<int> SmoothScroll;
 extern std::atomic<int> autosave;
+extern std::atomic<int> DockBars;
 
 // What the shell redraws after a flag changes.
 enum class PreferenceRedraw { Nothing, Indicators, ViewAndIndicators };
@@ -38,7 +39,7 @@ struct Preference {
   PreferenceRedraw redraw;
 };
 
-constexpr int PREFERENCE_COUNT = 15;
+constexpr int PREFERENCE_COUNT = 16;
 // Every row, in the order the settings file writes them.
 std::span<const Preference> PreferenceTable();
 // The row's position in the table, -1 for a key that has none.

@@ -78,6 +78,9 @@ class ShellUi {
     (void)measure; (void)step;
   }
 
+  // The three bars inside the main window below the roll, or as windows.
+  virtual void DockBars(bool docked) { (void)docked; }
+
   // Copy toolbar.
   virtual void ShowCopyBar(bool shown) { (void)shown; }
   virtual void SetCopyBarHint(const std::string& text) { (void)text; }

@@ -22,6 +22,7 @@
 #include "shell/gui/view_canvas.h"
 #include "shell/lifecycle.h"
 #include "base/message_box.h"
+#include "base/preferences.h"
 #include "shell/player.h"
 #include "shell/recovery.h"
 #include "shell/shell_ui.h"
@@ -34,20 +35,9 @@ constexpr int PLAYBACK_DISPLAY_INTERVAL_MS = 4;
 // How often, after start-up, the window asks whether the sound card is open.
 constexpr int SOUND_DEVICE_CHECK_INTERVAL_MS = 5;
 
-// The frame is known only once the window is shown (and under some window
-// managers not even then); a frame that now reaches past the screen shrinks.
 // Before the window is first shown its frame is not known yet; this much room
 // is kept for the title bar a window manager adds.
 constexpr int TITLE_BAR_ALLOWANCE = 32;
-
-void KeepOnScreen(QWidget* window) {
-  if (window->isMaximized()) return;
-  QRect frame = window->frameGeometry();
-  ScreenRect saved = SavedGeometry(QRect(frame.topLeft(), window->size()));
-  QRect placed = RestoredGeometry(saved, FrameMarginsOf(window));
-  if (placed.topLeft() != frame.topLeft()) window->move(placed.topLeft());
-  if (placed.size() != window->size()) window->resize(placed.size());
-}
 
 }  // namespace
 
@@ -76,6 +66,8 @@ DesktopProgram::~DesktopProgram() {
   SetViewHost(nullptr);
   SetShellUi(nullptr);
   SetMessageSink(nullptr);
+  if (ui_) ui_->SetBarKeeper(nullptr);
+  bar_keeper_.reset();
   delete windows_.main_window;  // owns the three bars
 }
 
@@ -93,9 +85,10 @@ void DesktopProgram::Start(const std::string& command_line) {
   connect(&recovery_timer_, &QTimer::timeout, this, [] { RecoveryTimerFired(); });
   ui_->SetRecoveryTimer([this](int delay_ms) { recovery_timer_.start(delay_ms); });
   if (settings.window_saved) {
+    QSize least = windows_.main_window->minimumSize();
     QRect placed = RestoredGeometry(
         {settings.window_left, settings.window_top, settings.window_width, settings.window_height},
-        FrameMarginsOf(windows_.main_window));
+        FrameMarginsOf(windows_.main_window), {least.width(), least.height()});
     windows_.main_window->move(placed.topLeft());
     windows_.main_window->resize(placed.size());
   }
@@ -181,6 +174,11 @@ void DesktopProgram::FinishStart() {
   QTimer::singleShot(0, this, [] { StartupAfterFirstPaint(); });
   song_host_.ReleaseVoices();
   if (!windows_.player_bar) CreateBars();
+  bar_keeper_ = std::make_unique<BarKeeper>(
+      windows_.main_window,
+      std::vector<ToolWindow*>{windows_.player_bar, windows_.track_bar, windows_.copy_bar},
+      DockBars != 0);
+  ui_->SetBarKeeper(bar_keeper_.get());
   ui_->SetMainWindowShown(true);
   windows_.player_bar->show();
   windows_.track_bar->show();

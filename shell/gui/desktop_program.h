@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "shell/gui/bar_keeper.h"
 #include "shell/gui/message_sink.h"
 #include "shell/gui/qt_shell_ui.h"
 #include "shell/shell_song_host.h"
@@ -67,6 +68,7 @@ class DesktopProgram : public QObject {
   QTimer playback_display_;
   QTimer sound_device_check_;
   std::unique_ptr<FirstPaintHook> first_paint_hook_;
+  std::unique_ptr<BarKeeper> bar_keeper_;
   bool start_finished_ = false;
   QTimer recovery_timer_;
 };

@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QTest>
 #include <QWidgetAction>
 
 #include "edit/selection.h"
@@ -59,11 +60,12 @@ TEST_F(ProgramTest, FirstStartLaysTheWindowsOutOnTheScreenWithTheRollFree) {
     EXPECT_FALSE(placed.intersects(main)) << bar->objectName().toStdString();
   }
   // A file without the main window's size is a first start too; one with it
-  // keeps the bars' saved places.
+  // keeps the bars' saved places (here their defaults, which the window lies
+  // below: over its roll they would move).
   program_.reset();
-  WriteSettings("[WINDOW]\nleft=10\ntop=20\nright=700\nbottom=500\n");
+  WriteSettings("[WINDOW]\nleft=10\ntop=480\nright=700\nbottom=500\n");
   Start();
-  EXPECT_EQ(Main()->pos(), QPoint(10, 20));
+  EXPECT_EQ(Main()->pos(), QPoint(10, 480));
   EXPECT_EQ(Main()->size(), QSize(700, 500));
   EXPECT_EQ(Player()->ScreenPosition(), QPoint(280, 280));
   EXPECT_EQ(Tracks()->ScreenPosition(), QPoint(200, 200));
@@ -92,7 +94,7 @@ TEST_F(ProgramTest, QuitWritesTheWholeFileAndTheNextStartComesBack) {
   ScrollVertical(SCROLL_LINE_FORWARD);
   Main()->move(30, 40);
   Main()->resize(700, 500);
-  Tracks()->PlaceAt(310, 320);
+  Tracks()->PlaceAt(310, 620);  // below the window: a bar over the roll would move
   ASSERT_TRUE(QuitSequence());
   EXPECT_TRUE(program_->Ui().MessageLoopEnded());
   std::string text = SettingsText();
@@ -119,7 +121,7 @@ TEST_F(ProgramTest, QuitWritesTheWholeFileAndTheNextStartComesBack) {
   EXPECT_EQ(view_scroll.scroll_y, 34);
   EXPECT_EQ(Main()->pos(), QPoint(30, 40));
   EXPECT_EQ(Main()->size(), QSize(700, 500));
-  EXPECT_EQ(Tracks()->ScreenPosition(), QPoint(310, 320));
+  EXPECT_EQ(Tracks()->ScreenPosition(), QPoint(310, 620));
 }
 
 // The octave choice persists; the default title kept by earlier runs, whose
@@ -146,11 +148,17 @@ TEST_F(ProgramTest, SavedWindowsOffOrBiggerThanTheScreenComeBackInsideIt) {
   Start();
   QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
   EXPECT_TRUE(screen.contains(Main()->geometry())) << Main()->geometry().width();
-  for (ToolWindow* bar : std::initializer_list<ToolWindow*>{Tracks(), Player(), Copy()})
-    EXPECT_TRUE(screen.contains(QRect(bar->ScreenPosition(), bar->size())))
-        << bar->objectName().toStdString();
-  EXPECT_EQ(Player()->ScreenPosition(), QPoint(0, 0));
-  EXPECT_EQ(Tracks()->ScreenPosition().x(), 0);
+  // A window as big as the screen leaves the bars room only in its strip
+  // below the roll (tests/gui/bar_places_test.cpp); they are on the screen
+  // as they come back and after they go there.
+  for (bool settled : {false, true}) {
+    if (settled) {
+      EXPECT_TRUE(QTest::qWaitFor([&] { return Main()->BarStrip()->height() > 0; }, 2000));
+    }
+    for (ToolWindow* bar : std::initializer_list<ToolWindow*>{Tracks(), Player(), Copy()})
+      EXPECT_TRUE(screen.contains(QRect(bar->ScreenPosition(), bar->size())))
+          << bar->objectName().toStdString() << (settled ? " in the strip" : "");
+  }
 }
 
 TEST_F(ProgramTest, MenuShowsTheTextsNumbersAndGreyedItems) {
