@@ -26,6 +26,12 @@ void RecoveryWriter::Flush() {
   idle_.wait(lock, [this] { return !waiting_ && !busy_; });
 }
 
+void RecoveryWriter::DropWaiting() {
+  std::unique_lock lock(mutex_);
+  waiting_.reset();
+  idle_.wait(lock, [this] { return !busy_; });
+}
+
 void RecoveryWriter::Work() {
   std::unique_lock lock(mutex_);
   for (;;) {

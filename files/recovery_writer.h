@@ -29,6 +29,9 @@ class RecoveryWriter {
   void Submit(RecoveryJob job);
   // Returns once nothing waits and nothing is being written (quit, tests).
   void Flush();
+  // The job not started yet is dropped; returns once the one being written,
+  // if any, is on disk (a copy about to be removed).
+  void DropWaiting();
   // Writes that failed in a row since the last one that succeeded.
   int FailuresInARow() const { return failures_in_a_row_; }
   // The errno of the last write that failed.

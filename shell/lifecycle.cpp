@@ -112,8 +112,7 @@ void StartupAfterShow(const std::string& command_line) {
 
 void StartupAfterFirstPaint() {
   OpenSoundDeviceInBackground();
-  StartRecovery(RecoveryFolderPath(), startup_settings.Preference("Versions"),
-                startup_settings.Preference("KeepDiscarded") != 0);
+  StartRecovery(RecoveryFolderPath(), startup_settings.Preference("Versions"));
   // An edit made before the first paint found no copy to schedule.
   if (modified) RecoverySongChanged();
   OfferLeftoverCopies();
@@ -141,7 +140,7 @@ void SaveSettings() {
 }
 
 bool QuitSequence() {
-  if (!ConfirmUnsaved(31, 37)) return false;
+  if (!ConfirmUnsaved(SongLeaving::QUITTING)) return false;
   EndRecovery();
   SaveSettings();
   TimerStop();

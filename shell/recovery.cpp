@@ -29,7 +29,6 @@ struct RecoveryState {
   RecoverySchedule schedule;
   std::string token;
   int versions = 0;
-  bool keep_discarded = true;
   bool discarded = false;
   bool failure_reported = false;
 };
@@ -64,16 +63,15 @@ void ReportFailedCopies() {
 }
 
 // The copy of the song being closed: kept for the next start-up, without an
-// owner, or removed.
+// owner, or removed; a copy still waiting to be written is not written then.
 void CloseCopy() {
-  const bool keep = state->discarded ? state->keep_discarded : modified;
-  if (keep) {
+  if (modified && !state->discarded) {
     SubmitCopy();
     state->writer.Flush();
     state->store.SetOwner(state->token, 0);
     state->token = state->store.NewToken();
   } else {
-    state->writer.Flush();
+    state->writer.DropWaiting();
     state->store.Remove(state->token);
   }
   state->discarded = false;
@@ -82,12 +80,11 @@ void CloseCopy() {
 
 }  // namespace
 
-void StartRecovery(const std::string& folder, int versions, bool keep_discarded) {
+void StartRecovery(const std::string& folder, int versions) {
   state = std::make_unique<RecoveryState>(folder);
   state->store.Lock();
   state->token = state->store.NewToken();
   state->versions = versions;
-  state->keep_discarded = keep_discarded;
 }
 
 bool RecoveryRunning() { return state != nullptr; }
@@ -135,6 +132,10 @@ void RecoverySongSaved() {
 
 void RecoveryChangesDiscarded() {
   if (state) state->discarded = true;
+}
+
+void RecoveryChangesKept() {
+  if (state) state->discarded = false;
 }
 
 void RecoveryBeforeReplace() {

@@ -10,11 +10,11 @@
 class RecoveryStore;
 
 // Start-up, after the command-line song: takes this program's lock in folder.
-void StartRecovery(const std::string& folder, int versions, bool keep_discarded);
+void StartRecovery(const std::string& folder, int versions);
 bool RecoveryRunning();
-// Quit and shutdown: the copy goes, unless it holds changes that were
-// discarded (and the settings keep those) or were never asked about; then it
-// stays for the next start-up to offer. The lock goes. Runs once.
+// Quit and shutdown: the copy goes, unless it holds changes that were never
+// asked about (no question, or a program ended without one); then it stays
+// for the next start-up to offer. The lock goes. Runs once.
 void EndRecovery();
 RecoveryStore& TheRecoveryStore();
 
@@ -26,8 +26,12 @@ void RecoveryTimerFired();
 void RecoveryBeforeSave(const std::string& path);
 // A save succeeded: the copy follows at once.
 void RecoverySongSaved();
-// The unsaved-changes question let a modified song go without saving it.
+// The user answered Discard to the unsaved-changes question: once the song
+// is replaced or the program ends, its copy goes and is never offered.
 void RecoveryChangesDiscarded();
+// What followed the Discard did not happen after all (a cancelled chooser, a
+// refused drop): the changes are still the user's.
+void RecoveryChangesKept();
 // The song is about to be replaced by another (New, Open, a drop, a restore).
 void RecoveryBeforeReplace();
 // Start-up, before a restore: the left-over copy becomes this program's own;
