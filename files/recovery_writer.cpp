@@ -33,7 +33,10 @@ void RecoveryWriter::DropWaiting() {
 }
 
 void RecoveryWriter::Work() {
+  store_.Lock();
   std::unique_lock lock(mutex_);
+  busy_ = false;
+  idle_.notify_all();
   for (;;) {
     wake_.wait(lock, [this] { return waiting_ || stopping_; });
     if (!waiting_) return;

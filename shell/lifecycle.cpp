@@ -115,7 +115,7 @@ void StartupAfterFirstPaint() {
   StartRecovery(RecoveryFolderPath(), startup_settings.Preference("Versions"));
   // An edit made before the first paint found no copy to schedule.
   if (modified) RecoverySongChanged();
-  OfferLeftoverCopies();
+  StartLeftoverScan();
 }
 
 bool CheckSoundDevice() {

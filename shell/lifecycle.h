@@ -28,11 +28,12 @@ void StartupAfterShow(const std::string& command_line);
 
 // In an event-loop turn of its own once the main window has painted (or the
 // first input came): the sound card starts opening in the background (see
-// CheckSoundDevice), then the recovery copies (this program's lock, the offer
-// of copies left over). Loading the audio library and probing its drivers
-// beside the window's making, and writing the lock, delayed the first paint
-// by several milliseconds; a card opens within a few dozen milliseconds of
-// it, long before a hand can press a key.
+// CheckSoundDevice), then the recovery copies (this program's lock, the look
+// for copies left over, which the window layer offers once LeftoverScanFinished
+// says it is over). Loading the audio
+// library and probing its drivers beside the window's making, and writing the
+// lock, delayed the first paint by several milliseconds; a card opens within
+// a few dozen milliseconds of it, long before a hand can press a key.
 void StartupAfterFirstPaint();
 
 // Hands the mixer to the sound card once it is open; when none opened, says

@@ -2,7 +2,6 @@
 
 #include <unistd.h>
 
-#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -15,6 +14,7 @@
 #include "model/song.h"
 #include "model/song_snapshot.h"
 #include "shell/document.h"
+#include "shell/leftover_scan.h"
 #include "shell/recovery_schedule.h"
 #include "shell/shell_ui.h"
 
@@ -27,6 +27,7 @@ struct RecoveryState {
   RecoveryStore store;
   RecoveryWriter writer;
   RecoverySchedule schedule;
+  std::unique_ptr<LeftoverScan> scan;
   std::string token;
   int versions = 0;
   bool discarded = false;
@@ -81,8 +82,7 @@ void CloseCopy() {
 }  // namespace
 
 void StartRecovery(const std::string& folder, int versions) {
-  state = std::make_unique<RecoveryState>(folder);
-  state->store.Lock();
+  state = std::make_unique<RecoveryState>(folder);  // its writer takes the lock
   state->token = state->store.NewToken();
   state->versions = versions;
 }
@@ -91,6 +91,7 @@ bool RecoveryRunning() { return state != nullptr; }
 
 void EndRecovery() {
   if (!state) return;
+  state->scan.reset();
   CloseCopy();
   state->store.Unlock();
   state.reset();
@@ -147,11 +148,9 @@ bool TakeRecoveryCopy(const std::string& token, std::string& copy_path) {
   state->writer.Flush();
   state->store.Remove(state->token);
   if (!state->store.Take(token, state->token)) return false;
-  std::vector<RecoveryCopy> copies = state->store.List();
-  auto taken = std::find_if(copies.begin(), copies.end(),
-                            [](const RecoveryCopy& copy) { return copy.token == state->token; });
-  if (taken == copies.end()) return false;
-  copy_path = taken->copy_path;
+  RecoveryCopy taken;
+  if (!state->store.Read(state->token, taken)) return false;
+  copy_path = taken.copy_path;
   return true;
 }
 
@@ -166,3 +165,17 @@ void FlushRecovery() {
 }
 
 void SetRecoveryClock(Ms (*now)()) { clock_now = now ? now : RealClock; }
+
+void StartLeftoverScan() {
+  if (state) state->scan = std::make_unique<LeftoverScan>(state->store.Folder());
+}
+
+bool LeftoverScanFinished() { return !state || !state->scan || state->scan->Finished(); }
+
+LeftoverCopies TakeLeftoverCopies() {
+  if (!state) return {};
+  if (!state->scan) StartLeftoverScan();
+  LeftoverCopies found = state->scan->Take();
+  state->scan.reset();
+  return found;
+}

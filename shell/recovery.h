@@ -8,6 +8,7 @@
 #include <string>
 
 class RecoveryStore;
+struct LeftoverCopies;
 
 // Start-up, after the command-line song: takes this program's lock in folder.
 void StartRecovery(const std::string& folder, int versions);
@@ -44,6 +45,14 @@ void FlushRecovery();
 // The clock the schedule reads; tests install a fake one (null: the real one).
 void SetRecoveryClock(std::chrono::milliseconds (*now)());
 
-// Start-up: the copies left by programs that no longer run, offered one after
-// the other (Restore, Discard, Later) until one is restored.
+// Start-up: the look for copies left by programs that no longer run begins,
+// on a thread of its own (shell/leftover_scan.h).
+void StartLeftoverScan();
+// Whether that look is over (or none runs); never waits.
+bool LeftoverScanFinished();
+// What it found, once it is over (waits; starts one if none ran).
+LeftoverCopies TakeLeftoverCopies();
+// The copies it found, offered one after the other (Restore, Discard, Later)
+// until one is restored; the damaged ones are noted. Waits for the look,
+// starting one if none ran.
 void OfferLeftoverCopies();

@@ -33,6 +33,8 @@ namespace {
 constexpr int PLAYBACK_DISPLAY_INTERVAL_MS = 4;
 // How often, after start-up, the window asks whether the sound card is open.
 constexpr int SOUND_DEVICE_CHECK_INTERVAL_MS = 5;
+// How often it asks whether the look for left-over recovery copies is over.
+constexpr int LEFTOVER_COPIES_CHECK_INTERVAL_MS = 20;
 
 // The frame is known only once the window is shown (and under some window
 // managers not even then); a frame that now reaches past the screen shrinks.
@@ -70,6 +72,7 @@ DesktopProgram::~DesktopProgram() {
   qApp->removeEventFilter(this);
   playback_display_.stop();
   sound_device_check_.stop();
+  leftover_copies_check_.stop();
   recovery_timer_.stop();
   ShutdownReleases();
   TheSong().SetHost(nullptr);
@@ -114,6 +117,12 @@ void DesktopProgram::Start(const std::string& command_line) {
     if (CheckSoundDevice()) sound_device_check_.stop();
   });
   sound_device_check_.start(SOUND_DEVICE_CHECK_INTERVAL_MS);
+  // Stopped before the offer, whose questions run event loops of their own.
+  connect(&leftover_copies_check_, &QTimer::timeout, this, [this] {
+    if (!LeftoverScanFinished()) return;
+    leftover_copies_check_.stop();
+    OfferLeftoverCopies();
+  });
   qApp->installEventFilter(this);
   // Watched on the piano roll itself, after the application's filters, so
   // the paint is finished and on the screen when the rest of the start-up runs.
@@ -178,7 +187,10 @@ void DesktopProgram::FinishStart() {
   start_finished_ = true;
   // Not within the input that may have brought us here: the offer of a
   // recovery copy asks a question.
-  QTimer::singleShot(0, this, [] { StartupAfterFirstPaint(); });
+  QTimer::singleShot(0, this, [this] {
+    StartupAfterFirstPaint();
+    leftover_copies_check_.start(LEFTOVER_COPIES_CHECK_INTERVAL_MS);
+  });
   song_host_.ReleaseVoices();
   if (!windows_.player_bar) CreateBars();
   ui_->SetMainWindowShown(true);

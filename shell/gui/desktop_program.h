@@ -66,6 +66,7 @@ class DesktopProgram : public QObject {
   ShellViewHost view_host_;
   QTimer playback_display_;
   QTimer sound_device_check_;
+  QTimer leftover_copies_check_;
   std::unique_ptr<FirstPaintHook> first_paint_hook_;
   bool start_finished_ = false;
   QTimer recovery_timer_;
