@@ -170,7 +170,7 @@ bool RecoveryStore::Read(const std::string& token, RecoveryCopy& copy) const {
   return ReadCopy(token, copy, true);
 }
 
-RecoveryListing RecoveryStore::Scan(size_t most) const {
+RecoveryListing RecoveryStore::Scan(size_t most, const std::atomic<bool>* stop) const {
   RecoveryListing listing;
   FolderNames folder = ListFolder(folder_);
   if (folder.error != 0) listing.unreadable.push_back(folder_ + ": " + std::strerror(folder.error));
@@ -185,6 +185,7 @@ RecoveryListing RecoveryStore::Scan(size_t most) const {
     for (size_t i = 0; i < most; ++i) tokens.push_back(by_time[i].second);
   }
   for (const std::string& token : tokens) {
+    if (stop && stop->load()) break;
     RecoveryCopy copy;
     if (ReadCopy(token, copy, true)) {
       listing.copies.push_back(copy);
@@ -198,10 +199,10 @@ RecoveryListing RecoveryStore::Scan(size_t most) const {
   return listing;
 }
 
-std::vector<RecoveryCopy> RecoveryStore::LeftOver(size_t most) const {
+std::vector<RecoveryCopy> RecoveryStore::LeftOver(size_t most, const std::atomic<bool>* stop) const {
   std::vector<RecoveryCopy> left;
   std::map<long, bool> running;  // each owner's lock is read once
-  for (const RecoveryCopy& copy : Scan(most).copies) {
+  for (const RecoveryCopy& copy : Scan(most, stop).copies) {
     auto known = running.find(copy.owner);
     if (known == running.end()) known = running.emplace(copy.owner, IsOwnerRunning(copy.owner)).first;
     if (!known->second) left.push_back(copy);

@@ -60,12 +60,13 @@ class RecoveryStore {
   bool IsOwnerRunning(long pid) const;
 
   // Every copy, newest first, and what could not be read. At most `most`
-  // records are read: those written last.
-  RecoveryListing Scan(size_t most = ALL_RECORDS) const;
+  // records are read: those written last. Once *stop is set, no more are.
+  RecoveryListing Scan(size_t most = ALL_RECORDS, const std::atomic<bool>* stop = nullptr) const;
   std::vector<RecoveryCopy> List() const { return Scan().copies; }
   // The copies nobody running owns, oldest first, of the `most` records
   // written last: what start-up offers.
-  std::vector<RecoveryCopy> LeftOver(size_t most = ALL_RECORDS) const;
+  std::vector<RecoveryCopy> LeftOver(size_t most = ALL_RECORDS,
+                                     const std::atomic<bool>* stop = nullptr) const;
   // One copy by its token; false when its record cannot be read.
   bool Read(const std::string& token, RecoveryCopy& copy) const;
 

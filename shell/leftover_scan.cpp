@@ -34,7 +34,7 @@ LeftoverCopies LeftoverScan::Take() {
 // No other program offers a copy with nothing in it, so these go without
 // taking them first.
 void LeftoverScan::Run(size_t most) {
-  for (const RecoveryCopy& copy : store_.LeftOver(most)) {
+  for (const RecoveryCopy& copy : store_.LeftOver(most, &stop_)) {
     if (stop_) break;
     if (copy.missing || SameAsItsFile(copy))
       store_.Remove(copy.token);

@@ -124,7 +124,7 @@ bool CheckSoundDevice() {
   return state != SoundDeviceState::PENDING;
 }
 
-void SaveSettings() {
+Settings CurrentSettings() {
   Settings s = startup_settings;
   TheShellUi().FillWindowSettings(s);
   CollectPreferences(s);
@@ -136,15 +136,36 @@ void SaveSettings() {
   s.midi_title = midi_title;
   SaveRecentFiles(s);
   s.vpos = SaveViewSettings();
-  WriteSettingsFile(ini_path, s);
+  return s;
 }
 
-bool QuitSequence() {
-  if (!ConfirmUnsaved(SongLeaving::QUITTING)) return false;
-  EndRecovery();
-  SaveSettings();
+void SaveSettings() { WriteSettingsFile(ini_path, CurrentSettings()); }
+
+// Changes made before the copies started (a signal in the first moments)
+// still get one.
+void InterruptionSequence() {
+  const Settings settings = CurrentSettings();
+  TheShellUi().HideWindows();
   TimerStop();
   playing = false;
+  if (modified && !RecoveryRunning())
+    StartRecovery(RecoveryFolderPath(), startup_settings.Preference("Versions"));
+  // A Discard in a question still open counts for nothing: no song followed.
+  RecoveryChangesKept();
+  EndRecovery();
+  WriteSettingsFile(ini_path, settings);
+  TheShellUi().EndMessageLoop();
+}
+
+// The windows' places are read while they are still on the screen.
+bool QuitSequence() {
+  if (!ConfirmUnsaved(SongLeaving::QUITTING)) return false;
+  const Settings settings = CurrentSettings();
+  TheShellUi().HideWindows();
+  TimerStop();
+  playing = false;
+  EndRecovery();
+  WriteSettingsFile(ini_path, settings);
   TheShellUi().EndMessageLoop();
   return true;
 }

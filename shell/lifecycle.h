@@ -41,12 +41,21 @@ void StartupAfterFirstPaint();
 // waits; the window layer calls it until it returns true.
 bool CheckSoundDevice();
 
+// The settings as they stand: the start-up's, with the windows, the
+// preferences, the recent files and the MIDI options of now.
+Settings CurrentSettings();
 // Writes the whole settings file.
 void SaveSettings();
-// Close box and Quit: asks about unsaved changes, settles the recovery copy,
-// writes the settings, stops the timer and ends the message loop. False when
-// the user cancelled.
+// Close box and Quit: asks about unsaved changes, takes the settings, hides
+// the windows, stops the timer, settles the recovery copy, writes the
+// settings and ends the message loop. False when the user cancelled. What
+// is left after the loop may be left to the system (see EndProcessNow).
 bool QuitSequence();
+// SIGINT or SIGTERM (Ctrl+C in the terminal, kill, the end of a session),
+// seen by the event loop: no question; the changes of a modified song stay in
+// its recovery copy for the next start to offer, the settings are written and
+// the message loop ends, as after Quit.
+void InterruptionSequence();
 // After the message loop: releases what the audio thread and the view hold,
 // each once, the timer first.
 void ShutdownReleases();

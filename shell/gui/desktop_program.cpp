@@ -5,7 +5,11 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QScreen>
+#include <unistd.h>
 
+#include <cstdio>
+
+#include "dialogs/gui/audio_export_window.h"
 #include "edit/playing.h"
 #include "kantiva_version.h"
 #include "model/song.h"
@@ -69,6 +73,7 @@ DesktopProgram::DesktopProgram() {
 }
 
 DesktopProgram::~DesktopProgram() {
+  interruption_watch_.reset();
   qApp->removeEventFilter(this);
   playback_display_.stop();
   sound_device_check_.stop();
@@ -83,6 +88,7 @@ DesktopProgram::~DesktopProgram() {
 }
 
 void DesktopProgram::Start(const std::string& command_line) {
+  interruption_watch_ = std::make_unique<InterruptionWatch>([] { InterruptionSequence(); });
   const Settings& settings = StartupBeforeWindows();
   UseProgramStyle();
   windows_.main_window = new MainWindow;
@@ -217,6 +223,12 @@ bool DesktopProgram::IsInput(const QEvent* event) const {
 }
 
 int DesktopProgram::Run() { return ui_->MessageLoopEnded() ? 0 : QApplication::exec(); }
+
+void DesktopProgram::EndProcessNow(int code) {
+  delete RunningAudioExport();
+  std::fflush(nullptr);
+  _exit(code);
+}
 
 // The shortcut table sees every key press of the main window and the bars
 // first, as long as no dialog is open, except the piano roll's piano keys. A press it takes goes no further, so a
