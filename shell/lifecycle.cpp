@@ -139,35 +139,36 @@ Settings CurrentSettings() {
   return s;
 }
 
-void SaveSettings() { WriteSettingsFile(ini_path, CurrentSettings()); }
+namespace {
 
-// Changes made before the copies started (a signal in the first moments)
-// still get one.
-void InterruptionSequence() {
+// The end both ways share. The windows' places are read while they are still
+// on the screen, then the windows go before anything is written.
+void EndProgram() {
   const Settings settings = CurrentSettings();
   TheShellUi().HideWindows();
   TimerStop();
   playing = false;
-  if (modified && !RecoveryRunning())
-    StartRecovery(RecoveryFolderPath(), startup_settings.Preference("Versions"));
-  // A Discard in a question still open counts for nothing: no song followed.
-  RecoveryChangesKept();
   EndRecovery();
   WriteSettingsFile(ini_path, settings);
   TheShellUi().EndMessageLoop();
 }
 
-// The windows' places are read while they are still on the screen.
+}  // namespace
+
 bool QuitSequence() {
   if (!ConfirmUnsaved(SongLeaving::QUITTING)) return false;
-  const Settings settings = CurrentSettings();
-  TheShellUi().HideWindows();
-  TimerStop();
-  playing = false;
-  EndRecovery();
-  WriteSettingsFile(ini_path, settings);
-  TheShellUi().EndMessageLoop();
+  EndProgram();
   return true;
+}
+
+void InterruptionSequence() {
+  // Changes made before the copies started (a signal in the first moments)
+  // still get one.
+  if (modified && !RecoveryRunning())
+    StartRecovery(RecoveryFolderPath(), startup_settings.Preference("Versions"));
+  // A Discard in a question still open counts for nothing: no song followed.
+  RecoveryChangesKept();
+  EndProgram();
 }
 
 void ShutdownReleases() {

@@ -44,8 +44,6 @@ bool CheckSoundDevice();
 // The settings as they stand: the start-up's, with the windows, the
 // preferences, the recent files and the MIDI options of now.
 Settings CurrentSettings();
-// Writes the whole settings file.
-void SaveSettings();
 // Close box and Quit: asks about unsaved changes, takes the settings, hides
 // the windows, stops the timer, settles the recovery copy, writes the
 // settings and ends the message loop. False when the user cancelled. What
