@@ -43,10 +43,8 @@ const Preference PREFERENCES[PREFERENCE_COUNT] = {
     {&DockBars, "WINDOW", "DockBars", 0, ANY_LOW, ANY_HIGH, NOTHING},
     {&autosave, "INIT_PAN_VOL", "autosave", 0, ANY_LOW, ANY_HIGH, INDICATORS},
     // How many earlier versions of a song its saves keep (0 = none; the
-    // versions' numbers stop at 99), and whether changes discarded at the
-    // unsaved-changes question stay in their recovery copy for the next start.
+    // versions' numbers stop at 99).
     {nullptr, "RECOVERY", "Versions", 5, 0, 99, NOTHING},
-    {nullptr, "RECOVERY", "KeepDiscarded", 1, ANY_LOW, ANY_HIGH, NOTHING},
 };
 
 // The flags hold their defaults before main() runs, so code that never reads a

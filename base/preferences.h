@@ -39,7 +39,7 @@ struct Preference {
   PreferenceRedraw redraw;
 };
 
-constexpr int PREFERENCE_COUNT = 16;
+constexpr int PREFERENCE_COUNT = 15;
 // Every row, in the order the settings file writes them.
 std::span<const Preference> PreferenceTable();
 // The row's position in the table, -1 for a key that has none.

@@ -5,7 +5,11 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QScreen>
+#include <unistd.h>
 
+#include <cstdio>
+
+#include "dialogs/gui/audio_export_window.h"
 #include "edit/playing.h"
 #include "kantiva_version.h"
 #include "model/song.h"
@@ -34,6 +38,8 @@ namespace {
 constexpr int PLAYBACK_DISPLAY_INTERVAL_MS = 4;
 // How often, after start-up, the window asks whether the sound card is open.
 constexpr int SOUND_DEVICE_CHECK_INTERVAL_MS = 5;
+// How often it asks whether the look for left-over recovery copies is over.
+constexpr int LEFTOVER_COPIES_CHECK_INTERVAL_MS = 20;
 
 // Before the window is first shown its frame is not known yet; this much room
 // is kept for the title bar a window manager adds.
@@ -57,9 +63,11 @@ DesktopProgram::DesktopProgram() {
 }
 
 DesktopProgram::~DesktopProgram() {
+  interruption_watch_.reset();
   qApp->removeEventFilter(this);
   playback_display_.stop();
   sound_device_check_.stop();
+  leftover_copies_check_.stop();
   recovery_timer_.stop();
   ShutdownReleases();
   TheSong().SetHost(nullptr);
@@ -72,6 +80,7 @@ DesktopProgram::~DesktopProgram() {
 }
 
 void DesktopProgram::Start(const std::string& command_line) {
+  interruption_watch_ = std::make_unique<InterruptionWatch>([] { InterruptionSequence(); });
   const Settings& settings = StartupBeforeWindows();
   UseProgramStyle();
   windows_.main_window = new MainWindow;
@@ -107,6 +116,12 @@ void DesktopProgram::Start(const std::string& command_line) {
     if (CheckSoundDevice()) sound_device_check_.stop();
   });
   sound_device_check_.start(SOUND_DEVICE_CHECK_INTERVAL_MS);
+  // Stopped before the offer, whose questions run event loops of their own.
+  connect(&leftover_copies_check_, &QTimer::timeout, this, [this] {
+    if (!LeftoverScanFinished()) return;
+    leftover_copies_check_.stop();
+    OfferLeftoverCopies();
+  });
   qApp->installEventFilter(this);
   // Watched on the piano roll itself, after the application's filters, so
   // the paint is finished and on the screen when the rest of the start-up runs.
@@ -171,7 +186,10 @@ void DesktopProgram::FinishStart() {
   start_finished_ = true;
   // Not within the input that may have brought us here: the offer of a
   // recovery copy asks a question.
-  QTimer::singleShot(0, this, [] { StartupAfterFirstPaint(); });
+  QTimer::singleShot(0, this, [this] {
+    StartupAfterFirstPaint();
+    leftover_copies_check_.start(LEFTOVER_COPIES_CHECK_INTERVAL_MS);
+  });
   song_host_.ReleaseVoices();
   if (!windows_.player_bar) CreateBars();
   bar_keeper_ = std::make_unique<BarKeeper>(
@@ -203,6 +221,12 @@ bool DesktopProgram::IsInput(const QEvent* event) const {
 }
 
 int DesktopProgram::Run() { return ui_->MessageLoopEnded() ? 0 : QApplication::exec(); }
+
+void DesktopProgram::EndProcessNow(int code) {
+  delete RunningAudioExport();
+  std::fflush(nullptr);
+  _exit(code);
+}
 
 // The shortcut table sees every key press of the main window and the bars
 // first, as long as no dialog is open, except the piano roll's piano keys. A press it takes goes no further, so a

@@ -112,6 +112,10 @@ void QtShellUi::EndMessageLoop() {
   QApplication::exit(0);
 }
 
+void QtShellUi::HideWindows() {
+  for (QWidget* window : QApplication::topLevelWidgets()) window->hide();
+}
+
 void QtShellUi::FillWindowSettings(Settings& s) {
   NormalPlacement(w_.main_window, s);
   s.window_state = w_.main_window->isMaximized() ? 1 : 0;

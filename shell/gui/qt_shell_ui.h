@@ -46,6 +46,7 @@ class QtShellUi : public ShellUi {
   // Told when playback starts and stops.
   void SetPlaybackWatcher(std::function<void(bool)> watcher) { playback_watcher_ = std::move(watcher); }
   void EndMessageLoop() override;
+  void HideWindows() override;
   void StartRecoveryTimer(int delay_ms) override;
   // Starts the one-shot timer that calls RecoveryTimerFired.
   void SetRecoveryTimer(std::function<void(int)> start) { recovery_timer_ = std::move(start); }

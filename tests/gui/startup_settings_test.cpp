@@ -3,6 +3,7 @@
 #include <QScreen>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QTest>
 #include <QWidgetAction>
@@ -244,9 +245,32 @@ TEST_F(ProgramTest, QuitCancelledKeepsRunningAndWritesNothing) {
   AnswerEveryBox cancel(MSG_RESULT_CANCEL);
   Main()->close();
   ASSERT_EQ(cancel.texts.size(), 1u);
-  EXPECT_EQ(cancel.texts[0], CatalogueText(31));
+  EXPECT_EQ(cancel.texts[0], "Save the changes to \"Untitled\" before quitting?");
   EXPECT_FALSE(program_->Ui().MessageLoopEnded());
   EXPECT_FALSE(std::filesystem::exists(ini_));
+}
+
+// The box itself, as the user sees it: the question, Save the default, Esc
+// for Cancel.
+TEST_F(ProgramTest, TheUnsavedChangesBoxAsksToSaveWithSaveTheDefault) {
+  Start();
+  RecordEdit();
+  std::string text, default_button, escape_button;
+  QTimer look;
+  QObject::connect(&look, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible()) return;
+    text = box->text().toStdString();
+    default_button = box->defaultButton()->text().remove('&').toStdString();
+    escape_button = box->escapeButton()->text().remove('&').toStdString();
+    box->escapeButton()->click();
+  });
+  look.start(5);
+  Main()->close();
+  EXPECT_EQ(text, "Save the changes to \"Untitled\" before quitting?");
+  EXPECT_EQ(default_button, "Save");
+  EXPECT_EQ(escape_button, "Cancel");
+  EXPECT_FALSE(program_->Ui().MessageLoopEnded());
 }
 
 TEST_F(ProgramTest, QuitWithoutTheQuestionWritesTheSettingsAtOnce) {
