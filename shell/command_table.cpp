@@ -412,6 +412,9 @@ void PreferencesMenu(std::vector<CommandRow>& t) {
   t.push_back(Item(40104, "  Toggle &Edit Toolbar\tF9").Keys(F(9), 0, 40105).WhilePlaying().Run([] {
     SetCopyBarShown(copy_bar_shown ? 0 : 1);
   }));
+  t.push_back(PreferenceItem(40310, "  Dock the &bars", DockBars, [] {
+    TheShellUi().DockBars(DockBars != 0);
+  }));
   t.push_back(PreferenceItem(40144, "  Confirm &Unsaved Changes", QuitMessage));
   t.push_back(Separator());
   t.push_back(Label(40256, "Operations"));

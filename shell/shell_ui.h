@@ -46,6 +46,9 @@ class ShellUi {
   // only while it runs.
   virtual void PlaybackRunning(bool running) { (void)running; }
   virtual void EndMessageLoop() {}
+  // The program is ending: every window leaves the screen at once, before
+  // what is left to write is written.
+  virtual void HideWindows() {}
   // Calls RecoveryTimerFired once after this many milliseconds; a new request
   // replaces the one waiting.
   virtual void StartRecoveryTimer(int delay_ms) { (void)delay_ms; }
@@ -77,6 +80,9 @@ class ShellUi {
   virtual void SetPlayerPosition(const std::string& measure, const std::string& step) {
     (void)measure; (void)step;
   }
+
+  // The three bars inside the main window below the roll, or as windows.
+  virtual void DockBars(bool docked) { (void)docked; }
 
   // Copy toolbar.
   virtual void ShowCopyBar(bool shown) { (void)shown; }

@@ -14,6 +14,7 @@
 
 #include "base/catalogue.h"
 #include "dialogs/gui/catalogue_filters.h"
+#include "dialogs/gui/chooser_fit.h"
 #include "dialogs/midi_export_dialog.h"
 #include "model/song.h"
 
@@ -122,6 +123,7 @@ bool ChooseMidiPathWindow(QWidget* owner, int title_id, std::string& path) {
   auto* panel = new MidiOptionsWidget(OpenMidiOptionsPanel(TheSong()));
   // Qt's own dialog lays itself out on a grid: the panel takes a row under it.
   if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) grid->addWidget(panel, grid->rowCount(), 0, 1, -1);
+  FitToScreen(dialog);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
   ConfirmMidiOptionsPanel(panel->Values());
   path = QFile::encodeName(QFileInfo(dialog.selectedFiles().first()).absoluteFilePath()).toStdString();

@@ -10,6 +10,7 @@
 #include "base/catalogue.h"
 #include "base/message_box.h"
 #include "base/regular_file.h"
+#include "dialogs/gui/chooser_fit.h"
 #include "shell/shell_ui.h"
 
 namespace {
@@ -19,6 +20,7 @@ QFileDialog* MakeDialog(QWidget* owner, int title_id, int filter_id) {
   dialog->setOption(QFileDialog::DontUseNativeDialog, true);
   dialog->setNameFilters(FiltersOfCatalogueList(filter_id));
   dialog->setDefaultSuffix("kan");
+  FitToScreen(*dialog);
   return dialog;
 }
 

@@ -264,7 +264,7 @@ TEST_F(ProgramTest, ASongDroppedOnAChangedSongAsksFirstThenLoads) {
   QApplication::sendEvent(Main(), &drop);
   ASSERT_TRUE(WaitFor([&ok] { return !ok.texts.empty(); }));
   ASSERT_EQ(ok.texts.size(), 1u);
-  EXPECT_EQ(ok.texts[0], "Any unsaved changes will be lost. Are you sure you want to load?");
+  EXPECT_EQ(ok.texts[0], "Save the changes to \"Untitled\" before opening \"dropped.kan\"?");
   EXPECT_EQ(Main()->windowTitle(), "dropped.kan - Kantiva 3");
   EXPECT_EQ(Tracks()->WaitText(), "77");
   EXPECT_FALSE(MenuEnabled(40106));

@@ -235,7 +235,7 @@ TEST_F(DialogsTest, HelpKeepsItsPlaceWhenClosedAndOpenedAgain) {
   HelpWindow* help = program_->Ui().Help();
   ASSERT_NE(help, nullptr);
   EXPECT_TRUE(help->isVisible());
-  EXPECT_TRUE(help->Text()->toPlainText().startsWith("# Kantiva user manual"));
+  EXPECT_TRUE(help->Text()->toPlainText().startsWith("Kantiva user manual"));
   EXPECT_FALSE(help->Text()->textCursor().hasSelection());
   QScrollBar* bar = help->Text()->verticalScrollBar();
   ASSERT_GT(bar->maximum(), 40);

@@ -47,7 +47,7 @@ TEST(CommandTable, EveryPreferenceItemChecksItsOwnFlag) {
     EXPECT_TRUE(flags.insert(row.checks).second) << row.id;
     EXPECT_EQ(MenuItemChecking(*row.checks), row.id);
   }
-  EXPECT_EQ(flags.size(), 12u);
+  EXPECT_EQ(flags.size(), 13u);
 }
 
 }  // namespace

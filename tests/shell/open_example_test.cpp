@@ -63,7 +63,7 @@ TEST_F(OpenExample, AModifiedSongIsAskedAboutFirstAndCancelKeepsIt) {
     RecordEdit();
     OpenExampleCommand();  // the chooser is cancelled
     ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].text, CatalogueText(33));  // Open's question
+    EXPECT_EQ(messages.shown[0].text, UnsavedChangesQuestion(SongLeaving::OPENING));  // Open's question
     EXPECT_EQ(ui.open_start_folders.size(), c.chooser_opens ? 1u : 0u);
     EXPECT_TRUE(modified);
   }

@@ -76,7 +76,8 @@ TEST(SettingsFile, FirstQuitWritesEverySectionKeyAndTenEmptySlots) {
                                       "AlwaysCurrent", "DrawDouble", "DragMode",
                                       "EnablePressNoteStretch", "EnablePlaying", "QuitMessage",
                                       "SlideOverlapNoteMode", "NoteWidth", "NoteEnlarge",
-                                      "Metronome", "SmoothScroll", "CurrentThemePath", "VPOS"}));
+                                      "Metronome", "SmoothScroll", "DockBars", "CurrentThemePath",
+                                      "VPOS"}));
   EXPECT_EQ(KeysOf(text, "TRACK"), (std::vector<std::string>{"left", "top"}));
   EXPECT_EQ(KeysOf(text, "PLAYWINDOW"), (std::vector<std::string>{"left", "top"}));
   EXPECT_EQ(KeysOf(text, "COPYWINDOW"), (std::vector<std::string>{"left", "top", "show"}));
