@@ -1,0 +1,77 @@
+#include "model/pool_memory.h"
+
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+constexpr size_t POOL_BYTES = sizeof(Note) * NOTES_PER_TRACK;
+
+size_t WholePages(size_t bytes) {
+  const long page = sysconf(_SC_PAGESIZE);
+  const size_t size = page > 0 ? size_t(page) : 4096;
+  return (bytes + size - 1) / size * size;
+}
+
+// A file in memory holding one pool of fresh records, or -1.
+int MakeFreshFile(size_t bytes) {
+  const int fd = memfd_create("kantiva-fresh-pool", MFD_CLOEXEC);
+  if (fd < 0) return -1;
+  std::vector<Note> fresh(bytes / sizeof(Note) + 1);
+  const char* data = reinterpret_cast<const char*>(fresh.data());
+  size_t written = 0;
+  while (written < bytes) {
+    const ssize_t n = write(fd, data + written, bytes - written);
+    if (n <= 0) break;
+    written += size_t(n);
+  }
+  if (written < bytes) {
+    close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+}  // namespace
+
+PoolMemory::PoolMemory() : stride_(WholePages(POOL_BYTES)) {
+  fresh_file_ = MakeFreshFile(stride_);
+  if (fresh_file_ >= 0) {
+    void* area = mmap(nullptr, stride_ * TRACK_COUNT, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    base_ = area == MAP_FAILED ? nullptr : static_cast<char*>(area);
+    bool mapped = base_ != nullptr;
+    for (int t = 0; mapped && t < TRACK_COUNT; ++t) mapped = MapFresh(t);
+    if (mapped) return;
+    if (base_) munmap(base_, stride_ * TRACK_COUNT);
+    base_ = nullptr;
+    close(fresh_file_);
+    fresh_file_ = -1;
+  }
+  plain_ = new Note[size_t(TRACK_COUNT) * NOTES_PER_TRACK];
+}
+
+PoolMemory::~PoolMemory() {
+  if (base_) munmap(base_, stride_ * TRACK_COUNT);
+  if (fresh_file_ >= 0) close(fresh_file_);
+  delete[] plain_;
+}
+
+Note* PoolMemory::Pool(int track) const {
+  if (plain_) return plain_ + size_t(track) * NOTES_PER_TRACK;
+  return reinterpret_cast<Note*>(base_ + size_t(track) * stride_);
+}
+
+// A new view replaces the old one in place, its written pages with it.
+bool PoolMemory::MapFresh(int track) {
+  void* at = base_ + size_t(track) * stride_;
+  return mmap(at, stride_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_FIXED, fresh_file_, 0) == at;
+}
+
+void PoolMemory::Refresh(int track) {
+  if (base_ && MapFresh(track)) return;
+  Note* pool = Pool(track);
+  std::fill(pool, pool + NOTES_PER_TRACK, Note{});
+}
