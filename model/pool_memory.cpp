@@ -16,19 +16,23 @@ size_t WholePages(size_t bytes) {
   return (bytes + size - 1) / size * size;
 }
 
-// A file in memory holding one pool of fresh records, or -1.
+// Records in a whole number of pages of 4 KB (4096 × 3 = 24 × 512): the
+// file is written from this many at a time.
+constexpr size_t FRESH_CHUNK_RECORDS = 512;
+static_assert(POOL_BYTES % (FRESH_CHUNK_RECORDS * sizeof(Note)) == 0);
+
+// A file in memory of `bytes` bytes starting with one pool of fresh records, or -1.
 int MakeFreshFile(size_t bytes) {
   const int fd = memfd_create("kantiva-fresh-pool", MFD_CLOEXEC);
   if (fd < 0) return -1;
-  std::vector<Note> fresh(bytes / sizeof(Note) + 1);
+  const std::vector<Note> fresh(FRESH_CHUNK_RECORDS);
   const char* data = reinterpret_cast<const char*>(fresh.data());
-  size_t written = 0;
-  while (written < bytes) {
-    const ssize_t n = write(fd, data + written, bytes - written);
-    if (n <= 0) break;
-    written += size_t(n);
+  const size_t chunk = fresh.size() * sizeof(Note);
+  bool ok = ftruncate(fd, off_t(bytes)) == 0;
+  for (size_t offset = 0; ok && offset < POOL_BYTES; offset += chunk) {
+    ok = pwrite(fd, data, chunk, off_t(offset)) == ssize_t(chunk);
   }
-  if (written < bytes) {
+  if (!ok) {
     close(fd);
     return -1;
   }
