@@ -1,5 +1,6 @@
 #include "model/pool_memory.h"
 
+#include <fcntl.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -21,9 +22,19 @@ size_t WholePages(size_t bytes) {
 constexpr size_t FRESH_CHUNK_RECORDS = 512;
 static_assert(POOL_BYTES % (FRESH_CHUNK_RECORDS * sizeof(Note)) == 0);
 
-// A file in memory of `bytes` bytes starting with one pool of fresh records, or -1.
+// Never one of the standard descriptors, even when one was closed at the
+// start: a print to it would otherwise land in the records.
+int AboveStandardDescriptors(int fd) {
+  if (fd < 0 || fd > STDERR_FILENO) return fd;
+  const int moved = fcntl(fd, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+  close(fd);
+  return moved;
+}
+
+// A file in memory of `bytes` bytes starting with one pool of fresh records,
+// sealed so that nothing can change it any more, or -1.
 int MakeFreshFile(size_t bytes) {
-  const int fd = memfd_create("kantiva-fresh-pool", MFD_CLOEXEC);
+  const int fd = AboveStandardDescriptors(memfd_create("kantiva-fresh-pool", MFD_CLOEXEC | MFD_ALLOW_SEALING));
   if (fd < 0) return -1;
   const std::vector<Note> fresh(FRESH_CHUNK_RECORDS);
   const char* data = reinterpret_cast<const char*>(fresh.data());
@@ -32,6 +43,7 @@ int MakeFreshFile(size_t bytes) {
   for (size_t offset = 0; ok && offset < POOL_BYTES; offset += chunk) {
     ok = pwrite(fd, data, chunk, off_t(offset)) == ssize_t(chunk);
   }
+  ok = ok && fcntl(fd, F_ADD_SEALS, F_SEAL_WRITE | F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_SEAL) == 0;
   if (!ok) {
     close(fd);
     return -1;

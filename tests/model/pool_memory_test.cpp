@@ -2,8 +2,14 @@
 // was written, in place, and each pool apart from the others.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "model/pool_memory.h"
 #include "support/song_invariants.h"
@@ -67,6 +73,32 @@ TEST(PoolMemory, PoolsDoNotOverlap) {
   for (int t = 0; t + 1 < TRACK_COUNT; ++t) {
     EXPECT_GE(memory.Pool(t + 1), memory.Pool(t) + NOTES_PER_TRACK) << "track " << t;
   }
+}
+
+// The descriptors of this process's files of fresh records.
+std::vector<int> FreshFiles() {
+  std::vector<int> fds;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+    std::error_code error;
+    const std::string target = std::filesystem::read_symlink(entry.path(), error).string();
+    if (target.find("/memfd:kantiva-fresh-pool") == 0) fds.push_back(std::stoi(entry.path().filename().string()));
+  }
+  return fds;
+}
+
+TEST(PoolMemory, NothingCanChangeTheFreshRecordsNorPrintIntoThem) {
+  PoolMemory memory;
+  const std::vector<int> fds = FreshFiles();
+  ASSERT_FALSE(fds.empty()) << "the pools are plain memory on this system";
+  for (int fd : fds) {
+    EXPECT_GT(fd, STDERR_FILENO) << "a standard descriptor would take prints";
+    const char garbage[8] = {1, 2, 3, 4, 5, 6, 7, 8};
+    errno = 0;
+    EXPECT_EQ(pwrite(fd, garbage, sizeof garbage, 0), -1);
+    EXPECT_EQ(errno, EPERM);
+  }
+  memory.Refresh(0);
+  EXPECT_TRUE(PoolIsFresh(memory.Pool(0)));
 }
 
 }  // namespace
