@@ -39,6 +39,11 @@ bool ReadRegularFile(const char* path, size_t max_size, std::vector<uint8_t>& ou
   bool ok = true;
   int error = 0;
   size_t size = 0;
+  // The first read asks for the file's size and one byte more, to see its end;
+  // a buffer of the largest size allowed would be zeroed for nothing.
+  struct stat info;
+  size_t first = fstat(fd, &info) == 0 ? size_t(info.st_size) + 1 : READ_CHUNK;
+  out.resize(std::min({max_size, first, READ_CHUNK}));
   while (size < max_size) {
     if (size == out.size()) out.resize(std::min(max_size, size + READ_CHUNK));
     ssize_t got = read(fd, out.data() + size, out.size() - size);
