@@ -85,9 +85,10 @@ int KeyCodeOf(const QKeyEvent& event, ScanCodes scan_codes) {
   if (event.modifiers() & Qt::KeypadModifier) {
     if (int code = KeypadKey(key)) return code;
   }
-  // AltGr picks a key's third character, which is no place's meaning.
-  const bool alt_graph = event.modifiers() & Qt::GroupSwitchModifier;
-  if (scan_codes == ScanCodes::ArePlaces && event.nativeScanCode() != 0 && !alt_graph) {
+  // AltGr picks a key's third character, which is no place's meaning; nor is
+  // it a shifted digit, although "@" or "#" may look like one.
+  if (event.modifiers() & Qt::GroupSwitchModifier) return NamedKey(key);
+  if (scan_codes == ScanCodes::ArePlaces && event.nativeScanCode() != 0) {
     const unsigned modifiers = ModifiersOf(event);
     if (int code = PlacedKeyCode(event.nativeScanCode(), modifiers)) return code;
     // A letter or digit printed on some other key is not the key of that place.

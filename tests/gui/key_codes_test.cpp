@@ -113,6 +113,10 @@ const KeyCase KEY_CASES[] = {
     {"the keypad's 1 stays the copy toolbar's", Qt::Key_1, 87, Qt::KeypadModifier, KEY_NUMPAD0 + 1},
     {"a digit printed on no digit's place is none", Qt::Key_1, 20, Qt::NoModifier, 0},
     {"French AltGr with the key of 2 types a tilde, no track key", Qt::Key_AsciiTilde, 11, Qt::GroupSwitchModifier, 0},
+    {"German AltGr+Q types an at sign, not track 2's key", Qt::Key_At, 24, Qt::GroupSwitchModifier, 0},
+    {"French AltGr with the key of 3 types a number sign, not track 3's key", Qt::Key_NumberSign, 12, Qt::GroupSwitchModifier, 0},
+    {"French AltGr with the key of 9 types a caret, not track 6's key", Qt::Key_AsciiCircum, 18, Qt::GroupSwitchModifier, 0},
+    {"AltGr leaves the arrow keys theirs", Qt::Key_Left, 113, Qt::GroupSwitchModifier, KEY_LEFT},
 };
 
 TEST(TrackKeys, ChordsKeepTheirLettersAndOtherKeysTheirPlaces) {
