@@ -22,6 +22,8 @@ QLabel* MakeLine(QWidget* parent) {
   line->setFrameShape(QFrame::StyledPanel);
   line->setFrameShadow(QFrame::Sunken);
   line->setMinimumWidth(120);
+  // The lines' texts come and go; the bar keeps its width.
+  line->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   line->setTextInteractionFlags(Qt::NoTextInteraction);
   return line;
 }
@@ -47,6 +49,7 @@ CopyBar::CopyBar(QWidget* owner) : ToolWindow(owner) {
   layout->addLayout(lines);
   hint_ = MakeLine(this);
   layout->addWidget(hint_);
+  KeepLayoutSize();
 }
 
 QPushButton* CopyBar::AddButton(int id, const QString& text, QWidget* parent) {
