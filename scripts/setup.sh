@@ -27,6 +27,10 @@ KANTIVA_TRIAL_PACKAGES=("${KANTIVA_SCREEN_PACKAGES[@]}" x11-apps x11-utils pytho
 KANTIVA_MEMORY_PACKAGES=(time)
 # The keyboard layout check (scripts/layout_keys_check.sh) sets layouts with setxkbmap.
 KANTIVA_LAYOUT_PACKAGES=("${KANTIVA_SCREEN_PACKAGES[@]}" x11-xkb-utils)
+# The window moves check (scripts/window_moves_check.sh) resizes, maximises and
+# stretches windows through the window manager (wmctrl) and reads where they
+# lie (xwininfo).
+KANTIVA_WINDOW_MOVE_PACKAGES=("${KANTIVA_SCREEN_PACKAGES[@]}" wmctrl x11-utils)
 
 kantiva_install_packages() {  # kantiva_install_packages [PACKAGE...], default KANTIVA_PACKAGES
   local missing=() wanted=("$@")

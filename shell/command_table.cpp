@@ -415,6 +415,7 @@ void PreferencesMenu(std::vector<CommandRow>& t) {
   t.push_back(PreferenceItem(40310, "  Dock the &bars", DockBars, [] {
     TheShellUi().DockBars(DockBars != 0);
   }));
+  t.push_back(Item(40312, "  &Reset Window Places").Run([] { TheShellUi().ResetWindowPlaces(); }));
   t.push_back(PreferenceItem(40144, "  Confirm &Unsaved Changes", QuitMessage));
   t.push_back(Separator());
   t.push_back(Label(40256, "Operations"));

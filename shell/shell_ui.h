@@ -83,6 +83,8 @@ class ShellUi {
 
   // The three bars inside the main window below the roll, or as windows.
   virtual void DockBars(bool docked) { (void)docked; }
+  // The main window and the bars where a first start puts them.
+  virtual void ResetWindowPlaces() {}
 
   // Copy toolbar.
   virtual void ShowCopyBar(bool shown) { (void)shown; }

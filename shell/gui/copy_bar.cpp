@@ -1,5 +1,7 @@
 #include "shell/gui/copy_bar.h"
 
+#include <algorithm>
+
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -16,6 +18,10 @@
 namespace {
 
 const char* const MEASURE_LABELS[] = {"+1", "+2", "+3", "+4", "+8", "+16"};
+// The mode indicators are as wide as the widest of their texts.
+constexpr int INDICATOR_WIDTH = 52;
+constexpr int INDICATOR_PADDING = 12;
+const char* const WIDEST_INDICATOR = "Current";
 
 QLabel* MakeLine(QWidget* parent) {
   auto* line = new QLabel(parent);
@@ -35,18 +41,24 @@ CopyBar::CopyBar(QWidget* owner) : ToolWindow(owner) {
   layout->setSpacing(3);
   layout->addWidget(BuildButtonRow());
   auto* lines = new QHBoxLayout;
+  // The lines' texts come and go; the bar keeps its width.
   status_ = MakeLine(this);
+  status_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   status_->setText(QString::fromStdString(copy_bar_status));
   lines->addWidget(status_, 3);
   for (QLabel*& indicator : indicators_) {
     indicator = MakeLine(this);
-    indicator->setMinimumWidth(52);
+    indicator->setFixedWidth(
+        std::max(INDICATOR_WIDTH, indicator->fontMetrics().horizontalAdvance(WIDEST_INDICATOR) +
+                                      INDICATOR_PADDING));
     indicator->setAlignment(Qt::AlignCenter);
     lines->addWidget(indicator, 0);
   }
   layout->addLayout(lines);
   hint_ = MakeLine(this);
+  hint_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   layout->addWidget(hint_);
+  KeepLayoutSize();
 }
 
 QPushButton* CopyBar::AddButton(int id, const QString& text, QWidget* parent) {

@@ -93,6 +93,7 @@ void DesktopProgram::Start(const std::string& command_line) {
   song_host_.HoldVoices();
   connect(&recovery_timer_, &QTimer::timeout, this, [] { RecoveryTimerFired(); });
   ui_->SetRecoveryTimer([this](int delay_ms) { recovery_timer_.start(delay_ms); });
+  ui_->SetWindowPlacesReset([this] { ResetWindowPlaces(); });
   if (settings.window_saved) {
     QSize least = windows_.main_window->minimumSize();
     QRect placed = RestoredGeometry(
@@ -156,8 +157,10 @@ void DesktopProgram::LayOutFirstStart() {
   QRect area = screen->availableGeometry();
   WindowSize minimum{std::max(main->minimumWidth(), main->menuBar()->sizeHint().width()),
                      main->minimumHeight()};
-  FrameMargins frame = FrameMarginsOf(main);
-  if (frame.top == 0) frame.top = TITLE_BAR_ALLOWANCE;
+  // What a first start knows of the frame, before the window is shown:
+  // nothing but room for a title bar. Reset Window Places assumes no more, so
+  // it lays the windows out exactly as a first start does.
+  const FrameMargins frame{0, TITLE_BAR_ALLOWANCE, 0, 0};
   ToolWindow* bars[] = {windows_.player_bar, windows_.track_bar, windows_.copy_bar};
   std::vector<WindowSize> sizes;
   for (ToolWindow* bar : bars) {
@@ -170,6 +173,14 @@ void DesktopProgram::LayOutFirstStart() {
   main->resize(places.main.width, places.main.height);
   for (size_t i = 0; i < places.bars.size(); ++i)
     bars[i]->PlaceAt(places.bars[i].left, places.bars[i].top);
+}
+
+void DesktopProgram::ResetWindowPlaces() {
+  if (!windows_.player_bar) return;
+  if (windows_.main_window->isMaximized() || windows_.main_window->isFullScreen())
+    windows_.main_window->showNormal();
+  LayOutFirstStart();
+  if (bar_keeper_) bar_keeper_->PlaceNow();
 }
 
 void DesktopProgram::ShowMainWindow() {

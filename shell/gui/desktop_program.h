@@ -59,6 +59,9 @@ class DesktopProgram : public QObject {
   void CreateBars();
   // No saved main window: a layout for a first start on the primary screen.
   void LayOutFirstStart();
+  // Reset Window Places: the first start's layout again, the bars kept docked
+  // or floating and shown or hidden as they are.
+  void ResetWindowPlaces();
   void ShowMainWindow();
   // What the first click or key needs but the first paint does not: the
   // voices, the bars (made, on a start with saved places, and shown), the

@@ -67,6 +67,7 @@ PlayerBar::PlayerBar(QWidget* owner) : ToolWindow(owner) {
   layout->addWidget(measure_field_);
   layout->addWidget(step_field_);
   InitPlayerBar();
+  KeepLayoutSize();
 }
 
 void PlayerBar::SetPosition(const QString& measure, const QString& step) {

@@ -63,6 +63,10 @@ class QtShellUi : public ShellUi {
   void SetPlayerPosition(const std::string& measure, const std::string& step) override;
   void ShowCopyBar(bool shown) override;
   void DockBars(bool docked) override;
+  void SetWindowPlacesReset(std::function<void()> reset) { window_places_reset_ = std::move(reset); }
+  void ResetWindowPlaces() override {
+    if (window_places_reset_) window_places_reset_();
+  }
   void SetCopyBarHint(const std::string& text) override;
   void SetCopyBarStatusText(const std::string& text) override;
   void SetCopyBarIndicators(const char* current, const char* grid, const char* drag) override;
@@ -100,5 +104,6 @@ class QtShellUi : public ShellUi {
   HelpWindow* help_window_ = nullptr;  // owned by the main window
   BarKeeper* bar_keeper_ = nullptr;
   std::function<void(bool)> playback_watcher_;
+  std::function<void()> window_places_reset_;
   std::function<void(int)> recovery_timer_;
 };

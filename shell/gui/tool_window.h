@@ -6,6 +6,7 @@
 #include <QPoint>
 #include <QWidget>
 
+#include "shell/tool_window_drag.h"
 #include "shell/window_placement.h"
 
 class ToolWindow : public QWidget {
@@ -28,14 +29,23 @@ class ToolWindow : public QWidget {
   bool Docked() const { return !isWindow(); }
 
  protected:
+  // The window keeps the size its layout asks for: the window system cannot
+  // stretch it (its least and its largest size are the same), and it follows
+  // a layout that changes, say with the theme's images. Each bar calls it
+  // once its controls are in place.
+  void KeepLayoutSize();
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
 
  private:
+  void MoveTo(const ScreenPoint& point);
+  // A window the window system put partly off every screen comes back whole.
+  void KeepOnAScreen();
+
   ToolWindowPosition position_;
-  bool pressed_ = false;   // the left button went down on the body
-  bool dragging_ = false;  // moving by hand, where the window system cannot
-  QPoint drag_offset_;
+  ToolWindowDrag drag_;
+  bool pressed_ = false;  // the left button went down on the body, where the
+                          // window system moves the window itself
 };

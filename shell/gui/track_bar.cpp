@@ -45,6 +45,7 @@ TrackBar::TrackBar(QWidget* owner) : ToolWindow(owner) {
   SetTrackBarImages();
   for (int t = 0; t < 16; ++t) mute_boxes_[t]->setChecked(mute_box_ticked[t]);
   ShowCurrentTrack();
+  KeepLayoutSize();
 }
 
 QPushButton* TrackBar::AddCommandButton(int id, const QString& text, QWidget* parent) {
