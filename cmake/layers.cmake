@@ -7,7 +7,7 @@
 # their folder's layer: they sit above it. A layer with no sources yet is an
 # empty link in the chain.
 #
-# Lowest first; keep this list and the picture in the README's Layout in step.
+# Lowest first; keep this list and the picture in docs/development.md's Layout in step.
 set(KANTIVA_LAYERS base resources model sound files edit view dialogs shell)
 
 # kantiva_layer(NAME) makes the library kantiva_NAME from NAME/*.cpp, linked to

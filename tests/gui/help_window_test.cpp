@@ -74,7 +74,8 @@ TEST_F(HelpWindowTest, TheContentsListTheHeadingsUnderTheirChapters) {
   for (int i = 0; i < manual->childCount(); ++i) chapters << manual->child(i)->text(0);
   EXPECT_EQ(chapters, (QStringList{"1. What a song is", "2. The main window", "3. Playing",
                                    "4. The tool windows", "5. The menus and their shortcuts",
-                                   "6. The dialogs", "7. Files", "8. Where Kantiva keeps things"}));
+                                   "6. The dialogs", "7. Files", "8. Where Kantiva keeps things",
+                                   "9. In detail"}));
   QTreeWidgetItem* midi = Find(contents, "6.1 MIDI export");
   ASSERT_NE(midi, nullptr);
   EXPECT_EQ(midi->parent()->text(0), "6. The dialogs");
