@@ -18,17 +18,7 @@
 
 namespace {
 
-class Document : public ::testing::Test {
- protected:
-  void SetUp() override {
-    QuitMessage = 1;
-    StartFreshDocument(host);
-    UpdateTitle(false);
-  }
-  void TearDown() override { TheSong().SetHost(nullptr); }
-  RecordingUi ui;
-  ShellSongHost host;
-};
+class Document : public FreshDocumentTest {};
 
 TEST(CommandLine, QuotesAndLengthDecideThePath) {
   const std::pair<std::string, std::string> cases[] = {

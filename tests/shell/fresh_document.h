@@ -3,10 +3,14 @@
 // history, an untitled document.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include "base/catalogue.h"
+#include "base/preferences.h"
 #include "model/song.h"
 #include "shell/document.h"
 #include "shell/shell_song_host.h"
+#include "shell_test_support.h"
 
 inline void StartFreshDocument(ShellSongHost& host) {
   TheSong().SetHost(&host);
@@ -15,3 +19,17 @@ inline void StartFreshDocument(ShellSongHost& host) {
   TheSong().ClearHistory();
   ResetDocumentState();
 }
+
+// A fresh document seen through a recording window layer, with the
+// unsaved-changes question on and the title drawn once.
+class FreshDocumentTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    QuitMessage = 1;
+    StartFreshDocument(host);
+    UpdateTitle(false);
+  }
+  void TearDown() override { TheSong().SetHost(nullptr); }
+  RecordingUi ui;
+  ShellSongHost host;
+};

@@ -19,17 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class OpenExample : public ::testing::Test {
- protected:
-  void SetUp() override {
-    QuitMessage = 1;
-    StartFreshDocument(host);
-    UpdateTitle(false);
-  }
-  void TearDown() override { TheSong().SetHost(nullptr); }
-  RecordingUi ui;
-  ShellSongHost host;
-};
+class OpenExample : public FreshDocumentTest {};
 
 // The test programs sit in the build tree, which links the repository's
 // examples beside them as it does beside the editor.
