@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "base/gcc_false_alarms.h"
 #include "model/song.h"
 #include "support/scratch_folder.h"
 #include "support/song_fixture.h"
@@ -86,7 +87,9 @@ TEST(DefaultPanVolumeButtons, Vol95ConvergesDownInWholeNumbers) {
 
 TEST(DefaultPanVolumeButtons, CopyPresetAndReset) {
   PanVolumeFields fields = NewSongFields();
+  GCC12_FALSE_RESTRICT_WARNING_OFF
   fields.pan[0] = "3";
+  GCC12_FALSE_RESTRICT_WARNING_ON
   fields.volume[0] = "150";
   fields.pan[5] = "11";
   CopyTrack1ToAll(fields);
