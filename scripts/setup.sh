@@ -23,6 +23,8 @@ KANTIVA_SCREEN_PACKAGES=(xvfb openbox xdotool imagemagick)
 KANTIVA_TRIAL_PACKAGES=("${KANTIVA_SCREEN_PACKAGES[@]}" x11-apps x11-utils python3)
 # bench/render_loop_memory.sh reads a render's peak memory from /usr/bin/time -v.
 KANTIVA_MEMORY_PACKAGES=(time)
+# Lays out the code as .clang-format says (the README's line that applies it).
+KANTIVA_FORMAT_PACKAGES=(clang-format)
 
 kantiva_install_packages() {  # kantiva_install_packages [PACKAGE...], default KANTIVA_PACKAGES
   local missing=() wanted=("$@")
