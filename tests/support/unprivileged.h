@@ -30,10 +30,10 @@ inline UnprivilegedUser TheUnprivilegedUser() {
 inline void GiveToUnprivilegedUser(const std::filesystem::path& path) {
   if (geteuid() != 0) return;
   const UnprivilegedUser user = TheUnprivilegedUser();
-  lchown(path.c_str(), user.uid, user.gid);
+  EXPECT_EQ(lchown(path.c_str(), user.uid, user.gid), 0) << path;
   if (!std::filesystem::is_directory(path)) return;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(path)) {
-    lchown(entry.path().c_str(), user.uid, user.gid);
+    EXPECT_EQ(lchown(entry.path().c_str(), user.uid, user.gid), 0) << entry.path();
   }
 }
 
