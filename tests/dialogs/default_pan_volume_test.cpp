@@ -56,7 +56,9 @@ TEST(DefaultPanVolumeOk, StoresEveryFieldWithoutAnUndoStep) {
   fields.pan[0] = "";      // reads as 0
   fields.pan[15] = "12";
   fields.volume[3] = "254";
+  GCC12_FALSE_RESTRICT_WARNING_OFF
   fields.volume[7] = "0";
+  GCC12_FALSE_RESTRICT_WARNING_ON
   fields.volume[9] = "77x";
   EXPECT_EQ(StorePanVolume(*song, fields), DialogMessage{});
   EXPECT_EQ(song->default_pan[0], 0);
