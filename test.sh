@@ -7,6 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/setup.sh
 kantiva_install_packages
+kantiva_install_packages "${KANTIVA_PACKAGING_PACKAGES[@]}"
 
 export QT_QPA_PLATFORM=offscreen
 export SDL_AUDIODRIVER=dummy

@@ -68,7 +68,7 @@ constexpr std::array<std::string_view, CATALOGUE_SIZE> kTexts = {
     /*  57 */ "Invalid Track",
     /*  58 */ "Error",
     /*  59 */ "File modified",
-    /*  60 */ "Untitled Kantiva Symphony No. 1 1st Movement &#34;Zadadozu Dedoduzov&#34;",
+    /*  60 */ "Untitled Kantiva Symphony No. 1 1st Movement \"Zadadozu Dedoduzov\"",
     /*  61 */ "Load (.kan format)",
     /*  62 */ "Save As (.kan format)",
     /*  63 */ "Export in standard MIDI format",

@@ -5,9 +5,14 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <system_error>
 
 bool FreeBytesFor(const std::string& path, uint64_t* bytes, int* error) {
-  std::filesystem::path folder = std::filesystem::path(path).parent_path();
+  // A link's file is written in the folder the link points into, with the
+  // writer's temporary file beside it.
+  std::error_code resolve_error;
+  const std::filesystem::path target = std::filesystem::weakly_canonical(path, resolve_error);
+  std::filesystem::path folder = (resolve_error ? std::filesystem::path(path) : target).parent_path();
   if (folder.empty()) folder = ".";
   struct statvfs disk;
   if (statvfs(folder.c_str(), &disk) != 0) {

@@ -53,6 +53,13 @@ std::string InstalledThemesFolder(const std::string& exe_folder) {
   return prefix.empty() ? "" : prefix + "/share/kantiva/themes";
 }
 
+std::string ExamplesFolder(const std::string& exe_folder) {
+  const std::string folder = exe_folder.empty() ? ExecutableFolder() : exe_folder;
+  const std::string prefix = InstallPrefixOf(folder);
+  const std::string examples = prefix.empty() ? folder + "/examples" : prefix + "/share/kantiva/examples";
+  return IsExistingFolder(examples) ? examples : "";
+}
+
 bool KeepsFilesBesideProgram(const std::string& exe_folder) {
   return FolderIsWritable(exe_folder) && InstallPrefixOf(exe_folder).empty();
 }

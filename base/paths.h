@@ -15,6 +15,11 @@ std::string InstallPrefixOf(const std::string& exe_folder);
 // PREFIX/share/kantiva/themes, "" when the program is not installed.
 // exe_folder "" means the running program's.
 std::string InstalledThemesFolder(const std::string& exe_folder = "");
+// The example songs: PREFIX/share/kantiva/examples for an installed program,
+// else the folder "examples" beside the executable (the build tree links the
+// repository's there); "" when neither exists. exe_folder "" means the
+// running program's.
+std::string ExamplesFolder(const std::string& exe_folder = "");
 // Whether the settings file and the themes folder sit beside the executable:
 // its folder is writable and it is not an installed program (the superuser
 // can write PREFIX/bin, but nothing may be left there).

@@ -15,6 +15,7 @@ std::atomic<int> NoteEnlarge;
 std::atomic<int> Metronome;
 std::atomic<int> SmoothScroll;
 std::atomic<int> autosave;
+std::atomic<int> DockBars;
 
 namespace {
 
@@ -38,12 +39,12 @@ const Preference PREFERENCES[PREFERENCE_COUNT] = {
     {&NoteEnlarge, "WINDOW", "NoteEnlarge", 1, ANY_LOW, ANY_HIGH, NOTHING},
     {&Metronome, "WINDOW", "Metronome", 0, ANY_LOW, ANY_HIGH, INDICATORS},
     {&SmoothScroll, "WINDOW", "SmoothScroll", 1, ANY_LOW, ANY_HIGH, INDICATORS},
+    // The three bars inside the main window, below the roll, instead of windows.
+    {&DockBars, "WINDOW", "DockBars", 0, ANY_LOW, ANY_HIGH, NOTHING},
     {&autosave, "INIT_PAN_VOL", "autosave", 0, ANY_LOW, ANY_HIGH, INDICATORS},
     // How many earlier versions of a song its saves keep (0 = none; the
-    // versions' numbers stop at 99), and whether changes discarded at the
-    // unsaved-changes question stay in their recovery copy for the next start.
+    // versions' numbers stop at 99).
     {nullptr, "RECOVERY", "Versions", 5, 0, 99, NOTHING},
-    {nullptr, "RECOVERY", "KeepDiscarded", 1, ANY_LOW, ANY_HIGH, NOTHING},
 };
 
 // The flags hold their defaults before main() runs, so code that never reads a

@@ -24,6 +24,7 @@ extern std::atomic<int> NoteEnlarge;
 extern std::atomic<int> Metronome;
 extern std::atomic<int> SmoothScroll;
 extern std::atomic<int> autosave;
+extern std::atomic<int> DockBars;
 
 // What the shell redraws after a flag changes.
 enum class PreferenceRedraw { Nothing, Indicators, ViewAndIndicators };

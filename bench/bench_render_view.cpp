@@ -38,4 +38,25 @@ void BM_RenderView(benchmark::State& state) {
 BENCHMARK(BM_RenderView)->Args({16, 0})->Args({16, 4096})->Args({4, 0})->Args({4, 4096})
     ->Unit(benchmark::kMicrosecond);
 
+// The largest grid, 255 beats of 255 steps, scrolled right by a wheel notch
+// (4 steps) a render: now and then the strips' window is drawn anew.
+void BM_ScrollLargestGrid(benchmark::State& state) {
+  SetUpView(int32_t(state.range(0)), 0);
+  SongInfo& info = TheSong().info;
+  const uint8_t beats = info.beats_per_measure, steps = info.steps_per_beat;
+  info.beats_per_measure = 255;
+  info.steps_per_beat = 255;
+  SetScrollXMax(255 * 255 * 1024);
+  OnClientResize(1920, 1080);
+  for (auto _ : state) {
+    view_scroll.scroll_x += 4;
+    RenderView();
+    benchmark::ClobberMemory();
+  }
+  info.beats_per_measure = beats;
+  info.steps_per_beat = steps;
+  SetScrollXMax(beats * steps * 1024);
+}
+BENCHMARK(BM_ScrollLargestGrid)->Arg(16)->Arg(4)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

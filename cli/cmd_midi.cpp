@@ -5,13 +5,15 @@
 
 #include "cli/command.h"
 #include "cli/playback_args.h"
+#include "files/midi_export.h"
 #include "files/midi_options.h"
 #include "model/song.h"
 
 namespace {
 
 constexpr const char* USAGE =
-    "SONG.kan -o OUT.mid [--repeat N] [--title TEXT] [--author TEXT] [--program TRACK=PROGRAM ...]";
+    "SONG.kan -o OUT.mid [--repeat N] [--title TEXT] [--author TEXT] [--program TRACK=PROGRAM ...] "
+    "[--octave-as-written-before]";
 constexpr size_t MAX_TEXT = 250;
 
 // TRACK=PROGRAM with TRACK 1..8 and PROGRAM 0..127.
@@ -42,6 +44,8 @@ std::string ParseArgs(const std::vector<std::string>& args, std::string* song, s
       std::string text = args[++i];
       if (text.size() > MAX_TEXT) return a + " takes at most 250 characters";
       (a == "--title" ? midi_title : midi_author) = text;
+    } else if (a == "--octave-as-written-before") {
+      midi_octave_as_written_before = true;
     } else if (a == "--program") {
       if (!has_value || !ParseProgram(args[++i])) return "--program takes TRACK=PROGRAM, TRACK 1..8, PROGRAM 0..127";
       while (i + 1 < args.size() && args[i + 1].find('=') != std::string::npos && args[i + 1][0] != '-') {
@@ -61,6 +65,9 @@ int RunMidi(const std::vector<std::string>& args) {
   std::string problem = ParseArgs(args, &song_path, &out);
   if (!problem.empty()) return CommandError("midi", problem);
   if (!LoadSongForPlayback(song_path.c_str())) return CommandError("midi", "cannot load " + song_path);
+  if (std::string refusal = MidiExportRefusal(TheSong(), midi_repeat, out.c_str()); !refusal.empty()) {
+    return CommandError("midi", refusal);
+  }
   if (!TheSong().ExportMidi(out.c_str(), midi_repeat)) return CommandError("midi", "cannot write " + out);
   return 0;
 }
@@ -68,7 +75,9 @@ int RunMidi(const std::vector<std::string>& args) {
 const bool registered = RegisterCliCommand(
     {"midi", USAGE,
      "Export a song as a Standard MIDI File (format 1), the loop unrolled --repeat times; programs "
-     "not given come from the tracks' waveforms.",
+     "not given come from the tracks' waveforms. Notes are written at the pitch they sound; "
+     "--octave-as-written-before writes them an octave lower, as earlier exports did. A file larger "
+     "than 2 GiB or than the free space is refused before it is written.",
      RunMidi});
 
 }  // namespace

@@ -21,24 +21,41 @@ const char* StateOf(const RecoveryStore& store, const RecoveryCopy& copy) {
   return store.IsOwnerRunning(copy.owner) ? "in use" : "left over";
 }
 
+// A copy that was never written has no time of its own.
+std::string TimeOf(const RecoveryCopy& copy) {
+  return copy.missing ? std::string("(missing)") : CopyTimeText(copy.written);
+}
+
+// A folder or record that cannot be read is said, and fails the command: an
+// empty list would tell the user there is nothing to recover.
+bool SayUnreadable(const RecoveryListing& listing) {
+  for (const std::string& what : listing.unreadable)
+    std::fprintf(stderr, "kantiva-cli recover: could not read %s\n", what.c_str());
+  return listing.unreadable.empty();
+}
+
 int List(const RecoveryStore& store) {
-  const std::vector<RecoveryCopy> copies = store.List();
+  const RecoveryListing listing = store.Scan();
+  const std::vector<RecoveryCopy>& copies = listing.copies;
   std::printf("recovery folder: %s\n", store.Folder().c_str());
-  if (copies.empty()) std::printf("no recovery copies\n");
+  if (copies.empty() && listing.unreadable.empty()) std::printf("no recovery copies\n");
   for (size_t i = 0; i < copies.size(); ++i) {
     const RecoveryCopy& copy = copies[i];
-    std::printf("%zu  %s  %-9s  %s\n   copy: %s\n", i + 1, CopyTimeText(copy.written).c_str(),
+    std::printf("%zu  %-19s  %-9s  %s\n   copy: %s\n", i + 1, TimeOf(copy).c_str(),
                 StateOf(store, copy), copy.song_path.empty() ? "(untitled)" : copy.song_path.c_str(),
                 copy.copy_path.c_str());
   }
-  return std::fflush(stdout) == 0 ? 0 : 1;
+  const bool all_read = SayUnreadable(listing);
+  return std::fflush(stdout) == 0 && all_read ? 0 : 1;
 }
 
 int Extract(const RecoveryStore& store, const std::string& number, const std::string& out) {
-  const std::vector<RecoveryCopy> copies = store.List();
+  const RecoveryListing listing = store.Scan();
+  const std::vector<RecoveryCopy>& copies = listing.copies;
   char* end = nullptr;
   long n = std::strtol(number.c_str(), &end, 10);
   if (number.empty() || *end != '\0' || n < 1 || n > static_cast<long>(copies.size())) {
+    SayUnreadable(listing);
     std::fprintf(stderr, "kantiva-cli recover: no recovery copy %s (see recover --list)\n",
                  number.c_str());
     return 1;

@@ -4,9 +4,8 @@
 # cmake/package.cmake.
 include(GNUInstallDirs)
 
-# What is made at build time only to be installed.
-set(KANTIVA_STAGE ${CMAKE_BINARY_DIR}/install-data)
-set(KANTIVA_DESKTOP_SOURCE ${CMAKE_SOURCE_DIR}/desktop)
+# What is made at build time only to be installed lies in KANTIVA_STAGE
+# (cmake/version.cmake), the metainfo among it.
 
 foreach(program kantiva kantiva-cli)
   if(TARGET ${program})
@@ -44,16 +43,13 @@ add_custom_command(OUTPUT ${KANTIVA_THEME_STAGE}/MUSIC.pbm
   COMMENT "Writing the built-in images as a theme"
   VERBATIM)
 
-configure_file(${KANTIVA_DESKTOP_SOURCE}/${KANTIVA_APP_ID}.metainfo.xml.in
-  ${KANTIVA_STAGE}/${KANTIVA_APP_ID}.metainfo.xml @ONLY)
-
 add_custom_target(kantiva_install_data ALL
   DEPENDS ${KANTIVA_ICON_STAMP} ${KANTIVA_MAN_PAGES} ${KANTIVA_THEME_STAGE}/MUSIC.pbm)
 
 if(TARGET kantiva)  # the desktop entry and metainfo describe the desktop program
   install(FILES ${KANTIVA_DESKTOP_SOURCE}/${KANTIVA_APP_ID}.desktop
     DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-  install(FILES ${KANTIVA_STAGE}/${KANTIVA_APP_ID}.metainfo.xml
+  install(FILES ${KANTIVA_METAINFO}
     DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 endif()
 install(FILES ${KANTIVA_DESKTOP_SOURCE}/${KANTIVA_APP_ID}.mime.xml
@@ -61,10 +57,21 @@ install(FILES ${KANTIVA_DESKTOP_SOURCE}/${KANTIVA_APP_ID}.mime.xml
 install(DIRECTORY ${KANTIVA_STAGE}/icons/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
 install(FILES ${KANTIVA_MAN_PAGES} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(DIRECTORY ${KANTIVA_STAGE}/themes/ DESTINATION ${CMAKE_INSTALL_DATADIR}/kantiva/themes)
-install(FILES ${KANTIVA_MANUAL} DESTINATION ${CMAKE_INSTALL_DATADIR}/kantiva)
+# The manual for reading without the program is documentation, kept with the
+# rest of it; the program shows its own copy.
+install(FILES ${KANTIVA_MANUAL} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# The example songs, for File > Open Example (base/paths.h, ExamplesFolder).
+# A program run from the build folder finds the repository's through a link.
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/examples/ DESTINATION ${CMAKE_INSTALL_DATADIR}/kantiva/examples
+  FILES_MATCHING PATTERN "*.kan")
+file(CREATE_LINK ${CMAKE_SOURCE_DIR}/examples ${CMAKE_BINARY_DIR}/examples SYMBOLIC)
 
 add_test(NAME install_layout
   COMMAND bash ${CMAKE_SOURCE_DIR}/tests/install/install_layout_test.sh
     ${CMAKE_COMMAND} ${CMAKE_BINARY_DIR} ${PROJECT_VERSION})
+
+add_test(NAME build_date
+  COMMAND bash ${CMAKE_SOURCE_DIR}/tests/install/build_date_test.sh
+    ${CMAKE_COMMAND} ${CMAKE_SOURCE_DIR} ${KANTIVA_APP_ID})
 
 include(${CMAKE_CURRENT_LIST_DIR}/package.cmake)

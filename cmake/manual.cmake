@@ -1,6 +1,6 @@
 # The user manual: docs/manual.md is the one source. The Help window shows it
 # from the program itself (compiled into the dialogs layer as MANUAL_TEXT) and
-# `cmake --install` puts the same file under share/kantiva/ for reading
+# `cmake --install` puts the same file under share/doc/kantiva/ for reading
 # without the program.
 set(KANTIVA_MANUAL ${CMAKE_SOURCE_DIR}/docs/manual.md)
 set(KANTIVA_MANUAL_SOURCE ${CMAKE_BINARY_DIR}/generated/dialogs/manual_text.cpp)

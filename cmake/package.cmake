@@ -4,14 +4,8 @@
 # link (dpkg-shlibdeps). The system's own triggers register the desktop entry,
 # the file type and the icons when it is installed or removed.
 
-# The package's maintainer line and the changelog's signature. The project
-# has no mail address yet; ".invalid" says so.
-set(KANTIVA_PACKAGE_CONTACT "The Kantiva developers <kantiva@kantiva.invalid>"
-  CACHE STRING "Maintainer of the Debian package")
-# The date honours SOURCE_DATE_EPOCH, for builds that must make the same bytes.
-string(TIMESTAMP KANTIVA_BUILD_DATE "%a, %d %b %Y %H:%M:%S +0000" UTC)
-set(KANTIVA_CHANGELOG ${KANTIVA_STAGE}/changelog)
-configure_file(${KANTIVA_DESKTOP_SOURCE}/changelog.in ${KANTIVA_CHANGELOG} @ONLY)
+# The maintainer (KANTIVA_PACKAGE_CONTACT) and the changelog, dated at build
+# time, come from cmake/version.cmake.
 add_custom_command(OUTPUT ${KANTIVA_CHANGELOG}.gz
   COMMAND gzip -9nc ${KANTIVA_CHANGELOG} > ${KANTIVA_CHANGELOG}.gz
   DEPENDS ${KANTIVA_CHANGELOG}
@@ -27,6 +21,16 @@ set(CPACK_PACKAGE_NAME kantiva)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
+# CPack's strip keeps the compiler's ".comment" note, which Debian strips too.
+install(CODE "
+  if(CMAKE_INSTALL_DO_STRIP)
+    foreach(program kantiva kantiva-cli)
+      set(file \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/\${program}\")
+      if(EXISTS \"\${file}\")
+        execute_process(COMMAND ${CMAKE_STRIP} --remove-section=.comment \"\${file}\")
+      endif()
+    endforeach()
+  endif()")
 set(CPACK_PACKAGE_CONTACT "${KANTIVA_PACKAGE_CONTACT}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "music editor for short looping chiptune songs")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
@@ -48,7 +52,9 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsdl2-2.0-0")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "shared-mime-info, desktop-file-utils, hicolor-icon-theme")
 include(CPack)
 
+# lintian's every tag fails the test of a hardened build; one without the
+# distribution's flags (a sanitizer build) fails only on its errors.
 add_test(NAME package_contents
   COMMAND bash ${CMAKE_SOURCE_DIR}/tests/install/package_test.sh
-    ${CMAKE_CPACK_COMMAND} ${CMAKE_BINARY_DIR} ${PROJECT_VERSION})
+    ${CMAKE_CPACK_COMMAND} ${CMAKE_BINARY_DIR} ${PROJECT_VERSION} ${KANTIVA_HARDENED})
 set_tests_properties(package_contents PROPERTIES SKIP_RETURN_CODE 77)

@@ -8,8 +8,10 @@
 const char* ManualText();
 
 constexpr const char* ABOUT_CAPTION = "About Kantiva";
-constexpr const char* ABOUT_VERSION_TEXT = "Kantiva ver.3.0.2";
-constexpr const char* ABOUT_DATE_TEXT = "2023 / 07 / 01";
+// "Kantiva ver." and the version of CMakeLists.txt's project().
+std::string AboutVersionText();
+// The build's day as "YYYY / MM / DD" (SOURCE_DATE_EPOCH's, when it was set).
+std::string AboutDateText();
 // One line per major version of the program.
 const std::array<std::string, 3>& AboutCreditLines();
 // Starts the About box's sound (again, if it still plays); false without a sound output.

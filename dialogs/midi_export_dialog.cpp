@@ -23,6 +23,7 @@ MidiOptionsPanel OpenMidiOptionsPanel(const Song& song) {
   panel.repeat = std::to_string(midi_repeat);
   panel.title = midi_title;
   panel.author = midi_author;
+  panel.octave_as_written_before = midi_octave_as_written_before;
   for (int i = 0; i < 8; ++i) {
     if (midi_program[i] >= GM_PROGRAM_COUNT) midi_program[i] = song.info.tracks[i].wave;
     // A damaged file's waveform can lie beyond the list; the list cannot show it.
@@ -44,6 +45,7 @@ void ConfirmMidiOptionsPanel(const MidiOptionsPanel& panel) {
   midi_author = panel.author.substr(0, MIDI_TEXT_TYPED_MAX);
   midi_title = panel.title.substr(0, MIDI_TEXT_TYPED_MAX);
   for (int i = 0; i < 8; ++i) midi_program[i] = uint8_t(panel.programs[i] & 127);
+  midi_octave_as_written_before = panel.octave_as_written_before;
 }
 
 void SetAllProgramsToFirst(MidiOptionsPanel& panel) { SetAllPrograms(panel, panel.programs[0]); }

@@ -27,6 +27,7 @@ struct MidiOptionsPanel {
   std::string title;
   std::string author;
   std::array<int, 8> programs{};  // list index = program number
+  bool octave_as_written_before = false;
 };
 
 // The panel as it opens: the stored options, and for a track whose program

@@ -1,20 +1,17 @@
 #include "files/midi_export.h"
 
 #include <algorithm>
-#include <cerrno>
+#include <climits>
 #include <cstring>
 #include <string>
 
-#include "base/atomic_file.h"
+#include "base/catalogue.h"
 #include "files/midi_options.h"
 #include "model/song.h"
-#include "base/catalogue.h"
-#include "base/message_box.h"
 
 namespace {
 
 constexpr uint8_t CC_PAN = 10;
-constexpr int64_t MELODY_SETUP_END_TICK = 16;
 constexpr int PIPI_SHORTENING_TICKS = 20;
 
 int PanControllerValue(int pan) { return 64 + (63 * (pan - 6)) / 6; }
@@ -29,16 +26,9 @@ bool IsPan(uint8_t pan) { return pan <= HIGHEST_PAN; }
 void WriteConductorTrack(const Song& song, SmfTrackWriter& track) {
   const SongInfo& info = song.info;
   uint64_t quarter_steps = uint64_t(info.wait) * info.steps_per_beat;
-  track.Delta(0, 0);
   track.Tempo(quarter_steps * 25);
-  if (!midi_title.empty()) {
-    track.Delta(0, 0);
-    track.Meta(0x03, midi_title);
-  }
-  if (!midi_author.empty()) {
-    track.Delta(0, 0);
-    track.Meta(0x02, midi_author);
-  }
+  if (!midi_title.empty()) track.Meta(0x03, midi_title);
+  if (!midi_author.empty()) track.Meta(0x02, midi_author);
   // A fixed 24-byte text: the program's name, a zero byte, blanks.
   char text[24];
   std::memset(text, ' ', sizeof text);
@@ -46,20 +36,17 @@ void WriteConductorTrack(const Song& song, SmfTrackWriter& track) {
   size_t name_length = std::min(name.size(), sizeof text - 1);
   std::memcpy(text, name.data(), name_length);
   text[name_length] = '\0';
-  track.Delta(0, 0);
   track.Meta(0x01, std::string_view(text, sizeof text));
-  track.Delta(0, 0);
-  track.Bytes({0xFF, 0x58, 0x04, info.beats_per_measure, 0x02, 0x18, 0x08});
-  track.Delta(0, int64_t(info.beats_per_measure - 1) * info.steps_per_beat * MIDI_TICKS_PER_STEP);
+  const char time_signature[4] = {char(info.beats_per_measure), 0x02, 0x18, 0x08};
+  track.Meta(0x58, std::string_view(time_signature, sizeof time_signature));
+  // A damaged file's measure of no beats puts the real tempo at tick 0.
+  track.At(int64_t(info.beats_per_measure - 1) * info.steps_per_beat * MIDI_TICKS_PER_STEP);
   track.Tempo(quarter_steps * 1000);
-  track.Delta(0, 0);
   track.EndOfTrack();
 }
 
 void WriteSystemSetupTrack(SmfTrackWriter& track) {
-  track.Delta(0, 0);
   track.Meta(0x03, "System Setup");
-  track.Delta(0, 0);
   track.EndOfTrack();
 }
 
@@ -67,56 +54,57 @@ void WriteMelodySetup(const TrackInfo& info, int t, SmfTrackWriter& track) {
   uint8_t control = 0xB0 + t;
   int program = midi_program[t] < 128 ? midi_program[t] : info.wave & 0x7F;
   int bend = std::clamp(8192 + (int(info.freq) - 1000), 0, 16383);
-  track.Delta(0, 0);
-  track.Bytes({control, 121, 0});
-  track.Delta(0, 4);
-  track.Bytes({control, 7, 100});
-  track.Delta(0, 0);
-  track.Bytes({control, 91, 0});
-  track.Delta(0, 0);
-  track.Bytes({control, 93, 0});
-  track.Delta(0, 4);
-  track.Bytes({control, 11, 127});
-  track.Delta(0, 4);
-  track.Bytes({uint8_t(0xC0 + t), uint8_t(program)});
-  track.Delta(0, 4);
-  track.Bytes({uint8_t(0xE0 + t), uint8_t(bend & 0x7F), uint8_t(bend >> 7)});
+  track.Event({control, 121, 0});
+  track.Wait(4);
+  track.Event({control, 7, 100});
+  track.Event({control, 91, 0});
+  track.Event({control, 93, 0});
+  track.Wait(4);
+  track.Event({control, 11, 127});
+  track.Wait(4);
+  track.Event({uint8_t(0xC0 + t), uint8_t(program)});
+  track.Wait(4);
+  track.Event({uint8_t(0xE0 + t), uint8_t(bend & 0x7F), uint8_t(bend >> 7)});
 }
 
-// State carried through all passes of one melody track.
+// State carried through all passes of one melody track. The track is one
+// voice: a note that starts while the one before still sounds ends it there,
+// as playback does.
 struct MelodyWriter {
   const MidiTimeline& timeline;
-  int channel;
+  uint8_t channel;
   bool pipi;
+  int note_of_key_0;
   SmfTrackWriter& track;
-  int64_t time_reference = MELODY_SETUP_END_TICK;
   int last_velocity = 100;
   int last_pan = -1;
-  bool status_written = false;
+  int sounding_note = -1;
+  int64_t sounding_until = 0;
+
+  uint8_t NoteOn() const { return uint8_t(0x90 + channel); }
+
+  // The note-off is a note-on of velocity 0, in running status after its note.
+  void EndSoundingNote(int64_t at_latest) {
+    if (sounding_note < 0) return;
+    track.At(std::min(sounding_until, at_latest));
+    track.RunningEvent({NoteOn(), uint8_t(sounding_note), 0});
+    sounding_note = -1;
+  }
 
   void WriteNote(const Note& r, int64_t pass_offset) {
     int64_t on_tick = timeline.StepTick(r.x, pass_offset);
-    uint8_t note_on = 0x90 + channel;
+    EndSoundingNote(on_tick);
+    track.At(on_tick);
     if (IsPan(r.pan) && r.pan != last_pan) {
-      track.Delta(time_reference, on_tick);
-      track.Bytes({uint8_t(0xB0 + channel), CC_PAN, uint8_t(PanControllerValue(r.pan))});
+      track.Event({uint8_t(0xB0 + channel), CC_PAN, uint8_t(PanControllerValue(r.pan))});
       last_pan = r.pan;
-      track.Delta(0, 0);
-      track.Byte(note_on);
-      status_written = true;
-    } else {
-      track.Delta(time_reference, on_tick);
-      if (!status_written) track.Byte(note_on);
-      status_written = true;
     }
     if (r.volume != NO_CHANGE) last_velocity = r.volume / 2;
-    uint8_t note = r.key + 12;
-    track.Bytes({note, uint8_t(last_velocity)});
+    uint8_t note = uint8_t(r.key + note_of_key_0);
+    track.RunningEvent({NoteOn(), note, uint8_t(last_velocity)});
     int32_t end_step = int32_t(std::min<int64_t>(int64_t(r.x) + r.length, timeline.loop_end));
-    int64_t off_tick = timeline.StepTick(end_step, pass_offset) - (pipi ? PIPI_SHORTENING_TICKS : 0);
-    track.Delta(on_tick, off_tick);
-    track.Bytes({note, 0});
-    time_reference = off_tick;
+    sounding_note = note;
+    sounding_until = timeline.StepTick(end_step, pass_offset) - (pipi ? PIPI_SHORTENING_TICKS : 0);
   }
 };
 
@@ -124,16 +112,16 @@ void WriteMelodyTrack(const Song& song, const MidiTimeline& timeline, int t, Smf
   const TrackInfo& info = song.info.tracks[t];
   std::string name = "TRACK_" + std::string(1, char('1' + t));
   if (!info.first) name += " empty";
-  track.Delta(0, 0);
   track.Meta(0x03, name);
   WriteMelodySetup(info, t, track);
 
-  MelodyWriter writer{timeline, t, info.pipi != 0, track};
+  int note_of_key_0 = midi_octave_as_written_before ? EARLIER_MIDI_NOTE_OF_KEY_0 : MIDI_NOTE_OF_KEY_0;
+  MelodyWriter writer{timeline, uint8_t(t), info.pipi != 0, note_of_key_0, track};
   // A track with nothing at or after the loop start has nothing to repeat.
   const Note* repeat_start = nullptr;
   const Note* r = info.first;
   int64_t pass_offset = 0;
-  for (int pass = 1; pass <= timeline.repeat_count; ++pass) {
+  for (int pass = 1; pass <= timeline.repeat_count && !track.Failed(); ++pass) {
     for (; r && r->x < timeline.loop_end; r = r->next) {
       if (pass == 1 && !repeat_start && r->x >= timeline.loop_start) repeat_start = r;
       if (IsPlayableKey(r->key)) writer.WriteNote(*r, pass_offset);
@@ -142,7 +130,7 @@ void WriteMelodyTrack(const Song& song, const MidiTimeline& timeline, int t, Smf
     r = repeat_start;
     pass_offset += timeline.PassTicks();
   }
-  track.Delta(0, 0);
+  writer.EndSoundingNote(INT64_MAX);
   track.EndOfTrack();
 }
 
@@ -154,34 +142,28 @@ MidiTimeline MakeMidiTimeline(const Song& song, int repeat_count) {
                       info.loop_start, info.loop_end, std::max(repeat_count, 1)};
 }
 
-std::vector<uint8_t> BuildStandardMidi(const Song& song, int repeat_count) {
+void WriteStandardMidi(const Song& song, int repeat_count, SmfSink& sink) {
   LoadStringCatalogue();
   MidiTimeline timeline = MakeMidiTimeline(song, repeat_count);
-  std::vector<uint8_t> file;
-  AppendHeaderChunk(file, 1, MIDI_TRACK_COUNT, song.info.steps_per_beat * MIDI_TICKS_PER_STEP);
-  SmfTrackWriter conductor;
+  WriteHeaderChunk(sink, 1, MIDI_TRACK_COUNT, song.info.steps_per_beat * MIDI_TICKS_PER_STEP);
+  SmfTrackWriter conductor(sink);
   WriteConductorTrack(song, conductor);
-  AppendTrackChunk(file, conductor);
-  SmfTrackWriter setup;
+  conductor.Finish();
+  SmfTrackWriter setup(sink);
   WriteSystemSetupTrack(setup);
-  AppendTrackChunk(file, setup);
+  setup.Finish();
   for (int t = 0; t < MELODY_TRACK_COUNT; ++t) {
-    SmfTrackWriter melody;
+    SmfTrackWriter melody(sink);
     WriteMelodyTrack(song, timeline, t, melody);
-    AppendTrackChunk(file, melody);
+    melody.Finish();
   }
-  SmfTrackWriter drums;
+  SmfTrackWriter drums(sink);
   WriteDrumTrack(song, timeline, drums);
-  AppendTrackChunk(file, drums);
-  return file;
+  drums.Finish();
 }
 
-bool Song::ExportMidi(const char* path, int repeat_count) {
-  std::vector<uint8_t> file = BuildStandardMidi(*this, repeat_count);
-  int error = 0;
-  if (!WriteFileAtomically(path, file, &error)) {
-    if (error != EINTR) ShowMessage(nullptr, 46, 11, MSG_OK);  // an interrupted command line says so itself
-    return false;
-  }
-  return true;
+std::vector<uint8_t> BuildStandardMidi(const Song& song, int repeat_count) {
+  SmfMemorySink sink;
+  WriteStandardMidi(song, repeat_count, sink);
+  return std::move(sink.bytes());
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "files/smf_writer.h"
@@ -35,5 +36,22 @@ MidiTimeline MakeMidiTimeline(const Song& song, int repeat_count);
 int DrumMidiNote(int drum, int key);
 void WriteDrumTrack(const Song& song, const MidiTimeline& timeline, SmfTrackWriter& track);
 
-// The whole file, as ExportMidi writes it, using the export options.
+// The whole file into `sink`, using the export options; it stops early once
+// the sink has failed.
+void WriteStandardMidi(const Song& song, int repeat_count, SmfSink& sink);
+// The same in memory.
 std::vector<uint8_t> BuildStandardMidi(const Song& song, int repeat_count);
+
+// The file's size in bytes, known before it is written: the first passes are
+// counted and every further pass adds what the third one added, since from
+// then on each pass starts in the state the one before started in.
+uint64_t PlannedMidiBytes(const Song& song, int repeat_count);
+
+// A MIDI file larger than this is refused: it is far more than players load,
+// and the limit keeps every track chunk within the 32 bits of its length.
+constexpr uint64_t MIDI_MAX_FILE_BYTES = uint64_t(2) << 30;
+// Why the export of `song` to `path` is refused before a byte is written
+// ("cannot write PATH: the file would be N bytes, more than ..."), "" when it
+// may go ahead: a file larger than MIDI_MAX_FILE_BYTES or than the free space
+// beside the target.
+std::string MidiExportRefusal(const Song& song, int repeat_count, const char* path);

@@ -17,7 +17,6 @@ const uint8_t DRUM_MIDI_NOTES[42] = {
 namespace {
 
 constexpr int DRUM_VOICES = 8;
-constexpr int64_t DRUM_SETUP_END_TICK = 12;
 constexpr uint8_t CRASH_KEY = 57;
 constexpr uint8_t LOW_CRASH_KEY = 49;
 
@@ -33,18 +32,15 @@ int TomNote(int key) {
 bool IsExportedHit(const Note& r) { return r.key != NO_CHANGE && r.volume >= 1 && r.volume <= 254; }
 
 void WriteDrumSetup(SmfTrackWriter& track) {
-  track.Delta(0, 0);
   track.Meta(0x03, "DRUMS");
-  track.Delta(0, 0);
-  track.Bytes({0xFF, 0x21, 0x01, 0x00});
-  track.Delta(0, 4);
-  track.Bytes({0xB9, 121, 0});
-  track.Delta(0, 4);
-  track.Bytes({0xB9, 7, 100});
-  track.Delta(0, 0);
-  track.Bytes({0xB9, 91, 80});
-  track.Delta(0, 4);
-  track.Bytes({0xB9, 11, 127});
+  track.Meta(0x21, std::string_view("\0", 1));  // MIDI port 0
+  track.Wait(4);
+  track.Event({0xB9, 121, 0});
+  track.Wait(4);
+  track.Event({0xB9, 7, 100});
+  track.Event({0xB9, 91, 80});
+  track.Wait(4);
+  track.Event({0xB9, 11, 127});
 }
 
 class DrumWalk {
@@ -57,7 +53,7 @@ class DrumWalk {
     int32_t s = 0;
     int64_t pass_offset = 0;
     int pass = 1;
-    for (;;) {
+    while (!track_.Failed()) {
       if (s >= timeline_.loop_end) {
         // An empty loop range repeats nothing.
         if (pass >= timeline_.repeat_count || timeline_.loop_start >= timeline_.loop_end) return;
@@ -86,12 +82,11 @@ class DrumWalk {
     bool first = true;
     for (int d = 0; d < DRUM_VOICES; ++d) {
       if (pending_note_[d] < 0) continue;
-      track_.Delta(0, first ? MIDI_TICKS_PER_STEP : 0);
-      track_.Bytes({0x89, uint8_t(pending_note_[d]), 0});
+      if (first) track_.Wait(MIDI_TICKS_PER_STEP);
+      track_.Event({0x89, uint8_t(pending_note_[d]), 0});
       pending_note_[d] = -1;
       first = false;
     }
-    if (!first) time_reference_ += MIDI_TICKS_PER_STEP;
   }
 
   // The hit of drum voice d at step s: of the records there, the last that is exported.
@@ -112,10 +107,8 @@ class DrumWalk {
       if (!hit) continue;
       int note = DrumMidiNote(song_.info.tracks[MELODY_TRACK_COUNT + d].wave, hit->key);
       if (note < 0) continue;
-      int64_t tick = timeline_.StepTick(s, pass_offset);
-      track_.Delta(time_reference_, tick);
-      time_reference_ = tick;
-      track_.Bytes({0x99, uint8_t(note), uint8_t(hit->volume / 2)});
+      track_.At(timeline_.StepTick(s, pass_offset));
+      track_.Event({0x99, uint8_t(note), uint8_t(hit->volume / 2)});
       pending_note_[d] = note;
       started = true;
     }
@@ -135,7 +128,6 @@ class DrumWalk {
   SmfTrackWriter& track_;
   const Note* cursor_[DRUM_VOICES] = {};
   int pending_note_[DRUM_VOICES] = {-1, -1, -1, -1, -1, -1, -1, -1};
-  int64_t time_reference_ = DRUM_SETUP_END_TICK;
 };
 
 }  // namespace
@@ -151,6 +143,5 @@ int DrumMidiNote(int drum, int key) {
 void WriteDrumTrack(const Song& song, const MidiTimeline& timeline, SmfTrackWriter& track) {
   WriteDrumSetup(track);
   DrumWalk(song, timeline, track).Run();
-  track.Delta(0, 0);
   track.EndOfTrack();
 }

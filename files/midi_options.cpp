@@ -8,6 +8,14 @@ int midi_repeat = 1;
 std::string midi_title;
 std::string midi_author;
 uint8_t midi_program[8] = {255, 255, 255, 255, 255, 255, 255, 255};
+bool midi_octave_as_written_before = false;
+
+namespace {
+
+constexpr const char* EARLIER_DEFAULT_TITLE =
+    "Untitled Kantiva Symphony No. 1 1st Movement &#34;Zadadozu Dedoduzov&#34;";
+
+}  // namespace
 
 std::string DefaultMidiAuthor() {
   std::time_t now = std::time(nullptr);
@@ -22,4 +30,11 @@ void ResetMidiOptions() {
   midi_title = CatalogueText(60);
   midi_author = DefaultMidiAuthor();
   for (auto& program : midi_program) program = MIDI_PROGRAM_FROM_WAVE;
+  midi_octave_as_written_before = false;
+}
+
+std::string StoredMidiTitle(const std::string& stored) {
+  if (stored != EARLIER_DEFAULT_TITLE) return stored;
+  LoadStringCatalogue();
+  return CatalogueText(60);
 }

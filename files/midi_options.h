@@ -7,12 +7,23 @@
 
 constexpr int MIDI_PROGRAM_FROM_WAVE = 255;  // any value of 128 or more: the track's waveform
 
+// The MIDI note of key 0. Key 36 sounds middle C, note 60; exports before
+// wrote every note an octave below what it sounds.
+constexpr int MIDI_NOTE_OF_KEY_0 = 24;
+constexpr int EARLIER_MIDI_NOTE_OF_KEY_0 = 12;
+
 extern int midi_repeat;          // passes over the loop range, 1..65535
 extern std::string midi_title;   // sequence name, empty = none
 extern std::string midi_author;  // copyright notice, empty = none
 extern uint8_t midi_program[8];  // General MIDI program per melody track
+// Notes an octave low, for files that must match earlier exports.
+extern bool midi_octave_as_written_before;
 
 // "(C) AUTHOR xxxxx, " followed by the current local year.
 std::string DefaultMidiAuthor();
-// Repeat 1, the default author, catalogue text 60 as title, programs from the waveforms.
+// Repeat 1, the default author, catalogue text 60 as title, programs from the
+// waveforms, notes at their sounding pitch.
 void ResetMidiOptions();
+// A title kept in the settings file: the default title of earlier runs, which
+// showed its quote marks as "&#34;", becomes today's default.
+std::string StoredMidiTitle(const std::string& stored);

@@ -1,12 +1,15 @@
 #include "files/recovery_store.h"
 
+#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <map>
 #include <sstream>
 
 #include "base/paths.h"
@@ -53,19 +56,51 @@ bool EndsWith(const std::string& text, const std::string& tail) {
   return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
 
-std::vector<std::string> Tokens(const std::string& folder) {
+bool StartsWith(const std::string& text, const std::string& head) {
+  return text.compare(0, head.size(), head) == 0;
+}
+
+// The names in a folder; a folder that does not exist yet holds nothing.
+struct FolderNames {
+  std::vector<std::string> names;
+  int error = 0;
+};
+
+FolderNames ListFolder(const std::string& folder) {
+  FolderNames listed;
+  DIR* dir = opendir(folder.c_str());
+  if (!dir) {
+    if (errno != ENOENT) listed.error = errno;
+    return listed;
+  }
+  errno = 0;
+  while (const dirent* entry = readdir(dir)) {
+    listed.names.emplace_back(entry->d_name);
+    errno = 0;
+  }
+  if (errno != 0) listed.error = errno;
+  closedir(dir);
+  return listed;
+}
+
+std::vector<std::string> InfoTokens(const std::vector<std::string>& names) {
   std::vector<std::string> tokens;
-  std::error_code error;
-  for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
-    std::string name = entry.path().filename().string();
-    if (EndsWith(name, INFO_SUFFIX)) tokens.push_back(name.substr(0, name.size() - 5));
+  const size_t suffix = std::strlen(INFO_SUFFIX);
+  for (const std::string& name : names) {
+    if (EndsWith(name, INFO_SUFFIX)) tokens.push_back(name.substr(0, name.size() - suffix));
   }
   return tokens;
 }
 
-std::time_t ModificationTime(const std::string& path) {
+std::string ThisProcessPrefix() { return std::to_string(getpid()) + "-"; }
+
+std::time_t ModificationTimeOf(const std::string& path) {
   struct stat info;
   return stat(path.c_str(), &info) == 0 ? info.st_mtime : 0;
+}
+
+std::string ReasonText(int error) {
+  return error != 0 ? std::strerror(error) : std::string("not a recovery record");
 }
 
 bool IsWholeSong(const std::string& path) {
@@ -93,8 +128,13 @@ std::string RecoveryStore::LockPath(long pid) const {
 }
 
 bool RecoveryStore::Lock() {
-  for (const RecoveryCopy& copy : List()) {
-    if (copy.owner == getpid()) SetOwner(copy.token, 0);
+  const std::vector<std::string> names = ListFolder(folder_).names;
+  CountTokensFrom(names);
+  const std::string prefix = ThisProcessPrefix();
+  for (const std::string& token : InfoTokens(names)) {
+    RecoveryCopy copy;
+    if (StartsWith(token, prefix) && ReadCopy(token, copy, false) && copy.owner == getpid())
+      SetOwner(token, 0);
   }
   return MakeFolders(folder_) &&
          WriteText(LockPath(getpid()), FormatProcessIdentity(ThisProcess()) + "\n");
@@ -108,48 +148,84 @@ bool RecoveryStore::IsOwnerRunning(long pid) const {
   return who.pid == pid && IsProcessRunning(who);
 }
 
-bool RecoveryStore::ReadCopy(const std::string& token, RecoveryCopy& copy) const {
-  std::string info = ReadText(InfoPath(token));
+bool RecoveryStore::ReadCopy(const std::string& token, RecoveryCopy& copy, bool whole) const {
+  std::string info;
+  errno = 0;
+  if (!ReadRegularTextFile(InfoPath(token).c_str(), LARGEST_RECORD, info)) return false;
+  errno = 0;
   std::string name = Field(info, "copy");
   if (name.empty() || name.find('/') != std::string::npos) return false;
   copy.token = token;
   copy.copy_path = folder_ + "/" + name;
   copy.song_path = Field(info, "song");
   copy.owner = std::atol(Field(info, "owner").c_str());
-  copy.written = ModificationTime(copy.copy_path);
-  copy.missing = access(copy.copy_path.c_str(), F_OK) != 0;
-  copy.damaged = !copy.missing && !IsWholeSong(copy.copy_path);
+  struct stat file;
+  copy.missing = stat(copy.copy_path.c_str(), &file) != 0;
+  copy.written = copy.missing ? 0 : file.st_mtime;
+  copy.damaged = whole && !copy.missing && !IsWholeSong(copy.copy_path);
   return true;
 }
 
-std::vector<RecoveryCopy> RecoveryStore::List() const {
-  std::vector<RecoveryCopy> copies;
-  for (const std::string& token : Tokens(folder_)) {
-    RecoveryCopy copy;
-    if (ReadCopy(token, copy)) copies.push_back(copy);
-  }
-  std::sort(copies.begin(), copies.end(), [](const RecoveryCopy& a, const RecoveryCopy& b) {
-    return a.written != b.written ? a.written > b.written : a.token < b.token;
-  });
-  return copies;
+bool RecoveryStore::Read(const std::string& token, RecoveryCopy& copy) const {
+  return ReadCopy(token, copy, true);
 }
 
-std::vector<RecoveryCopy> RecoveryStore::LeftOver() const {
+RecoveryListing RecoveryStore::Scan(size_t most, const std::atomic<bool>* stop) const {
+  RecoveryListing listing;
+  FolderNames folder = ListFolder(folder_);
+  if (folder.error != 0) listing.unreadable.push_back(folder_ + ": " + std::strerror(folder.error));
+  std::vector<std::string> tokens = InfoTokens(folder.names);
+  listing.records = tokens.size();
+  if (tokens.size() > most) {
+    std::vector<std::pair<std::time_t, std::string>> by_time;
+    for (std::string& token : tokens) by_time.emplace_back(ModificationTimeOf(InfoPath(token)), token);
+    std::partial_sort(by_time.begin(), by_time.begin() + most, by_time.end(),
+                      [](const auto& a, const auto& b) { return a.first > b.first; });
+    tokens.clear();
+    for (size_t i = 0; i < most; ++i) tokens.push_back(by_time[i].second);
+  }
+  for (const std::string& token : tokens) {
+    if (stop && stop->load()) break;
+    RecoveryCopy copy;
+    if (ReadCopy(token, copy, true)) {
+      listing.copies.push_back(copy);
+    } else if (errno != ENOENT) {  // not one another program just took
+      listing.unreadable.push_back(InfoPath(token) + ": " + ReasonText(errno));
+    }
+  }
+  std::sort(listing.copies.begin(), listing.copies.end(), [](const RecoveryCopy& a, const RecoveryCopy& b) {
+    return a.written != b.written ? a.written > b.written : a.token < b.token;
+  });
+  return listing;
+}
+
+std::vector<RecoveryCopy> RecoveryStore::LeftOver(size_t most, const std::atomic<bool>* stop) const {
   std::vector<RecoveryCopy> left;
-  for (const RecoveryCopy& copy : List()) {
-    if (!IsOwnerRunning(copy.owner)) left.push_back(copy);
+  std::map<long, bool> running;  // each owner's lock is read once
+  for (const RecoveryCopy& copy : Scan(most, stop).copies) {
+    auto known = running.find(copy.owner);
+    if (known == running.end()) known = running.emplace(copy.owner, IsOwnerRunning(copy.owner)).first;
+    if (!known->second) left.push_back(copy);
   }
   std::reverse(left.begin(), left.end());
   return left;
 }
 
-std::string RecoveryStore::NewToken() const {
-  std::vector<std::string> used = Tokens(folder_);
-  const std::string prefix = std::to_string(getpid()) + "-";
-  for (int n = 1;; ++n) {
-    std::string token = prefix + std::to_string(n);
-    if (std::find(used.begin(), used.end(), token) == used.end()) return token;
+void RecoveryStore::CountTokensFrom(const std::vector<std::string>& names) const {
+  const std::string prefix = ThisProcessPrefix();
+  long highest = 0;
+  for (const std::string& name : names) {
+    if (!StartsWith(name, prefix)) continue;
+    highest = std::max(highest, std::atol(name.c_str() + prefix.size()));
   }
+  long known = last_token_.load();
+  while (highest > known && !last_token_.compare_exchange_weak(known, highest)) {
+  }
+}
+
+std::string RecoveryStore::NewToken() const {
+  if (last_token_.load() == 0) CountTokensFrom(ListFolder(folder_).names);
+  return ThisProcessPrefix() + std::to_string(++last_token_);
 }
 
 // The record names the new file before it exists, so no copy is ever without
@@ -162,7 +238,7 @@ bool RecoveryStore::Write(const std::string& token, const std::string& song_path
     return false;
   }
   RecoveryCopy previous;
-  bool had_copy = ReadCopy(token, previous);
+  bool had_copy = ReadCopy(token, previous, false);
   const std::string name = RecoveryCopyName(token, song_path);
   const std::string copy_path = folder_ + "/" + name;
   if (!had_copy || previous.copy_path != copy_path || previous.song_path != song_path) {
@@ -175,7 +251,7 @@ bool RecoveryStore::Write(const std::string& token, const std::string& song_path
 
 bool RecoveryStore::SetOwner(const std::string& token, long owner) {
   RecoveryCopy copy;
-  if (!ReadCopy(token, copy)) return false;
+  if (!ReadCopy(token, copy, false)) return false;
   return WriteText(InfoPath(token), InfoText(FileNamePart(copy.copy_path), owner, copy.song_path));
 }
 
@@ -183,7 +259,7 @@ bool RecoveryStore::SetOwner(const std::string& token, long owner) {
 // file succeeds for one program only, and the loser drops its own record.
 bool RecoveryStore::Take(const std::string& token, const std::string& new_token) {
   RecoveryCopy copy;
-  if (!ReadCopy(token, copy)) return false;
+  if (!ReadCopy(token, copy, false)) return false;
   const std::string name = FileNamePart(copy.copy_path);
   if (!WriteText(InfoPath(new_token), InfoText(name, getpid(), copy.song_path))) return false;
   if (unlink(InfoPath(token).c_str()) == 0) return true;
@@ -193,7 +269,7 @@ bool RecoveryStore::Take(const std::string& token, const std::string& new_token)
 
 void RecoveryStore::Remove(const std::string& token) {
   RecoveryCopy copy;
-  if (ReadCopy(token, copy)) unlink(copy.copy_path.c_str());
+  if (ReadCopy(token, copy, false)) unlink(copy.copy_path.c_str());
   unlink(InfoPath(token).c_str());
 }
 

@@ -9,8 +9,11 @@
 // over and may be offered, one owned by a running program never is.
 #pragma once
 
+#include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <ctime>
+#include <limits>
 #include <span>
 #include <string>
 #include <vector>
@@ -27,6 +30,20 @@ struct RecoveryCopy {
   bool damaged = false;     // a file that is not a whole song file
 };
 
+// What a look through the folder found.
+struct RecoveryListing {
+  std::vector<RecoveryCopy> copies;
+  // What could not be read, each as "what: why"; the folder itself first.
+  std::vector<std::string> unreadable;
+  // The records in the folder, read or not (more than were read when capped).
+  size_t records = 0;
+};
+
+constexpr size_t ALL_RECORDS = std::numeric_limits<size_t>::max();
+
+// One object may be used from several threads at once (the user-interface
+// thread, the copy writer, the look for left-over copies): it holds nothing
+// but its folder and the counter of this process's tokens.
 class RecoveryStore {
  public:
   explicit RecoveryStore(std::string folder) : folder_(std::move(folder)) {}
@@ -35,17 +52,26 @@ class RecoveryStore {
   // This process's lock; false when the folder cannot take it. Copies that
   // name this process as their owner were left by an earlier process with the
   // same id (after a restart ids come round again): they lose their owner.
+  // Only the records of this id are read, so a folder of thousands of them
+  // costs one listing.
   bool Lock();
   void Unlock();
   // Whether the program with this id that wrote a lock here still runs.
   bool IsOwnerRunning(long pid) const;
 
-  // Every copy, newest first.
-  std::vector<RecoveryCopy> List() const;
-  // The copies nobody running owns, oldest first: what start-up offers.
-  std::vector<RecoveryCopy> LeftOver() const;
+  // Every copy, newest first, and what could not be read. At most `most`
+  // records are read: those written last. Once *stop is set, no more are.
+  RecoveryListing Scan(size_t most = ALL_RECORDS, const std::atomic<bool>* stop = nullptr) const;
+  std::vector<RecoveryCopy> List() const { return Scan().copies; }
+  // The copies nobody running owns, oldest first, of the `most` records
+  // written last: what start-up offers.
+  std::vector<RecoveryCopy> LeftOver(size_t most = ALL_RECORDS,
+                                     const std::atomic<bool>* stop = nullptr) const;
+  // One copy by its token; false when its record cannot be read.
+  bool Read(const std::string& token, RecoveryCopy& copy) const;
 
-  // A token no copy in the folder uses, for this process.
+  // A token no copy in the folder uses, for this process. The folder is
+  // listed once, at Lock or the first call; later tokens count on from there.
   std::string NewToken() const;
   // Writes the copy of `token` for the song at song_path ("" = untitled) as
   // this process's. Only the atomic writer writes: a refused write leaves the
@@ -69,8 +95,12 @@ class RecoveryStore {
   std::string LockPath(long pid) const;
 
  private:
-  bool ReadCopy(const std::string& token, RecoveryCopy& copy) const;
+  // `whole`: also read the song file to tell a damaged copy.
+  bool ReadCopy(const std::string& token, RecoveryCopy& copy, bool whole) const;
+  void CountTokensFrom(const std::vector<std::string>& names) const;
   std::string folder_;
+  // The number of this process's last token; 0 until the folder was listed.
+  mutable std::atomic<long> last_token_{0};
 };
 
 // A copy's song file, read only when it is a regular file of a song's size at

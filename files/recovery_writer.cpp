@@ -26,8 +26,17 @@ void RecoveryWriter::Flush() {
   idle_.wait(lock, [this] { return !waiting_ && !busy_; });
 }
 
-void RecoveryWriter::Work() {
+void RecoveryWriter::DropWaiting() {
   std::unique_lock lock(mutex_);
+  waiting_.reset();
+  idle_.wait(lock, [this] { return !busy_; });
+}
+
+void RecoveryWriter::Work() {
+  store_.Lock();
+  std::unique_lock lock(mutex_);
+  busy_ = false;
+  idle_.notify_all();
   for (;;) {
     wake_.wait(lock, [this] { return waiting_ || stopping_; });
     if (!waiting_) return;

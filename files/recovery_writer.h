@@ -20,6 +20,8 @@ struct RecoveryJob {
 
 class RecoveryWriter {
  public:
+  // Takes the store's lock on its thread before any copy: a folder of
+  // thousands of records, or a slow disk, never holds up the caller.
   explicit RecoveryWriter(RecoveryStore& store);
   ~RecoveryWriter();  // writes what is still waiting, then ends the thread
   RecoveryWriter(const RecoveryWriter&) = delete;
@@ -27,8 +29,11 @@ class RecoveryWriter {
 
   // A job that has not started yet is replaced: only the newest state counts.
   void Submit(RecoveryJob job);
-  // Returns once nothing waits and nothing is being written (quit, tests).
+  // Returns once the lock is taken and nothing waits or is being written.
   void Flush();
+  // The job not started yet is dropped; returns once the one being written,
+  // if any, is on disk (a copy about to be removed).
+  void DropWaiting();
   // Writes that failed in a row since the last one that succeeded.
   int FailuresInARow() const { return failures_in_a_row_; }
   // The errno of the last write that failed.
@@ -43,7 +48,7 @@ class RecoveryWriter {
   std::condition_variable wake_;
   std::condition_variable idle_;
   std::optional<RecoveryJob> waiting_;
-  bool busy_ = false;
+  bool busy_ = true;  // until the lock is taken
   bool stopping_ = false;
   std::atomic<int> failures_in_a_row_{0};
   std::atomic<int> last_error_{0};

@@ -1,34 +1,64 @@
-// Byte-level building blocks of a Standard MIDI File: one growing track body
-// with variable-length deltas, and the chunk framing around it.
+// Byte-level building blocks of a Standard MIDI File. A track is written as it
+// is made: its events are placed at absolute ticks, the writer turns them into
+// variable-length deltas and hands its bytes to a sink in blocks, so a track
+// of any length needs only a block of memory.
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string_view>
 #include <vector>
 
+#include "files/smf_sink.h"
+
+// The longest delta the standard allows: four bytes of seven bits.
+constexpr uint64_t SMF_MAX_DELTA = 0x0FFFFFFF;
+constexpr uint32_t SMF_MAX_TEMPO = 0xFFFFFF;
+
 class SmfTrackWriter {
  public:
-  // Variable-length quantity of |to - from|: 7 bits a byte, most significant first.
-  void Delta(int64_t from, int64_t to);
-  void Byte(uint8_t value) { bytes_.push_back(value); }
-  void Bytes(std::initializer_list<uint8_t> values) { bytes_.insert(bytes_.end(), values); }
+  // Starts a track chunk ("MTrk" and its length, filled in by Finish).
+  explicit SmfTrackWriter(SmfSink& sink);
+  SmfTrackWriter(const SmfTrackWriter&) = delete;
+  SmfTrackWriter& operator=(const SmfTrackWriter&) = delete;
+
+  // The next event happens `ticks` after the one before.
+  void Wait(uint64_t ticks) { now_ += int64_t(ticks); }
+  // The next event happens at `tick`; one earlier than the event before is
+  // written at that event's tick, since time only runs forward in the file.
+  void At(int64_t tick) { now_ = tick > now_ ? tick : now_; }
+  int64_t Now() const { return now_; }
+
+  // A channel event with its status byte.
+  void Event(std::initializer_list<uint8_t> bytes);
+  // A channel event that leaves its status byte out when it repeats the last
+  // one written (running status).
+  void RunningEvent(std::initializer_list<uint8_t> bytes);
   // FF type length data, the length as a variable-length quantity.
   void Meta(uint8_t type, std::string_view data);
   // FF 51 03 with the microseconds per quarter note, clamped to the 3-byte field.
   void Tempo(uint64_t microseconds_per_quarter);
-  void EndOfTrack() { Bytes({0xFF, 0x2F, 0x00}); }
+  void EndOfTrack() { Meta(0x2F, {}); }
+  // Hands the last bytes to the sink and fills in the chunk's length.
+  void Finish();
 
-  const std::vector<uint8_t>& bytes() const { return bytes_; }
+  bool Failed() const { return sink_.Failed(); }
 
  private:
+  void Delta();
   void Quantity(uint64_t value);
-  std::vector<uint8_t> bytes_;
+  void Put(uint8_t value);
+  void Put(const uint8_t* data, size_t size);
+  void Drain();
+
+  SmfSink& sink_;
+  uint64_t length_offset_;
+  uint64_t body_length_ = 0;
+  int64_t now_ = 0;           // the tick of the next event
+  int64_t written_tick_ = 0;  // the tick of the last event written
+  uint8_t running_status_ = 0;
+  std::vector<uint8_t> block_;
 };
 
-constexpr uint32_t SMF_MAX_TEMPO = 0xFFFFFF;
-
-void AppendBigEndian(std::vector<uint8_t>& out, uint32_t value, int byte_count);
 // "MThd", length 6, format, track count, division.
-void AppendHeaderChunk(std::vector<uint8_t>& out, int format, int tracks, int division);
-// "MTrk", the 32-bit body length, the body.
-void AppendTrackChunk(std::vector<uint8_t>& out, const SmfTrackWriter& track);
+void WriteHeaderChunk(SmfSink& sink, int format, int tracks, int division);

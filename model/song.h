@@ -105,7 +105,7 @@ class Song {
   bool Load(const char* path);
   bool Save(const char* path);
 
-  // Standard MIDI export (files/midi_export.cpp).
+  // Standard MIDI export (files/midi_export_file.cpp).
   bool ExportMidi(const char* path, int repeat_count);
 
   // Range operations, volume shaping and resolution change (edit/).

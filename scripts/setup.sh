@@ -11,10 +11,12 @@ KANTIVA_PACKAGES=(
   libsimpleini-dev      # settings file
   libsndfile1-dev       # audio export (WAV, FLAC, Ogg Vorbis)
   libgtest-dev libgmock-dev libbenchmark-dev
+  python3-mido          # a second reader of the MIDI export in the tests
 )
-# What package.sh needs on top: CPack reads the programs' libraries with
-# dpkg-shlibdeps and file. The test suite skips the package test without them.
-KANTIVA_PACKAGING_PACKAGES=(dpkg-dev file)
+# What package.sh and the suite's package tests need on top: CPack reads the
+# programs' libraries with dpkg-shlibdeps and file; lintian checks the package
+# and appstreamcli its metainfo. The tests skip what is missing.
+KANTIVA_PACKAGING_PACKAGES=(dpkg-dev file lintian appstream)
 # What the window pictures and the start-up benchmark need: a virtual screen, a
 # window manager, a way to find the window and to photograph the screen.
 KANTIVA_SCREEN_PACKAGES=(xvfb openbox xdotool imagemagick)
@@ -23,6 +25,8 @@ KANTIVA_SCREEN_PACKAGES=(xvfb openbox xdotool imagemagick)
 KANTIVA_TRIAL_PACKAGES=("${KANTIVA_SCREEN_PACKAGES[@]}" x11-apps x11-utils python3)
 # bench/render_loop_memory.sh reads a render's peak memory from /usr/bin/time -v.
 KANTIVA_MEMORY_PACKAGES=(time)
+# The keyboard layout check (scripts/layout_keys_check.sh) sets layouts with setxkbmap.
+KANTIVA_LAYOUT_PACKAGES=("${KANTIVA_SCREEN_PACKAGES[@]}" x11-xkb-utils)
 # Lays out the code as .clang-format says (the README's line that applies it).
 KANTIVA_FORMAT_PACKAGES=(clang-format)
 

@@ -13,7 +13,7 @@ cycles=${2:-12}
 kantiva_require_built "$build" kantiva
 
 source scripts/screen.sh
-kantiva_start_screen 85
+kantiva_start_screen "${KANTIVA_SCREEN_DISPLAY:-85}"  # the first display number to try
 export SDL_AUDIODRIVER=dummy KANTIVA_SETTINGS="$scratch/kantiva.ini"
 
 # One start, a short wait, and a quit through the window manager (Alt+F4).

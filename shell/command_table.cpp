@@ -3,6 +3,7 @@
 #include <array>
 
 #include "base/message_box.h"
+#include "base/paths.h"
 #include "base/preferences.h"
 #include "dialogs/help_and_about.h"
 #include "edit/apply_to_tracks.h"
@@ -147,6 +148,9 @@ void FileMenu(std::vector<CommandRow>& t) {
       Item(40011, "&New\tCtrl+Alt+I").Keys('I', CA, 40266).Run(Replacing([] { NewCommand(); })));
   t.push_back(
       Item(40007, "&Open...\tCtrl+O").Keys('O', CTRL, 40022).Run(Replacing([] { OpenCommand(); })));
+  t.push_back(Item(40311, "Open &Example...")
+                  .Run(Replacing([] { OpenExampleCommand(); }))
+                  .LiveHint([] { return ExamplesFolder(); }));
   t.push_back(Separator());
   t.push_back(
       Item(40016, "&Save\tCtrl+S").Keys('S', CTRL, 40023).Run([] { SaveCommand(); }).LiveHint([] {
@@ -408,6 +412,9 @@ void PreferencesMenu(std::vector<CommandRow>& t) {
   t.push_back(Item(40104, "  Toggle &Edit Toolbar\tF9").Keys(F(9), 0, 40105).WhilePlaying().Run([] {
     SetCopyBarShown(copy_bar_shown ? 0 : 1);
   }));
+  t.push_back(PreferenceItem(40310, "  Dock the &bars", DockBars, [] {
+    TheShellUi().DockBars(DockBars != 0);
+  }));
   t.push_back(PreferenceItem(40144, "  Confirm &Unsaved Changes", QuitMessage));
   t.push_back(Separator());
   t.push_back(Label(40256, "Operations"));
@@ -442,11 +449,15 @@ void PreferencesMenu(std::vector<CommandRow>& t) {
 
 void HelpMenu(std::vector<CommandRow>& t) {
   t.push_back(Popup("&Help"));
-  t.push_back(Item(40100, "&Help...\tCtrl+Alt+H").Keys('H', CA, 40268).Hint(102).Run([] {
-    TheShellUi().ShowHelpWindow();
-  }));
+  // Help and About only show something, so they stay open to a playing song,
+  // whose music the About box's sound plays over.
+  t.push_back(Item(40100, "&Help...\tCtrl+Alt+H")
+                  .Keys('H', CA, 40268)
+                  .Hint(102)
+                  .WhilePlaying()
+                  .Run([] { TheShellUi().ShowHelpWindow(); }));
   t.push_back(Separator());
-  t.push_back(Item(40018, "&About Kantiva").Hint(103).Run([] {
+  t.push_back(Item(40018, "&About Kantiva").Hint(103).WhilePlaying().Run([] {
     PlayAboutSound();
     TheShellUi().ShowAboutBox();
   }));

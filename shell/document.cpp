@@ -64,6 +64,19 @@ void LoadSequence() {
   ResetMidiPrograms();
 }
 
+// Open from its question on, the chooser starting in `start_folder` ("" =
+// the chooser's own choice).
+void OpenChosenSong(const std::string& start_folder) {
+  if (!ConfirmUnsaved(SongLeaving::OPENING)) return;
+  std::string chosen = start_folder;
+  if (TheShellUi().ChooseOpenPath(61, chosen) != CHOOSE_OK) {
+    RecoveryChangesKept();
+    return;
+  }
+  song_path = chosen;
+  LoadSequence();
+}
+
 // A failed save (reported by the song file code) leaves the mark set.
 bool SaveToSongPath() {
   RecoveryBeforeSave(song_path);
@@ -95,11 +108,22 @@ void UpdateTitle(bool is_modified) {
   TheShellUi().SetTitle(TitleText(song_untitled ? CatalogueText(77) : song_path, modified));
 }
 
-bool ConfirmUnsaved(int text_id, int caption_id) {
+std::string UnsavedChangesQuestion(SongLeaving next, const std::string& next_song) {
+  const std::string name = song_untitled ? std::string(CatalogueText(77)) : FileNamePart(song_path);
+  std::string what = "quitting";
+  if (next == SongLeaving::STARTING_NEW) what = "starting a new song";
+  if (next == SongLeaving::OPENING)
+    what = next_song.empty() ? "opening another song" : "opening \"" + FileNamePart(next_song) + "\"";
+  return "Save the changes to \"" + name + "\" before " + what + "?";
+}
+
+bool ConfirmUnsaved(SongLeaving next, const std::string& next_song) {
   if (!modified) return true;
-  int answer = QuitMessage ? ShowMessage(nullptr, text_id, caption_id,
-                                         MSG_SAVEDISCARDCANCEL | MSG_ICONWARNING)
-                           : MSG_RESULT_DISCARD;
+  // Without the question nothing was chosen: the recovery copy stays.
+  if (!QuitMessage) return true;
+  const int caption = next == SongLeaving::QUITTING ? 37 : next == SongLeaving::STARTING_NEW ? 38 : 39;
+  int answer = ShowMessageText(nullptr, UnsavedChangesQuestion(next, next_song), caption,
+                               MSG_SAVEDISCARDCANCEL | MSG_ICONWARNING);
   if (answer == MSG_RESULT_SAVE) return SaveCommand();
   if (answer != MSG_RESULT_DISCARD) return false;
   RecoveryChangesDiscarded();
@@ -120,7 +144,7 @@ void ResetDocumentState() {
 }
 
 void NewCommand() {
-  if (!ConfirmUnsaved(32, 38)) return;
+  if (!ConfirmUnsaved(SongLeaving::STARTING_NEW)) return;
   RecoveryBeforeReplace();
   ClearUndoHistory();
   song_path = CatalogueText(77);
@@ -138,17 +162,21 @@ void NewCommand() {
   ResetMidiPrograms();
 }
 
-void OpenCommand() {
-  if (!ConfirmUnsaved(33, 39)) return;
-  std::string chosen;
-  if (TheShellUi().ChooseOpenPath(61, chosen) != CHOOSE_OK) return;
-  song_path = chosen;
-  LoadSequence();
+void OpenCommand() { OpenChosenSong(""); }
+
+void OpenExampleCommand() {
+  const std::string examples = ExamplesFolder();
+  if (examples.empty()) {
+    ShowMessageText(nullptr, "The example songs are not installed beside this program.",
+                    "Open Example", MSG_OK | MSG_ICONINFORMATION);
+    return;
+  }
+  OpenChosenSong(examples);
 }
 
 void OpenRecentCommand(int slot) {
   if (slot < 0 || slot >= RECENT_FILE_COUNT || IsEmptyRecentSlot(slot)) return;
-  if (!ConfirmUnsaved(33, 39)) return;
+  if (!ConfirmUnsaved(SongLeaving::OPENING, recent_files[slot])) return;
   song_path = recent_files[slot];
   LoadSequence();
 }
@@ -172,9 +200,10 @@ bool SaveAsCommand() {
 
 void DropFileCommand(const std::string& path) {
   TheShellUi().RaiseMainWindow();
-  if (!ConfirmUnsaved(33, 39)) return;
   std::string dropped = path.substr(0, SONG_PATH_MAX);
+  if (!ConfirmUnsaved(SongLeaving::OPENING, dropped)) return;
   if (!Song::CheckFileMagic(dropped.c_str())) {
+    RecoveryChangesKept();
     SetCopyBarHint(CatalogueText(64));
     return;
   }

@@ -18,10 +18,17 @@ std::string TitleText(const std::string& path, bool is_modified);
 // Stores the modified state and retitles the main window; an untitled song
 // is "Untitled" whatever name it keeps for Save As.
 void UpdateTitle(bool is_modified);
+// What follows when the song with unsaved changes is let go.
+enum class SongLeaving { QUITTING, STARTING_NEW, OPENING };
+// The unsaved-changes question: it names the song and what follows, so that
+// it fits its buttons Save, Discard and Cancel; `next_song` is the song to be
+// opened when it is known (a recent file, a drop).
+std::string UnsavedChangesQuestion(SongLeaving next, const std::string& next_song = "");
 // Whether to go on: asks only when QuitMessage is on and the song is modified,
-// with Save, Discard and Cancel. Save runs Save (or Save As for an untitled
-// song) and goes on only when that saved.
-bool ConfirmUnsaved(int text_id, int caption_id);
+// under the catalogue's "Unsaved Changes" caption of that place, with Save the
+// default. Save runs Save (or Save As for an untitled song) and goes on only
+// when that saved; Discard lets the changes go, recovery copy and all.
+bool ConfirmUnsaved(SongLeaving next, const std::string& next_song = "");
 
 // Disables (false) or enables the player bar, the track bar and the copy
 // toolbar, in that order, around the song configuration dialogs.
@@ -30,6 +37,8 @@ void EnableBars(bool enable);
 void ResetDocumentState();
 void NewCommand();
 void OpenCommand();
+// Open with the chooser in the example songs' folder (base/paths.h).
+void OpenExampleCommand();
 void OpenRecentCommand(int slot);
 // True when the song was written.
 bool SaveCommand();

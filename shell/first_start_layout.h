@@ -8,11 +8,6 @@
 #include "shell/settings.h"
 #include "shell/window_placement.h"
 
-struct WindowSize {
-  int width = 0;
-  int height = 0;
-};
-
 struct FirstStartPlaces {
   ScreenRect main;                 // the frame's top-left corner and the size inside it
   std::vector<ScreenPoint> bars;   // top-left corners, in the order the sizes came

@@ -71,7 +71,8 @@ const Settings& StartupBeforeWindows() {
   NoteWidth = settings.Preference("NoteWidth");
   midi_repeat = settings.midi_repeat;
   midi_author = settings.midi_author;
-  midi_title = settings.midi_title;
+  midi_title = StoredMidiTitle(settings.midi_title);
+  midi_octave_as_written_before = settings.midi_octave_as_written_before != 0;
   for (uint8_t& program : midi_program) program = MIDI_PROGRAM_FROM_WAVE;
   CreateThemesFolder();
   CurrentThemePath = settings.current_theme_path;
@@ -112,11 +113,10 @@ void StartupAfterShow(const std::string& command_line) {
 
 void StartupAfterFirstPaint() {
   OpenSoundDeviceInBackground();
-  StartRecovery(RecoveryFolderPath(), startup_settings.Preference("Versions"),
-                startup_settings.Preference("KeepDiscarded") != 0);
+  StartRecovery(RecoveryFolderPath(), startup_settings.Preference("Versions"));
   // An edit made before the first paint found no copy to schedule.
   if (modified) RecoverySongChanged();
-  OfferLeftoverCopies();
+  StartLeftoverScan();
 }
 
 bool CheckSoundDevice() {
@@ -125,7 +125,7 @@ bool CheckSoundDevice() {
   return state != SoundDeviceState::PENDING;
 }
 
-void SaveSettings() {
+Settings CurrentSettings() {
   Settings s = startup_settings;
   TheShellUi().FillWindowSettings(s);
   CollectPreferences(s);
@@ -135,19 +135,42 @@ void SaveSettings() {
   s.midi_repeat = midi_repeat;
   s.midi_author = midi_author;
   s.midi_title = midi_title;
+  s.midi_octave_as_written_before = midi_octave_as_written_before;
   SaveRecentFiles(s);
   s.vpos = SaveViewSettings();
-  WriteSettingsFile(ini_path, s);
+  return s;
 }
 
-bool QuitSequence() {
-  if (!ConfirmUnsaved(31, 37)) return false;
-  EndRecovery();
-  SaveSettings();
+namespace {
+
+// The end both ways share. The windows' places are read while they are still
+// on the screen, then the windows go before anything is written.
+void EndProgram() {
+  const Settings settings = CurrentSettings();
+  TheShellUi().HideWindows();
   TimerStop();
   playing = false;
+  EndRecovery();
+  WriteSettingsFile(ini_path, settings);
   TheShellUi().EndMessageLoop();
+}
+
+}  // namespace
+
+bool QuitSequence() {
+  if (!ConfirmUnsaved(SongLeaving::QUITTING)) return false;
+  EndProgram();
   return true;
+}
+
+void InterruptionSequence() {
+  // Changes made before the copies started (a signal in the first moments)
+  // still get one.
+  if (modified && !RecoveryRunning())
+    StartRecovery(RecoveryFolderPath(), startup_settings.Preference("Versions"));
+  // A Discard in a question still open counts for nothing: no song followed.
+  RecoveryChangesKept();
+  EndProgram();
 }
 
 void ShutdownReleases() {

@@ -28,11 +28,12 @@ void StartupAfterShow(const std::string& command_line);
 
 // In an event-loop turn of its own once the main window has painted (or the
 // first input came): the sound card starts opening in the background (see
-// CheckSoundDevice), then the recovery copies (this program's lock, the offer
-// of copies left over). Loading the audio library and probing its drivers
-// beside the window's making, and writing the lock, delayed the first paint
-// by several milliseconds; a card opens within a few dozen milliseconds of
-// it, long before a hand can press a key.
+// CheckSoundDevice), then the recovery copies (this program's lock, the look
+// for copies left over, which the window layer offers once LeftoverScanFinished
+// says it is over). Loading the audio
+// library and probing its drivers beside the window's making, and writing the
+// lock, delayed the first paint by several milliseconds; a card opens within
+// a few dozen milliseconds of it, long before a hand can press a key.
 void StartupAfterFirstPaint();
 
 // Hands the mixer to the sound card once it is open; when none opened, says
@@ -40,12 +41,19 @@ void StartupAfterFirstPaint();
 // waits; the window layer calls it until it returns true.
 bool CheckSoundDevice();
 
-// Writes the whole settings file.
-void SaveSettings();
-// Close box and Quit: asks about unsaved changes, settles the recovery copy,
-// writes the settings, stops the timer and ends the message loop. False when
-// the user cancelled.
+// The settings as they stand: the start-up's, with the windows, the
+// preferences, the recent files and the MIDI options of now.
+Settings CurrentSettings();
+// Close box and Quit: asks about unsaved changes, takes the settings, hides
+// the windows, stops the timer, settles the recovery copy, writes the
+// settings and ends the message loop. False when the user cancelled. What
+// is left after the loop may be left to the system (see EndProcessNow).
 bool QuitSequence();
+// SIGINT or SIGTERM (Ctrl+C in the terminal, kill, the end of a session),
+// seen by the event loop: no question; the changes of a modified song stay in
+// its recovery copy for the next start to offer, the settings are written and
+// the message loop ends, as after Quit.
+void InterruptionSequence();
 // After the message loop: releases what the audio thread and the view hold,
 // each once, the timer first.
 void ShutdownReleases();

@@ -10,8 +10,9 @@ constexpr int CMD_PLAYER_STEP_LEFT = 1215;
 constexpr int CMD_PLAYER_STEP_RIGHT = 1216;
 constexpr int CMD_PLAYER_MEASURE_RIGHT = 1044;
 
-// Top-level menu positions locked during playback (5 is the inert "|").
-constexpr int LOCKED_MENU_POSITIONS[] = {0, 1, 2, 3, 4, 6, 7, 8};
+// Top-level menu positions locked during playback (5 is the inert "|"; Help,
+// 8, stays open: its items only show something).
+constexpr int LOCKED_MENU_POSITIONS[] = {0, 1, 2, 3, 4, 6, 7};
 
 // The player bar's creation: play position 0, both fields "0".
 void InitPlayerBar();

@@ -2,7 +2,6 @@
 
 #include <unistd.h>
 
-#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -15,6 +14,7 @@
 #include "model/song.h"
 #include "model/song_snapshot.h"
 #include "shell/document.h"
+#include "shell/leftover_scan.h"
 #include "shell/recovery_schedule.h"
 #include "shell/shell_ui.h"
 
@@ -27,9 +27,9 @@ struct RecoveryState {
   RecoveryStore store;
   RecoveryWriter writer;
   RecoverySchedule schedule;
+  std::unique_ptr<LeftoverScan> scan;
   std::string token;
   int versions = 0;
-  bool keep_discarded = true;
   bool discarded = false;
   bool failure_reported = false;
 };
@@ -64,16 +64,15 @@ void ReportFailedCopies() {
 }
 
 // The copy of the song being closed: kept for the next start-up, without an
-// owner, or removed.
+// owner, or removed; a copy still waiting to be written is not written then.
 void CloseCopy() {
-  const bool keep = state->discarded ? state->keep_discarded : modified;
-  if (keep) {
+  if (modified && !state->discarded) {
     SubmitCopy();
     state->writer.Flush();
     state->store.SetOwner(state->token, 0);
     state->token = state->store.NewToken();
   } else {
-    state->writer.Flush();
+    state->writer.DropWaiting();
     state->store.Remove(state->token);
   }
   state->discarded = false;
@@ -82,18 +81,17 @@ void CloseCopy() {
 
 }  // namespace
 
-void StartRecovery(const std::string& folder, int versions, bool keep_discarded) {
-  state = std::make_unique<RecoveryState>(folder);
-  state->store.Lock();
+void StartRecovery(const std::string& folder, int versions) {
+  state = std::make_unique<RecoveryState>(folder);  // its writer takes the lock
   state->token = state->store.NewToken();
   state->versions = versions;
-  state->keep_discarded = keep_discarded;
 }
 
 bool RecoveryRunning() { return state != nullptr; }
 
 void EndRecovery() {
   if (!state) return;
+  state->scan.reset();
   CloseCopy();
   state->store.Unlock();
   state.reset();
@@ -137,6 +135,10 @@ void RecoveryChangesDiscarded() {
   if (state) state->discarded = true;
 }
 
+void RecoveryChangesKept() {
+  if (state) state->discarded = false;
+}
+
 void RecoveryBeforeReplace() {
   if (state) CloseCopy();
 }
@@ -146,11 +148,9 @@ bool TakeRecoveryCopy(const std::string& token, std::string& copy_path) {
   state->writer.Flush();
   state->store.Remove(state->token);
   if (!state->store.Take(token, state->token)) return false;
-  std::vector<RecoveryCopy> copies = state->store.List();
-  auto taken = std::find_if(copies.begin(), copies.end(),
-                            [](const RecoveryCopy& copy) { return copy.token == state->token; });
-  if (taken == copies.end()) return false;
-  copy_path = taken->copy_path;
+  RecoveryCopy taken;
+  if (!state->store.Read(state->token, taken)) return false;
+  copy_path = taken.copy_path;
   return true;
 }
 
@@ -165,3 +165,17 @@ void FlushRecovery() {
 }
 
 void SetRecoveryClock(Ms (*now)()) { clock_now = now ? now : RealClock; }
+
+void StartLeftoverScan() {
+  if (state) state->scan = std::make_unique<LeftoverScan>(state->store.Folder());
+}
+
+bool LeftoverScanFinished() { return !state || !state->scan || state->scan->Finished(); }
+
+LeftoverCopies TakeLeftoverCopies() {
+  if (!state) return {};
+  if (!state->scan) StartLeftoverScan();
+  LeftoverCopies found = state->scan->Take();
+  state->scan.reset();
+  return found;
+}

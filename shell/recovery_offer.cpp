@@ -8,11 +8,14 @@
 #include "base/paths.h"
 #include "files/recovery_store.h"
 #include "shell/document.h"
+#include "shell/leftover_scan.h"
 #include "shell/recovery.h"
 
 namespace {
 
 constexpr char CAPTION[] = "Recover Unsaved Changes";
+// A folder of many damaged copies is noted in one box naming the first few.
+constexpr size_t DAMAGED_NAMED = 5;
 
 std::vector<uint8_t> FileBytes(const std::string& path) {
   std::vector<uint8_t> bytes;
@@ -35,16 +38,17 @@ std::string OfferText(const RecoveryCopy& copy) {
          ". Discard deletes the copy. Later keeps it and asks again at the next start.";
 }
 
-std::string DamagedText(const RecoveryCopy& copy) {
-  return "The recovery copy " + copy.copy_path + " of " + SongName(copy) +
-         " is damaged and cannot be restored. It is left in its folder and not offered again.";
-}
-
-// A copy that holds what its file holds has nothing to recover.
-bool SameAsItsFile(const RecoveryCopy& copy) {
-  if (copy.song_path.empty()) return false;
-  std::vector<uint8_t> saved = FileBytes(copy.song_path);
-  return !saved.empty() && saved == FileBytes(copy.copy_path);
+std::string DamagedText(const std::vector<RecoveryCopy>& damaged) {
+  if (damaged.size() == 1) {
+    return "The recovery copy " + damaged[0].copy_path + " of " + SongName(damaged[0]) +
+           " is damaged and cannot be restored. It is left in its folder and not offered again.";
+  }
+  std::string text = std::to_string(damaged.size()) +
+                     " recovery copies are damaged and cannot be restored:";
+  for (size_t i = 0; i < damaged.size() && i < DAMAGED_NAMED; ++i)
+    text += "\n" + damaged[i].copy_path + " of " + SongName(damaged[i]);
+  if (damaged.size() > DAMAGED_NAMED) text += "\n...";
+  return text + "\n\nThey are left in their folder and not offered again.";
 }
 
 // Taken first, so another program offered the same copy cannot restore it too.
@@ -66,21 +70,16 @@ void Discard(RecoveryStore& store, const RecoveryCopy& copy) {
 
 void OfferLeftoverCopies() {
   if (!RecoveryRunning()) return;
+  const LeftoverCopies found = TakeLeftoverCopies();
   RecoveryStore& store = TheRecoveryStore();
-  for (const RecoveryCopy& copy : store.LeftOver()) {
-    if (copy.missing || SameAsItsFile(copy)) {
-      Discard(store, copy);
-      continue;
-    }
-    if (copy.damaged) {
-      ShowMessageText(nullptr, DamagedText(copy), CAPTION, MSG_OK | MSG_ICONWARNING);
-      store.SetAside(copy.token);
-      continue;
-    }
+  if (!found.damaged.empty()) {
+    ShowMessageText(nullptr, DamagedText(found.damaged), CAPTION, MSG_OK | MSG_ICONWARNING);
+    for (const RecoveryCopy& copy : found.damaged) store.SetAside(copy.token);
+  }
+  for (const RecoveryCopy& copy : found.offer) {
     int answer = ShowMessageText(nullptr, OfferText(copy), CAPTION,
                                  MSG_RESTOREDISCARDLATER | MSG_ICONQUESTION);
     if (answer == MSG_RESULT_RESTORE && Restore(copy)) break;
     if (answer == MSG_RESULT_DISCARD) Discard(store, copy);
   }
-  store.RemoveStaleLocks();
 }

@@ -101,6 +101,8 @@ void ReadOthers(const CSimpleIniA& ini, Settings& s) {
   midi.Int("Repeat", s.midi_repeat);
   midi.Text("Author", s.midi_author, MIDI_TEXT_MAX);
   midi.Text("Title", s.midi_title, MIDI_TEXT_MAX);
+  midi.Int("OctaveAsWrittenBefore", s.midi_octave_as_written_before);
+  s.midi_octave_as_written_before = std::clamp(s.midi_octave_as_written_before, 0, 1);
   SectionReader recent(ini, "Recent");
   for (int i = 0; i < RECENT_FILE_COUNT; ++i) {
     GCC12_FALSE_RESTRICT_WARNING_OFF
@@ -139,6 +141,7 @@ void WriteOthers(CSimpleIniA& ini, const Settings& s) {
   midi.Int("Repeat", s.midi_repeat);
   midi.Text("Author", s.midi_author);
   midi.Text("Title", s.midi_title);
+  midi.Int("OctaveAsWrittenBefore", s.midi_octave_as_written_before);
   WritePreferences(ini, s, "INIT_PAN_VOL");
   WritePreferences(ini, s, "RECOVERY");
   SectionWriter recent(ini, "Recent");

@@ -42,6 +42,7 @@ struct Settings {
   int midi_repeat = 1;
   std::string midi_author;  // the caller presets the defaults of this run
   std::string midi_title;
+  int midi_octave_as_written_before = 0;
   // Recent: slot 0 is the most recent; "@" marks an empty slot.
   std::array<std::string, RECENT_FILE_COUNT> recent_files;
 

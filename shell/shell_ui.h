@@ -46,6 +46,9 @@ class ShellUi {
   // only while it runs.
   virtual void PlaybackRunning(bool running) { (void)running; }
   virtual void EndMessageLoop() {}
+  // The program is ending: every window leaves the screen at once, before
+  // what is left to write is written.
+  virtual void HideWindows() {}
   // Calls RecoveryTimerFired once after this many milliseconds; a new request
   // replaces the one waiting.
   virtual void StartRecoveryTimer(int delay_ms) { (void)delay_ms; }
@@ -78,6 +81,9 @@ class ShellUi {
     (void)measure; (void)step;
   }
 
+  // The three bars inside the main window below the roll, or as windows.
+  virtual void DockBars(bool docked) { (void)docked; }
+
   // Copy toolbar.
   virtual void ShowCopyBar(bool shown) { (void)shown; }
   virtual void SetCopyBarHint(const std::string& text) { (void)text; }
@@ -96,7 +102,8 @@ class ShellUi {
   virtual bool RunSongPropertiesDialog() { return false; }
 
   // File choosers; on CHOOSE_OK `path` holds the chosen path. `path` comes in
-  // as the proposed name for the save chooser.
+  // as the proposed name for the save chooser, and as the folder to start in
+  // for the open chooser ("" = its own choice).
   virtual int ChooseOpenPath(int title_id, std::string& path) { (void)title_id; (void)path; return CHOOSE_CANCELLED; }
   virtual int ChooseSavePath(int title_id, std::string& path) { (void)title_id; (void)path; return CHOOSE_CANCELLED; }
   // The MIDI export's save chooser with its options panel; on CHOOSE_OK the

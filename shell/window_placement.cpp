@@ -62,11 +62,13 @@ ScreenRect ToLogicalPixels(const ScreenRect& device, const ScreenArea& screen) {
 }
 
 ScreenRect RestoredRect(const ScreenRect& saved, const std::vector<ScreenArea>& screens,
-                        const FrameMargins& frame) {
+                        const FrameMargins& frame, WindowSize least) {
   if (screens.empty()) return saved;
   auto available_device = [](const ScreenArea& s) { return ToDevicePixels(s.available, s); };
   const ScreenArea& screen = ScreenOf(saved, screens, available_device);
   ScreenRect inner = ToLogicalPixels(saved, screen);
+  inner.width = std::max(inner.width, least.width);
+  inner.height = std::max(inner.height, least.height);
   int frame_width = frame.left + frame.right;
   int frame_height = frame.top + frame.bottom;
   ScreenRect outer = FittedInto(
@@ -74,6 +76,13 @@ ScreenRect RestoredRect(const ScreenRect& saved, const std::vector<ScreenArea>& 
       screen.available);
   return {outer.left, outer.top, std::max(outer.width - frame_width, 1),
           std::max(outer.height - frame_height, 1)};
+}
+
+WindowSize LeastSizeOnScreen(WindowSize least, const ScreenRect& available,
+                             const FrameMargins& frame) {
+  int room_width = std::max(available.width - frame.left - frame.right, 1);
+  int room_height = std::max(available.height - frame.top - frame.bottom, 1);
+  return {std::min(least.width, room_width), std::min(least.height, room_height)};
 }
 
 ScreenPoint RestoredPosition(const ScreenPoint& saved, int width, int height,

@@ -30,6 +30,11 @@ struct ScreenArea {
 ScreenRect ToDevicePixels(const ScreenRect& logical, const ScreenArea& screen);
 ScreenRect ToLogicalPixels(const ScreenRect& device, const ScreenArea& screen);
 
+struct WindowSize {
+  int width = 0;
+  int height = 0;
+};
+
 // What the window system draws around a window's own area, in logical pixels.
 struct FrameMargins {
   int left = 0;
@@ -40,11 +45,16 @@ struct FrameMargins {
 
 // A saved rectangle (device pixels: the frame's top-left corner and the size
 // inside the frame) placed on the screen it overlaps most, or the nearest one
-// when it overlaps none: the frame is shrunk to that screen's available area
-// and moved inside it. The result is in logical pixels. With no screen known
-// the rectangle comes back unchanged.
+// when it overlaps none: grown to the window's least size (logical pixels),
+// then shrunk to that screen's available area and moved inside it. The result
+// is in logical pixels. With no screen known the rectangle comes back unchanged.
 ScreenRect RestoredRect(const ScreenRect& saved, const std::vector<ScreenArea>& screens,
-                        const FrameMargins& frame = {});
+                        const FrameMargins& frame = {}, WindowSize least = {});
+// A window's least size (inside its frame) as far as the available area
+// leaves room for it with its frame: a 2x screen may be lower than a least
+// size meant for 1x, and a window held larger than its screen cannot be kept on it.
+WindowSize LeastSizeOnScreen(WindowSize least, const ScreenRect& available,
+                             const FrameMargins& frame);
 // A tool window's saved top-left corner (device pixels) for a window of the
 // given size (logical pixels, as the window knows it now): on the screen that
 // holds the corner, else the nearest one, moved so the whole window lies in

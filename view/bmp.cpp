@@ -1,11 +1,15 @@
 #include "view/bmp.h"
 
+#include <sys/stat.h>
+
 #include <bit>
+#include <cerrno>
 #include <cstdlib>
 #include <limits>
 
 #include "base/atomic_file.h"
 #include "base/regular_file.h"
+#include "view/bmp_run_length.h"
 
 namespace {
 
@@ -22,11 +26,17 @@ uint32_t U32(std::span<const uint8_t> b, size_t at) {
          uint32_t(b[at + 3]) << 24;
 }
 
+constexpr uint32_t COMPRESSION_NONE = 0;
+constexpr uint32_t COMPRESSION_RLE8 = 1;
+constexpr uint32_t COMPRESSION_RLE4 = 2;
+constexpr uint32_t COMPRESSION_BIT_FIELDS = 3;
+
 struct BmpLayout {
   int32_t width = 0;
   int32_t height = 0;      // always positive here
   bool top_down = false;
   uint32_t bits = 0;
+  uint32_t compression = COMPRESSION_NONE;
   uint32_t pixel_offset = 0;
   size_t palette_offset = 0;
   uint32_t palette_entries = 0;
@@ -53,8 +63,9 @@ uint32_t Channel(uint32_t v, uint32_t mask) {
   return (c * 255 + top / 2) / top;
 }
 
-bool ParseHeader(std::span<const uint8_t> b, BmpLayout& l) {
-  if (b.size() < FILE_HEADER_SIZE + CORE_HEADER_SIZE || b[0] != 'B' || b[1] != 'M') return false;
+BmpProblem ParseHeader(std::span<const uint8_t> b, BmpLayout& l) {
+  if (b.size() < 2 || b[0] != 'B' || b[1] != 'M') return BmpProblem::NotBmp;
+  if (b.size() < FILE_HEADER_SIZE + CORE_HEADER_SIZE) return BmpProblem::Truncated;
   l.pixel_offset = U32(b, 10);
   const uint32_t header_size = U32(b, 14);
   if (header_size == CORE_HEADER_SIZE) {
@@ -63,25 +74,31 @@ bool ParseHeader(std::span<const uint8_t> b, BmpLayout& l) {
     l.bits = U16(b, 24);
     l.palette_entry_size = 3;
   } else {
-    if (header_size < INFO_HEADER_SIZE || b.size() < FILE_HEADER_SIZE + INFO_HEADER_SIZE) return false;
+    if (header_size < INFO_HEADER_SIZE) return BmpProblem::BadHeader;
+    if (b.size() < FILE_HEADER_SIZE + INFO_HEADER_SIZE) return BmpProblem::Truncated;
     l.width = int32_t(U32(b, 18));
     const int32_t h = int32_t(U32(b, 22));
-    if (h == std::numeric_limits<int32_t>::min()) return false;
+    if (h == std::numeric_limits<int32_t>::min()) return BmpProblem::TooLarge;
     l.top_down = h < 0;
     l.height = std::abs(h);
-    if (U16(b, 26) != 1) return false;  // planes
+    if (U16(b, 26) != 1) return BmpProblem::BadHeader;  // planes
     l.bits = U16(b, 28);
-    const uint32_t compression = U32(b, 30);
-    // Uncompressed only, or 3 (bit fields) for 16 and 32 bits, whose masks
-    // sit right after the 40 header bytes with every header size.
-    if (compression == 3) {
-      if ((l.bits != 16 && l.bits != 32) || b.size() < 66) return false;
+    l.compression = U32(b, 30);
+    // Bit fields for 16 and 32 bits, whose masks sit right after the 40
+    // header bytes with every header size; run lengths for 8 and 4 bits.
+    if (l.compression == COMPRESSION_BIT_FIELDS) {
+      if (l.bits != 16 && l.bits != 32) return BmpProblem::UnsupportedCompression;
+      if (b.size() < 66) return BmpProblem::Truncated;
       for (int i = 0; i < 3; ++i) {
         l.masks[i] = U32(b, 54 + 4 * size_t(i));
-        if (!UsableMask(l.masks[i], l.bits)) return false;
+        if (!UsableMask(l.masks[i], l.bits)) return BmpProblem::BadMasks;
       }
-    } else if (compression != 0) {
-      return false;
+    } else if (l.compression == COMPRESSION_RLE8 || l.compression == COMPRESSION_RLE4) {
+      if (l.bits != (l.compression == COMPRESSION_RLE8 ? 8u : 4u)) {
+        return BmpProblem::UnsupportedCompression;
+      }
+    } else if (l.compression != COMPRESSION_NONE) {
+      return BmpProblem::UnsupportedCompression;
     } else if (l.bits == 16) {
       l.masks[0] = 0x7c00u;  // five bits a channel
       l.masks[1] = 0x03e0u;
@@ -89,17 +106,20 @@ bool ParseHeader(std::span<const uint8_t> b, BmpLayout& l) {
     }
     l.palette_entries = U32(b, 46);
   }
-  if (l.width <= 0 || l.height <= 0 || l.width > MAX_IMAGE_SIDE || l.height > MAX_IMAGE_SIDE) return false;
+  if (l.width > MAX_IMAGE_SIDE || l.height > MAX_IMAGE_SIDE) return BmpProblem::TooLarge;
+  if (l.width <= 0 || l.height <= 0) return BmpProblem::BadHeader;
   if (l.bits != 1 && l.bits != 4 && l.bits != 8 && l.bits != 16 && l.bits != 24 && l.bits != 32) {
-    return false;
+    return BmpProblem::UnsupportedBits;
   }
   l.palette_offset = FILE_HEADER_SIZE + header_size;
   if (l.bits <= 8) {
     const uint32_t most = 1u << l.bits;
     if (l.palette_entries == 0 || l.palette_entries > most) l.palette_entries = most;
-    if (l.palette_offset + size_t(l.palette_entries) * l.palette_entry_size > b.size()) return false;
+    if (l.palette_offset + size_t(l.palette_entries) * l.palette_entry_size > b.size()) {
+      return BmpProblem::Truncated;
+    }
   }
-  return true;
+  return BmpProblem::None;
 }
 
 size_t RowBytes(const BmpLayout& l) { return (size_t(l.width) * l.bits + 31) / 32 * 4; }
@@ -126,6 +146,40 @@ uint32_t PixelOf(std::span<const uint8_t> row, std::span<const uint8_t> b, const
   }
 }
 
+BmpProblem DecodePlainImage(std::span<const uint8_t> data, std::span<const uint8_t> b,
+                            const BmpLayout& l, PixelBuffer& image) {
+  const size_t row_bytes = RowBytes(l);
+  if (data.size() / row_bytes < size_t(l.height)) return BmpProblem::Truncated;
+  image = PixelBuffer(l.width, l.height);
+  for (int32_t y = 0; y < l.height; ++y) {
+    const int32_t file_row = l.top_down ? y : l.height - 1 - y;
+    const auto row = data.subspan(size_t(file_row) * row_bytes, row_bytes);
+    for (int32_t x = 0; x < l.width; ++x) image.At(x, y) = PixelOf(row, b, l, x);
+  }
+  return BmpProblem::None;
+}
+
+BmpProblem DecodeRunLengthImage(std::span<const uint8_t> data, std::span<const uint8_t> b,
+                                const BmpLayout& l, PixelBuffer& image) {
+  std::vector<uint8_t> indices;
+  if (!DecodeRunLength(data, l.bits, l.width, l.height, indices)) return BmpProblem::DamagedRunLength;
+  image = PixelBuffer(l.width, l.height);
+  for (int32_t y = 0; y < l.height; ++y) {
+    const int32_t file_row = l.top_down ? y : l.height - 1 - y;
+    const uint8_t* row = indices.data() + size_t(file_row) * size_t(l.width);
+    for (int32_t x = 0; x < l.width; ++x) image.At(x, y) = PaletteColour(b, l, row[x]);
+  }
+  return BmpProblem::None;
+}
+
+// Why a file could not be read: a path that names nothing is no problem of
+// the image's, the caller falls back without a word.
+BmpProblem UnreadableFileProblem(const std::string& path) {
+  struct stat info;
+  if (stat(path.c_str(), &info) != 0) return errno == ENOENT ? BmpProblem::Missing : BmpProblem::Unreadable;
+  return S_ISREG(info.st_mode) ? BmpProblem::Unreadable : BmpProblem::NotRegularFile;
+}
+
 void Put16(std::vector<uint8_t>& v, uint32_t x) {
   v.push_back(uint8_t(x));
   v.push_back(uint8_t(x >> 8));
@@ -137,26 +191,50 @@ void Put32(std::vector<uint8_t>& v, uint32_t x) {
 
 }  // namespace
 
-bool DecodeBmp(std::span<const uint8_t> bytes, PixelBuffer& out) {
+bool DecodeBmp(std::span<const uint8_t> bytes, PixelBuffer& out, BmpProblem* problem) {
+  PixelBuffer image;
   BmpLayout l;
-  if (!ParseHeader(bytes, l)) return false;
-  const size_t row_bytes = RowBytes(l);
-  if (l.pixel_offset > bytes.size() || (bytes.size() - l.pixel_offset) / row_bytes < size_t(l.height)) {
-    return false;
+  BmpProblem found = ParseHeader(bytes, l);
+  if (found == BmpProblem::None && l.pixel_offset > bytes.size()) found = BmpProblem::Truncated;
+  if (found == BmpProblem::None) {
+    const auto data = bytes.subspan(l.pixel_offset);
+    const bool run_length = l.compression == COMPRESSION_RLE8 || l.compression == COMPRESSION_RLE4;
+    found = run_length ? DecodeRunLengthImage(data, bytes, l, image)
+                       : DecodePlainImage(data, bytes, l, image);
   }
-  PixelBuffer image(l.width, l.height);
-  for (int32_t y = 0; y < l.height; ++y) {
-    const int32_t file_row = l.top_down ? y : l.height - 1 - y;
-    const auto row = bytes.subspan(l.pixel_offset + size_t(file_row) * row_bytes, row_bytes);
-    for (int32_t x = 0; x < l.width; ++x) image.At(x, y) = PixelOf(row, bytes, l, x);
-  }
+  if (problem) *problem = found;
+  if (found != BmpProblem::None) return false;
   out = std::move(image);
   return true;
 }
 
-bool ReadBmpFile(const std::string& path, PixelBuffer& out) {
+bool ReadBmpFile(const std::string& path, PixelBuffer& out, BmpProblem* problem) {
   std::vector<uint8_t> bytes;
-  return ReadRegularFile(path.c_str(), MAX_FILE_SIZE, bytes) && DecodeBmp(bytes, out);
+  if (!ReadRegularFile(path.c_str(), MAX_FILE_SIZE, bytes)) {
+    if (problem) *problem = UnreadableFileProblem(path);
+    return false;
+  }
+  return DecodeBmp(bytes, out, problem);
+}
+
+const char* BmpProblemText(BmpProblem problem) {
+  switch (problem) {
+    case BmpProblem::None: return "nothing is wrong with it";
+    case BmpProblem::Missing: return "there is no such file";
+    case BmpProblem::NotRegularFile: return "it is not a regular file";
+    case BmpProblem::Unreadable: return "it cannot be read";
+    case BmpProblem::NotBmp: return "it is not a BMP image";
+    case BmpProblem::Truncated: return "the file ends before the image does";
+    case BmpProblem::BadHeader: return "its header is damaged";
+    case BmpProblem::TooLarge: return "it is wider or taller than 4096 pixels";
+    case BmpProblem::UnsupportedBits: return "it has a bit depth other than 1, 4, 8, 16, 24 or 32";
+    case BmpProblem::UnsupportedCompression:
+      return "its compression is none a skin can use (uncompressed, run lengths of 4 or 8 bits, "
+             "bit fields of 16 or 32 bits)";
+    case BmpProblem::BadMasks: return "its colour masks are not runs of bits";
+    case BmpProblem::DamagedRunLength: return "its run-length data is damaged or cut short";
+  }
+  return "";
 }
 
 std::vector<uint8_t> EncodeBmp(const PixelBuffer& image) {

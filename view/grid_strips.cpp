@@ -1,9 +1,28 @@
 // The two background strips every render copies from: one octave of the key
-// grid and the three bottom bands, each one measure wider than the window.
+// grid and the three bottom bands. They hold the grid's columns for a window
+// of steps: a whole measure and the window's width when that fits in
+// GRID_STRIP_REACH_PX, else a stretch around the left edge that is drawn
+// anew when the view scrolls out of it. A measure can be 255 x 255 steps, and
+// measure-wide strips of it at 16 px a step took over a gigabyte.
+#include <algorithm>
+
 #include "view/geometry.h"
 #include "view/renderer.h"
 
 namespace {
+
+int32_t reach_px = GRID_STRIP_REACH_PX;
+
+// What the strips were built for, and the first step they hold.
+struct StripWindow {
+  int32_t m = 0;            // steps per measure
+  int32_t s = 1;            // steps per beat
+  int32_t nw = 0;           // NoteWidth
+  int32_t width = 0;        // client_width
+  int32_t extra_steps = 0;  // steps held beyond the window's width
+  int32_t first = 0;
+};
+StripWindow window;
 
 PixelRect ColumnFor(int32_t i, int32_t m, int32_t s, PixelRect measure, PixelRect beat,
                     PixelRect step, int32_t nw) {
@@ -13,16 +32,38 @@ PixelRect ColumnFor(int32_t i, int32_t m, int32_t s, PixelRect measure, PixelRec
   return c;
 }
 
-int32_t StripWidth(int32_t m, int32_t window_width) { return (m + 1) * NoteWidth + window_width; }
-
-void BuildStrip(PixelBuffer& strip, int32_t height, const PixelBuffer& image, int32_t m,
-                int32_t s, PixelRect measure, PixelRect beat, PixelRect step) {
-  const int32_t nw = NoteWidth;
-  strip.Reshape(StripWidth(m, client_width), height);
-  const int32_t columns = client_width / nw + m;
+void BuildStrip(PixelBuffer& strip, int32_t height, const PixelBuffer& image, PixelRect measure,
+                PixelRect beat, PixelRect step) {
+  const StripWindow& w = window;
+  const int32_t columns = w.width / w.nw + w.extra_steps;
+  strip.Reshape((w.extra_steps + 1) * w.nw + w.width, height);
   for (int32_t i = 0; i <= columns; ++i) {
-    Blit(strip, i * nw, 0, image, ColumnFor(i, m, s, measure, beat, step, nw));
+    Blit(strip, i * w.nw, 0, image, ColumnFor(w.first + i, w.m, w.s, measure, beat, step, w.nw));
   }
+}
+
+void BuildStrips() {
+  BuildStrip(key_grid_strip, OCTAVE_HEIGHT, skin[SKIN_MUSIC], cells::MEASURE_COLUMN,
+             cells::BEAT_COLUMN, cells::STEP_COLUMN);
+  BuildStrip(band_strip, BOTTOM_BANDS_HEIGHT, skin[SKIN_PAN], cells::BAND_MEASURE_COLUMN,
+             cells::BAND_BEAT_COLUMN, cells::BAND_STEP_COLUMN);
+}
+
+// Steps left of the note area whose columns lie under the key column: the
+// window holds them too, so a narrow theme "MUSIC" shows the same there.
+int32_t LeadSteps(int32_t nw) { return KEY_AREA_WIDTH / nw + 1; }
+int32_t LeadSteps() { return LeadSteps(window.nw); }
+
+// r: the left edge's step within its measure (below 0 before step 0).
+bool WindowHolds(int32_t r) {
+  return window.first <= std::max(r - LeadSteps(), 0) && r - window.first <= window.extra_steps;
+}
+
+// Halfway between the lead and the end of the window, so scrolling either way
+// goes on for a while before the next redraw.
+void MoveWindowTo(int32_t r) {
+  window.first = std::max(r - (LeadSteps() + window.extra_steps) / 2, 0);
+  BuildStrips();
 }
 
 }  // namespace
@@ -30,13 +71,31 @@ void BuildStrip(PixelBuffer& strip, int32_t height, const PixelBuffer& image, in
 bool RebuildGridStrips(int beats_per_measure, int steps_per_beat) {
   const int32_t m = beats_per_measure * steps_per_beat;
   if (m == 0) {
-    key_grid_strip = PixelBuffer();
-    band_strip = PixelBuffer();
+    ReleaseGridStrips();
     return false;
   }
-  BuildStrip(key_grid_strip, OCTAVE_HEIGHT, skin[SKIN_MUSIC], m, steps_per_beat,
-             cells::MEASURE_COLUMN, cells::BEAT_COLUMN, cells::STEP_COLUMN);
-  BuildStrip(band_strip, BOTTOM_BANDS_HEIGHT, skin[SKIN_PAN], m, steps_per_beat,
-             cells::BAND_MEASURE_COLUMN, cells::BAND_BEAT_COLUMN, cells::BAND_STEP_COLUMN);
+  const int32_t nw = std::max(NoteWidth, 1);
+  // Twice the lead at least, so that a window placed around the left edge
+  // holds it with room to scroll.
+  const int32_t extra = std::min(m, std::max(reach_px / nw, 2 * LeadSteps(nw)));
+  window = {m, steps_per_beat, nw, client_width, extra, 0};
+  const int32_t r = view_scroll.scroll_x % m;
+  if (WindowHolds(r)) BuildStrips();
+  else MoveWindowTo(r);
   return true;
 }
+
+int32_t PlaceGridStrips() {
+  const int32_t m = StepsPerMeasure();
+  const int32_t r = m > 0 ? view_scroll.scroll_x % m : 0;
+  if (window.m > 0 && !WindowHolds(r)) MoveWindowTo(r);
+  return KEY_AREA_WIDTH - (r - window.first) * NoteWidth;
+}
+
+void ReleaseGridStrips() {
+  key_grid_strip = PixelBuffer();
+  band_strip = PixelBuffer();
+  window = StripWindow();
+}
+
+void SetGridStripReach(int32_t px) { reach_px = px; }

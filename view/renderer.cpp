@@ -22,12 +22,6 @@ bool render_busy = false;
 
 constexpr uint32_t BLACK = 0xff000000u;
 
-// Left edge of the strip copies: the strips start one measure line early so
-// one copy can begin anywhere inside the first measure.
-int32_t StripLeft(int32_t m) {
-  return KEY_AREA_WIDTH - (m > 0 ? view_scroll.scroll_x % m : 0) * NoteWidth;
-}
-
 // The black background, leaving out what the copies of the strips, the piano
 // keys and the band labels will cover anyway: the picture is the same as after
 // a full fill. Each of them covers the rows from y0 down through eight octaves
@@ -150,8 +144,7 @@ void RenderView() {
   render_busy = true;
   FitBackBuffer();
   const Song& song = TheSong();
-  const int32_t m = StepsPerMeasure();
-  const int32_t x0 = StripLeft(m);
+  const int32_t x0 = PlaceGridStrips();
   const int32_t y0 = -(view_scroll.scroll_y % 12) * KEY_ROW_HEIGHT;
   FillBackground(x0, y0);
   DrawGrid(x0, y0);
@@ -175,7 +168,7 @@ void RefreshView(const PixelRect& rect) {
 
 void RenderSelectionBar() {
   FitBackBuffer();
-  const int32_t x0 = StripLeft(StepsPerMeasure());
+  const int32_t x0 = PlaceGridStrips();
   Blit(back_buffer, x0, client_height - 16, band_strip,
        {0, cells::SELECTION_BAR_STRIP_TOP, client_width - x0, cells::SELECTION_BAR_STRIP_TOP + 16});
   DrawSelectionCells(TheSong());
@@ -188,7 +181,6 @@ ViewPicture PaintView() {
 
 void ReleaseRenderResources() {
   back_buffer = PixelBuffer();
-  key_grid_strip = PixelBuffer();
-  band_strip = PixelBuffer();
+  ReleaseGridStrips();
   for (auto& image : skin) image = PixelBuffer();
 }

@@ -27,6 +27,18 @@ void RefreshView(const PixelRect& rect);
 void RenderSelectionBar();
 // False when the measure has no steps (the strips are then left empty).
 bool RebuildGridStrips(int beats_per_measure, int steps_per_beat);
+// Where column 0 of both strips lands for the current scroll_x. The strips
+// hold the columns of a window of steps; one that the left edge has left is
+// drawn anew around it first, so they stay a few megabytes on any grid.
+int32_t PlaceGridStrips();
+void ReleaseGridStrips();
+// The most the strips reach beyond the window's width: with both 304 rows
+// high, about 7 MB at a width of 1920 px, whatever the grid. A grid whose
+// measure fits is held whole and never redrawn while scrolling.
+constexpr int32_t GRID_STRIP_REACH_PX = 4096;
+// Another reach from the next rebuild on; a small one sends every grid
+// through the moving window (the pictures must not change).
+void SetGridStripReach(int32_t px);
 
 // The finished picture: client_width x client_height pixels of back_buffer,
 // rows stride pixels apart.

@@ -59,6 +59,19 @@ std::string ThemeImagePath(const std::string& theme, const char* name) {
   return theme + "/" + name + THEME_FILE_EXTENSION;
 }
 
+std::vector<UnusableThemeImage> UnusableThemeImages(const std::string& theme) {
+  std::vector<UnusableThemeImage> unusable;
+  for (const BuiltinImage& image : BuiltinImages()) {
+    PixelBuffer read;
+    BmpProblem problem = BmpProblem::None;
+    if (ReadBmpFile(ThemeImagePath(theme, image.name), read, &problem)) continue;
+    if (problem != BmpProblem::Missing) {
+      unusable.push_back({std::string(image.name) + THEME_FILE_EXTENSION, problem});
+    }
+  }
+  return unusable;
+}
+
 bool LoadThemedImage(const char* name, PixelBuffer& out) {
   if (!CurrentThemePath.empty() && ReadBmpFile(ThemeImagePath(CurrentThemePath, name), out)) {
     return true;

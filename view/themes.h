@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "view/bmp.h"
 #include "view/button_images.h"
 #include "view/pixel_buffer.h"
 
@@ -36,6 +37,16 @@ bool CreateThemesFolder(const std::string& exe_folder = "");
 void DropMissingThemePath();
 // The theme file of an image: CurrentThemePath + "/" + name + ".pbm".
 std::string ThemeImagePath(const std::string& theme, const char* name);
+
+// An image file of a theme that is there but cannot be used: the built-in
+// image is shown in its place.
+struct UnusableThemeImage {
+  std::string file;  // its name in the theme folder, "NOTE.pbm"
+  BmpProblem problem;
+};
+// Those of theme folder `theme`, in the order of the built-in images; a
+// missing file is none of them.
+std::vector<UnusableThemeImage> UnusableThemeImages(const std::string& theme);
 
 // The image from the current theme, else the built-in one; false only when
 // neither exists.

@@ -42,8 +42,12 @@ AboutBox::AboutBox(QWidget* owner) : QDialog(owner) {
   setWindowTitle(ABOUT_CAPTION);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(new CatIcon(this));
-  layout->addWidget(Centred(ABOUT_VERSION_TEXT, this));
-  layout->addWidget(Centred(ABOUT_DATE_TEXT, this));
+  QLabel* version = Centred(QString::fromStdString(AboutVersionText()), this);
+  version->setObjectName("version");
+  layout->addWidget(version);
+  QLabel* date = Centred(QString::fromStdString(AboutDateText()), this);
+  date->setObjectName("date");
+  layout->addWidget(date);
   layout->addSpacing(8);
   for (const std::string& line : AboutCreditLines()) {
     QLabel* credit = Centred(QString::fromStdString(line), this);

@@ -19,6 +19,7 @@
 
 #include "base/message_box.h"
 #include "model/song.h"
+#include "dialogs/gui/chooser_fit.h"
 
 namespace {
 
@@ -104,10 +105,15 @@ AudioExportSettings AudioExportDialog::Settings() const {
 }
 
 void AudioExportDialog::Browse() {
-  QString chosen = QFileDialog::getSaveFileName(
-      this, "Export Audio", path_->text(), "WAV (*.wav);;FLAC (*.flac);;Ogg Vorbis (*.ogg)", nullptr,
-      QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
-  if (!chosen.isEmpty()) path_->setText(chosen);
+  QFileDialog chooser(this, "Export Audio", path_->text(),
+                      "WAV (*.wav);;FLAC (*.flac);;Ogg Vorbis (*.ogg)");
+  chooser.setObjectName("audio_export_chooser");
+  chooser.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
+  chooser.setAcceptMode(QFileDialog::AcceptSave);
+  chooser.setFileMode(QFileDialog::AnyFile);
+  FitToScreen(chooser);
+  if (chooser.exec() == QDialog::Accepted && !chooser.selectedFiles().isEmpty())
+    path_->setText(chooser.selectedFiles().first());
 }
 
 // OK: the settings must fit the song, and an existing file is replaced only when the user says so.

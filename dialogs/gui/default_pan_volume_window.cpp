@@ -12,6 +12,7 @@
 #include "base/catalogue.h"
 #include "dialogs/default_pan_volume.h"
 #include "dialogs/gui/catalogue_filters.h"
+#include "dialogs/gui/chooser_fit.h"
 #include "dialogs/gui/edit_dialog_widgets.h"
 #include "files/pan_volume_file.h"
 
@@ -38,6 +39,7 @@ bool ChoosePanVolumeFile(QWidget* owner, bool save, std::string& path) {
   QFileInfo proposed(QFile::decodeName(path.c_str()));
   if (proposed.isAbsolute()) dialog.setDirectory(proposed.absolutePath());
   if (!path.empty()) dialog.selectFile(proposed.fileName());
+  FitToScreen(dialog);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
   path = QFile::encodeName(dialog.selectedFiles().first()).toStdString();
   return true;

@@ -1,19 +1,26 @@
-// The Help window: the user manual in a read-only text field, modeless,
+// The Help window: the user manual, formatted from its markdown, beside a
+// contents list of its headings (choosing one shows it at the top). Modeless,
 // made once and afterwards only shown and hidden, so it keeps its place.
 #pragma once
 
 #include <QDialog>
-
-class QPlainTextEdit;
+#include <QTextBrowser>
+#include <QTreeWidget>
 
 class HelpWindow : public QDialog {
   Q_OBJECT
  public:
   explicit HelpWindow(QWidget* owner);
-  QPlainTextEdit* Text() const { return text_; }
+  QTextBrowser* Text() const { return text_; }
+  QTreeWidget* Contents() const { return contents_; }
   // Shows the window without taking the focus from the piano roll.
   void ShowBeside();
 
  private:
-  QPlainTextEdit* text_;
+  void FillContents();
+  // Scrolls the manual so the heading that starts at `position` is at the top.
+  void ShowHeading(int position);
+
+  QTextBrowser* text_;
+  QTreeWidget* contents_;
 };

@@ -1,5 +1,6 @@
 #include "dialogs/gui/midi_export_window.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
@@ -13,6 +14,7 @@
 
 #include "base/catalogue.h"
 #include "dialogs/gui/catalogue_filters.h"
+#include "dialogs/gui/chooser_fit.h"
 #include "dialogs/midi_export_dialog.h"
 #include "model/song.h"
 
@@ -35,6 +37,10 @@ class MidiOptionsWidget : public QWidget {
     hint->setWordWrap(true);
     grid->addWidget(hint, 3, 1);
     grid->addWidget(ProgramGroup(values), 4, 0, 1, 2);
+    octave_ = new QCheckBox("Write notes an &octave low, as earlier exports did");
+    octave_->setObjectName("octave_as_written_before");
+    octave_->setChecked(values.octave_as_written_before);
+    grid->addWidget(octave_, 5, 0, 1, 2);
   }
 
   MidiOptionsPanel Values() const {
@@ -43,6 +49,7 @@ class MidiOptionsWidget : public QWidget {
     v.title = title_->text().toLatin1().toStdString();
     v.author = author_->text().toLatin1().toStdString();
     for (int i = 0; i < 8; ++i) v.programs[size_t(i)] = lists_[i]->currentIndex();
+    v.octave_as_written_before = octave_->isChecked();
     return v;
   }
 
@@ -97,6 +104,7 @@ class MidiOptionsWidget : public QWidget {
   QLineEdit* title_;
   QLineEdit* author_;
   QComboBox* lists_[8];
+  QCheckBox* octave_;
 };
 
 }  // namespace
@@ -115,6 +123,7 @@ bool ChooseMidiPathWindow(QWidget* owner, int title_id, std::string& path) {
   auto* panel = new MidiOptionsWidget(OpenMidiOptionsPanel(TheSong()));
   // Qt's own dialog lays itself out on a grid: the panel takes a row under it.
   if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) grid->addWidget(panel, grid->rowCount(), 0, 1, -1);
+  FitToScreen(dialog);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
   ConfirmMidiOptionsPanel(panel->Values());
   path = QFile::encodeName(QFileInfo(dialog.selectedFiles().first()).absoluteFilePath()).toStdString();

@@ -1,12 +1,12 @@
-#include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QListWidget>
 #include <QPushButton>
-#include <QUrl>
 #include <QVBoxLayout>
 #include <memory>
 
+#include "base/message_box.h"
+#include "dialogs/gui/folder_opener.h"
 #include "dialogs/gui/small_dialogs.h"
 #include "dialogs/themes_dialog.h"
 
@@ -29,9 +29,13 @@ ThemesWindow::ThemesWindow(QWidget* owner) : QDialog(owner) {
     accept();
   });
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-  // A file manager that cannot open the folder is no error worth a message.
+  // Without a file manager the user still learns where the folder is.
   connect(folder, &QPushButton::clicked, this, [] {
     CreateThemesFolder();
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QFile::decodeName(ThemesFolder().c_str())));
+    const std::string themes = ThemesFolder();
+    OpenFolderInFileManager(themes, [themes](const std::string& reason) {
+      ShowMessageText(nullptr, ThemesFolderNotOpenedText(themes, reason), THEMES_FOLDER_CAPTION,
+                      MSG_OK | MSG_ICONWARNING);
+    });
   });
 }

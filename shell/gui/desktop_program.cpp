@@ -5,7 +5,11 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QScreen>
+#include <unistd.h>
 
+#include <cstdio>
+
+#include "dialogs/gui/audio_export_window.h"
 #include "edit/playing.h"
 #include "kantiva_version.h"
 #include "model/song.h"
@@ -22,6 +26,7 @@
 #include "shell/gui/view_canvas.h"
 #include "shell/lifecycle.h"
 #include "base/message_box.h"
+#include "base/preferences.h"
 #include "shell/player.h"
 #include "shell/recovery.h"
 #include "shell/shell_ui.h"
@@ -33,21 +38,12 @@ namespace {
 constexpr int PLAYBACK_DISPLAY_INTERVAL_MS = 4;
 // How often, after start-up, the window asks whether the sound card is open.
 constexpr int SOUND_DEVICE_CHECK_INTERVAL_MS = 5;
+// How often it asks whether the look for left-over recovery copies is over.
+constexpr int LEFTOVER_COPIES_CHECK_INTERVAL_MS = 20;
 
-// The frame is known only once the window is shown (and under some window
-// managers not even then); a frame that now reaches past the screen shrinks.
 // Before the window is first shown its frame is not known yet; this much room
 // is kept for the title bar a window manager adds.
 constexpr int TITLE_BAR_ALLOWANCE = 32;
-
-void KeepOnScreen(QWidget* window) {
-  if (window->isMaximized()) return;
-  QRect frame = window->frameGeometry();
-  ScreenRect saved = SavedGeometry(QRect(frame.topLeft(), window->size()));
-  QRect placed = RestoredGeometry(saved, FrameMarginsOf(window));
-  if (placed.topLeft() != frame.topLeft()) window->move(placed.topLeft());
-  if (placed.size() != window->size()) window->resize(placed.size());
-}
 
 }  // namespace
 
@@ -67,19 +63,24 @@ DesktopProgram::DesktopProgram() {
 }
 
 DesktopProgram::~DesktopProgram() {
+  interruption_watch_.reset();
   qApp->removeEventFilter(this);
   playback_display_.stop();
   sound_device_check_.stop();
+  leftover_copies_check_.stop();
   recovery_timer_.stop();
   ShutdownReleases();
   TheSong().SetHost(nullptr);
   SetViewHost(nullptr);
   SetShellUi(nullptr);
   SetMessageSink(nullptr);
+  if (ui_) ui_->SetBarKeeper(nullptr);
+  bar_keeper_.reset();
   delete windows_.main_window;  // owns the three bars
 }
 
 void DesktopProgram::Start(const std::string& command_line) {
+  interruption_watch_ = std::make_unique<InterruptionWatch>([] { InterruptionSequence(); });
   const Settings& settings = StartupBeforeWindows();
   UseProgramStyle();
   windows_.main_window = new MainWindow;
@@ -93,9 +94,10 @@ void DesktopProgram::Start(const std::string& command_line) {
   connect(&recovery_timer_, &QTimer::timeout, this, [] { RecoveryTimerFired(); });
   ui_->SetRecoveryTimer([this](int delay_ms) { recovery_timer_.start(delay_ms); });
   if (settings.window_saved) {
+    QSize least = windows_.main_window->minimumSize();
     QRect placed = RestoredGeometry(
         {settings.window_left, settings.window_top, settings.window_width, settings.window_height},
-        FrameMarginsOf(windows_.main_window));
+        FrameMarginsOf(windows_.main_window), {least.width(), least.height()});
     windows_.main_window->move(placed.topLeft());
     windows_.main_window->resize(placed.size());
   }
@@ -114,6 +116,12 @@ void DesktopProgram::Start(const std::string& command_line) {
     if (CheckSoundDevice()) sound_device_check_.stop();
   });
   sound_device_check_.start(SOUND_DEVICE_CHECK_INTERVAL_MS);
+  // Stopped before the offer, whose questions run event loops of their own.
+  connect(&leftover_copies_check_, &QTimer::timeout, this, [this] {
+    if (!LeftoverScanFinished()) return;
+    leftover_copies_check_.stop();
+    OfferLeftoverCopies();
+  });
   qApp->installEventFilter(this);
   // Watched on the piano roll itself, after the application's filters, so
   // the paint is finished and on the screen when the rest of the start-up runs.
@@ -178,9 +186,17 @@ void DesktopProgram::FinishStart() {
   start_finished_ = true;
   // Not within the input that may have brought us here: the offer of a
   // recovery copy asks a question.
-  QTimer::singleShot(0, this, [] { StartupAfterFirstPaint(); });
+  QTimer::singleShot(0, this, [this] {
+    StartupAfterFirstPaint();
+    leftover_copies_check_.start(LEFTOVER_COPIES_CHECK_INTERVAL_MS);
+  });
   song_host_.ReleaseVoices();
   if (!windows_.player_bar) CreateBars();
+  bar_keeper_ = std::make_unique<BarKeeper>(
+      windows_.main_window,
+      std::vector<ToolWindow*>{windows_.player_bar, windows_.track_bar, windows_.copy_bar},
+      DockBars != 0);
+  ui_->SetBarKeeper(bar_keeper_.get());
   ui_->SetMainWindowShown(true);
   windows_.player_bar->show();
   windows_.track_bar->show();
@@ -206,6 +222,12 @@ bool DesktopProgram::IsInput(const QEvent* event) const {
 
 int DesktopProgram::Run() { return ui_->MessageLoopEnded() ? 0 : QApplication::exec(); }
 
+void DesktopProgram::EndProcessNow(int code) {
+  delete RunningAudioExport();
+  std::fflush(nullptr);
+  _exit(code);
+}
+
 // The shortcut table sees every key press of the main window and the bars
 // first, as long as no dialog is open, except the piano roll's piano keys. A press it takes goes no further, so a
 // propagated press never reaches it twice.
@@ -219,8 +241,8 @@ bool DesktopProgram::eventFilter(QObject* watched, QEvent* event) {
       window != windows_.track_bar && window != windows_.copy_bar)
     return false;
   auto* key = static_cast<QKeyEvent*>(event);
-  // The playable keyboard's keys are known by position: on a French or German
-  // layout the letters there are track keys, but the shape must stay the same.
+  // The playable keyboard's keys and the track keys are known by position, so
+  // on every layout they lie apart and the piano keeps its shape.
   if (window == windows_.main_window && IsPianoPress(*key)) return false;
   int command = TranslateAccelerator(KeyCodeOf(*key), ModifiersOf(*key));
   if (command == 0) return false;

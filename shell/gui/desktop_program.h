@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "shell/gui/bar_keeper.h"
+#include "shell/gui/interruption_watch.h"
 #include "shell/gui/message_sink.h"
 #include "shell/gui/qt_shell_ui.h"
 #include "shell/shell_song_host.h"
@@ -36,6 +38,13 @@ class DesktopProgram : public QObject {
   void Start(const std::string& command_line);
   // Runs the message loop until Quit; returns its exit code.
   int Run();
+  // After Quit or a signal, which wrote what must outlive the program (the
+  // settings, the recovery copies): a render still running is stopped and its
+  // temporary copy removed, and the process ends at once. The system takes
+  // back the rest (the sound card and one still being opened, the threads,
+  // the windows), where giving it back by hand can wait seconds on a sound
+  // server that does not answer.
+  [[noreturn]] void EndProcessNow(int code);
   // Whether the sound card's opening has settled (opened or failed).
   bool SoundDeviceSettled() const { return !sound_device_check_.isActive(); }
   // Whether FinishStart has run (the voices built, the bars made and shown).
@@ -66,7 +75,10 @@ class DesktopProgram : public QObject {
   ShellViewHost view_host_;
   QTimer playback_display_;
   QTimer sound_device_check_;
+  QTimer leftover_copies_check_;
   std::unique_ptr<FirstPaintHook> first_paint_hook_;
+  std::unique_ptr<BarKeeper> bar_keeper_;
   bool start_finished_ = false;
   QTimer recovery_timer_;
+  std::unique_ptr<InterruptionWatch> interruption_watch_;
 };

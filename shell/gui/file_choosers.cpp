@@ -10,6 +10,7 @@
 #include "base/catalogue.h"
 #include "base/message_box.h"
 #include "base/regular_file.h"
+#include "dialogs/gui/chooser_fit.h"
 #include "shell/shell_ui.h"
 
 namespace {
@@ -19,6 +20,7 @@ QFileDialog* MakeDialog(QWidget* owner, int title_id, int filter_id) {
   dialog->setOption(QFileDialog::DontUseNativeDialog, true);
   dialog->setNameFilters(FiltersOfCatalogueList(filter_id));
   dialog->setDefaultSuffix("kan");
+  FitToScreen(*dialog);
   return dialog;
 }
 
@@ -37,6 +39,7 @@ int ChooseOpenPath(QWidget* owner, int title_id, std::string& path) {
   QFileDialog* dialog = MakeDialog(owner, title_id, 111);
   dialog->setAcceptMode(QFileDialog::AcceptOpen);
   dialog->setFileMode(QFileDialog::ExistingFile);
+  if (!path.empty()) dialog->setDirectory(QFile::decodeName(path.c_str()));
   bool chosen = dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty();
   std::string picked = chosen ? QFile::encodeName(dialog->selectedFiles().first()).toStdString() : std::string();
   delete dialog;

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 
 #include "shell/accelerators.h"
+#include "shell/key_places.h"
 #include "shell/piano_keys.h"
 
 namespace {
@@ -23,13 +24,6 @@ int DigitOfShiftedSymbol(int key) {
     case Qt::Key_ParenRight: return '0';
     default: return 0;
   }
-}
-
-// X11 key codes of the digit row, for layouts whose shifted digits are other symbols.
-int DigitOfScanCode(quint32 scan_code) {
-  if (scan_code >= 10 && scan_code <= 18) return '1' + static_cast<int>(scan_code - 10);
-  if (scan_code == 19) return '0';
-  return 0;
 }
 
 int KeypadKey(int key) {
@@ -61,14 +55,6 @@ int NamedKey(int key) {
   return 0;
 }
 
-// Where a scan code says which key was pressed: the platforms that number
-// keys like X11 (the kernel's key code + 8).
-bool ScanCodesArePositions() {
-  static const bool positions = QGuiApplication::platformName() == "xcb" ||
-                                QGuiApplication::platformName().startsWith("wayland");
-  return positions;
-}
-
 int UsCharacterOf(const QKeyEvent& event) {
   const int key = event.key();
   if (event.modifiers() & Qt::KeypadModifier) return 0;
@@ -86,17 +72,31 @@ int UsCharacterOf(const QKeyEvent& event) {
 
 }  // namespace
 
-int KeyCodeOf(const QKeyEvent& event) {
+ScanCodes PlatformScanCodes() {
+  static const ScanCodes kind = QGuiApplication::platformName() == "xcb" ||
+                                        QGuiApplication::platformName().startsWith("wayland")
+                                    ? ScanCodes::ArePlaces
+                                    : ScanCodes::SayNothing;
+  return kind;
+}
+
+int KeyCodeOf(const QKeyEvent& event, ScanCodes scan_codes) {
   const int key = event.key();
   if (event.modifiers() & Qt::KeypadModifier) {
     if (int code = KeypadKey(key)) return code;
   }
+  // AltGr picks a key's third character, which is no place's meaning.
+  const bool alt_graph = event.modifiers() & Qt::GroupSwitchModifier;
+  if (scan_codes == ScanCodes::ArePlaces && event.nativeScanCode() != 0 && !alt_graph) {
+    const unsigned modifiers = ModifiersOf(event);
+    if (int code = PlacedKeyCode(event.nativeScanCode(), modifiers)) return code;
+    // A letter or digit printed on some other key is not the key of that place.
+    if (PlaceDecides(modifiers)) return NamedKey(key);
+  }
   if (key >= Qt::Key_A && key <= Qt::Key_Z) return 'A' + (key - Qt::Key_A);
   if (key >= Qt::Key_0 && key <= Qt::Key_9) return '0' + (key - Qt::Key_0);
   if (int code = NamedKey(key)) return code;
-  if (int digit = DigitOfShiftedSymbol(key)) return digit;
-  if (event.modifiers() & Qt::ShiftModifier) return DigitOfScanCode(event.nativeScanCode());
-  return 0;
+  return DigitOfShiftedSymbol(key);
 }
 
 unsigned ModifiersOf(const QKeyEvent& event) {
@@ -107,12 +107,12 @@ unsigned ModifiersOf(const QKeyEvent& event) {
   return flags;
 }
 
-int PianoCodeOf(const QKeyEvent& event) {
-  const quint32 scan_code = ScanCodesArePositions() ? event.nativeScanCode() : 0;
+int PianoCodeOf(const QKeyEvent& event, ScanCodes scan_codes) {
+  const quint32 scan_code = scan_codes == ScanCodes::ArePlaces ? event.nativeScanCode() : 0;
   return PianoCodeOfKey(scan_code, UsCharacterOf(event));
 }
 
-bool IsPianoPress(const QKeyEvent& event) {
+bool IsPianoPress(const QKeyEvent& event, ScanCodes scan_codes) {
   constexpr Qt::KeyboardModifiers chords = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
-  return !(event.modifiers() & chords) && PianoCodeOf(event) != 0;
+  return !(event.modifiers() & chords) && PianoCodeOf(event, scan_codes) != 0;
 }

@@ -52,9 +52,9 @@ bool AnswersOnTerminal(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   if (AnswersOnTerminal(argc, argv)) return 0;
-  // Ctrl+C in the terminal and the system's TERM end the program as they end
-  // any other; the audio library would otherwise turn them into events that
-  // nobody reads.
+  // Ctrl+C in the terminal and the system's TERM are the program's own
+  // (InterruptionWatch); the audio library would otherwise turn them into
+  // events that nobody reads.
   setenv("SDL_NO_SIGNAL_HANDLERS", "1", 0);
   // Whole scale factors only, so the piano roll's pixels stay crisp.
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
@@ -77,6 +77,7 @@ int main(int argc, char** argv) {
     program.Start(command_line);
     fonts.join();
     code = program.Run();
+    if (program.Ui().MessageLoopEnded()) program.EndProcessNow(code);
   }
   return code;
 }

@@ -103,6 +103,10 @@ MainWindow::MainWindow() {
   grid->addWidget(canvas_, 0, 0);
   grid->addWidget(vertical_, 0, 1);
   grid->addWidget(horizontal_, 1, 0);
+  bar_strip_ = new QWidget(central);
+  bar_strip_->setObjectName("bar_strip");
+  bar_strip_->setFixedHeight(0);
+  grid->addWidget(bar_strip_, 2, 0, 1, 2);
   setCentralWidget(central);
   connect(horizontal_, &QScrollBar::actionTriggered, this,
           [this](int action) { OnScrollAction(true, action); });

@@ -32,6 +32,9 @@ class MainWindow : public QMainWindow {
   void CheckMenuItem(int command, bool checked);
   void AcceptDroppedFiles(bool accept) { accepting_drops_ = accept; }
   void ShowScrollBar(bool horizontal, const ScrollBarState& state);
+  // The room kept below the roll and its scroll bars for the tool bars
+  // (shell/gui/bar_keeper.h); docked bars are its children.
+  QWidget* BarStrip() const { return bar_strip_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -48,6 +51,7 @@ class MainWindow : public QMainWindow {
   ViewCanvas* canvas_ = nullptr;
   QScrollBar* horizontal_ = nullptr;
   QScrollBar* vertical_ = nullptr;
+  QWidget* bar_strip_ = nullptr;
   QMultiMap<int, QAction*> actions_;
   std::vector<QAction*> top_menus_;
   bool accepting_drops_ = true;

@@ -58,6 +58,8 @@ int MessageBoxSink::Show(const void* owner, std::string_view text, std::string_v
   QWidget* parent = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : main_window_;
   QMessageBox box(IconOf(type), QString::fromLatin1(caption.data(), caption.size()),
                   QString::fromLatin1(text.data(), text.size()), QMessageBox::NoButton, parent);
+  // A path or a reason in a message is there to be copied.
+  box.setTextInteractionFlags(Qt::TextSelectableByMouse);
   const std::vector<ButtonChoice> choices = ButtonsOf(type);
   std::vector<QAbstractButton*> buttons;
   for (const ButtonChoice& choice : choices) {

@@ -13,6 +13,7 @@
 #include "dialogs/gui/song_properties_window.h"
 #include "dialogs/midi_export_dialog.h"
 #include "shell/document.h"
+#include "shell/gui/bar_keeper.h"
 #include "shell/gui/copy_bar.h"
 #include "shell/gui/file_choosers.h"
 #include "shell/gui/main_window.h"
@@ -111,6 +112,10 @@ void QtShellUi::EndMessageLoop() {
   QApplication::exit(0);
 }
 
+void QtShellUi::HideWindows() {
+  for (QWidget* window : QApplication::topLevelWidgets()) window->hide();
+}
+
 void QtShellUi::FillWindowSettings(Settings& s) {
   NormalPlacement(w_.main_window, s);
   s.window_state = w_.main_window->isMaximized() ? 1 : 0;
@@ -118,7 +123,8 @@ void QtShellUi::FillWindowSettings(Settings& s) {
       {w_.track_bar, &s.track_bar}, {w_.player_bar, &s.player_bar}, {w_.copy_bar, &s.copy_bar}};
   for (const auto& [bar, point] : bars) {
     if (!bar) continue;  // not made yet: its place stays as read
-    ScreenRect saved = SavedGeometry(QRect(bar->ScreenPosition(), bar->size()));
+    QPoint at = bar_keeper_ ? bar_keeper_->SavedPosition(bar) : bar->ScreenPosition();
+    ScreenRect saved = SavedGeometry(QRect(at, bar->size()));
     *point = ScreenPoint{saved.left, saved.top};
   }
 }
@@ -179,6 +185,10 @@ void QtShellUi::SetPlayerPosition(const std::string& measure, const std::string&
 
 void QtShellUi::ShowCopyBar(bool shown) {
   if (w_.copy_bar && main_shown_) w_.copy_bar->setVisible(shown);
+}
+
+void QtShellUi::DockBars(bool docked) {
+  if (bar_keeper_) bar_keeper_->SetDocked(docked);
 }
 
 void QtShellUi::SetCopyBarHint(const std::string& text) {

@@ -8,6 +8,7 @@
 
 #include "shell/shell_ui.h"
 
+class BarKeeper;
 class MainWindow;
 class TrackBar;
 class PlayerBar;
@@ -26,6 +27,8 @@ class QtShellUi : public ShellUi {
   explicit QtShellUi(const ProgramWindows& windows) : w_(windows) {}
   // The bars, once made: they start showing what the shell told them so far.
   void SetBars(const ProgramWindows& windows);
+  // What places the bars once they are shown.
+  void SetBarKeeper(BarKeeper* keeper) { bar_keeper_ = keeper; }
   // False until the main window has been shown once; bars wait for it.
   void SetMainWindowShown(bool shown) { main_shown_ = shown; }
   bool MessageLoopEnded() const { return loop_ended_; }
@@ -43,6 +46,7 @@ class QtShellUi : public ShellUi {
   // Told when playback starts and stops.
   void SetPlaybackWatcher(std::function<void(bool)> watcher) { playback_watcher_ = std::move(watcher); }
   void EndMessageLoop() override;
+  void HideWindows() override;
   void StartRecoveryTimer(int delay_ms) override;
   // Starts the one-shot timer that calls RecoveryTimerFired.
   void SetRecoveryTimer(std::function<void(int)> start) { recovery_timer_ = std::move(start); }
@@ -58,6 +62,7 @@ class QtShellUi : public ShellUi {
   void SetMuteBox(int track, bool ticked) override;
   void SetPlayerPosition(const std::string& measure, const std::string& step) override;
   void ShowCopyBar(bool shown) override;
+  void DockBars(bool docked) override;
   void SetCopyBarHint(const std::string& text) override;
   void SetCopyBarStatusText(const std::string& text) override;
   void SetCopyBarIndicators(const char* current, const char* grid, const char* drag) override;
@@ -93,6 +98,7 @@ class QtShellUi : public ShellUi {
   bool main_shown_ = false;
   bool loop_ended_ = false;
   HelpWindow* help_window_ = nullptr;  // owned by the main window
+  BarKeeper* bar_keeper_ = nullptr;
   std::function<void(bool)> playback_watcher_;
   std::function<void(int)> recovery_timer_;
 };

@@ -3,11 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-namespace {
-
 ScreenRect RectOf(const QRect& r) { return {r.left(), r.top(), r.width(), r.height()}; }
-
-}  // namespace
 
 std::vector<ScreenArea> ScreenAreas() {
   std::vector<ScreenArea> areas;
@@ -23,8 +19,8 @@ std::vector<ScreenArea> ScreenAreas() {
   return areas;
 }
 
-QRect RestoredGeometry(const ScreenRect& saved, const FrameMargins& frame) {
-  ScreenRect r = RestoredRect(saved, ScreenAreas(), frame);
+QRect RestoredGeometry(const ScreenRect& saved, const FrameMargins& frame, WindowSize least) {
+  ScreenRect r = RestoredRect(saved, ScreenAreas(), frame, least);
   return QRect(r.left, r.top, r.width, r.height);
 }
 
@@ -36,3 +32,15 @@ FrameMargins FrameMarginsOf(const QWidget* window) {
 }
 
 ScreenRect SavedGeometry(const QRect& logical) { return SavedRect(RectOf(logical), ScreenAreas()); }
+
+// The frame is known only once the window is shown (and under some window
+// managers not even then); a frame that now reaches past the screen shrinks.
+void KeepOnScreen(QWidget* window) {
+  if (window->isMaximized() || window->isFullScreen()) return;
+  QRect frame = window->frameGeometry();
+  ScreenRect saved = SavedGeometry(QRect(frame.topLeft(), window->size()));
+  QRect placed = RestoredGeometry(saved, FrameMarginsOf(window),
+                                  {window->minimumWidth(), window->minimumHeight()});
+  if (placed.topLeft() != frame.topLeft()) window->move(placed.topLeft());
+  if (placed.size() != window->size()) window->resize(placed.size());
+}

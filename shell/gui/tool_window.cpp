@@ -5,10 +5,33 @@
 
 #include "shell/gui/screen_areas.h"
 
-ToolWindow::ToolWindow(QWidget* owner)
-    : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus) {
+namespace {
+
+constexpr Qt::WindowFlags TOOL_WINDOW =
+    Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus;
+
+}  // namespace
+
+ToolWindow::ToolWindow(QWidget* owner) : QWidget(owner, TOOL_WINDOW) {
   setAttribute(Qt::WA_ShowWithoutActivating);
   setAutoFillBackground(true);
+}
+
+void ToolWindow::Dock(QWidget* strip) {
+  if (parentWidget() == strip && Docked()) return;
+  bool hidden = isHidden();
+  pressed_ = dragging_ = false;
+  setParent(strip, Qt::Widget);
+  setVisible(!hidden);
+}
+
+void ToolWindow::Float(QWidget* owner) {
+  if (!Docked()) return;
+  bool hidden = isHidden();
+  setParent(owner, TOOL_WINDOW);
+  ScreenPoint last = position_.LastGood();
+  move(last.left, last.top);
+  setVisible(!hidden);
 }
 
 void ToolWindow::PlaceAt(int left, int top) {
@@ -28,13 +51,14 @@ QPoint ToolWindow::ScreenPosition() const {
 }
 
 void ToolWindow::moveEvent(QMoveEvent* event) {
+  if (Docked()) return QWidget::moveEvent(event);
   QPoint frame = frameGeometry().topLeft();
   position_.Reported({frame.x(), frame.y()}, windowHandle() && windowHandle()->isExposed());
   QWidget::moveEvent(event);
 }
 
 void ToolWindow::mousePressEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
+  if (event->button() != Qt::LeftButton || Docked()) return QWidget::mousePressEvent(event);
   pressed_ = true;
   drag_offset_ = event->globalPosition().toPoint() - frameGeometry().topLeft();
 }

@@ -1,5 +1,6 @@
 // A small tool window without a caption, owned by the main window, that the
-// user moves by dragging its background.
+// user moves by dragging its background; or, docked, a strip of the main
+// window that stays where it is put.
 #pragma once
 
 #include <QPoint>
@@ -17,8 +18,14 @@ class ToolWindow : public QWidget {
   // Places the window at a saved position (device pixels), kept on a screen.
   void RestoreAt(const ScreenPoint& saved);
   // The top-left corner of the window frame in screen coordinates, as last
-  // known for certain (see ToolWindowPosition).
+  // known for certain (see ToolWindowPosition). A docked bar keeps the place
+  // it had as a window.
   QPoint ScreenPosition() const;
+  // Into `strip` as a part of the main window, and back out as a window of
+  // `owner`; either way the bar keeps its shown or hidden state.
+  void Dock(QWidget* strip);
+  void Float(QWidget* owner);
+  bool Docked() const { return !isWindow(); }
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;

@@ -25,7 +25,7 @@ QPoint ClientPoint(QPointF logical) {
                 static_cast<int>(std::floor(logical.y())));
 }
 
-// A piano key is known by where it sits; every other key by its code.
+// A piano key is known by where it sits; every other key as KeyCodeOf knows it.
 int CodeOfPress(const QKeyEvent& event) {
   const int piano = PianoCodeOf(event);
   return piano != 0 ? piano : KeyCodeOf(event);

@@ -175,6 +175,8 @@ struct SaveCase {
   int stored;
   size_t notices;
 };
+// A failure names the case, not its bytes.
+void PrintTo(const SaveCase& c, std::ostream* out) { *out << c.name; }
 
 class InstrumentsSave : public ConfigDialogTest, public ::testing::WithParamInterface<SaveCase> {};
 

@@ -5,9 +5,11 @@
 #include <fstream>
 #include <string>
 
+#include "base/message_box.h"
 #include "dialogs/memory_usage_dialog.h"
 #include "dialogs/themes_dialog.h"
 #include "support/song_fixture.h"
+#include "view/bmp.h"
 
 namespace {
 
@@ -85,6 +87,57 @@ TEST_F(ThemesDialogTest, OkTakesTheChosenItem) {
     EXPECT_EQ(ConfirmThemeChoice(list, selected), !c.item.empty()) << c.why;
     EXPECT_EQ(CurrentThemePath, c.after) << c.why;
   }
+}
+
+class KeptMessages : public MessageSink {
+ public:
+  KeptMessages() { previous_ = SetMessageSink(this); }
+  ~KeptMessages() override { SetMessageSink(previous_); }
+  int Show(const void*, std::string_view text, std::string_view caption, unsigned) override {
+    texts.emplace_back(caption);
+    texts.back() += ": ";
+    texts.back() += text;
+    return MSG_RESULT_OK;
+  }
+  std::vector<std::string> texts;
+
+ private:
+  MessageSink* previous_;
+};
+
+// A theme whose "NOTE" is no picture and whose "PAN" is 8-bit run lengths cut
+// off before their last row: OK switches to it, and one message names both
+// files and why; a theme of good images, run lengths among them, says nothing.
+TEST_F(ThemesDialogTest, OkNamesTheImagesOfTheThemeThatCannotBeUsed) {
+  const std::string night = folder_ + "/themes/Night";
+  std::ofstream(night + "/NOTE.pbm") << "not a picture";
+  // 1 x 2 pixels, two palette colours, a run for the bottom row only.
+  const std::vector<uint8_t> cut_run_lengths = {
+      'B', 'M', 66, 0, 0, 0, 0, 0, 0, 0, 62, 0, 0, 0, 40, 0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0,
+      1, 0, 8, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0,
+      0, 0, 0, 0, 255, 255, 255, 0, 1, 1, 0, 0};
+  std::vector<uint8_t> whole = cut_run_lengths;
+  whole.insert(whole.end(), {1, 0, 0, 1});
+  std::ofstream(night + "/PAN.pbm", std::ios::binary)
+      .write(reinterpret_cast<const char*>(cut_run_lengths.data()), long(cut_run_lengths.size()));
+  std::ofstream(folder_ + "/themes/Paper/PAN.pbm", std::ios::binary)
+      .write(reinterpret_cast<const char*>(whole.data()), long(whole.size()));
+  PixelBuffer image;
+  ASSERT_TRUE(DecodeBmp(whole, image));
+
+  KeptMessages messages;
+  ThemesList list = OpenThemesList(folder_);
+  EXPECT_TRUE(ConfirmThemeChoice(list, ItemOf(list, "Night")));
+  EXPECT_EQ(CurrentThemePath, night);
+  ASSERT_EQ(messages.texts.size(), 1u);
+  EXPECT_EQ(messages.texts[0],
+            "Themes: These images in \"" + night +
+                "\" cannot be used; the built-in ones are shown in their place:\n"
+                "NOTE.pbm: it is not a BMP image\n"
+                "PAN.pbm: its run-length data is damaged or cut short");
+  EXPECT_TRUE(ConfirmThemeChoice(list, ItemOf(list, "Paper")));
+  EXPECT_TRUE(ConfirmThemeChoice(list, 0));
+  EXPECT_EQ(messages.texts.size(), 1u);
 }
 
 }  // namespace

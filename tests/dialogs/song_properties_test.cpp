@@ -119,6 +119,8 @@ struct OkCase {
   int header_loop_start;
   int header_loop_end;
 };
+// A failure names the case, not its bytes.
+void PrintTo(const OkCase& c, std::ostream* out) { *out << c.name; }
 
 class SongPropertiesOk : public ConfigDialogTest, public ::testing::WithParamInterface<OkCase> {};
 

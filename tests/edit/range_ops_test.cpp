@@ -23,6 +23,8 @@ struct DeleteCase {
   bool result;
   std::vector<int32_t> steps_after;
 };
+// A failure names the case, not its bytes.
+void PrintTo(const DeleteCase& c, std::ostream* out) { *out << c.name; }
 
 class DeleteRangeTest : public EditTest, public ::testing::WithParamInterface<DeleteCase> {};
 

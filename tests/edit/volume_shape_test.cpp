@@ -29,6 +29,8 @@ struct CurveCase {
   int mode;
   std::vector<int> after;
 };
+// A failure names the case, not its bytes.
+void PrintTo(const CurveCase& c, std::ostream* out) { *out << "Mode" << c.mode; }
 
 class FiveRecordCurveTest : public VolumeShapeTest, public ::testing::WithParamInterface<CurveCase> {};
 

@@ -16,6 +16,7 @@
 #include "support/scratch_folder.h"
 #include "support/cli_path.h"
 #include "support/song_fixture.h"
+#include "support/unprivileged.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ class CliRecoverTest : public testing::Test {
 
   int Run(const std::string& arguments) {
     const std::string command = "XDG_STATE_HOME=" + folder.File("state") + " " +
-                                CliPath().string() + " " + arguments + " >" + folder.File("out") +
+                                cli.string() + " " + arguments + " >" + folder.File("out") +
                                 " 2>" + folder.File("err");
     const int status = std::system(command.c_str());
     out = ReadText(folder.File("out"));
@@ -66,6 +67,7 @@ class CliRecoverTest : public testing::Test {
   ScratchFolder folder;
   RecoveryStore store{folder.File("state") + "/kantiva/recovery"};
   std::string out, err;
+  fs::path cli = CliPath();
 };
 
 TEST_F(CliRecoverTest, ListsTheCopiesNewestFirstAndWritesOneOut) {
@@ -111,6 +113,45 @@ TEST_F(CliRecoverTest, RefusesWhatCannotBeExtracted) {
     EXPECT_NE(err.find(c.message), std::string::npos) << c.arguments << ": " << err;
     EXPECT_FALSE(fs::exists(target)) << c.arguments;
   }
+}
+
+// What cannot be read is said, and the list fails: an empty list would tell
+// the user there is nothing to recover.
+TEST_F(CliRecoverTest, WhatCannotBeReadIsSaidAndTheListFails) {
+  LeaveCopy("7-1", "/songs/kept.kan", Image(90), std::chrono::seconds(10));
+  LeaveCopy("8-1", "/songs/hidden.kan", Image(91), std::chrono::seconds(20));
+  // The build tree may lie in a folder only its owner can enter.
+  fs::copy_file(cli, folder.path() / "kantiva-cli");
+  cli = folder.path() / "kantiva-cli";
+  GiveToUnprivilegedUser(folder.path());
+  struct Case {
+    const char* what;
+    std::string closed;  // made unreadable for the run
+    const char* said;
+    bool lists_the_rest;
+  } cases[] = {
+      {"the folder", store.Folder(), ": Permission denied", false},
+      {"one record", store.InfoPath("8-1"), "8-1.info: Permission denied", true},
+  };
+  for (const Case& c : cases) {
+    chmod(c.closed.c_str(), 0);
+    RunUnprivileged([&] {
+      EXPECT_EQ(Run("recover --list"), 1) << c.what;
+      EXPECT_NE(err.find("could not read " + c.closed), std::string::npos) << c.what << ": " << err;
+      EXPECT_NE(err.find(c.said), std::string::npos) << c.what << ": " << err;
+      EXPECT_EQ(out.find("no recovery copies"), std::string::npos) << c.what << ": " << out;
+      EXPECT_EQ(out.find("/songs/kept.kan") != std::string::npos, c.lists_the_rest) << c.what << ": " << out;
+    });
+    chmod(c.closed.c_str(), fs::is_directory(c.closed) ? 0755 : 0644);
+  }
+}
+
+TEST_F(CliRecoverTest, ACopyThatWasNeverWrittenIsListedAsMissing) {
+  const std::string copy = LeaveCopy("7-1", "/songs/lost.kan", Image(90), std::chrono::seconds(10));
+  fs::remove(copy);
+  ASSERT_EQ(Run("recover --list"), 0) << err;
+  EXPECT_NE(out.find("1  (missing)            missing    /songs/lost.kan"), std::string::npos) << out;
+  EXPECT_EQ(out.find("1970"), std::string::npos) << out;
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include <iterator>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "song_test_support.h"
 #include "support/cli_path.h"
@@ -176,13 +177,31 @@ TEST_P(CliWritersTest, AFullDiskKeepsTheOldFile) {
 INSTANTIATE_TEST_SUITE_P(EveryWriter, CliWritersTest, testing::ValuesIn(kWriters),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A render's format and the signal that stops it.
+struct StopCase {
+  const char* format;
+  int signal;
+  const char* signal_name;
+};
+void PrintTo(const StopCase& c, std::ostream* out) { *out << c.format << " " << c.signal_name; }
+
+std::vector<StopCase> EveryFormatAndSignal() {
+  std::vector<StopCase> cases;
+  for (const char* format : {"wav", "flac", "ogg"}) {
+    cases.push_back({format, SIGINT, "SIGINT"});
+    cases.push_back({format, SIGTERM, "SIGTERM"});
+    cases.push_back({format, SIGKILL, "SIGKILL"});
+  }
+  return cases;
+}
+
 // The renders are the writers that run long enough to be stopped.
-class CliInterruptedRenderTest : public testing::TestWithParam<std::tuple<const char*, int>> {
+class CliInterruptedRenderTest : public testing::TestWithParam<StopCase> {
  protected:
   void SetUp() override {
     if (!fs::exists(CliPath())) GTEST_SKIP() << "kantiva-cli not built";
     WriteSongs(folder.path());
-    target = folder.path() / (std::string("out.") + std::get<0>(GetParam()));
+    target = folder.path() / (std::string("out.") + GetParam().format);
     WriteFileBytes(target.string(), kOldBytes);
   }
 
@@ -214,7 +233,7 @@ class CliInterruptedRenderTest : public testing::TestWithParam<std::tuple<const 
 };
 
 TEST_P(CliInterruptedRenderTest, StoppingARenderLeavesTheOldFileAndNoTemporary) {
-  const int signal = std::get<1>(GetParam());
+  const int signal = GetParam().signal;
   const int status = RenderAndStop(signal);
   EXPECT_EQ(ReadFileBytes(target.string()), kOldBytes);
   if (signal == SIGKILL) {
@@ -230,13 +249,9 @@ TEST_P(CliInterruptedRenderTest, StoppingARenderLeavesTheOldFileAndNoTemporary) 
   EXPECT_EQ(Temporaries(folder.path()), std::vector<std::string>{});
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryFormatAndSignal, CliInterruptedRenderTest,
-                         testing::Combine(testing::Values("wav", "flac", "ogg"),
-                                          testing::Values(SIGINT, SIGTERM, SIGKILL)),
+INSTANTIATE_TEST_SUITE_P(EveryFormatAndSignal, CliInterruptedRenderTest, testing::ValuesIn(EveryFormatAndSignal()),
                          [](const auto& info) {
-                           const int signal = std::get<1>(info.param);
-                           return std::string(std::get<0>(info.param)) +
-                                  (signal == SIGINT ? "_SIGINT" : signal == SIGTERM ? "_SIGTERM" : "_SIGKILL");
+                           return std::string(info.param.format) + "_" + info.param.signal_name;
                          });
 
 }  // namespace

@@ -97,10 +97,10 @@ int FullDiskTrial(const std::string& folder) {
   if (writer.FailuresInARow() != 1 || writer.LastError() != ENOSPC) return 2;
   if (OnlyCopy(store) != first) return 3;
   unlink((folder + "/filler").c_str());
-  // No temporary file stays behind: only the copy and its record.
+  // No temporary file stays behind: only the copy, its record and the lock.
   int entries = 0;
   for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder)) ++entries;
-  if (entries != 2) return 4;
+  if (entries != 3) return 4;
   return 0;
 }
 

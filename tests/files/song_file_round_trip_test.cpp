@@ -117,6 +117,8 @@ struct MagicCase {
   uint8_t wave;
   const char* magic;
 };
+// A failure names the case, not its bytes.
+void PrintTo(const MagicCase& c, std::ostream* out) { *out << c.name; }
 
 class MagicChoiceTest : public SongFileTest, public testing::WithParamInterface<MagicCase> {};
 

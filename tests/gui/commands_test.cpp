@@ -69,8 +69,9 @@ TEST_F(ProgramTest, PlayStartsAtTheLeftEdgeAndStartGoesBackToZero) {
   Player()->Button(CMD_PLAYER_PLAY)->click();
   EXPECT_TRUE(playing);
   EXPECT_GE(play_position.load(), 32);
-  for (int position : {0, 1, 2, 3, 4, 6, 7, 8})
+  for (int position : {0, 1, 2, 3, 4, 6, 7})
     EXPECT_FALSE(Main()->TopMenu(position)->isEnabled()) << position;
+  EXPECT_TRUE(Main()->TopMenu(8)->isEnabled());  // Help and About
   Player()->Button(CMD_PLAYER_PLAY)->click();  // a second Play changes nothing
   EXPECT_TRUE(playing);
   Player()->Button(CMD_PLAYER_START)->click();
@@ -241,8 +242,9 @@ TEST_F(ProgramTest, ADroppedLinkThatIsNoLocalFileIsRefusedWithTheMessage) {
   QDropEvent drop(QPointF(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(Main(), &drop);
   EXPECT_TRUE(drop.isAccepted());
-  QApplication::processEvents();  // the drop is taken up once it has ended
-  EXPECT_EQ(Copy()->HintText(), "The file cannot be opened or is in an invalid format.");
+  // The drop is taken up once it has ended.
+  EXPECT_TRUE(WaitFor([this] { return Copy()->HintText() == "The file cannot be opened or is in an invalid format."; }))
+      << Copy()->HintText().toStdString();
   EXPECT_EQ(Main()->windowTitle(), "Untitled - Kantiva 3");
 }
 
@@ -260,9 +262,9 @@ TEST_F(ProgramTest, ASongDroppedOnAChangedSongAsksFirstThenLoads) {
   QApplication::sendEvent(Main(), &enter);
   QDropEvent drop(QPointF(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(Main(), &drop);
-  QApplication::processEvents();
+  ASSERT_TRUE(WaitFor([&ok] { return !ok.texts.empty(); }));
   ASSERT_EQ(ok.texts.size(), 1u);
-  EXPECT_EQ(ok.texts[0], "Any unsaved changes will be lost. Are you sure you want to load?");
+  EXPECT_EQ(ok.texts[0], "Save the changes to \"Untitled\" before opening \"dropped.kan\"?");
   EXPECT_EQ(Main()->windowTitle(), "dropped.kan - Kantiva 3");
   EXPECT_EQ(Tracks()->WaitText(), "77");
   EXPECT_FALSE(MenuEnabled(40106));

@@ -48,11 +48,14 @@ class ConfigDialogsTest : public ProgramTest {
 
   // Runs `act` on the modal window of type W as soon as it is open; `opened`
   // tells afterwards whether it was. A window left open is closed with Esc so
-  // a failing test cannot hang.
+  // a failing test cannot hang. The shortcut runs its window to the end, so
+  // by the time it returns the check has run, or no window came.
   template <typename W>
   void WhenOpen(std::function<void(W*)> act) {
     opened_ = false;
-    QTimer::singleShot(0, [this, act] {
+    check_ = std::make_unique<QTimer>();
+    check_->setSingleShot(true);
+    QObject::connect(check_.get(), &QTimer::timeout, [this, act] {
       QWidget* modal = QApplication::activeModalWidget();
       if (W* window = qobject_cast<W*>(modal)) {
         opened_ = true;
@@ -60,12 +63,15 @@ class ConfigDialogsTest : public ProgramTest {
       }
       if (QApplication::activeModalWidget()) SendKey(QApplication::activeModalWidget(), Qt::Key_Escape);
     });
+    check_->start(0);
   }
+  // No check is left to fire in a later window.
   bool Opened() {
-    QApplication::processEvents();
+    check_.reset();
     return opened_;
   }
 
+  std::unique_ptr<QTimer> check_;
   bool opened_ = false;
 };
 
@@ -121,8 +127,7 @@ TEST_F(ConfigDialogsTest, ArrowKeysWalkTheListsAndEnterSavesWhatWasHeard) {
     SendKey(first, Qt::Key_Down);
     EXPECT_EQ(w->Dialog().Work().tracks[0].wave, 2);
     SendKey(first, Qt::Key_Right);
-    QApplication::processEvents();
-    EXPECT_EQ(QApplication::focusWidget(), w->List(1));
+    EXPECT_TRUE(WaitFor([w] { return QApplication::focusWidget() == w->List(1); }));
     labels = {w->Label(0)->text(), w->Label(1)->text()};
     ClickChart(w->Chart(), 37);
     EXPECT_EQ(w->List(1)->currentRow(), 37);

@@ -1,17 +1,20 @@
 // The exports and the small dialogs, driven through the menu commands as a
 // user would, with modal dialogs answered from a timer.
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProgressDialog>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTimer>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <iterator>
@@ -19,13 +22,21 @@
 
 #include "dialogs/gui/audio_export_window.h"
 #include "dialogs/gui/help_window.h"
+#include "dialogs/help_and_about.h"
+#include "edit/playing.h"
+#include "base/paths.h"
 #include "files/midi_options.h"
+#include "kantiva_version.h"
 #include "model/song.h"
 #include "model/undo.h"
 #include "program_fixture.h"
+#include "resources/sound_resources.h"
 #include "shell/command_routing.h"
 #include "shell/document.h"
+#include "shell/player.h"
 #include "support/cli_path.h"
+#include "sound/one_shot.h"
+#include "sound/sound_device.h"
 #include "support/song_fixture.h"
 #include "view/themes.h"
 
@@ -106,19 +117,71 @@ TEST_F(DialogsTest, MidiExportStoresThePanelAndWritesTheFile) {
   EXPECT_EQ(midi_title, "Night Drive");
 }
 
+TEST_F(DialogsTest, MidiExportOctaveChoiceIsStoredAndShownAgain) {
+  EXPECT_FALSE(midi_octave_as_written_before);
+  bool shown_checked = true;
+  WhenModalOpens([&](QWidget* modal) {
+    auto* box = modal->findChild<QCheckBox*>("octave_as_written_before");
+    ASSERT_NE(box, nullptr);
+    shown_checked = box->isChecked();
+    box->setChecked(true);
+    static_cast<QFileDialog*>(modal)->selectFile(QString::fromStdString(folder_ + "/low.mid"));
+    static_cast<QDialog*>(modal)->accept();
+  });
+  OnCommand(40259);
+  EXPECT_FALSE(shown_checked);
+  EXPECT_TRUE(midi_octave_as_written_before);
+  std::vector<char> file = Bytes(folder_ + "/low.mid");
+  const char first_note[] = {char(0x90), 36 + 12, 100};  // key 36 an octave below its sound
+  EXPECT_NE(std::search(file.begin(), file.end(), first_note, first_note + 3), file.end());
+
+  WhenModalOpens([&](QWidget* modal) {
+    shown_checked = modal->findChild<QCheckBox*>("octave_as_written_before")->isChecked();
+    static_cast<QDialog*>(modal)->reject();
+  });
+  OnCommand(40259);
+  EXPECT_TRUE(shown_checked);
+}
+
+// The window's export refuses a file beyond the limit through the message
+// sink, as the command line does, and writes nothing.
+TEST_F(DialogsTest, MidiExportOfAFileTooLargeIsRefusedWithAMessage) {
+  AnswerEveryBox notices(MSG_RESULT_OK);
+  Song& song = TheSong();
+  song.info.loop_end = 2000;
+  for (int t = 1; t < 8; ++t) {
+    for (int x = 0; x < 2000; x += 2) PlaceRecord(song, t, TestRecord{x, 1, uint8_t(30 + x % 40), 200, uint8_t(x % 13)});
+  }
+  WhenModalOpens([&](QWidget* modal) {
+    modal->findChild<QLineEdit*>("repeat_count")->setText("65535");
+    static_cast<QFileDialog*>(modal)->selectFile(QString::fromStdString(folder_ + "/huge.mid"));
+    static_cast<QDialog*>(modal)->accept();
+  });
+  OnCommand(40259);
+  ASSERT_EQ(notices.texts.size(), 1u);
+  EXPECT_EQ(notices.texts[0].rfind("cannot write " + folder_ + "/huge.mid: the file would be ", 0), 0u)
+      << notices.texts[0];
+  EXPECT_NE(notices.texts[0].find("more than the limit of 2,147,483,648 bytes"), std::string::npos);
+  EXPECT_FALSE(fs::exists(folder_ + "/huge.mid"));
+  for (const auto& entry : fs::directory_iterator(folder_)) {
+    EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << entry.path();
+  }
+}
+
 // The menu command's steps, with kantiva-cli from the build tree.
 void StartExport(const std::string& cli) {
   AudioExportSettings settings;
   if (AskAudioExportSettings(nullptr, "Untitled.wav", &settings)) StartAudioExportRun(nullptr, settings, cli);
 }
 
-// Waits for the render as the window does, handling its events meanwhile.
+// A whole render under a sanitizer on a busy machine.
+constexpr std::chrono::milliseconds RENDER_WAIT{60000};
+
+// Waits for the render as the window does, handling its events meanwhile; the
+// finished run's windows are then deleted.
 void WaitForRunToEnd() {
-  while (RunningAudioExport()) {
-    QApplication::processEvents();
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-  QApplication::processEvents();
+  ASSERT_TRUE(WaitFor([] { return RunningAudioExport() == nullptr; }, RENDER_WAIT));
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_F(DialogsTest, AudioExportFinishesLikeTheCommandLineAndCancelLeavesNoFile) {
@@ -157,7 +220,7 @@ TEST_F(DialogsTest, AudioExportFinishesLikeTheCommandLineAndCancelLeavesNoFile) 
   EXPECT_TRUE(MenuEnabled(40300));  // the File menu's item runs this with kantiva-cli beside the program
   StartExport(CliPath().string());
   ASSERT_NE(RunningAudioExport(), nullptr);
-  while (RunningAudioExport()->Job().Percent() < 1) QApplication::processEvents();
+  ASSERT_TRUE(WaitFor([] { return RunningAudioExport()->Job().Percent() >= 1; }, RENDER_WAIT));
   QProgressDialog* progress = RunningAudioExport()->Progress();
   progress->findChild<QPushButton*>()->click();
   WaitForRunToEnd();
@@ -172,7 +235,7 @@ TEST_F(DialogsTest, HelpKeepsItsPlaceWhenClosedAndOpenedAgain) {
   HelpWindow* help = program_->Ui().Help();
   ASSERT_NE(help, nullptr);
   EXPECT_TRUE(help->isVisible());
-  EXPECT_TRUE(help->Text()->toPlainText().startsWith("# Kantiva user manual"));
+  EXPECT_TRUE(help->Text()->toPlainText().startsWith("Kantiva user manual"));
   EXPECT_FALSE(help->Text()->textCursor().hasSelection());
   QScrollBar* bar = help->Text()->verticalScrollBar();
   ASSERT_GT(bar->maximum(), 40);
@@ -213,6 +276,43 @@ TEST_F(DialogsTest, AboutAndMemoryUsageDisableTheBarsWhileOpen) {
   EXPECT_EQ(used_q, "0");
 }
 
+// Whether the mixer plays a buffer of the About sound's size, which no voice
+// of the test song has.
+bool AboutSoundPlays() {
+  PcmFormat format;
+  std::span<const uint8_t> samples;
+  if (!ParseRiffWave(FindSoundResource("CAT"), &format, &samples)) return false;
+  constexpr SoundBuffer BUFFERS_LOOKED_AT = 4096;
+  for (SoundBuffer buffer = 0; buffer < BUFFERS_LOOKED_AT; ++buffer) {
+    SoundBufferState state;
+    if (SoundMixer()->GetState(buffer, &state) && state.playing && state.bytes == samples.size())
+      return true;
+  }
+  return false;
+}
+
+TEST_F(DialogsTest, AboutOpensOverAPlayingSongWithTheBuildsVersionAndDate) {
+  ASSERT_NE(SoundMixer(), nullptr);
+  Player()->Button(CMD_PLAYER_PLAY)->click();
+  ASSERT_TRUE(playing);
+  bool opened = false, played_over_music = false;
+  QString version, date;
+  WhenModalOpens([&](QWidget* modal) {
+    opened = modal->windowTitle() == "About Kantiva";
+    version = modal->findChild<QLabel*>("version")->text();
+    date = modal->findChild<QLabel*>("date")->text();
+    played_over_music = playing && AboutSoundPlays();
+    PressButton(modal, QDialogButtonBox::Ok);
+  });
+  OnCommand(40018);
+  EXPECT_TRUE(opened);
+  EXPECT_EQ(version.toStdString(), std::string("Kantiva ver.") + KANTIVA_VERSION);
+  EXPECT_EQ(date.toStdString(), AboutDateText());
+  EXPECT_TRUE(played_over_music);
+  EXPECT_TRUE(playing);
+  Player()->Button(CMD_PLAYER_STOP)->click();
+}
+
 TEST_F(DialogsTest, ThemesOkSwitchesAndCancelOrNoChoiceKeeps) {
   const std::string themes = ThemesFolder();
   const std::string night = themes + "/Kantiva test theme";
@@ -236,6 +336,112 @@ TEST_F(DialogsTest, ThemesOkSwitchesAndCancelOrNoChoiceKeeps) {
   choose("Kantiva 3 (default)", QDialogButtonBox::Ok);
   EXPECT_EQ(CurrentThemePath, "");
   fs::remove_all(night);
+}
+
+// Calls `found` with the message box that opens over the dialog, or with
+// null once the deadline has passed without one.
+void WhenBoxOpens(std::chrono::steady_clock::time_point deadline,
+                  std::function<void(QMessageBox*)> found) {
+  QTimer::singleShot(10, [deadline, found] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box != nullptr || std::chrono::steady_clock::now() > deadline) {
+      found(box);
+    } else {
+      WhenBoxOpens(deadline, found);
+    }
+  });
+}
+
+// Open Theme Folder with a stand-in for xdg-open first on the search path:
+// one that fails as it does without a file manager, none at all, one that
+// opens the folder. A failure shows the folder's path, selectable, and the reason.
+TEST_F(DialogsTest, OpenThemeFolderSaysWhereTheFolderIsWhenNothingOpensIt) {
+  struct Case {
+    const char* name;
+    const char* opener;  // the stand-in's shell text; null: no xdg-open on the path
+    const char* reason;  // in the box; null: no box
+  };
+  const Case cases[] = {
+      {"NoFileManager", "echo 'xdg-open: no method available' >&2; exit 3",
+       "(xdg-open: no method available)"},
+      {"SilentFailure", "exit 4", "(xdg-open ended with code 4)"},
+      {"NoOpener", nullptr, "(xdg-open could not be started"},
+      {"Opened", "exit 0", nullptr},
+  };
+  const std::string saved_path = getenv("PATH");
+  const std::string bin = folder_ + "/bin";
+  const std::string called = folder_ + "/opened";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(bin);
+    fs::remove(called);
+    fs::create_directories(bin);
+    if (c.opener != nullptr) {
+      const std::string opener = bin + "/xdg-open";
+      std::ofstream(opener) << "#!/bin/sh\nprintf '%s|' \"$@\" > '" << called << "'\n" << c.opener << "\n";
+      fs::permissions(opener, fs::perms::owner_all);
+    }
+    setenv("PATH", (bin + (c.opener != nullptr ? ":" + saved_path : "")).c_str(), 1);
+    // Long enough for a slow start of the stand-in; a box ends the wait at once.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(c.reason ? 10 : 2);
+    bool shown = false, selectable = false;
+    QString text;
+    WhenModalOpens([&](QWidget* themes) {
+      themes->findChild<QPushButton*>("open_theme_folder")->click();
+      WhenBoxOpens(deadline, [&, themes](QMessageBox* box) {
+        if (box != nullptr) {
+          shown = true;
+          text = box->text();
+          selectable = box->textInteractionFlags() & Qt::TextSelectableByMouse;
+          box->button(QMessageBox::Ok)->click();
+        }
+        PressButton(themes, QDialogButtonBox::Cancel);
+      });
+    });
+    OnCommand(40290);
+    setenv("PATH", saved_path.c_str(), 1);
+    EXPECT_EQ(shown, c.reason != nullptr) << text.toStdString();
+    if (c.reason != nullptr) {
+      EXPECT_TRUE(text.contains(QString::fromStdString(ThemesFolder()))) << text.toStdString();
+      EXPECT_TRUE(text.contains(c.reason)) << text.toStdString();
+      EXPECT_TRUE(selectable);
+    }
+    if (c.opener != nullptr) {
+      // The folder is one argument, as it is, through no shell.
+      const std::vector<char> arguments = Bytes(called);
+      EXPECT_EQ(std::string(arguments.begin(), arguments.end()), ThemesFolder() + "|");
+    }
+  }
+}
+
+// File > Open Example in the real chooser, once per example song: it starts
+// in the examples' folder, and the song chosen there is the one loaded.
+TEST_F(DialogsTest, OpenExampleOpensEachExampleFromItsFolder) {
+  const std::string examples = ExamplesFolder();
+  ASSERT_FALSE(examples.empty());
+  int seen = 0;
+  for (const auto& entry : fs::directory_iterator(examples)) {
+    const std::string name = entry.path().filename().string();
+    SCOPED_TRACE(name);
+    ++seen;
+    QString started_in;
+    WhenModalOpens([&](QWidget* modal) {
+      auto* chooser = qobject_cast<QFileDialog*>(modal);
+      ASSERT_NE(chooser, nullptr);
+      started_in = chooser->directory().absolutePath();
+      chooser->selectFile(QString::fromStdString(entry.path().string()));
+      static_cast<QDialog*>(chooser)->accept();
+    });
+    OnCommand(40311);
+    EXPECT_EQ(started_in.toStdString(), examples);
+    EXPECT_EQ(Main()->windowTitle().toStdString(), name + " - Kantiva 3");
+    EXPECT_FALSE(song_untitled);
+    int notes = 0;
+    for (const TrackInfo& track : TheSong().info.tracks)
+      for (const Note* n = track.first; n != nullptr; n = n->next) ++notes;
+    EXPECT_GT(notes, 0);
+  }
+  EXPECT_EQ(seen, 3);
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "shell/gui/track_bar.h"
 #include "shell/gui/view_canvas.h"
 #include "base/message_box.h"
+#include "wait_for.h"
 
 // Answers every message box with one button and keeps the texts shown.
 class AnswerEveryBox : public MessageSink {
@@ -51,14 +52,7 @@ class ProgramTest : public ::testing::Test {
     setenv("XDG_STATE_HOME", folder_.c_str(), 1);  // the recovery folder
   }
   void TearDown() override {
-    // A quit leaves Qt's loops ended until the main loop runs again, so the
-    // next test's modal dialogs would return at once; one short turn of it
-    // clears that, as a second start of the program would.
-    if (program_ && program_->Ui().MessageLoopEnded()) {
-      QTimer::singleShot(0, [] { QApplication::exit(0); });
-      QApplication::exec();
-    }
-    program_.reset();
+    EndProgram();
     unsetenv("KANTIVA_SETTINGS");
     unsetenv("XDG_STATE_HOME");
     std::filesystem::remove_all(folder_);
@@ -75,13 +69,22 @@ class ProgramTest : public ::testing::Test {
     program_ = std::make_unique<DesktopProgram>();
     program_->Start(command_line);
     // The bars and the voices come in the turn after the first paint.
-    for (int turn = 0; turn < 100 && !program_->StartFinished(); ++turn)
-      QApplication::processEvents(QEventLoop::AllEvents, 10);
-    ASSERT_TRUE(program_->StartFinished());
+    ASSERT_TRUE(WaitFor([this] { return program_->StartFinished(); }));
   }
   void Restart() {
-    program_.reset();
+    EndProgram();
     Start();
+  }
+  // A quit leaves Qt's loops ended until the main loop runs again, so the
+  // next program's modal dialogs, in this test or the next one, would return
+  // at once; one short turn of it clears that, as a second start of the
+  // program would.
+  void EndProgram() {
+    if (program_ && program_->Ui().MessageLoopEnded()) {
+      QTimer::singleShot(0, [] { QApplication::exit(0); });
+      QApplication::exec();
+    }
+    program_.reset();
   }
 
   MainWindow* Main() const { return program_->Windows().main_window; }

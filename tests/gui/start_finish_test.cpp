@@ -54,9 +54,7 @@ TEST_F(ProgramTest, BarsMadeAfterTheFirstPaintShowWhatCameBefore) {
   ASSERT_FALSE(program_->StartFinished());
   EXPECT_EQ(Tracks(), nullptr);
   OnTrackBarCommand(mute_box_ids[2]);  // as a click would, before the bar exists
-  for (int turn = 0; turn < 100 && !program_->StartFinished(); ++turn)
-    QApplication::processEvents(QEventLoop::AllEvents, 10);
-  ASSERT_TRUE(program_->StartFinished());
+  ASSERT_TRUE(WaitFor([this] { return program_->StartFinished(); }));
   EXPECT_EQ(Tracks()->WaitText(), "97");
   EXPECT_TRUE(Tracks()->Control(mute_box_ids[2])->isChecked());
   EXPECT_FALSE(Tracks()->Control(mute_box_ids[1])->isChecked());

@@ -1,6 +1,5 @@
 // What the user is told at start-up: a song named on the command line that
 // gives nothing, and a missing sound device.
-#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QTimer>
 #include <fstream>
@@ -73,10 +72,7 @@ TEST_F(ProgramTest, ACommandLineSongThatGivesNothingIsReportedOnceTheWindowIsUp)
 
 // The card opens in the background; the window is up before it has settled.
 void WaitForTheSoundDevice(const DesktopProgram& program) {
-  QElapsedTimer waited;
-  waited.start();
-  while (!program.SoundDeviceSettled() && waited.elapsed() < 5000)
-    QApplication::processEvents(QEventLoop::AllEvents, 10);
+  WaitFor([&program] { return program.SoundDeviceSettled(); });
 }
 
 TEST_F(ProgramTest, NoSoundDeviceIsSaidOnceOnTheHintLineAndTheProgramRuns) {

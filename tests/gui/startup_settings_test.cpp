@@ -3,10 +3,13 @@
 #include <QScreen>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMouseEvent>
+#include <QTest>
 #include <QWidgetAction>
 
 #include "edit/selection.h"
+#include "files/midi_options.h"
 #include "model/song.h"
 #include "program_fixture.h"
 #include "model/undo.h"
@@ -58,11 +61,12 @@ TEST_F(ProgramTest, FirstStartLaysTheWindowsOutOnTheScreenWithTheRollFree) {
     EXPECT_FALSE(placed.intersects(main)) << bar->objectName().toStdString();
   }
   // A file without the main window's size is a first start too; one with it
-  // keeps the bars' saved places.
+  // keeps the bars' saved places (here their defaults, which the window lies
+  // below: over its roll they would move).
   program_.reset();
-  WriteSettings("[WINDOW]\nleft=10\ntop=20\nright=700\nbottom=500\n");
+  WriteSettings("[WINDOW]\nleft=10\ntop=480\nright=700\nbottom=500\n");
   Start();
-  EXPECT_EQ(Main()->pos(), QPoint(10, 20));
+  EXPECT_EQ(Main()->pos(), QPoint(10, 480));
   EXPECT_EQ(Main()->size(), QSize(700, 500));
   EXPECT_EQ(Player()->ScreenPosition(), QPoint(280, 280));
   EXPECT_EQ(Tracks()->ScreenPosition(), QPoint(200, 200));
@@ -91,7 +95,7 @@ TEST_F(ProgramTest, QuitWritesTheWholeFileAndTheNextStartComesBack) {
   ScrollVertical(SCROLL_LINE_FORWARD);
   Main()->move(30, 40);
   Main()->resize(700, 500);
-  Tracks()->PlaceAt(310, 320);
+  Tracks()->PlaceAt(310, 620);  // below the window: a bar over the roll would move
   ASSERT_TRUE(QuitSequence());
   EXPECT_TRUE(program_->Ui().MessageLoopEnded());
   std::string text = SettingsText();
@@ -118,7 +122,23 @@ TEST_F(ProgramTest, QuitWritesTheWholeFileAndTheNextStartComesBack) {
   EXPECT_EQ(view_scroll.scroll_y, 34);
   EXPECT_EQ(Main()->pos(), QPoint(30, 40));
   EXPECT_EQ(Main()->size(), QSize(700, 500));
-  EXPECT_EQ(Tracks()->ScreenPosition(), QPoint(310, 320));
+  EXPECT_EQ(Tracks()->ScreenPosition(), QPoint(310, 620));
+}
+
+// The octave choice persists; the default title kept by earlier runs, whose
+// quote marks showed as "&#34;", comes back with real ones.
+TEST_F(ProgramTest, MidiExportChoicesComeBackFromTheSettingsFile) {
+  WriteSettings("[STANDARD_MIDI_EXPORT]\nOctaveAsWrittenBefore=1\n"
+                "Title=Untitled Kantiva Symphony No. 1 1st Movement &#34;Zadadozu Dedoduzov&#34;\n");
+  Start();
+  EXPECT_TRUE(midi_octave_as_written_before);
+  EXPECT_EQ(midi_title, "Untitled Kantiva Symphony No. 1 1st Movement \"Zadadozu Dedoduzov\"");
+  ASSERT_TRUE(QuitSequence());
+  std::string text = SettingsText();
+  EXPECT_NE(text.find("\nOctaveAsWrittenBefore=1\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("\nTitle=Untitled Kantiva Symphony No. 1 1st Movement \"Zadadozu Dedoduzov\"\n"),
+            std::string::npos)
+      << text;
 }
 
 TEST_F(ProgramTest, SavedWindowsOffOrBiggerThanTheScreenComeBackInsideIt) {
@@ -129,11 +149,17 @@ TEST_F(ProgramTest, SavedWindowsOffOrBiggerThanTheScreenComeBackInsideIt) {
   Start();
   QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
   EXPECT_TRUE(screen.contains(Main()->geometry())) << Main()->geometry().width();
-  for (ToolWindow* bar : std::initializer_list<ToolWindow*>{Tracks(), Player(), Copy()})
-    EXPECT_TRUE(screen.contains(QRect(bar->ScreenPosition(), bar->size())))
-        << bar->objectName().toStdString();
-  EXPECT_EQ(Player()->ScreenPosition(), QPoint(0, 0));
-  EXPECT_EQ(Tracks()->ScreenPosition().x(), 0);
+  // A window as big as the screen leaves the bars room only in its strip
+  // below the roll (tests/gui/bar_places_test.cpp); they are on the screen
+  // as they come back and after they go there.
+  for (bool settled : {false, true}) {
+    if (settled) {
+      EXPECT_TRUE(QTest::qWaitFor([&] { return Main()->BarStrip()->height() > 0; }, 2000));
+    }
+    for (ToolWindow* bar : std::initializer_list<ToolWindow*>{Tracks(), Player(), Copy()})
+      EXPECT_TRUE(screen.contains(QRect(bar->ScreenPosition(), bar->size())))
+          << bar->objectName().toStdString() << (settled ? " in the strip" : "");
+  }
 }
 
 TEST_F(ProgramTest, MenuShowsTheTextsNumbersAndGreyedItems) {
@@ -186,8 +212,8 @@ TEST_F(ProgramTest, TheMouseOverAGreyedItemShowsItsHintToo) {
   Start();
   QMenu* file = Main()->TopMenu(0)->menu();
   file->popup(QPoint(0, 20));
-  QApplication::processEvents();
   QAction* empty_slot = Main()->MenuAction(40125);
+  ASSERT_TRUE(WaitFor([&] { return file->isVisible() && !file->actionGeometry(empty_slot).isEmpty(); }));
   ASSERT_FALSE(empty_slot->isEnabled());
   QPointF at = file->actionGeometry(empty_slot).center();
   QMouseEvent move(QEvent::MouseMove, at, file->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
@@ -219,9 +245,32 @@ TEST_F(ProgramTest, QuitCancelledKeepsRunningAndWritesNothing) {
   AnswerEveryBox cancel(MSG_RESULT_CANCEL);
   Main()->close();
   ASSERT_EQ(cancel.texts.size(), 1u);
-  EXPECT_EQ(cancel.texts[0], CatalogueText(31));
+  EXPECT_EQ(cancel.texts[0], "Save the changes to \"Untitled\" before quitting?");
   EXPECT_FALSE(program_->Ui().MessageLoopEnded());
   EXPECT_FALSE(std::filesystem::exists(ini_));
+}
+
+// The box itself, as the user sees it: the question, Save the default, Esc
+// for Cancel.
+TEST_F(ProgramTest, TheUnsavedChangesBoxAsksToSaveWithSaveTheDefault) {
+  Start();
+  RecordEdit();
+  std::string text, default_button, escape_button;
+  QTimer look;
+  QObject::connect(&look, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible()) return;
+    text = box->text().toStdString();
+    default_button = box->defaultButton()->text().remove('&').toStdString();
+    escape_button = box->escapeButton()->text().remove('&').toStdString();
+    box->escapeButton()->click();
+  });
+  look.start(5);
+  Main()->close();
+  EXPECT_EQ(text, "Save the changes to \"Untitled\" before quitting?");
+  EXPECT_EQ(default_button, "Save");
+  EXPECT_EQ(escape_button, "Cancel");
+  EXPECT_FALSE(program_->Ui().MessageLoopEnded());
 }
 
 TEST_F(ProgramTest, QuitWithoutTheQuestionWritesTheSettingsAtOnce) {

@@ -15,7 +15,7 @@ has() { command -v "$1" >/dev/null 2>&1; }
 
 "$cmake" --install "$build" --prefix "$prefix" >/dev/null
 
-id=org.kantiva.Kantiva
+id=org.kantiva.kantiva
 gui=0
 [ -x "$build/kantiva" ] && gui=1
 expected=(
@@ -24,7 +24,9 @@ expected=(
   share/icons/hicolor/scalable/apps/$id.svg
   share/man/man1/kantiva.1.gz share/man/man1/kantiva-cli.1.gz
   share/kantiva/themes/Built-in/MUSIC.pbm share/kantiva/themes/Built-in/B_PLAY.pbm
-  share/kantiva/manual.md
+  share/doc/kantiva/manual.md
+  share/kantiva/examples/01-chiptune-loop.kan share/kantiva/examples/02-drum-groove.kan
+  share/kantiva/examples/03-slow-piece.kan
 )
 for size in 16 22 24 32 48 64 128 256 512; do
   expected+=("share/icons/hicolor/${size}x${size}/apps/$id.png")
@@ -70,9 +72,14 @@ else
 fi
 
 [ "$("$prefix/bin/kantiva-cli" --version)" = "kantiva-cli $version" ] || fail "kantiva-cli --version"
+for song in "$prefix"/share/kantiva/examples/*.kan; do
+  "$prefix/bin/kantiva-cli" info "$song" >/dev/null || fail "the installed $(basename "$song") is no song"
+done
 if [ $gui = 1 ]; then
   [ "$("$prefix/bin/kantiva" --version)" = "kantiva $version" ] || fail "kantiva --version"
   "$prefix/bin/kantiva" --help | grep -q "Usage: kantiva" || fail "kantiva --help"
+  grep -q "<release version=\"$version\" date=\"[0-9-]*\"" "$prefix/share/metainfo/$id.metainfo.xml" ||
+    fail "the metainfo's release is not $version"
   grep -qx 'MimeType=application/x-kantiva-song;' "$prefix/share/applications/$id.desktop" ||
     fail "the desktop entry does not open songs"
   if has desktop-file-validate; then
@@ -80,9 +87,18 @@ if [ $gui = 1 ]; then
   else
     skip desktop-file-validate
   fi
+  # One id, lower-case, names the desktop entry, its icon, the metainfo and
+  # what the metainfo launches.
+  [ "$id" = "${id,,}" ] || fail "the id $id holds upper-case letters"
+  grep -qx "Icon=$id" "$prefix/share/applications/$id.desktop" || fail "the desktop entry's icon is not $id"
+  grep -q "<id>$id</id>" "$prefix/share/metainfo/$id.metainfo.xml" || fail "the metainfo's id is not $id"
+  grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$prefix/share/metainfo/$id.metainfo.xml" ||
+    fail "the metainfo does not launch $id.desktop"
   if has appstreamcli; then
-    appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" >/dev/null ||
-      fail "appstreamcli validate"
+    # Every remark fails, down to the pedantic ones.
+    report=$(appstreamcli validate --pedantic --no-net "$prefix/share/metainfo/$id.metainfo.xml" 2>&1) ||
+      fail "appstreamcli validate: $report"
+    ! grep -q '^[EWIP]: ' <<<"$report" || fail "appstreamcli validate --pedantic: $report"
   elif has appstream-util; then
     appstream-util validate-relax --nonet "$prefix/share/metainfo/$id.metainfo.xml" ||
       fail "appstream-util validate-relax"
@@ -100,7 +116,16 @@ if has update-mime-database; then
   [ -z "$errors" ] || fail "update-mime-database: $errors"
   grep -q '^50:application/x-kantiva-song:\*\.kan$' "$prefix/share/mime/globs2" ||
     fail "the *.kan glob is not in the MIME database"
-  grep -aq 'Kan-0' "$prefix/share/mime/magic" || fail "the Kan-0 magic is not in the MIME database"
+  # The compiled magic file holds each value after its two-byte length: the
+  # three song versions, six bytes each, and no shorter start that would also
+  # type "Kan-04" as a song.
+  magic_has() { LC_ALL=C grep -aqP "=\\x00\\x$(printf %02x "${#1}")$1" "$prefix/share/mime/magic"; }
+  for value in Kan-01 Kan-02 Kan-03; do
+    magic_has "$value" || fail "the $value magic is not in the MIME database"
+  done
+  for value in Kan Kan- Kan-0; do
+    ! magic_has "$value" || fail "the MIME database types any file starting $value as a song"
+  done
   [ -s "$prefix/share/mime/application/x-kantiva-song.xml" ] || fail "no MIME type entry"
 else
   skip update-mime-database

@@ -3,10 +3,13 @@
 # checks it as the package manager would see it: its name and version, the
 # libraries it depends on, every file below /usr and owned by root, and
 # kantiva-cli answering from an unpacked copy. lintian checks it too when it
-# is installed. Without the Debian packaging tools it skips (exit 77).
-#   package_test.sh CPACK BUILD_DIR VERSION
+# is installed: any tag it reports, down to the pedantic ones, fails the
+# package of a build with the distribution's hardening flags (HARDENED ON);
+# a build without them (a sanitizer build) fails on errors only. Without the
+# Debian packaging tools it skips (exit 77).
+#   package_test.sh CPACK BUILD_DIR VERSION HARDENED
 set -euo pipefail
-cpack=$1 build=$2 version=$3
+cpack=$1 build=$2 version=$3 hardened=${4:-OFF}
 has() { command -v "$1" >/dev/null 2>&1; }
 for tool in dpkg-deb dpkg-shlibdeps; do
   has $tool || { echo "skipped: $tool is not installed"; exit 77; }
@@ -32,7 +35,7 @@ for library in "${needed[@]}"; do
 done
 
 contents=$(dpkg-deb --contents "$deb")
-id=org.kantiva.Kantiva
+id=org.kantiva.kantiva
 expected=(
   ./usr/bin/kantiva-cli
   ./usr/share/mime/packages/$id.xml
@@ -40,13 +43,17 @@ expected=(
   ./usr/share/icons/hicolor/48x48/apps/$id.png
   ./usr/share/man/man1/kantiva-cli.1.gz
   ./usr/share/kantiva/themes/Built-in/MUSIC.pbm
-  ./usr/share/kantiva/manual.md
+  ./usr/share/doc/kantiva/manual.md
+  ./usr/share/kantiva/examples/01-chiptune-loop.kan
   ./usr/share/doc/kantiva/copyright
 )
 [ $gui = 1 ] && expected+=(./usr/bin/kantiva ./usr/share/applications/$id.desktop
   ./usr/share/metainfo/$id.metainfo.xml ./usr/share/man/man1/kantiva.1.gz)
+# The names once, not through a pipe: grep -q leaving at its first match
+# would end awk with SIGPIPE, which pipefail counts as a failure.
+names=$(awk '{print $6}' <<<"$contents")
 for file in "${expected[@]}"; do
-  awk '{print $6}' <<<"$contents" | grep -qx -- "$file" || fail "the package lacks $file"
+  grep -qx -- "$file" <<<"$names" || fail "the package lacks $file"
 done
 outside=$(awk '{print $6}' <<<"$contents" | grep -v -e '^\./$' -e '^\./usr/' || true)
 [ -z "$outside" ] || fail "files outside /usr: $outside"
@@ -59,10 +66,14 @@ dpkg-deb -x "$deb" "$root"
   fail "the unpacked kantiva-cli does not answer --version"
 
 if has lintian; then
-  # Errors fail the test; warnings are shown.
-  report=$(lintian --tag-display-limit 0 "$deb" 2>&1 || true)
+  # lintian's own remarks (it runs as root here) are no tags.
+  report=$(lintian --tag-display-limit 0 --display-info --pedantic "$deb" 2>/dev/null || true)
   [ -n "$report" ] && echo "$report"
-  grep -q '^E: ' <<<"$report" && fail "lintian reports errors"
+  if [ "$hardened" = ON ]; then
+    ! grep -q '^[EWIPX]: ' <<<"$report" || fail "lintian reports tags"
+  else
+    ! grep -q '^E: ' <<<"$report" || fail "lintian reports errors"
+  fi
 else
   echo "skipped: lintian (not installed)"
 fi

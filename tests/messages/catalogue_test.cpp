@@ -29,7 +29,7 @@ TEST(CatalogueTest, TextsAreExact) {
   EXPECT_STREQ(CatalogueText(14), "Load Error");
   EXPECT_STREQ(CatalogueText(46), "Couldn't access file.");
   EXPECT_STREQ(CatalogueText(60),
-               "Untitled Kantiva Symphony No. 1 1st Movement &#34;Zadadozu Dedoduzov&#34;");
+               "Untitled Kantiva Symphony No. 1 1st Movement \"Zadadozu Dedoduzov\"");
   EXPECT_STREQ(CatalogueText(73), " Copied %d times to measure %d-%d of track %c.");
   EXPECT_STREQ(CatalogueText(117), "Wave-%02d*");
   EXPECT_STREQ(CatalogueText(118), "Wave-%02d");

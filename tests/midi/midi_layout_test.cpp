@@ -48,9 +48,20 @@ TEST_F(MidiExportTest, TitleAndCopyrightPrecedeTheText) {
 
 TEST_F(MidiExportTest, DefaultOptions) {
   EXPECT_EQ(midi_repeat, 1);
+  EXPECT_FALSE(midi_octave_as_written_before);
   EXPECT_EQ(midi_author.substr(0, 18), "(C) AUTHOR xxxxx, ");
   EXPECT_EQ(midi_author.size(), 22u);
   for (uint8_t program : midi_program) EXPECT_GE(program, 128);
+}
+
+// The default title's quote marks are real ones, in the options and in the file.
+TEST_F(MidiExportTest, DefaultTitleCarriesQuoteMarks) {
+  const std::string title = "Untitled Kantiva Symphony No. 1 1st Movement \"Zadadozu Dedoduzov\"";
+  EXPECT_EQ(midi_title, title);
+  EXPECT_EQ(Export().tracks[CONDUCTOR].events[1].Text(), title);
+  // The default kept by earlier runs in the settings file becomes today's.
+  EXPECT_EQ(StoredMidiTitle("Untitled Kantiva Symphony No. 1 1st Movement &#34;Zadadozu Dedoduzov&#34;"), title);
+  EXPECT_EQ(StoredMidiTitle("A title of my own &#34;quoted&#34;"), "A title of my own &#34;quoted&#34;");
 }
 
 TEST_F(MidiExportTest, DivisionAndRealTempoFollowTheGrid) {
@@ -64,12 +75,14 @@ TEST_F(MidiExportTest, DivisionAndRealTempoFollowTheGrid) {
       {4, 4, 128, 240, 720, 12800, 512000},
       {3, 6, 100, 360, 720, 15000, 600000},
       {1, 4, 128, 240, 0, 12800, 512000},
+      // A damaged file's measure of no beats: the real tempo from the start.
+      {0, 4, 128, 240, 0, 12800, 512000},
       // Tempos past the 3-byte field are clamped to its maximum.
       {4, 16, 65535, 960, 2880, 0xFFFFFF, 0xFFFFFF},
       {4, 4, 4200, 240, 720, 420000, 0xFFFFFF},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.wait);
+    SCOPED_TRACE(testing::Message() << c.beats << " beats, wait " << c.wait);
     song_.info.beats_per_measure = uint8_t(c.beats);
     song_.info.steps_per_beat = uint8_t(c.steps);
     song_.info.wait = uint16_t(c.wait);
@@ -102,14 +115,14 @@ TEST_F(MidiExportTest, EmptyMelodyTrackKeepsItsSetUp) {
 }
 
 TEST_F(MidiExportTest, FirstNoteOfATrackAtTick960) {
-  AddRecord(song_, 0, 0, 4, 36, 200);
+  AddRecord(song_, 0, 0, 4, 36, 200);  // middle C: note 60
   Export();
   Bytes expected = Concat({
       {0x00, 0xFF, 0x03, 7}, Text("TRACK_1"),
       {0x00, 0xB0, 121, 0, 0x04, 0xB0, 7, 100, 0x00, 0xB0, 91, 0, 0x00, 0xB0, 93, 0},
       {0x04, 0xB0, 11, 127, 0x04, 0xC0, 0, 0x04, 0xE0, 0x00, 0x40},
-      {0x87, 0x30, 0x90, 48, 100},  // 960 - 16
-      {0x81, 0x70, 48, 0},          // 240 later, running status
+      {0x87, 0x30, 0x90, 60, 100},  // 960 - 16
+      {0x81, 0x70, 60, 0},          // 240 later, running status
       {0x00, 0xFF, 0x2F, 0x00},
   });
   EXPECT_EQ(ChunkBody(MelodyChunk(0)), expected);

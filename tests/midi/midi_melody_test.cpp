@@ -1,9 +1,10 @@
 // Melody notes: timing, loop unrolling, velocities, pans and pipi.
-#include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 
 #include "midi_test_support.h"
+#include "sound/voice_tables.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ TEST_F(MidiExportTest, OnePassStopsAtTheLoopEndAndCutsTheNoteCrossingIt) {
   AddRecord(song_, 0, 64, 1, 41);
   SmfFile file = Export(1);
   EXPECT_EQ(NotesOf(file.tracks[MelodyChunk(0)]),
-            (std::vector<NoteSpan>{{62 * 60 + M, 64 * 60 + M, 52, 100}}));
+            (std::vector<NoteSpan>{{62 * 60 + M, 64 * 60 + M, 64, 100}}));
 }
 
 TEST_F(MidiExportTest, RepeatsUnrollTheLoopRange) {
@@ -24,11 +25,11 @@ TEST_F(MidiExportTest, RepeatsUnrollTheLoopRange) {
   AddRecord(song_, 0, 16, 2, 38);
   AddRecord(song_, 0, 30, 4, 40);  // crosses the loop end
   AddRecord(song_, 0, 32, 2, 41);  // beyond the loop: never exported
-  std::vector<NoteSpan> expected = {{0 * 60 + M, 2 * 60 + M, 48, 100}};
+  std::vector<NoteSpan> expected = {{0 * 60 + M, 2 * 60 + M, 60, 100}};
   for (int64_t pass = 0; pass < 3; ++pass) {
     int64_t offset = pass * 960;
-    expected.push_back({16 * 60 + M + offset, 18 * 60 + M + offset, 50, 100});
-    expected.push_back({30 * 60 + M + offset, 32 * 60 + M + offset, 52, 100});
+    expected.push_back({16 * 60 + M + offset, 18 * 60 + M + offset, 62, 100});
+    expected.push_back({30 * 60 + M + offset, 32 * 60 + M + offset, 64, 100});
   }
   SmfFile file = Export(3);
   EXPECT_EQ(NotesOf(file.tracks[MelodyChunk(0)]), expected);
@@ -41,7 +42,7 @@ TEST_F(MidiExportTest, TrackWithNothingInTheLoopRangeRepeatsNothing) {
   AddRecord(song_, 1, 8, 4, 38);
   SmfFile file = Export(3);
   EXPECT_EQ(NotesOf(file.tracks[MelodyChunk(1)]),
-            (std::vector<NoteSpan>{{M, 4 * 60 + M, 48, 100}, {8 * 60 + M, 12 * 60 + M, 50, 100}}));
+            (std::vector<NoteSpan>{{M, 4 * 60 + M, 60, 100}, {8 * 60 + M, 12 * 60 + M, 62, 100}}));
 }
 
 TEST_F(MidiExportTest, EmptyOrInvertedLoopRangeEndsAfterTheFirstPass) {
@@ -52,7 +53,7 @@ TEST_F(MidiExportTest, EmptyOrInvertedLoopRangeEndsAfterTheFirstPass) {
     AddRecord(song_, 8, 4, 1, 30);
     SmfFile file = Export(5);
     EXPECT_EQ(NotesOf(file.tracks[MelodyChunk(0)]),
-              (std::vector<NoteSpan>{{4 * 60 + M, 6 * 60 + M, 48, 100}}));
+              (std::vector<NoteSpan>{{4 * 60 + M, 6 * 60 + M, 60, 100}}));
     EXPECT_EQ(NotesOf(file.tracks[DRUM_CHUNK]).size(), 1u);
   }
 }
@@ -107,7 +108,7 @@ TEST_F(MidiExportTest, PipiNotesEndTwentyTicksEarly) {
   AddRecord(song_, 4, 0, 1, 36);
   AddRecord(song_, 4, 2, 3, 37);
   EXPECT_EQ(NotesOf(Export().tracks[MelodyChunk(4)]),
-            (std::vector<NoteSpan>{{M, M + 40, 48, 100}, {M + 120, M + 120 + 160, 49, 100}}));
+            (std::vector<NoteSpan>{{M, M + 40, 60, 100}, {M + 120, M + 120 + 160, 61, 100}}));
 }
 
 TEST_F(MidiExportTest, PanVolumeEventsWriteNothing) {
@@ -115,7 +116,7 @@ TEST_F(MidiExportTest, PanVolumeEventsWriteNothing) {
   AddRecord(song_, 0, 4, 1, 36, 255, NO_CHANGE);
   SmfFile file = Export();
   for (const SmfEvent& e : file.tracks[MelodyChunk(0)].events) EXPECT_FALSE(e.IsController(10));
-  EXPECT_EQ(NotesOf(file.tracks[MelodyChunk(0)]), (std::vector<NoteSpan>{{4 * 60 + M, 5 * 60 + M, 48, 100}}));
+  EXPECT_EQ(NotesOf(file.tracks[MelodyChunk(0)]), (std::vector<NoteSpan>{{4 * 60 + M, 5 * 60 + M, 60, 100}}));
   EXPECT_EQ(file.tracks[MelodyChunk(0)].events[0].Text(), "TRACK_1");
 }
 
@@ -128,25 +129,126 @@ TEST_F(MidiExportTest, UnplayableKeysAndPansOfADamagedSongAreLeftOut) {
   AddRecord(song_, 0, 12, 2, 40, 200, 254);
   SmfFile file = Export();  // the reader refuses a data byte of 128 or more
   EXPECT_EQ(NotesOf(file.tracks[MelodyChunk(0)]),
-            (std::vector<NoteSpan>{{8 * 60 + M, 10 * 60 + M, 107, 100}, {12 * 60 + M, 14 * 60 + M, 52, 100}}));
+            (std::vector<NoteSpan>{{8 * 60 + M, 10 * 60 + M, 119, 100}, {12 * 60 + M, 14 * 60 + M, 64, 100}}));
   for (const SmfEvent& e : file.tracks[MelodyChunk(0)].events) EXPECT_FALSE(e.IsController(10));
 }
 
 // A loop range wider than 32 bits of steps (a damaged file) still places the
-// repeat one whole range later; the delta is longer than a reader accepts, so
-// the bytes are decoded here.
+// repeat one whole range later.
 TEST_F(MidiExportTest, RepeatOffsetOfAHugeLoopRangeDoesNotWrap) {
   ResetSong(song_, INT32_MIN, INT32_MAX);
   AddRecord(song_, 0, 0, 1, 36);
-  BuildStandardMidi(song_, 2).swap(bytes_);
-  std::vector<uint8_t> body = ChunkBody(MelodyChunk(0));
-  const std::vector<uint8_t> first_note = {0x87, 0x30, 0x90, 48, 100, 0x3C, 48, 0};
-  auto at = std::search(body.begin(), body.end(), first_note.begin(), first_note.end());
-  ASSERT_NE(at, body.end());
-  uint64_t delta = 0;
-  for (at += first_note.size(); *at & 0x80; ++at) delta = delta << 7 | (*at & 0x7F);
-  delta = delta << 7 | *at;
-  EXPECT_EQ(delta, (uint64_t(UINT32_MAX) - 1) * 60);  // one range on, less the first note's step
+  const int64_t range = int64_t(UINT32_MAX) * 60;
+  EXPECT_EQ(NotesOf(Export(2).tracks[MelodyChunk(0)]),
+            (std::vector<NoteSpan>{{M, M + 60, 60, 100}, {M + range, M + range + 60, 60, 100}}));
+}
+
+// Key 45 sounds 440 Hz: every key is written as the MIDI note of the pitch the
+// voices give it, or an octave below on request, as exports before did.
+TEST_F(MidiExportTest, NotesAreWrittenAtThePitchTheySound) {
+  for (int key = 0; key <= 95; ++key) AddRecord(song_, 2, key * 2, 1, key);
+  song_.info.tracks[8].wave = 4;  // a tom, keyed by pitch: not moved by the choice
+  AddRecord(song_, 8, 0, 1, 30);
+  for (bool as_before : {false, true}) {
+    SCOPED_TRACE(as_before ? "as written before" : "sounding pitch");
+    midi_octave_as_written_before = as_before;
+    SmfFile file = Export();
+    std::vector<NoteSpan> notes = NotesOf(file.tracks[MelodyChunk(2)]);
+    ASSERT_EQ(notes.size(), 96u);
+    for (int key = 0; key <= 95; ++key) {
+      double sounding = NOTE_FREQUENCIES[key % 12] * std::pow(2.0, key / 12 - 3);
+      double written = 440.0 * std::pow(2.0, (notes[size_t(key)].note - 69) / 12.0);
+      EXPECT_NEAR(written * (as_before ? 2 : 1), sounding, sounding * 1e-9) << "key " << key;
+    }
+    EXPECT_EQ(NotesOf(file.tracks[DRUM_CHUNK]), (std::vector<NoteSpan>{{M, M + 60, 45, 100}}));
+  }
+}
+
+// A track is one voice: a note that starts while the one before still sounds
+// ends it there, as playback does, and every later event keeps its own tick.
+TEST_F(MidiExportTest, AnOverlappedNoteEndsWhereTheNextStarts) {
+  struct Record {
+    int32_t x;
+    int length, key;
+  };
+  struct Case {
+    const char* why;
+    std::vector<Record> records;
+    std::vector<NoteSpan> notes;
+  } cases[] = {
+      {"the next note starts inside the one before",
+       {{0, 8, 36}, {4, 8, 38}},
+       {{M, M + 240, 60, 100}, {M + 240, M + 720, 62, 100}}},
+      {"a short note inside a long one ends it for good",
+       {{0, 16, 36}, {4, 2, 38}, {12, 2, 40}},
+       {{M, M + 240, 60, 100}, {M + 240, M + 360, 62, 100}, {M + 720, M + 840, 64, 100}}},
+      {"the same key again",
+       {{0, 8, 36}, {4, 4, 36}},
+       {{M, M + 240, 60, 100}, {M + 240, M + 480, 60, 100}}},
+      {"touching notes stay as they are",
+       {{0, 4, 36}, {4, 4, 38}},
+       {{M, M + 240, 60, 100}, {M + 240, M + 480, 62, 100}}},
+      {"a chain of overlaps does not push the notes after it",
+       {{0, 8, 36}, {2, 8, 37}, {4, 8, 38}, {6, 8, 39}, {100, 1, 40}},
+       {{M, M + 120, 60, 100},
+        {M + 120, M + 240, 61, 100},
+        {M + 240, M + 360, 62, 100},
+        {M + 360, M + 840, 63, 100},
+        {M + 6000, M + 6060, 64, 100}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    ResetSong(song_);
+    for (const Record& r : c.records) AddRecord(song_, 1, r.x, r.length, r.key);
+    SmfFile file = Export();
+    const SmfTrack& track = file.tracks[MelodyChunk(1)];
+    EXPECT_EQ(NotesOf(track), c.notes);
+    EXPECT_EQ(CheckNotePairing(track), "");
+  }
+}
+
+TEST_F(MidiExportTest, OverlapsWithPansAndPipiInEveryPass) {
+  ResetSong(song_, 8, 24);
+  song_.info.tracks[3].pipi = 1;
+  AddRecord(song_, 3, 0, 12, 36, 200, 6);
+  AddRecord(song_, 3, 8, 12, 38, 200, 0);  // crosses the loop start and lasts past the next
+  AddRecord(song_, 3, 16, 12, 40, 200, 12);  // crosses the loop end: cut there
+  SmfFile file = Export(2);
+  const SmfTrack& track = file.tracks[MelodyChunk(3)];
+  const int64_t pass = 16 * 60;
+  EXPECT_EQ(NotesOf(track), (std::vector<NoteSpan>{{M, M + 480, 60, 100},
+                                                   {M + 480, M + 960, 62, 100},
+                                                   {M + 960, M + 1420, 64, 100},
+                                                   {M + 480 + pass, M + 960 + pass, 62, 100},
+                                                   {M + 960 + pass, M + 1420 + pass, 64, 100}}));
+  EXPECT_EQ(CheckNotePairing(track), "");
+  std::vector<int64_t> pan_ticks;
+  for (const SmfEvent& e : track.events) {
+    if (e.IsController(10)) pan_ticks.push_back(e.tick);
+  }
+  EXPECT_EQ(pan_ticks, (std::vector<int64_t>{M, M + 480, M + 960, M + 480 + pass, M + 960 + pass}));
+}
+
+// 5,000,000 steps are 300,000,000 ticks, more than a four-byte delta holds.
+TEST_F(MidiExportTest, NotesFarApartKeepTheirTicks) {
+  constexpr int32_t FAR = 5000000;
+  ResetSong(song_, 0, FAR + 16);
+  AddRecord(song_, 0, 0, 4, 36, 200, 6);
+  AddRecord(song_, 0, FAR, 4, 45);
+  AddRecord(song_, 8, 0, 1, 30);
+  AddRecord(song_, 8, FAR, 1, 30);
+  SmfFile file = Export(2);  // the reader refuses longer deltas
+  const int64_t far = int64_t(FAR) * 60;
+  const int64_t pass = int64_t(FAR + 16) * 60;
+  EXPECT_EQ(NotesOf(file.tracks[MelodyChunk(0)]),
+            (std::vector<NoteSpan>{{M, M + 240, 60, 100},
+                                   {M + far, M + far + 240, 69, 100},
+                                   {M + pass, M + pass + 240, 60, 100},
+                                   {M + pass + far, M + pass + far + 240, 69, 100}}));
+  EXPECT_EQ(CheckNotePairing(file.tracks[MelodyChunk(0)]), "");
+  std::vector<int64_t> drum_ticks;
+  for (const NoteSpan& n : NotesOf(file.tracks[DRUM_CHUNK])) drum_ticks.push_back(n.on);
+  EXPECT_EQ(drum_ticks, (std::vector<int64_t>{M, M + far, M + pass, M + pass + far}));
 }
 
 }  // namespace

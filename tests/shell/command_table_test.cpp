@@ -18,8 +18,9 @@ std::set<int> NumbersOf(bool (*wanted)(const CommandRow&)) {
   return numbers;
 }
 
-TEST(CommandTable, OnlyTracksMutesTheCopyBarAndZoomRunWhilePlaying) {
-  std::set<int> expected = {40104, 40105, CMD_ZOOM_IN, CMD_ZOOM_OUT, 40284, 40285};
+TEST(CommandTable, OnlyTracksMutesTheCopyBarZoomHelpAndAboutRunWhilePlaying) {
+  std::set<int> expected = {40104, 40105, CMD_ZOOM_IN, CMD_ZOOM_OUT, 40284, 40285,
+                            40100, 40268, 40018};
   for (int track = 0; track < 16; ++track) {
     expected.insert(SelectTrackKey(track));
     expected.insert(MuteTrackKey(track));
@@ -46,7 +47,7 @@ TEST(CommandTable, EveryPreferenceItemChecksItsOwnFlag) {
     EXPECT_TRUE(flags.insert(row.checks).second) << row.id;
     EXPECT_EQ(MenuItemChecking(*row.checks), row.id);
   }
-  EXPECT_EQ(flags.size(), 12u);
+  EXPECT_EQ(flags.size(), 13u);
 }
 
 }  // namespace

@@ -49,18 +49,47 @@ TEST_F(Document, NewTitleIsUntitledWithTheSuffix) {
 
 TEST_F(Document, ConfirmAsksOnlyForAModifiedSongWithTheQuestionOn) {
   ScriptedMessages messages({MSG_RESULT_CANCEL, MSG_RESULT_DISCARD});
-  EXPECT_TRUE(ConfirmUnsaved(31, 37));  // not modified: no question
+  EXPECT_TRUE(ConfirmUnsaved(SongLeaving::QUITTING));  // not modified: no question
   EXPECT_TRUE(messages.shown.empty());
   UpdateTitle(true);
-  EXPECT_FALSE(ConfirmUnsaved(31, 37));
+  EXPECT_FALSE(ConfirmUnsaved(SongLeaving::QUITTING));
   ASSERT_EQ(messages.shown.size(), 1u);
-  EXPECT_EQ(messages.shown[0].text, CatalogueText(31));
-  EXPECT_EQ(messages.shown[0].caption, "Unsaved Changes");
+  EXPECT_EQ(messages.shown[0].caption, CatalogueText(37));
   EXPECT_EQ(messages.shown[0].type, MSG_SAVEDISCARDCANCEL | MSG_ICONWARNING);
-  EXPECT_TRUE(ConfirmUnsaved(31, 37));
+  EXPECT_TRUE(ConfirmUnsaved(SongLeaving::QUITTING));
   QuitMessage = 0;
-  EXPECT_TRUE(ConfirmUnsaved(31, 37));
+  EXPECT_TRUE(ConfirmUnsaved(SongLeaving::QUITTING));
   EXPECT_EQ(messages.shown.size(), 2u);
+}
+
+// The question's words fit its buttons (Save, Discard, Cancel): it asks
+// whether to save, naming the song and what follows.
+TEST_F(Document, TheQuestionNamesTheSongAndWhatFollows) {
+  struct Case {
+    const char* path;  // "" = untitled
+    SongLeaving next;
+    const char* next_song;
+    const char* question;
+    int caption;
+  } cases[] = {
+      {"/songs/song.kan", SongLeaving::QUITTING, "", "Save the changes to \"song.kan\" before quitting?", 37},
+      {"", SongLeaving::QUITTING, "", "Save the changes to \"Untitled\" before quitting?", 37},
+      {"/songs/song.kan", SongLeaving::STARTING_NEW, "",
+       "Save the changes to \"song.kan\" before starting a new song?", 38},
+      {"/songs/song.kan", SongLeaving::OPENING, "",
+       "Save the changes to \"song.kan\" before opening another song?", 39},
+      {"", SongLeaving::OPENING, "/other/b.kan", "Save the changes to \"Untitled\" before opening \"b.kan\"?", 39},
+  };
+  for (const Case& c : cases) {
+    song_untitled = c.path[0] == '\0';
+    song_path = song_untitled ? CatalogueText(77) : c.path;
+    UpdateTitle(true);
+    ScriptedMessages messages({MSG_RESULT_CANCEL});
+    EXPECT_FALSE(ConfirmUnsaved(c.next, c.next_song));
+    ASSERT_EQ(messages.shown.size(), 1u) << c.question;
+    EXPECT_EQ(messages.shown[0].text, c.question);
+    EXPECT_EQ(messages.shown[0].caption, CatalogueText(c.caption)) << c.question;
+  }
 }
 
 TEST_F(Document, NewCancelledKeepsTheSong) {
@@ -69,7 +98,7 @@ TEST_F(Document, NewCancelledKeepsTheSong) {
   ScriptedMessages messages({MSG_RESULT_CANCEL});
   NewCommand();
   ASSERT_EQ(messages.shown.size(), 1u);
-  EXPECT_EQ(messages.shown[0].text, CatalogueText(32));
+  EXPECT_EQ(messages.shown[0].text, "Save the changes to \"Untitled\" before starting a new song?");
   EXPECT_EQ(messages.shown[0].caption, CatalogueText(38));
   EXPECT_EQ(TheSong().info.wait, 99);
   EXPECT_EQ(ui.title, "Untitled* - Kantiva 3");

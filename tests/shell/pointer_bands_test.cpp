@@ -15,6 +15,8 @@ struct LineCase {
   int32_t from_step, from_volume, to_step, to_volume;
   std::vector<TestRecord> after;
 };
+// A failure names the case, not its bytes.
+void PrintTo(const LineCase& c, std::ostream* out) { *out << c.name; }
 
 class VolumeLine : public PointerTest, public ::testing::WithParamInterface<LineCase> {};
 
@@ -115,6 +117,7 @@ struct SelectionCase {
   int32_t start, end;
   int32_t all_tracks;
 };
+void PrintTo(const SelectionCase& c, std::ostream* out) { *out << c.name; }
 
 class SelectionDrag : public PointerTest, public ::testing::WithParamInterface<SelectionCase> {};
 
@@ -165,6 +168,7 @@ struct ShiftCase {
   int32_t step;
   int32_t start, end;
 };
+void PrintTo(const ShiftCase& c, std::ostream* out) { *out << c.name; }
 
 class ShiftClick : public PointerTest, public ::testing::WithParamInterface<ShiftCase> {};
 
@@ -201,6 +205,7 @@ struct MiddleCase {
   unsigned flags;
   int32_t track, start, end, all_tracks;
 };
+void PrintTo(const MiddleCase& c, std::ostream* out) { *out << c.name; }
 
 class MiddleClick : public PointerTest, public ::testing::WithParamInterface<MiddleCase> {};
 

@@ -16,6 +16,8 @@ struct PressCase {
   std::vector<TestRecord> after;
   bool undo_step;
 };
+// A failure names the case, not its bytes.
+void PrintTo(const PressCase& c, std::ostream* out) { *out << c.name; }
 
 class NotePress : public PointerTest, public ::testing::WithParamInterface<PressCase> {};
 
@@ -131,6 +133,7 @@ struct RightCase {
   bool press_stretch;
   std::vector<TestRecord> after;
 };
+void PrintTo(const RightCase& c, std::ostream* out) { *out << c.name; }
 
 class RightPressOnNote : public PointerTest, public ::testing::WithParamInterface<RightCase> {};
 

@@ -17,8 +17,10 @@
 #include "model/undo.h"
 #include "shell/document.h"
 #include "shell/lifecycle.h"
+#include "shell/recent_files.h"
 #include "shell/shell_song_host.h"
 #include "fresh_document.h"
+#include "support/song_fixture.h"
 #include "shell_test_support.h"
 
 namespace {
@@ -46,16 +48,14 @@ class Recovery : public ::testing::Test {
     SetRecoveryClock(nullptr);
     TheSong().SetHost(nullptr);
   }
-  void Start(int versions = 5, bool keep_discarded = true) {
-    StartRecovery(folder.File("recovery"), versions, keep_discarded);
-  }
+  void Start(int versions = 5) { StartRecovery(folder.File("recovery"), versions); }
   // A program that ended and one that starts: the document starts afresh.
-  void Restart(int versions = 5, bool keep_discarded = true) {
+  void Restart(int versions = 5) {
     EndRecovery();
     TheSong().Reset();
     ResetDocumentState();
     UpdateTitle(false);
-    Start(versions, keep_discarded);
+    Start(versions);
   }
   void Edit(uint16_t wait) {
     RecordEdit();
@@ -100,25 +100,80 @@ TEST_F(Recovery, AnEditIsCopiedAfterTheQuietTimeAndACleanQuitRemovesIt) {
   EXPECT_TRUE(Copies().empty());
 }
 
-TEST_F(Recovery, DiscardKeepsTheCopyForTheNextStartWhichRestoresIt) {
+TEST_F(Recovery, ChangesNeverAskedAboutAreKeptForTheNextStartWhichRestoresThem) {
   song_untitled = false;
   song_path = folder.File("tune.kan");
   Edit(91);
-  ScriptedMessages answers({MSG_RESULT_DISCARD, MSG_RESULT_RESTORE});
-  ASSERT_TRUE(QuitSequence());  // no timer ran: the copy is written at the discard
+  QuitMessage = 0;
+  ScriptedMessages answers({MSG_RESULT_RESTORE});
+  ASSERT_TRUE(QuitSequence());  // no timer ran: the copy is written at the quit
+  EXPECT_TRUE(answers.shown.empty());
   ASSERT_EQ(Copies().size(), 1u);
   EXPECT_EQ(Copies()[0].owner, 0);
   Restart();
   OfferLeftoverCopies();
-  ASSERT_EQ(answers.shown.size(), 2u);
-  EXPECT_NE(answers.shown[1].text.find("\"tune.kan\""), std::string::npos) << answers.shown[1].text;
-  EXPECT_EQ(answers.shown[1].type, MSG_RESTOREDISCARDLATER | MSG_ICONQUESTION);
+  ASSERT_EQ(answers.shown.size(), 1u);
+  EXPECT_NE(answers.shown[0].text.find("\"tune.kan\""), std::string::npos) << answers.shown[0].text;
+  EXPECT_EQ(answers.shown[0].type, MSG_RESTOREDISCARDLATER | MSG_ICONQUESTION);
   EXPECT_EQ(TheSong().info.wait, 91);
   EXPECT_EQ(song_path, folder.File("tune.kan"));
   EXPECT_FALSE(song_untitled);
   EXPECT_EQ(ui.title, "tune.kan* - Kantiva 3");
   ASSERT_EQ(Copies().size(), 1u);
   EXPECT_EQ(Copies()[0].owner, getpid());  // ours now: not offered to another program
+}
+
+TEST_F(Recovery, DiscardAtTheQuestionLetsTheCopyGoForGood) {
+  const std::string other = folder.File("other.kan");
+  ASSERT_TRUE(MakeResetSong()->Save(other.c_str()));
+  recent_files[0] = other;
+  ui.open_choice = other;
+  struct Case {
+    const char* where;
+    void (*discard)();
+  } cases[] = {
+      {"quit", [] { ASSERT_TRUE(QuitSequence()); }},
+      {"New", [] { NewCommand(); }},
+      {"Open", [] { OpenCommand(); }},
+      {"a recent file", [] { OpenRecentCommand(0); }},
+      {"a drop", [] { DropFileCommand(recent_files[0]); }},
+  };
+  for (const Case& c : cases) {
+    Edit(80);
+    CopyNow();  // a copy on disk, and one more waiting to be written
+    Edit(81);
+    ASSERT_EQ(Copies().size(), 1u) << c.where;
+    ScriptedMessages answers({MSG_RESULT_DISCARD});
+    c.discard();
+    ASSERT_EQ(answers.shown.size(), 1u) << c.where;
+    Restart();  // the program that follows: nothing to offer
+    OfferLeftoverCopies();
+    EXPECT_EQ(answers.shown.size(), 1u) << c.where << ": " << answers.shown.back().text;
+    EXPECT_TRUE(Copies().empty()) << c.where;
+  }
+}
+
+TEST_F(Recovery, ADiscardThatLedNowhereKeepsTheChanges) {
+  const std::string not_a_song = folder.File("notes.txt");
+  { std::ofstream(not_a_song) << "not a song"; }
+  struct Case {
+    const char* what;
+    void (*discard)(const std::string& path);
+  } cases[] = {
+      {"an Open whose chooser is cancelled", [](const std::string&) { OpenCommand(); }},
+      {"a drop of a file that is no song", [](const std::string& path) { DropFileCommand(path); }},
+  };
+  for (const Case& c : cases) {
+    Edit(90);
+    ScriptedMessages answers({MSG_RESULT_DISCARD});
+    c.discard(not_a_song);
+    EXPECT_TRUE(modified) << c.what;
+    EndRecovery();  // the program ends without a question, as after a crash
+    ASSERT_EQ(Copies().size(), 1u) << c.what;
+    EXPECT_EQ(Copies()[0].owner, 0) << c.what;
+    for (const RecoveryCopy& copy : Copies()) RecoveryStore(folder.File("recovery")).Remove(copy.token);
+    Restart();
+  }
 }
 
 TEST_F(Recovery, TheAnswersToTheOfferAndWhatIsNeverOffered) {
@@ -194,7 +249,7 @@ TEST_F(Recovery, ACopyAnotherProgramRestoredFirstIsNotRestoredAgain) {
   EXPECT_EQ(Copies()[0].token, "1-1");
 }
 
-TEST_F(Recovery, SaveInTheQuestionSavesOrCancelsAndDiscardCanDrop) {
+TEST_F(Recovery, SaveInTheQuestionSavesOrCancels) {
   Edit(70);
   ScriptedMessages answers({MSG_RESULT_SAVE, MSG_RESULT_SAVE});
   EXPECT_FALSE(QuitSequence());  // untitled: Save As, and the chooser is cancelled
@@ -204,20 +259,6 @@ TEST_F(Recovery, SaveInTheQuestionSavesOrCancelsAndDiscardCanDrop) {
   EXPECT_TRUE(ui.loop_ended);
   EXPECT_TRUE(std::filesystem::exists(folder.File("named.kan")));
   EXPECT_TRUE(Copies().empty());
-  Restart(5, false);
-  Edit(71);
-  CopyNow();
-  ScriptedMessages discard({MSG_RESULT_DISCARD, MSG_RESULT_DISCARD});
-  NewCommand();
-  EXPECT_TRUE(Copies().empty());  // discarded changes are not kept with KeepDiscarded=0
-  // Discard at an Open whose chooser is cancelled lets nothing go: the edits
-  // after it are kept when the program ends without a question.
-  Edit(72);
-  OpenCommand();
-  Edit(73);
-  EndRecovery();
-  ASSERT_EQ(Copies().size(), 1u);
-  EXPECT_EQ(Copies()[0].owner, 0);
 }
 
 TEST_F(Recovery, EachSaveKeepsTheFileItReplaces) {

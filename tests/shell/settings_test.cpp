@@ -76,14 +76,15 @@ TEST(SettingsFile, FirstQuitWritesEverySectionKeyAndTenEmptySlots) {
                                       "AlwaysCurrent", "DrawDouble", "DragMode",
                                       "EnablePressNoteStretch", "EnablePlaying", "QuitMessage",
                                       "SlideOverlapNoteMode", "NoteWidth", "NoteEnlarge",
-                                      "Metronome", "SmoothScroll", "CurrentThemePath", "VPOS"}));
+                                      "Metronome", "SmoothScroll", "DockBars", "CurrentThemePath",
+                                      "VPOS"}));
   EXPECT_EQ(KeysOf(text, "TRACK"), (std::vector<std::string>{"left", "top"}));
   EXPECT_EQ(KeysOf(text, "PLAYWINDOW"), (std::vector<std::string>{"left", "top"}));
   EXPECT_EQ(KeysOf(text, "COPYWINDOW"), (std::vector<std::string>{"left", "top", "show"}));
   EXPECT_EQ(KeysOf(text, "COMMONDIALOG"),
             (std::vector<std::string>{"left", "top", "right", "bottom"}));
   EXPECT_EQ(KeysOf(text, "STANDARD_MIDI_EXPORT"),
-            (std::vector<std::string>{"Repeat", "Author", "Title"}));
+            (std::vector<std::string>{"Repeat", "Author", "Title", "OctaveAsWrittenBefore"}));
   EXPECT_EQ(KeysOf(text, "INIT_PAN_VOL"), (std::vector<std::string>{"autosave"}));
   EXPECT_EQ(KeysOf(text, "Recent"),
             (std::vector<std::string>{"File1", "File2", "File3", "File4", "File5", "File6",
@@ -106,6 +107,8 @@ TEST(SettingsFile, ValuesComeBackAsWrittenAndForeignKeysStay) {
   s.track_bar = {-3, 17};
   s.copy_bar_show = 0;
   s.midi_title = std::string(300, 't');
+  s.midi_author = "\"(C)\" 2027 \"Me\"";
+  s.midi_octave_as_written_before = 1;
   s.recent_files[4] = "/songs/a b.kan";
   ASSERT_TRUE(WriteSettingsFile(folder.File("k.ini"), s));
   Settings back;
@@ -119,6 +122,8 @@ TEST(SettingsFile, ValuesComeBackAsWrittenAndForeignKeysStay) {
   EXPECT_EQ(back.track_bar.top, 17);
   EXPECT_EQ(back.copy_bar_show, 0);
   EXPECT_EQ(back.midi_title, std::string(255, 't'));  // cut to its buffer
+  EXPECT_EQ(back.midi_author, "\"(C)\" 2027 \"Me\"");
+  EXPECT_EQ(back.midi_octave_as_written_before, 1);
   EXPECT_EQ(back.recent_files[4], "/songs/a b.kan");
   EXPECT_EQ(back.recent_files[5], "@");
   EXPECT_NE(ReadFileText(folder.File("k.ini")).find("[OTHER]\nkeep=me\n"), std::string::npos);

@@ -40,6 +40,7 @@ class RecordingUi : public ShellUi {
   void EndMessageLoop() override { loop_ended = true; }
   int ChooseOpenPath(int title_id, std::string& path) override {
     chooser_titles.push_back(title_id);
+    open_start_folders.push_back(path);
     if (open_choice.empty()) return CHOOSE_CANCELLED;
     path = open_choice;
     return CHOOSE_OK;
@@ -71,6 +72,7 @@ class RecordingUi : public ShellUi {
   bool loop_ended = false;
   std::vector<int> chooser_titles;
   std::string open_choice;  // "" = the user cancels
+  std::vector<std::string> open_start_folders;
   std::string save_choice;
   std::string proposed_save_path;
 

@@ -25,6 +25,7 @@ TEST(WindowPlacement, RestoredRectsLieInsideAScreen) {
     ScreenRect saved;     // device pixels
     ScreenRect restored;  // logical pixels
     FrameMargins frame = {};
+    WindowSize least = {};
   } cases[] = {
       {"a fitting window stays", {PLAIN}, {100, 80, 1100, 840}, {100, 80, 1100, 840}},
       {"a 2x screen halves the saved device pixels", {DOUBLE}, {100, 80, 1100, 840},
@@ -43,9 +44,35 @@ TEST(WindowPlacement, RestoredRectsLieInsideAScreen) {
       {"the frame must fit as well", {PANEL}, {0, 0, 1600, 1000}, {0, 30, 1598, 949},
        {1, 20, 1, 1}},
       {"no screen known: unchanged", {}, {-5, -5, 10, 10}, {-5, -5, 10, 10}},
+      // The window system grows a window to its least size after it is
+      // placed, so the growth comes first and the frame still ends on the screen.
+      {"at 2x a window saved lower than its least height grows, then moves up", {DOUBLE},
+       {250, 80, 1100, 840}, {125, 9, 550, 480}, {1, 10, 1, 1}, {420, 480}},
+      {"at 1x the same window is tall enough already", {PLAIN}, {250, 80, 1100, 840},
+       {250, 80, 1100, 840}, {1, 10, 1, 1}, {420, 480}},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(RestoredRect(c.saved, c.screens, c.frame), c.restored) << c.why;
+    EXPECT_EQ(RestoredRect(c.saved, c.screens, c.frame, c.least), c.restored) << c.why;
+}
+
+TEST(WindowPlacement, TheLeastSizeLeavesRoomForTheFrameOnTheScreen) {
+  const FrameMargins frame{1, 24, 1, 1};
+  struct Case {
+    const char* why;
+    ScreenRect available;  // logical pixels
+    WindowSize least, kept;
+  } cases[] = {
+      {"a 1x screen has room for 420 x 480", {0, 0, 1600, 1000}, {420, 480}, {420, 480}},
+      {"a 2x screen of 800 x 500 leaves 475 under the title bar", {0, 0, 800, 500}, {653, 480},
+       {653, 475}},
+      {"a narrow screen takes the width too", {0, 0, 400, 300}, {420, 480}, {398, 275}},
+      {"an empty area still leaves a pixel", {0, 0, 0, 0}, {420, 480}, {1, 1}},
+  };
+  for (const Case& c : cases) {
+    WindowSize kept = LeastSizeOnScreen(c.least, c.available, frame);
+    EXPECT_EQ(kept.width, c.kept.width) << c.why;
+    EXPECT_EQ(kept.height, c.kept.height) << c.why;
+  }
 }
 
 TEST(WindowPlacement, SavedRectsAreDevicePixelsOfTheWindowsScreen) {

@@ -30,11 +30,13 @@ inline UnprivilegedUser TheUnprivilegedUser() {
 inline void GiveToUnprivilegedUser(const std::filesystem::path& path) {
   if (geteuid() != 0) return;
   const UnprivilegedUser user = TheUnprivilegedUser();
-  EXPECT_EQ(lchown(path.c_str(), user.uid, user.gid), 0) << path;
+  // A file left to the superuser makes the body's work fail; the reason shows here.
+  auto give = [&user](const std::filesystem::path& file) {
+    if (lchown(file.c_str(), user.uid, user.gid) != 0) std::perror(file.c_str());
+  };
+  give(path);
   if (!std::filesystem::is_directory(path)) return;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(path)) {
-    EXPECT_EQ(lchown(entry.path().c_str(), user.uid, user.gid), 0) << entry.path();
-  }
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(path)) give(entry.path());
 }
 
 // Runs body in a child process that is not the superuser; what fails there

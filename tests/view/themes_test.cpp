@@ -129,7 +129,129 @@ TEST(Bmp, ReadsSixteenAndThirtyTwoBitsThroughTheirChannelMasks) {
   EXPECT_FALSE(DecodeBmp(HandMadeBmp(1, 1, 32, 3, Masks(0xf0f0, 0xff0000, 0xff), pixel), image));
   EXPECT_FALSE(DecodeBmp(HandMadeBmp(2, 1, 16, 3, Masks(0x1f0000, 0x07e0, 0x1f), wide_green), image));
   EXPECT_FALSE(DecodeBmp(HandMadeBmp(1, 1, 24, 3, Masks(0xff0000, 0xff00, 0xff), pixel), image));
-  EXPECT_FALSE(DecodeBmp(HandMadeBmp(1, 1, 8, 1, {0, 0, 0, 0}, {0, 0, 1, 0}), image));  // run-length
+}
+
+// Four colours, index 0 to 3: grey, red, green, blue.
+const std::vector<uint8_t> FOUR_COLOURS = {9, 9, 9, 0, 0, 0, 255, 0, 0, 255, 0, 0, 255, 0, 0, 0};
+constexpr uint32_t RLE8 = 1, RLE4 = 2;
+
+// The palette indices of a decoded four-colour image, top row first, a row a string.
+std::vector<std::string> IndexRows(const PixelBuffer& image) {
+  const uint32_t colours[] = {Rgb(9, 9, 9), Rgb(255, 0, 0), Rgb(0, 255, 0), Rgb(0, 0, 255)};
+  std::vector<std::string> rows;
+  for (int32_t y = 0; y < image.height; ++y) {
+    std::string row;
+    for (int32_t x = 0; x < image.width; ++x) {
+      char c = '?';
+      for (int i = 0; i < 4; ++i) {
+        if (image.At(x, y) == colours[i]) c = char('0' + i);
+      }
+      row += c;
+    }
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+// Run-length streams written by hand, each row of the table one feature of the
+// compression; the first row of a stream is the bottom one of the image.
+TEST(Bmp, ReadsRunLengthCompressedImages) {
+  const struct {
+    const char* why;
+    uint32_t compression;
+    int32_t w, h;
+    std::vector<uint8_t> stream;
+    std::vector<std::string> rows;  // top first
+  } cases[] = {
+      {"runs and ends of lines", RLE8, 4, 3, {3, 1, 1, 2, 0, 0, 4, 3, 0, 0, 2, 1, 0, 1},
+       {"1100", "3333", "1112"}},
+      {"an absolute run padded to an even count", RLE8, 4, 2, {0, 3, 1, 2, 3, 0, 1, 1, 0, 0, 0, 4, 3, 2, 1, 3, 0, 1},
+       {"3213", "1231"}},
+      {"a delta skips right and up; skipped pixels are index 0", RLE8, 4, 3, {1, 1, 0, 2, 2, 1, 1, 3, 0, 1},
+       {"0000", "0003", "1000"}},
+      {"an early end of the image leaves the rest index 0", RLE8, 3, 2, {2, 2, 0, 1}, {"000", "220"}},
+      {"a run past the end of its row is cut there", RLE8, 3, 2, {7, 2, 0, 0, 1, 3, 0, 1}, {"300", "222"}},
+      {"the last end of line may stand for the end of the image", RLE8, 2, 2, {2, 1, 0, 0, 2, 3, 0, 0},
+       {"33", "11"}},
+      {"top-down: the first row is the top one", RLE8, 2, -2, {2, 1, 0, 0, 2, 3, 0, 1}, {"11", "33"}},
+      {"4 bits: a run alternates its two nibbles", RLE4, 5, 1, {5, 0x12, 0, 1}, {"12121"}},
+      {"4 bits: an odd absolute run of nibbles, padded to an even count of bytes", RLE4, 5, 2,
+       {0, 5, 0x31, 0x23, 0x10, 0, 0, 0, 4, 0x22, 0, 1}, {"22220", "31231"}},
+      {"4 bits: three nibbles take two bytes and need no padding", RLE4, 3, 1, {0, 3, 0x12, 0x30, 0, 1},
+       {"123"}},
+  };
+  for (const auto& c : cases) {
+    PixelBuffer image;
+    BmpProblem problem = BmpProblem::Truncated;
+    const uint16_t bits = c.compression == RLE8 ? 8 : 4;
+    ASSERT_TRUE(DecodeBmp(HandMadeBmp(c.w, c.h, bits, c.compression, FOUR_COLOURS, c.stream), image, &problem))
+        << c.why;
+    EXPECT_EQ(problem, BmpProblem::None) << c.why;
+    EXPECT_EQ(IndexRows(image), c.rows) << c.why;
+  }
+}
+
+// Nothing beyond the stream is read (the fuzzer runs these under
+// AddressSanitizer); a stream that stops short is refused, saying why.
+TEST(Bmp, RefusesDamagedRunLengthStreams) {
+  const struct {
+    const char* why;
+    uint32_t compression;
+    uint16_t bits;
+    std::vector<uint8_t> stream;
+    BmpProblem problem;
+  } cases[] = {
+      {"no stream at all", RLE8, 8, {}, BmpProblem::DamagedRunLength},
+      {"rows still to come at the end", RLE8, 8, {2, 1, 0, 0}, BmpProblem::DamagedRunLength},
+      {"a pair cut in half", RLE8, 8, {2}, BmpProblem::DamagedRunLength},
+      {"an absolute run cut short", RLE8, 8, {0, 5, 1, 2}, BmpProblem::DamagedRunLength},
+      {"4 bits: an absolute run cut short", RLE4, 4, {0, 5, 0x12, 0x12}, BmpProblem::DamagedRunLength},
+      {"a delta without its offsets", RLE8, 8, {0, 2, 1}, BmpProblem::DamagedRunLength},
+      {"8-bit run lengths on 4 bits", RLE8, 4, {0, 1}, BmpProblem::UnsupportedCompression},
+      {"4-bit run lengths on 8 bits", RLE4, 8, {0, 1}, BmpProblem::UnsupportedCompression},
+      {"run lengths on 24 bits", RLE8, 24, {0, 1}, BmpProblem::UnsupportedCompression},
+  };
+  for (const auto& c : cases) {
+    PixelBuffer image(1, 1, 0xff123456u);
+    BmpProblem problem = BmpProblem::None;
+    const std::vector<uint8_t> palette = c.bits <= 8 ? FOUR_COLOURS : std::vector<uint8_t>{};
+    const std::vector<uint8_t> file = HandMadeBmp(4, 2, c.bits, c.compression, palette, c.stream);
+    // A copy holds exactly the file: a read past it leaves its memory.
+    const std::vector<uint8_t> exact(file.begin(), file.end());
+    EXPECT_FALSE(DecodeBmp(exact, image, &problem)) << c.why;
+    EXPECT_EQ(problem, c.problem) << c.why;
+    EXPECT_EQ(image.width, 1) << c.why;
+    EXPECT_EQ(image.At(0, 0), 0xff123456u) << c.why;
+  }
+}
+
+TEST(Bmp, SaysWhyAnImageIsRefused) {
+  const std::vector<uint8_t> good = EncodeBmp(Checker(3, 3));
+  auto changed = [&](size_t at, uint8_t value) {
+    std::vector<uint8_t> b = good;
+    b[at] = value;
+    return b;
+  };
+  const struct {
+    const char* why;
+    std::vector<uint8_t> bytes;
+    BmpProblem problem;
+  } cases[] = {
+      {"text", {'h', 'e', 'l', 'l', 'o'}, BmpProblem::NotBmp},
+      {"only the magic", {'B', 'M'}, BmpProblem::Truncated},
+      {"pixels cut off", std::vector<uint8_t>(good.begin(), good.end() - 4), BmpProblem::Truncated},
+      {"two planes", changed(26, 2), BmpProblem::BadHeader},
+      {"wider than 4096", changed(19, 0x20), BmpProblem::TooLarge},
+      {"7 bits a pixel", changed(28, 7), BmpProblem::UnsupportedBits},
+      {"JPEG inside", changed(30, 4), BmpProblem::UnsupportedCompression},
+  };
+  for (const auto& c : cases) {
+    PixelBuffer image;
+    BmpProblem problem = BmpProblem::None;
+    EXPECT_FALSE(DecodeBmp(c.bytes, image, &problem)) << c.why;
+    EXPECT_EQ(problem, c.problem) << c.why;
+    EXPECT_STRNE(BmpProblemText(problem), "") << c.why;
+  }
 }
 
 TEST(Bmp, RefusesDamagedFiles) {
@@ -237,6 +359,53 @@ TEST_F(ThemeTest, AnUnreadableThemeFileFallsBack) {
   PixelBuffer builtin;
   ASSERT_TRUE(LoadBuiltinImage("PAN", builtin));
   EXPECT_EQ(skin[SKIN_PAN].pixels, builtin.pixels);
+}
+
+// A whole "NOTE" compressed as 8-bit run lengths: each row one run of the
+// colour of its row number modulo 4.
+TEST_F(ThemeTest, ARunLengthCompressedThemeImageIsUsed) {
+  std::vector<uint8_t> stream;
+  for (int32_t row = 0; row < NOTE_HEIGHT_PX; ++row) {
+    stream.insert(stream.end(), {uint8_t(NOTE_WIDTH_PX), uint8_t(row % 4), 0, 0});
+  }
+  stream.insert(stream.end(), {0, 1});
+  const std::vector<uint8_t> file = HandMadeBmp(NOTE_WIDTH_PX, NOTE_HEIGHT_PX, 8, RLE8, FOUR_COLOURS, stream);
+  std::ofstream(ThemeImagePath(folder.path(), "NOTE"), std::ios::binary)
+      .write(reinterpret_cast<const char*>(file.data()), long(file.size()));
+  CurrentThemePath = folder.path();
+  ApplyTheme();
+  ASSERT_EQ(skin[SKIN_NOTE].width, NOTE_WIDTH_PX);
+  const uint32_t colours[] = {Rgb(9, 9, 9), Rgb(255, 0, 0), Rgb(0, 255, 0), Rgb(0, 0, 255)};
+  for (int32_t y : {0, 1, 2, 3, 100, NOTE_HEIGHT_PX - 1}) {
+    const int32_t file_row = NOTE_HEIGHT_PX - 1 - y;
+    EXPECT_EQ(skin[SKIN_NOTE].At(0, y), colours[file_row % 4]) << y;
+    EXPECT_EQ(skin[SKIN_NOTE].At(NOTE_WIDTH_PX - 1, y), colours[file_row % 4]) << y;
+  }
+  EXPECT_TRUE(UnusableThemeImages(folder.path()).empty());
+}
+
+// What the Themes dialog names after OK: each file that is there but could
+// not be used, and why; a missing one simply falls back.
+TEST_F(ThemeTest, NamesTheFilesItCannotUseAndWhy) {
+  auto write = [&](const char* name, const std::vector<uint8_t>& bytes) {
+    std::ofstream(ThemeImagePath(folder.path(), name), std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), long(bytes.size()));
+  };
+  write("MUSIC", {'n', 'o', 't', ' ', 'a', ' ', 'B', 'M', 'P'});
+  write("NOTE", HandMadeBmp(4, 2, 8, RLE8, FOUR_COLOURS, {2, 1, 0, 0}));  // stops at the second row
+  write("PAN", EncodeBmp(Checker(4, 4)));
+  write("B_PLAY", OneBitBmp(4097, 2));
+  fs::create_directory(ThemeImagePath(folder.path(), "B_STOP"));
+  const std::vector<UnusableThemeImage> unusable = UnusableThemeImages(folder.path());
+  std::vector<std::pair<std::string, BmpProblem>> found;
+  for (const UnusableThemeImage& image : unusable) found.emplace_back(image.file, image.problem);
+  const std::vector<std::pair<std::string, BmpProblem>> expected = {
+      {"MUSIC.pbm", BmpProblem::NotBmp},
+      {"NOTE.pbm", BmpProblem::DamagedRunLength},
+      {"B_PLAY.pbm", BmpProblem::TooLarge},
+      {"B_STOP.pbm", BmpProblem::NotRegularFile},
+  };
+  EXPECT_EQ(found, expected);
 }
 
 TEST_F(ThemeTest, AnOversizedOrNonRegularThemeFileFallsBackAtOnce) {
