@@ -7,15 +7,18 @@
 //  - a failure or an interruption (base/interruption.h) removes the
 //    temporary file and leaves the target as it was;
 //  - temporaries of the same target left by a process that is gone (killed
-//    outright) are removed when the next write to that target starts.
+//    outright) are removed when the next write to that target starts;
+//  - a symbolic link is written through to the file it names (made when
+//    missing), and stays a link.
 // Nothing here shows messages; callers report a false result in their own
-// words, WriteErrorText(Error()) says why.
+// words, and ErrorText() (or WriteFailure::reason) says why.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 class AtomicFileWriter {
  public:
@@ -44,6 +47,9 @@ class AtomicFileWriter {
   int Descriptor() const { return fd_; }
   // The errno of the first failure (EINTR for an interruption), 0 when none.
   int Error() const { return error_; }
+  // That failure in a few words, naming what was refused where the errno
+  // alone would not ("the folder /a/b does not exist"); empty when none.
+  std::string ErrorText() const;
 
  private:
   bool Fail(int error);
@@ -54,12 +60,27 @@ class AtomicFileWriter {
   int error_ = 0;
 };
 
+// Why a write failed: the writer's Error() and ErrorText().
+struct WriteFailure {
+  int error = 0;
+  std::string reason;
+};
+
 // Open, one Write and Commit; the errno of a failure in *error when given.
 bool WriteFileAtomically(const char* path, std::span<const uint8_t> data, int* error = nullptr);
+// The same, with the failure's words for the message.
+bool WriteFileAtomically(const char* path, std::span<const uint8_t> data, WriteFailure* failure);
 
 // What a write failure means to the user, in a few words ("the disk is full").
 std::string WriteErrorText(int error);
+// The line a message shows below its text: "PATH: REASON", or the reason
+// alone when no path was given.
+std::string FileReasonText(const std::string& path, const std::string& reason);
 
 // The temporary file name the writer uses for `target` in process `pid`
-// with serial `serial`; stale ones are recognised by it.
+// with serial `serial`, at most NAME_MAX bytes long whatever the target's
+// name; stale ones are recognised by it.
 std::string TemporaryFileName(const std::string& target, long pid, unsigned serial);
+// The entries beside `target` that are temporaries of it (files or folders)
+// made by processes that are gone.
+std::vector<std::string> StaleTemporariesOf(const std::string& target);

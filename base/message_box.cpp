@@ -1,6 +1,7 @@
 #include "base/message_box.h"
 
 #include <cstdio>
+#include <string>
 
 #include "base/catalogue.h"
 
@@ -21,6 +22,11 @@ class StderrSink final : public MessageSink {
       default: return MSG_RESULT_CANCEL;
     }
   }
+  // One line per message on a terminal, the reason after the text.
+  int ShowWithReason(const void* owner, std::string_view text, std::string_view reason, std::string_view caption,
+                     unsigned type) override {
+    return Show(owner, std::string(text) + " (" + std::string(reason) + ")", caption, type);
+  }
 };
 
 constexpr size_t kMaxTextLength = 2048;
@@ -35,6 +41,11 @@ std::string_view Clipped(const char* text, size_t max_length) {
 }
 
 }  // namespace
+
+int MessageSink::ShowWithReason(const void* owner, std::string_view text, std::string_view reason,
+                                std::string_view caption, unsigned type) {
+  return Show(owner, std::string(text) + "\n" + std::string(reason), caption, type);
+}
 
 MessageSink* SetMessageSink(MessageSink* sink) {
   MessageSink* previous = current_sink;
@@ -56,4 +67,11 @@ int ShowMessageText(const void* owner, std::string_view text, std::string_view c
                     unsigned type) {
   return current_sink->Show(owner, text.substr(0, kMaxTextLength),
                             caption.substr(0, kMaxCaptionLength), type);
+}
+
+int ShowMessageWithReason(const void* owner, int text_id, int caption_id, std::string_view reason,
+                          unsigned type) {
+  return current_sink->ShowWithReason(owner, Clipped(CatalogueText(text_id), kMaxTextLength),
+                                      reason.substr(0, kMaxTextLength),
+                                      Clipped(CatalogueText(caption_id), kMaxCaptionLength), type);
 }

@@ -36,12 +36,19 @@ class MessageSink {
   // owner: the window the box belongs to (null = the main window).
   virtual int Show(const void* owner, std::string_view text, std::string_view caption,
                    unsigned type) = 0;
+  // A catalogue text and why it came (a file and what the system said): a box
+  // shows the reason on a line of its own below the text.
+  virtual int ShowWithReason(const void* owner, std::string_view text, std::string_view reason,
+                             std::string_view caption, unsigned type);
 };
 
 // Installs a sink (null restores the stderr sink); returns the previous one.
 MessageSink* SetMessageSink(MessageSink* sink);
 
 int ShowMessage(const void* owner, int text_id, int caption_id, unsigned type = MSG_OK);
+// The catalogue text followed by the reason it was shown ("out.kan: the disk is full").
+int ShowMessageWithReason(const void* owner, int text_id, int caption_id, std::string_view reason,
+                          unsigned type = MSG_OK);
 // A text of the program's own making (a file's path, a length, the reason a
 // tool gave) under a catalogue caption.
 int ShowMessageText(const void* owner, std::string_view text, int caption_id, unsigned type = MSG_OK);

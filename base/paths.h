@@ -41,3 +41,6 @@ bool IsExistingFolder(const std::string& path);
 // The part of a path after its last separator ('/' or '\'), the whole path
 // when it has none.
 std::string FileNamePart(const std::string& path);
+// At most `bytes` bytes of a file name, cut before a character's first byte
+// so that no character is cut apart: the room a longer name made of it leaves.
+std::string NameCutTo(const std::string& name, size_t bytes);

@@ -68,8 +68,7 @@ int RunMidi(const std::vector<std::string>& args) {
   if (std::string refusal = MidiExportRefusal(TheSong(), midi_repeat, out.c_str()); !refusal.empty()) {
     return CommandError("midi", refusal);
   }
-  if (!TheSong().ExportMidi(out.c_str(), midi_repeat)) return CommandError("midi", "cannot write " + out);
-  return 0;
+  return TheSong().ExportMidi(out.c_str(), midi_repeat) ? 0 : 1;  // the export says why it failed
 }
 
 const bool registered = RegisterCliCommand(

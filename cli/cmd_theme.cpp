@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "base/atomic_file.h"
+#include "base/replacement_folder.h"
 #include "cli/command.h"
 #include "cli/playback_args.h"
-#include "base/paths.h"
 #include "view/bmp.h"
 #include "view/builtin_images.h"
 #include "view/themes.h"
@@ -19,20 +19,22 @@ int RunTheme(const std::vector<std::string>& args) {
     std::fprintf(stderr, "usage: kantiva-cli theme DIR\n");
     return 1;
   }
-  const std::string& folder = args[0];
-  if (!MakeFolders(folder)) return CommandError("theme", "cannot create " + folder);
+  ReplacementFolder folder;
+  std::string why;
+  if (!folder.Open(args[0], &why)) return CommandError("theme", why);
   int written = 0;
   for (const BuiltinImage& image : BuiltinImages()) {
     PixelBuffer pixels;
     LoadBuiltinImage(image.name, pixels);
-    const std::string path = ThemeImagePath(folder, image.name);
+    const std::string path = ThemeImagePath(folder.Path(), image.name);
     int error = 0;
     if (!WriteBmpFile(path, pixels, &error)) {
-      return CommandError("theme", "cannot write " + path + ": " + WriteErrorText(error));
+      return CommandError("theme", folder.InTargetTerms("cannot write " + path + ": " + WriteErrorText(error)));
     }
     ++written;
   }
-  std::printf("%d images written to %s\n", written, folder.c_str());
+  if (!folder.Commit(&why)) return CommandError("theme", why);
+  std::printf("%d images written to %s\n", written, args[0].c_str());
   return 0;
 }
 

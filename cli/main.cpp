@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/interruption.h"
+#include "base/standard_descriptors.h"
 #include "cli/command.h"
 #include "kantiva_version.h"
 #include "model/song.h"
@@ -44,6 +45,7 @@ bool RegisterCliCommand(const CliCommand& command) {
 }
 
 int main(int argc, char** argv) {
+  OpenMissingStandardDescriptors();
   static SoundSongHost song_host;
   TheSong().SetHost(&song_host);
   CatchInterruptions();

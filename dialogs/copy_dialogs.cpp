@@ -9,7 +9,7 @@
 namespace {
 
 constexpr int CAPTION_ERROR = 10;
-constexpr DialogMessage COPIED{8, 36};
+const DialogMessage COPIED{8, 36};
 
 int StepsPerMeasure(const Song& song) {
   return song.info.beats_per_measure * song.info.steps_per_beat;

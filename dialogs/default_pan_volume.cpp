@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "base/atomic_file.h"
 #include "edit/random.h"
 #include "files/pan_volume_file.h"
 
@@ -12,7 +13,7 @@ namespace {
 constexpr size_t FIELD_READ_CHARS = 31;
 constexpr int MAX_PAN = 12;
 constexpr int MAX_VOLUME = 254;
-constexpr DialogMessage FILE_ERROR{46, 58};
+DialogMessage FileError(const std::string& path, const std::string& reason) { return {46, 58, FileReasonText(path, reason)}; }
 
 constexpr std::array<int, TRACK_COUNT> PRESET1_PAN = {6, 6, 5, 4, 8, 9, 3, 7,
                                                       6, 7, 5, 5, 6, 6, 8, 4};
@@ -100,7 +101,8 @@ void ResetPanVolume(PanVolumeFields& fields) {
 DialogMessage LoadPanVolumeFields(const std::string& path, PanVolumeFields& fields) {
   PanVolumeNumbers numbers{};
   int count = 0;
-  if (!ReadPanVolumeFile(path, numbers, count)) return FILE_ERROR;
+  std::string why;
+  if (!ReadPanVolumeFile(path, numbers, count, &why)) return FileError(path, why);
   if (count == 0) return {};
   for (int i = count; i < PAN_VOLUME_NUMBERS; ++i) numbers[i] = numbers[count - 1];
   for (int t = 0; t < TRACK_COUNT; ++t) {
@@ -116,5 +118,6 @@ DialogMessage SavePanVolumeFields(const std::string& path, const PanVolumeFields
     numbers[2 * t] = PanVolumeFieldNumber(fields.pan[t]);
     numbers[2 * t + 1] = PanVolumeFieldNumber(fields.volume[t]);
   }
-  return WritePanVolumeFile(path, numbers) ? DialogMessage{} : FILE_ERROR;
+  std::string why;
+  return WritePanVolumeFile(path, numbers, &why) ? DialogMessage{} : FileError(path, why);
 }

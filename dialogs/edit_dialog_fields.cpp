@@ -61,5 +61,10 @@ int SelectionField(const Song& song, int kind) {
 }
 
 void ShowDialogMessage(const DialogMessage& message) {
-  if (message.text_id != 0) ShowMessage(nullptr, message.text_id, message.caption_id, MSG_OK);
+  if (message.text_id == 0) return;
+  if (message.reason.empty()) {
+    ShowMessage(nullptr, message.text_id, message.caption_id, MSG_OK);
+  } else {
+    ShowMessageWithReason(nullptr, message.text_id, message.caption_id, message.reason, MSG_OK);
+  }
 }

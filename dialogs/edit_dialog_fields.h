@@ -31,9 +31,11 @@ std::string TrackLabel(int track);
 int SelectionField(const Song& song, int kind);
 
 // A message box of the catalogue, by text and caption; text 0 = no message.
+// A file's refusal adds the file and why, shown on a line below the text.
 struct DialogMessage {
   int text_id = 0;
   int caption_id = 0;
+  std::string reason = {};
   bool operator==(const DialogMessage&) const = default;
 };
 // Shows it through the message sink (nothing for text 0).

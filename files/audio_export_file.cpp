@@ -4,12 +4,11 @@
 #include <cstdio>
 #include <string>
 
-#include <sndfile.h>
-
 #include "base/free_space.h"
 #include "base/interruption.h"
 #include "files/audio_export.h"
 #include "files/audio_file_writer.h"
+#include "files/sndfile_library.h"
 #include "sound/sound_device.h"
 
 namespace {
@@ -97,10 +96,12 @@ bool ExportAudio(const char* path, AudioFileType type, const AudioRenderOptions&
 }
 
 bool AudioFileSeconds(const char* path, double* seconds) {
+  const SndfileLibrary* sf = LoadSndfileLibrary(nullptr);
+  if (!sf) return false;
   SF_INFO info{};
-  SNDFILE* file = sf_open(path, SFM_READ, &info);
+  SNDFILE* file = sf->open(path, SFM_READ, &info);
   if (!file) return false;
-  sf_close(file);
+  sf->close(file);
   if (info.samplerate <= 0) return false;
   *seconds = double(info.frames) / info.samplerate;
   return true;

@@ -61,7 +61,9 @@ int SndfileFormat(AudioFileType type, bool rf64) {
 
 // What libsndfile says went wrong, or null. Its Vorbis encoder records -1,
 // which sf_strerror() would report on stdout as an invalid number.
-const char* LibraryError(SNDFILE* file) { return sf_error(file) > 0 ? sf_strerror(file) : nullptr; }
+const char* LibraryError(const SndfileLibrary& sf, SNDFILE* file) {
+  return sf.error(file) > 0 ? sf.strerror(file) : nullptr;
+}
 
 }  // namespace
 
@@ -71,13 +73,13 @@ AudioFileWriter::~AudioFileWriter() {
 }
 
 void AudioFileWriter::CloseSndfile() {
-  if (sndfile_) sf_close(sndfile_);
+  if (sndfile_) sf_->close(sndfile_);
   sndfile_ = nullptr;
 }
 
 bool AudioFileWriter::Fail(const std::string& what, const char* library_error) {
   // The system's reason comes first: libsndfile only knows that a write failed.
-  std::string why = file_.Error() ? WriteErrorText(file_.Error())
+  std::string why = file_.Error() ? file_.ErrorText()
                                   : library_error ? library_error : WriteErrorText(0);
   error_ = what + " " + path_ + ": " + why;
   file_.Discard();
@@ -93,18 +95,24 @@ bool AudioFileWriter::Open(const char* path, AudioFileType type, uint32_t rate, 
   error_.clear();
   frames_written_ = 0;
   riff_limited_ = type == AudioFileType::WAV && planned_frames <= MAX_RIFF_FRAMES;
+  std::string missing;
+  sf_ = LoadSndfileLibrary(&missing);
+  if (!sf_) {
+    error_ = "cannot write " + path_ + ": " + missing;
+    return false;
+  }
   if (!file_.Open(path)) return Fail("cannot write", nullptr);
   SF_INFO info{};
   info.samplerate = int(rate);
   info.channels = 2;
   info.format = SndfileFormat(type, type == AudioFileType::WAV && !riff_limited_);
-  sndfile_ = sf_open_virtual(&virtual_io, SFM_WRITE, &info, &file_);
-  if (!sndfile_) return Fail("cannot write", LibraryError(nullptr));
+  sndfile_ = sf_->open_virtual(&virtual_io, SFM_WRITE, &info, &file_);
+  if (!sndfile_) return Fail("cannot write", LibraryError(*sf_, nullptr));
   if (type == AudioFileType::OGG) {
     double quality = 0.4;  // libsndfile's scale runs from 0 (best) to 1 (smallest)
-    sf_command(sndfile_, SFC_SET_VBR_ENCODING_QUALITY, &quality, sizeof quality);
+    sf_->command(sndfile_, SFC_SET_VBR_ENCODING_QUALITY, &quality, sizeof quality);
   }
-  sf_set_string(sndfile_, SF_STR_SOFTWARE, "Kantiva");
+  sf_->set_string(sndfile_, SF_STR_SOFTWARE, "Kantiva");
   return true;
 }
 
@@ -114,8 +122,8 @@ bool AudioFileWriter::Write(const int16_t* interleaved, size_t frames) {
   if (riff_limited_ && frames_written_ + frames > MAX_RIFF_FRAMES) {
     return Fail("cannot render", "the file would pass 4 GiB, more than a WAV header can say");
   }
-  if (sf_writef_short(sndfile_, interleaved, sf_count_t(frames)) != sf_count_t(frames)) {
-    return Fail("cannot render", LibraryError(sndfile_));
+  if (sf_->writef_short(sndfile_, interleaved, sf_count_t(frames)) != sf_count_t(frames)) {
+    return Fail("cannot render", LibraryError(*sf_, sndfile_));
   }
   frames_written_ += frames;
   return true;
@@ -134,7 +142,7 @@ bool AudioFileWriter::Finish(const RenderResult& rendered) {
   if (!sndfile_) return false;
   SNDFILE* sndfile = sndfile_;
   sndfile_ = nullptr;
-  if (sf_close(sndfile) != 0) return Fail("cannot complete", "the file could not be completed");
+  if (sf_->close(sndfile) != 0) return Fail("cannot complete", "the file could not be completed");
   if (rendered.loop_length_frames > 0 && !MarkLoop(rendered)) return Fail("cannot mark the loop in", nullptr);
   if (!file_.Commit()) return Fail("cannot write", nullptr);
   return true;

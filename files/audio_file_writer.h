@@ -10,6 +10,7 @@
 
 #include "base/atomic_file.h"
 #include "files/audio_export.h"
+#include "files/sndfile_library.h"
 
 // A WAV's RIFF sizes are 32-bit: past this many data bytes it must be RF64.
 constexpr uint64_t MAX_RIFF_DATA_BYTES = 0xFFFFFFFFull - 4096;
@@ -37,6 +38,7 @@ class AudioFileWriter : public RenderSink {
   void CloseSndfile();
 
   AtomicFileWriter file_;
+  const SndfileLibrary* sf_ = nullptr;  // loaded by the first Open
   SNDFILE* sndfile_ = nullptr;
   AudioFileType type_ = AudioFileType::WAV;
   uint32_t rate_ = 0;

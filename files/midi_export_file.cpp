@@ -67,6 +67,8 @@ bool Song::ExportMidi(const char* path, int repeat_count) {
   if (written) return true;
   file.Discard();
   // An interrupted command line says so itself.
-  if (!interrupted && file.Error() != EINTR) ShowMessage(nullptr, 46, 11, MSG_OK);
+  if (!interrupted && file.Error() != EINTR) {
+    ShowMessageWithReason(nullptr, 46, 11, FileReasonText(path, file.Error() ? file.ErrorText() : WriteErrorText(0)));
+  }
   return false;
 }

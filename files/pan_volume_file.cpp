@@ -1,5 +1,6 @@
 #include "files/pan_volume_file.h"
 
+#include <cerrno>
 #include <sstream>
 
 #include "base/atomic_file.h"
@@ -26,11 +27,14 @@ std::string ProposedPanVolumePath(const std::string& song_path) {
   return song_path.substr(0, song_path.size() - 3) + "pvi";
 }
 
-bool ReadPanVolumeFile(const std::string& path, PanVolumeNumbers& numbers, int& count) {
+bool ReadPanVolumeFile(const std::string& path, PanVolumeNumbers& numbers, int& count, std::string* why) {
   count = 0;
   // Read beside every song opened: a FIFO of that name must not hold it up.
   std::string text;
-  if (!ReadRegularTextFile(path.c_str(), MAX_PAN_VOLUME_FILE, text)) return false;
+  if (!ReadRegularTextFile(path.c_str(), MAX_PAN_VOLUME_FILE, text)) {
+    if (why) *why = ReadErrorText(errno);
+    return false;
+  }
   std::istringstream in(text);
   long long value = 0;
   while (count < PAN_VOLUME_NUMBERS && in >> value) {
@@ -39,9 +43,11 @@ bool ReadPanVolumeFile(const std::string& path, PanVolumeNumbers& numbers, int& 
   return true;
 }
 
-bool WritePanVolumeFile(const std::string& path, const PanVolumeNumbers& numbers) {
+bool WritePanVolumeFile(const std::string& path, const PanVolumeNumbers& numbers, std::string* why) {
   std::string text;
   for (int value : numbers) text += std::to_string(value) + "\n";
   AtomicFileWriter writer;
-  return writer.Open(path.c_str()) && writer.Write(text.data(), text.size()) && writer.Commit();
+  if (writer.Open(path.c_str()) && writer.Write(text.data(), text.size()) && writer.Commit()) return true;
+  if (why) *why = writer.ErrorText();
+  return false;
 }

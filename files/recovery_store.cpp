@@ -1,6 +1,7 @@
 #include "files/recovery_store.h"
 
 #include <dirent.h>
+#include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -116,7 +117,9 @@ bool ReadRecoveryCopy(const std::string& path, std::vector<uint8_t>& image) {
 
 std::string RecoveryCopyName(const std::string& token, const std::string& song_path) {
   std::string name = song_path.empty() ? std::string("Untitled.kan") : FileNamePart(song_path);
-  return token + "." + name;
+  // A song's name may take all NAME_MAX bytes; with the token before it the
+  // copy's must fit all the same (the record keeps the song's whole path).
+  return token + "." + NameCutTo(name, NAME_MAX - token.size() - 1);
 }
 
 std::string RecoveryStore::InfoPath(const std::string& token) const {

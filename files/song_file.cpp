@@ -1,5 +1,6 @@
 // Song::CheckFileMagic, Song::Load and Song::Save: the file side of the song.
 #include <cerrno>
+#include <string>
 #include <vector>
 
 #include "base/atomic_file.h"
@@ -26,7 +27,7 @@ bool Song::CheckFileMagic(const char* path) {
 bool Song::Load(const char* path) {
   std::vector<uint8_t> image;
   if (!ReadRegularFile(path, LargestSongFile(info.notes_per_track), image)) {
-    ShowMessage(nullptr, kTextCannotAccess, kCaptionLoadError, MSG_OK);
+    ShowMessageWithReason(nullptr, kTextCannotAccess, kCaptionLoadError, FileReasonText(path, ReadErrorText(errno)));
     return false;
   }
   if (!LoadSongImage(*this, image)) return false;
@@ -36,10 +37,12 @@ bool Song::Load(const char* path) {
 
 bool Song::Save(const char* path) {
   std::vector<uint8_t> image = EncodeSong(*this);
-  int error = 0;
-  if (!WriteFileAtomically(path, image, &error)) {
+  WriteFailure failure;
+  if (!WriteFileAtomically(path, image, &failure)) {
     // An interrupted command line says so itself; the file was never at fault.
-    if (error != EINTR) ShowMessage(nullptr, kTextCannotAccess, kCaptionSaveError, MSG_OK);
+    if (failure.error != EINTR) {
+      ShowMessageWithReason(nullptr, kTextCannotAccess, kCaptionSaveError, FileReasonText(path, failure.reason));
+    }
     return false;
   }
   Host().FileSaved(*this, path);

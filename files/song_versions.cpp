@@ -1,5 +1,6 @@
 #include "files/song_versions.h"
 
+#include <limits.h>
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -41,7 +42,9 @@ std::string Stem(const std::string& song_path) {
 std::string SongVersionPath(const std::string& folder, const std::string& song_path, int n) {
   char digits[8];
   std::snprintf(digits, sizeof digits, "%06x", PathHash(AbsolutePath(song_path)) & 0xffffff);
-  return folder + "/" + Stem(song_path) + "-" + digits + "." + std::to_string(n) + ".kan";
+  const std::string ending = std::string("-") + digits + "." + std::to_string(n) + ".kan";
+  // The hash tells songs apart, so a long name may lose its end to make room.
+  return folder + "/" + NameCutTo(Stem(song_path), NAME_MAX - ending.size()) + ending;
 }
 
 bool KeepSongVersion(const std::string& folder, const std::string& song_path, int limit,

@@ -13,17 +13,13 @@ SongHost& NullHost() {
 
 constexpr uint8_t DRUM_TRACK_WAVES[TRACK_COUNT - MELODY_TRACK_COUNT] = {0, 2, 5, 6, 4, 8, 0, 0};
 
-void ClearPool(Note* pool) {
-  std::fill(pool, pool + NOTES_PER_TRACK, Note{});
-}
-
 }  // namespace
 
 // Default-initialised on purpose: the undo slots are written before they are
 // read, so a new song does not touch their 24 MB.
 Song::Song() : storage_(new Storage), host_(&NullHost()) {
   for (int t = 0; t < TRACK_COUNT; ++t) {
-    info.tracks[t].pool = storage_->pools[t];
+    info.tracks[t].pool = storage_->pools.Pool(t);
     info.tracks[t].first = nullptr;
     default_pan[t] = 6;
     default_volume[t] = 200;
@@ -70,7 +66,7 @@ bool Song::SetInfo(const SongInfo& source, unsigned flags) {
     // would let FindFreeRecord run past them.
     info.notes_per_track = std::min<uint16_t>(source.notes_per_track, NOTES_PER_TRACK);
     for (int t = 0; t < TRACK_COUNT; ++t) {
-      ClearPool(storage_->pools[t]);
+      storage_->pools.Refresh(t);
       info.tracks[t].wave = 0;
       info.tracks[t].first = nullptr;
     }

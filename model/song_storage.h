@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "model/pool_memory.h"
 #include "model/song.h"
 
 // A pool record as the undo ring keeps it: the two links become 16-bit slot
@@ -62,6 +63,6 @@ struct Snapshot {
 };
 
 struct Song::Storage {
-  Note pools[TRACK_COUNT][NOTES_PER_TRACK];
+  PoolMemory pools;
   Snapshot slots[UNDO_SLOTS];
 };

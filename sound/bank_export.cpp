@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/atomic_file.h"
+#include "base/replacement_folder.h"
 #include "resources/sound_bank_table.h"
 #include "resources/sound_resources.h"
 #include "sound/bank_export.h"
@@ -58,7 +59,7 @@ bool MakeDirectory(const std::filesystem::path& path, std::string* why) {
   std::filesystem::create_directories(path, error);
   if (error || !std::filesystem::is_directory(path)) {
     return Refuse(why, "cannot create the folder " + path.string() + ": " +
-                           (error ? error.message() : std::string("not a folder")));
+                           (error ? WriteErrorText(error.value()) : std::string("it is not a folder")));
   }
   return true;
 }
@@ -100,7 +101,13 @@ bool WriteSamples(const std::filesystem::path& dir, std::string* why) {
 }  // namespace
 
 bool ExportSoundBank(const std::string& dir_name, std::string* why) {
-  std::filesystem::path dir = dir_name;
-  return MakeDirectory(dir / "waves", why) && MakeDirectory(dir / "drums", why) &&
-         WriteWaves(dir / "waves", why) && WriteSamples(dir, why);
+  ReplacementFolder folder;
+  if (!folder.Open(dir_name, why)) return false;
+  std::filesystem::path dir = folder.Path();
+  if (MakeDirectory(dir / "waves", why) && MakeDirectory(dir / "drums", why) && WriteWaves(dir / "waves", why) &&
+      WriteSamples(dir, why)) {
+    return folder.Commit(why);
+  }
+  if (why) *why = folder.InTargetTerms(*why);
+  return false;
 }

@@ -6,6 +6,7 @@
 
 #include <string>
 
-// Every file goes through the atomic writer. False when a folder or file
-// cannot be written; *why (when given) then says which and why.
+// Every file goes through the atomic writer, into a folder swapped in whole at
+// the end (base/replacement_folder.h). False when DIR is empty or a folder or
+// file cannot be written; *why (when given) then says which and why.
 bool ExportSoundBank(const std::string& dir, std::string* why = nullptr);

@@ -338,9 +338,21 @@ void Mixer::ScheduleNextStep() {
   next_step_frame_ += interval;
 }
 
+// A clock started while a block was being mixed read a frame count that the
+// block has since passed; its steps count from the frame it really starts at,
+// so the interval after the first step is as long as every other.
+void Mixer::AnchorStartedClock(uint64_t now) {
+  if (!anchor_pending_) return;
+  anchor_pending_ = false;
+  next_step_frame_ = now;
+  step_remainder_ = 0;
+  if (!first_step_now_) ScheduleNextStep();
+}
+
 size_t Mixer::RunDueSteps(size_t frames) {
   std::lock_guard<std::mutex> hold(step_lock_);
   uint64_t now = frames_rendered_.load(std::memory_order_acquire);
+  AnchorStartedClock(now);
   while (step_ && next_step_frame_ <= now) {
     uint32_t starts = clock_starts_;
     StepFunction step = step_;
@@ -349,6 +361,7 @@ size_t Mixer::RunDueSteps(size_t frames) {
     stepping_thread_.store(std::thread::id(), std::memory_order_release);
     // Unless the step stopped or restarted the clock, the next one follows.
     if (step_ && clock_starts_ == starts) ScheduleNextStep();
+    AnchorStartedClock(now);
   }
   if (step_) frames = static_cast<size_t>(std::min<uint64_t>(frames, next_step_frame_ - now));
   return frames;
@@ -364,6 +377,8 @@ void Mixer::StartStepClock(uint32_t wait_ms, StepFunction step, void* context,
     ++clock_starts_;
     next_step_frame_ = frames_rendered_.load(std::memory_order_acquire);
     if (!first_step_now) ScheduleNextStep();
+    first_step_now_ = first_step_now;
+    anchor_pending_ = true;
   });
 }
 

@@ -151,6 +151,7 @@ class Mixer {
   // The frames of one buffer, looping or to the end of its pass.
   void MixFrames(Buffer& b, int32_t* left, int32_t* right, size_t frames);
   void ScheduleNextStep();  // under step_lock_
+  void AnchorStartedClock(uint64_t now);  // under step_lock_
   template <typename Change>
   void ChangeStepClock(Change change) const;
 
@@ -174,6 +175,8 @@ class Mixer {
   uint64_t next_step_frame_ = 0;
   uint64_t step_remainder_ = 0;  // thousandths of a frame carried to the next interval
   uint32_t clock_starts_ = 0;
+  bool anchor_pending_ = false;  // started, not yet rendered: the first step counts from the next frame
+  bool first_step_now_ = true;
 };
 
 // Gain factor for an attenuation in hundredths of a decibel (0 at −10000).

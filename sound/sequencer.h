@@ -52,8 +52,8 @@ void ResetFollowThrottle();
 
 // The periodic timer, on the mixer's step clock. TimerInit is true when a
 // clock is available; TimerStart(wait) runs SequencerTick every wait ms, the
-// first step one period after the start, and refuses a wait of 0; after
-// TimerStop returns no step runs.
+// first step before the next frame the output renders, and refuses a wait of
+// 0; after TimerStop returns no step runs.
 bool TimerInit();
 bool TimerStart(int wait);
 bool TimerStop();

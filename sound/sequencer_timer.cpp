@@ -17,8 +17,10 @@ bool TimerStart(int wait) {
   Mixer* mixer = SoundMixer();
   // A period of 0 ms is no period: the song does not advance.
   if (!mixer || wait <= 0) return false;
-  // As a periodic timer does, the first step comes one period after the start.
-  mixer->StartStepClock(uint32_t(wait), RunSequencerStep, nullptr, false);
+  // The first step plays in the next block the output renders, so the first
+  // notes sound as the key goes down rather than one wait later; the steps
+  // after it keep their places, one wait apart, as in the offline render.
+  mixer->StartStepClock(uint32_t(wait), RunSequencerStep, nullptr, true);
   return true;
 }
 

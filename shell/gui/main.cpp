@@ -9,6 +9,7 @@
 #include <string>
 #include <thread>
 
+#include "base/standard_descriptors.h"
 #include "base/startup_thread.h"
 #include "kantiva_version.h"
 #include "shell/gui/desktop_program.h"
@@ -51,6 +52,7 @@ bool AnswersOnTerminal(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  OpenMissingStandardDescriptors();
   if (AnswersOnTerminal(argc, argv)) return 0;
   // Ctrl+C in the terminal and the system's TERM are the program's own
   // (InterruptionWatch); the audio library would otherwise turn them into

@@ -176,9 +176,11 @@ TEST_F(PanVolumeFileButtons, AShortFileRepeatsItsLastNumber) {
 
 TEST_F(PanVolumeFileButtons, FilesThatCannotBeReadOrWrittenSayCouldNotAccess) {
   PanVolumeFields fields = NewSongFields();
-  EXPECT_EQ(LoadPanVolumeFields(File("missing.pvi"), fields), (DialogMessage{46, 58}));
+  EXPECT_EQ(LoadPanVolumeFields(File("missing.pvi"), fields),
+            (DialogMessage{46, 58, File("missing.pvi") + ": there is no such file"}));
   EXPECT_EQ(fields.pan[0], "6");
-  EXPECT_EQ(SavePanVolumeFields(File("no-folder/a.pvi"), fields), (DialogMessage{46, 58}));
+  EXPECT_EQ(SavePanVolumeFields(File("no-folder/a.pvi"), fields),
+            (DialogMessage{46, 58, File("no-folder/a.pvi") + ": the folder " + File("no-folder") + " does not exist"}));
 }
 
 }  // namespace

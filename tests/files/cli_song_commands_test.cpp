@@ -88,11 +88,14 @@ TEST_F(CliSongCommandsTest, RefusedOrUnreadableFilesExitWithTheirMessage) {
     std::string arguments, message;
   } cases[] = {
       {"info " + folder.File("damaged.kan"), "Load Error: The file is corrupt or in an invalid format.\n"},
-      {"info " + folder.File("missing.kan"), "Load Error: Couldn't access file.\n"},
+      {"info " + folder.File("missing.kan"),
+       "Load Error: Couldn't access file. (" + folder.File("missing.kan") + ": there is no such file)\n"},
       {"resave " + folder.File("damaged.kan") + " " + folder.File("new.kan"),
        "Load Error: The file is corrupt or in an invalid format.\n"},
+      {"resave " + folder.File("song.kan") + " ''", "Error: Couldn't access file. (no file name was given)\n"},
       {"resave " + folder.File("song.kan") + " " + folder.File("no-folder/new.kan"),
-       "Error: Couldn't access file.\n"},
+       "Error: Couldn't access file. (" + folder.File("no-folder/new.kan") + ": the folder " +
+           folder.File("no-folder") + " does not exist)\n"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Run(c.arguments), 1) << c.arguments;
@@ -107,15 +110,14 @@ TEST_F(CliSongCommandsTest, RefusedOrUnreadableFilesExitWithTheirMessage) {
 TEST_F(CliSongCommandsTest, AFifoIsRefusedAtOnceAsAFileThatCannotBeRead) {
   const std::string fifo = folder.File("song.kan");
   ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+  const std::string refused = "Load Error: Couldn't access file. (" + fifo + ": it is not a regular file)\n";
   const struct {
     std::string arguments, message;
   } cases[] = {
-      {"info " + fifo, "Load Error: Couldn't access file.\n"},
-      {"resave " + fifo + " " + folder.File("new.kan"), "Load Error: Couldn't access file.\n"},
-      {"render " + fifo + " -o " + folder.File("new.wav"),
-       "Load Error: Couldn't access file.\nkantiva-cli render: cannot load " + fifo + "\n"},
-      {"midi " + fifo + " -o " + folder.File("new.mid"),
-       "Load Error: Couldn't access file.\nkantiva-cli midi: cannot load " + fifo + "\n"},
+      {"info " + fifo, refused},
+      {"resave " + fifo + " " + folder.File("new.kan"), refused},
+      {"render " + fifo + " -o " + folder.File("new.wav"), refused + "kantiva-cli render: cannot load " + fifo + "\n"},
+      {"midi " + fifo + " -o " + folder.File("new.mid"), refused + "kantiva-cli midi: cannot load " + fifo + "\n"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Run(c.arguments), 1) << c.arguments;

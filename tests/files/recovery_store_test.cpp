@@ -1,6 +1,7 @@
 #include "files/recovery_store.h"
 
 #include <gtest/gtest.h>
+#include <limits.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -136,6 +137,18 @@ TEST_F(Store, ACopyIsNamedAfterItsSongAndFollowsARename) {
   EXPECT_NE(store.NewToken(), token);
   store.Remove(token);
   EXPECT_TRUE(store.List().empty());
+}
+
+// A song's name may take all 255 bytes; its copy, the token before the name, must be written all the same.
+TEST_F(Store, ASongOfTheLongestNameHasItsCopy) {
+  const std::string token = store.NewToken();
+  const std::string song = "/songs/" + std::string(NAME_MAX - 4, 'l') + ".kan";
+  ASSERT_TRUE(store.Write(token, song, SongImage(100)));
+  const std::vector<RecoveryCopy> copies = store.List();
+  ASSERT_EQ(copies.size(), 1u);
+  EXPECT_EQ(copies[0].song_path, song);
+  EXPECT_FALSE(copies[0].missing || copies[0].damaged);
+  EXPECT_EQ(ReadFileBytes(copies[0].copy_path), SongImage(100));
 }
 
 TEST_F(Store, ATornOrMissingCopyIsNeverWhole) {

@@ -90,7 +90,11 @@ TEST_F(RefusalTest, UnreadableFileShowsCannotAccess) {
   ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
   EXPECT_FALSE(song.Load(fifo.c_str()));  // refused unopened, not waited on
   EXPECT_FALSE(Song::CheckFileMagic(fifo.c_str()));
-  EXPECT_EQ(messages.shown, std::vector<std::string>(3, MessageRecorder::Expected(46, 14)));
+  EXPECT_EQ(messages.shown,
+            (std::vector<std::string>{
+                MessageRecorder::Expected(46, 14, folder.File("missing.kan") + ": there is no such file"),
+                MessageRecorder::Expected(46, 14, folder.path().string() + ": it is a folder"),
+                MessageRecorder::Expected(46, 14, fifo + ": it is not a regular file")}));
   ExpectFreshlyReset(song);
 }
 

@@ -23,7 +23,8 @@ void AddSomeNotes(Song& song) {
 TEST_F(WriteFailureTest, MissingFolder) {
   std::string path = folder.File("no-such-folder/song.kan");
   EXPECT_FALSE(song.Save(path.c_str()));
-  EXPECT_EQ(messages.shown, std::vector<std::string>{MessageRecorder::Expected(46, 19)});
+  EXPECT_EQ(messages.shown, std::vector<std::string>{MessageRecorder::Expected(
+                                46, 19, path + ": the folder " + folder.File("no-such-folder") + " does not exist")});
   EXPECT_TRUE(host.recent.empty());
   EXPECT_EQ(folder.Entries(), std::vector<std::string>{});
 }
@@ -31,7 +32,8 @@ TEST_F(WriteFailureTest, MissingFolder) {
 TEST_F(WriteFailureTest, TargetIsAFolder) {
   std::filesystem::create_directory(folder.File("taken.kan"));
   EXPECT_FALSE(song.Save(folder.File("taken.kan").c_str()));
-  EXPECT_EQ(messages.shown, std::vector<std::string>{MessageRecorder::Expected(46, 19)});
+  EXPECT_EQ(messages.shown,
+            std::vector<std::string>{MessageRecorder::Expected(46, 19, folder.File("taken.kan") + ": it is a folder")});
   EXPECT_TRUE(std::filesystem::is_directory(folder.File("taken.kan")));
   EXPECT_EQ(folder.Entries(), std::vector<std::string>{"taken.kan"});
 }
@@ -43,7 +45,7 @@ TEST_F(WriteFailureTest, UnwritableFolderKeepsTheOldFile) {
   chmod(folder.path().c_str(), 0555);
   RunUnprivileged([&] {
     EXPECT_FALSE(song.Save(path.c_str()));
-    EXPECT_EQ(messages.shown, std::vector<std::string>{MessageRecorder::Expected(46, 19)});
+    EXPECT_EQ(messages.shown, std::vector<std::string>{MessageRecorder::Expected(46, 19, path + ": permission denied")});
     EXPECT_EQ(ReadFileBytes(path), kOldBytes);
     EXPECT_EQ(folder.Entries(), std::vector<std::string>{"song.kan"});
   });
@@ -64,7 +66,8 @@ TEST_F(WriteFailureTest, ShortWriteKeepsTheOldFile) {
   }
 
   EXPECT_FALSE(saved);
-  EXPECT_EQ(messages.shown, std::vector<std::string>{MessageRecorder::Expected(46, 19)});
+  EXPECT_EQ(messages.shown, std::vector<std::string>{MessageRecorder::Expected(
+                                46, 19, path + ": the file would be larger than this system allows")});
   EXPECT_TRUE(host.recent.empty());
   EXPECT_EQ(ReadFileBytes(path), kOldBytes);
   EXPECT_EQ(folder.Entries(), std::vector<std::string>{"song.kan"});

@@ -18,6 +18,10 @@ std::string MessageRecorder::Expected(int text_id, int caption_id) {
   return std::string(CatalogueText(caption_id)) + ": " + CatalogueText(text_id);
 }
 
+std::string MessageRecorder::Expected(int text_id, int caption_id, const std::string& reason) {
+  return Expected(text_id, caption_id) + "\n" + reason;
+}
+
 namespace {
 
 void Append16(std::vector<uint8_t>& out, unsigned value) {

@@ -28,6 +28,8 @@ class MessageRecorder : public MessageSink {
   std::vector<std::string> shown;
   // The same for catalogue IDs, to compare against.
   static std::string Expected(int text_id, int caption_id);
+  // ... with the reason on the line below the text, as a box shows it.
+  static std::string Expected(int text_id, int caption_id, const std::string& reason);
 
  private:
   MessageSink* previous_;

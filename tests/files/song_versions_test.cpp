@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <limits.h>
+
+#include <filesystem>
+
 #include "support/scratch_folder.h"
 
 namespace {
@@ -57,6 +61,23 @@ TEST_F(Versions, ALoweredLimitTidiesAndSongsOfOneNameStayApart) {
   EXPECT_NE(SongVersionPath(folder, twin, 1), SongVersionPath(folder, song, 1));
   EXPECT_EQ(Version(twin, 1), Bytes(50));
   EXPECT_EQ(Version(song, 1), Bytes(6));
+}
+
+// A song's name may take all 255 bytes; its versions' names must fit as well.
+TEST_F(Versions, ASongOfTheLongestNameKeepsItsVersions) {
+  const std::string euro = "\xe2\x82\xac";
+  const std::string longest[] = {scratch.File(std::string(251, 'l') + ".kan"), [&] {
+                                   std::string name;
+                                   while (name.size() + euro.size() <= 251) name += euro;
+                                   return scratch.File(name + ".kan");
+                                 }()};
+  for (const std::string& long_song : longest) {
+    Save(long_song, 1);
+    Save(long_song, 2);
+    EXPECT_EQ(Version(long_song, 1), Bytes(1));
+    const std::string name = std::filesystem::path(SongVersionPath(folder, long_song, 1)).filename().string();
+    EXPECT_LE(name.size(), size_t(NAME_MAX));
+  }
 }
 
 }  // namespace

@@ -54,17 +54,18 @@ TEST_F(ProgramTest, ACommandLineSongThatGivesNothingIsReportedOnceTheWindowIsUp)
   const struct {
     const char* why;
     std::string line;
-    int text;
+    std::string text;  // the reason on a line of its own
   } cases[] = {
-      {"missing", folder_ + "/missing.kan", 46},
-      {"not a song", not_a_song, 12},
+      {"missing", folder_ + "/missing.kan",
+       std::string(CatalogueText(46)) + "\n" + folder_ + "/missing.kan: there is no such file"},
+      {"not a song", not_a_song, CatalogueText(12)},
   };
   for (const auto& c : cases) {
     program_.reset();
     BoxWatcher boxes;
     Start(c.line);
     ASSERT_EQ(boxes.shown.size(), 1u) << c.why;
-    EXPECT_EQ(boxes.shown[0].text, CatalogueText(c.text)) << c.why;
+    EXPECT_EQ(boxes.shown[0].text, c.text) << c.why;
     EXPECT_TRUE(boxes.shown[0].window_up) << c.why;
     EXPECT_EQ(Main()->windowTitle(), "Untitled - Kantiva 3") << c.why;
   }

@@ -63,7 +63,8 @@ TEST_F(MidiFileTest, FailureShowsTheMessageAndLeavesNoFile) {
   fs::path path = dir_ / "missing-folder" / "out.mid";
   EXPECT_FALSE(song_.ExportMidi(path.c_str(), 1));
   ASSERT_EQ(sink_.shown.size(), 1u);
-  EXPECT_EQ(sink_.shown[0], "Couldn't access file.|Export Failed");
+  EXPECT_EQ(sink_.shown[0], "Couldn't access file.\n" + path.string() + ": the folder " +
+                                (dir_ / "missing-folder").string() + " does not exist|Export Failed");
   EXPECT_FALSE(fs::exists(path));
 
   fs::path locked = dir_ / "locked";

@@ -26,16 +26,19 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
-TEST_F(AudioRenderTest, TimerStepsOncePerWaitFromOnePeriodAfterTheStart) {
+TEST_F(AudioRenderTest, TimerStepsAtOnceThenOncePerWait) {
   song_.info.loop_end = 1000;
   SeekPlayPosition(0);
   ASSERT_TRUE(TimerInit());
   ASSERT_TRUE(TimerStart(10));  // 480 frames a step
-  RenderFrames(SoundMixer(), 480);  // frames 0..479: the first step is due before frame 480
-  EXPECT_EQ(play_position.load(), 0);
-  RenderFrames(SoundMixer(), 1);
+  EXPECT_EQ(play_position.load(), 0);  // nothing runs before the output renders
+  RenderFrames(SoundMixer(), 1);  // the first step runs before frame 0
   EXPECT_EQ(play_position.load(), 1);
-  RenderFrames(SoundMixer(), 480 * 9);
+  RenderFrames(SoundMixer(), 479);  // frames 1..479: the second is due before frame 480
+  EXPECT_EQ(play_position.load(), 1);
+  RenderFrames(SoundMixer(), 1);
+  EXPECT_EQ(play_position.load(), 2);
+  RenderFrames(SoundMixer(), 480 * 8);
   EXPECT_EQ(play_position.load(), 10);
   ASSERT_TRUE(TimerStop());
   RenderFrames(SoundMixer(), 4800);

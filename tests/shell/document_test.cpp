@@ -261,17 +261,19 @@ TEST_F(DocumentFiles, ACommandLineNameThatGivesNoSongIsReported) {
     const char* why;
     std::string line;
     int text;
+    std::string reason;  // on the line below the text
   } cases[] = {
-      {"missing", folder.File("missing.kan"), 46},
-      {"a folder", folder.Path(), 46},
-      {"too long", folder.File(std::string(300, 'a') + ".kan"), 46},
-      {"not a song", not_a_song, 12},
+      {"missing", folder.File("missing.kan"), 46, "there is no such file"},
+      {"a folder", folder.Path(), 46, "it is a folder"},
+      {"too long", folder.File(std::string(300, 'a') + ".kan"), 46, ""},  // refused before any file is opened
+      {"not a song", not_a_song, 12, ""},
   };
   for (const auto& c : cases) {
     messages.shown.clear();
     EXPECT_FALSE(OpenCommandLineSong(c.line)) << c.why;
     ASSERT_EQ(messages.shown.size(), 1u) << c.why;
-    EXPECT_EQ(messages.shown[0].text, CatalogueText(c.text)) << c.why;
+    EXPECT_EQ(messages.shown[0].text, CatalogueText(c.text) + (c.reason.empty() ? "" : "\n" + c.line + ": " + c.reason))
+        << c.why;
     EXPECT_EQ(ui.title, "Untitled - Kantiva 3") << c.why;
   }
   messages.shown.clear();

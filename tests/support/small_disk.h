@@ -24,6 +24,10 @@ class SmallDisk {
   SmallDisk& operator=(const SmallDisk&) = delete;
 
   bool Mounted() const { return mounted_; }
+  // Mounts it again read-only, as a write-protected card or a read-only share.
+  bool MakeReadOnly() const {
+    return mounted_ && mount(nullptr, path_.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+  }
   const std::filesystem::path& path() const { return path_; }
 
   // Takes every free byte with a filler file, so the next write runs out of space.

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "base/standard_descriptors.h"
 #include "tools/bank/sound_bank.h"
 
 namespace {
@@ -29,6 +30,7 @@ bool WriteSource(const std::vector<bank::Resource>& resources, FILE* out) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  OpenMissingStandardDescriptors();
   if (argc != 2) {
     std::fprintf(stderr, "usage: kantiva-bankgen OUTPUT.cpp\n");
     return 1;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "base/standard_descriptors.h"
 #include "model/song.h"
 #include "tools/demos/compositions.h"
 
@@ -58,6 +59,7 @@ int Check(Song& song, const std::filesystem::path& folder) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  OpenMissingStandardDescriptors();
   const bool check = argc == 3 && std::string(argv[1]) == "--check";
   if (argc != 2 && !check) {
     std::fprintf(stderr, "usage: kantiva-demogen [--check] FOLDER\n");

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 
+#include "base/standard_descriptors.h"
 #include "tools/icon/icon_raster.h"
 #include "tools/icon/icon_svg.h"
 #include "tools/icon/png_writer.h"
@@ -23,6 +24,7 @@ std::string AppsFolder(const std::string& root, const std::string& size) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  OpenMissingStandardDescriptors();
   if (argc != 3) {
     std::fprintf(stderr, "usage: kantiva-make-icon FOLDER NAME\n");
     return 1;

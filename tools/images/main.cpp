@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/standard_descriptors.h"
 #include "tools/images/buttons.h"
 #include "tools/images/skins.h"
 #include "view/button_images.h"
@@ -53,6 +54,7 @@ bool WriteSource(const char* path, const std::vector<Named>& images) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  OpenMissingStandardDescriptors();
   if (argc != 2) {
     std::fprintf(stderr, "usage: kantiva-make-images OUTPUT.cpp\n");
     return 2;

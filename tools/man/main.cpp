@@ -11,6 +11,8 @@
 #include <sstream>
 #include <string>
 
+#include "base/standard_descriptors.h"
+
 namespace {
 
 // roff's special characters, and the bold and italic marks.
@@ -82,6 +84,7 @@ void Body(std::istream& in, std::ostream& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  OpenMissingStandardDescriptors();
   if (argc != 4) {
     std::fprintf(stderr, "usage: kantiva-make-man IN.txt OUT.1 VERSION\n");
     return 1;
