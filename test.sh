@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds Kantiva three times (optimised; with AddressSanitizer + UndefinedBehaviorSanitizer;
 # with ThreadSanitizer) and runs the test suite in each build: all of it in the
-# first two, the programs of the threaded code in the third.
+# first two, the programs of the threaded code in the third. Between them it
+# builds the release tree as run.sh and package.sh make it, warnings as errors.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/setup.sh
@@ -21,6 +22,11 @@ export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1"
 jobs=$(kantiva_jobs)
 kantiva_build build RelWithDebInfo
 ctest --test-dir build --output-on-failure --parallel "$jobs"
+
+# What users build, at -O3, where GCC finds more to warn about; built only,
+# the other trees run the tests. Only here do warnings fail the build: a
+# user's run.sh or package.sh must not stop on a newer compiler's new warning.
+kantiva_build build-release-strict Release -DKANTIVA_BENCH=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 
 kantiva_build build-asan Debug -DKANTIVA_SANITIZE=ON
 ctest --test-dir build-asan --output-on-failure --parallel "$jobs"

@@ -1,5 +1,6 @@
 #include "dialogs/copy_dialogs.h"
 
+#include "base/gcc_false_alarms.h"
 #include "edit/copy_toolbar.h"
 #include "edit/edit_guard.h"
 #include "edit/selection.h"
@@ -14,6 +15,7 @@ int StepsPerMeasure(const Song& song) {
   return song.info.beats_per_measure * song.info.steps_per_beat;
 }
 
+GCC12_FALSE_RESTRICT_WARNING_OFF
 CopyPositionFields PrefillPosition(const Song& song) {
   CopyPositionFields f;
   if (HasSelection()) {
@@ -30,6 +32,7 @@ CopyPositionFields PrefillPosition(const Song& song) {
   f.times = "1";
   return f;
 }
+GCC12_FALSE_RESTRICT_WARNING_ON
 
 DialogMessage Error(int text_id) { return {text_id, CAPTION_ERROR}; }
 

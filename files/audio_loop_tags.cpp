@@ -53,7 +53,12 @@ struct CommentList {
   }
 
   std::vector<uint8_t> Bytes() const {
+    // Sized up front: one allocation, and GCC 12 at -O3 no longer takes the
+    // growing vector for a write past its end.
+    size_t size = 4 + vendor.size() + 4;
+    for (const std::string& e : entries) size += 4 + e.size();
     std::vector<uint8_t> out;
+    out.reserve(size);
     PutLe(out, vendor.size(), 4);
     out.insert(out.end(), vendor.begin(), vendor.end());
     PutLe(out, entries.size(), 4);

@@ -24,7 +24,7 @@ uint64_t CountedBytes(const Song& song, int repeat_count) {
 // "2,147,483,648"
 std::string GroupedDigits(uint64_t value) {
   std::string digits = std::to_string(value);
-  for (int at = int(digits.size()) - 3; at > 0; at -= 3) digits.insert(size_t(at), ",");
+  for (int at = int(digits.size()) - 3; at > 0; at -= 3) digits.insert(size_t(at), 1, ',');
   return digits;
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "base/gcc_false_alarms.h"
 #include "base/message_box.h"
 #include "base/paths.h"
 #include "files/recovery_store.h"
@@ -21,10 +22,12 @@ std::vector<uint8_t> FileBytes(const std::string& path) {
   return ReadRecoveryCopy(path, bytes) ? bytes : std::vector<uint8_t>();
 }
 
+GCC12_FALSE_RESTRICT_WARNING_OFF
 std::string SongName(const RecoveryCopy& copy) {
   return copy.song_path.empty() ? std::string("a new untitled song")
                                 : "\"" + FileNamePart(copy.song_path) + "\" (" + copy.song_path + ")";
 }
+GCC12_FALSE_RESTRICT_WARNING_ON
 
 std::string OfferText(const RecoveryCopy& copy) {
   const std::string save = copy.song_path.empty()

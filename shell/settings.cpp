@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "base/atomic_file.h"
+#include "base/gcc_false_alarms.h"
 #include "base/regular_file.h"
 
 namespace {
@@ -104,7 +105,9 @@ void ReadOthers(const CSimpleIniA& ini, Settings& s) {
   s.midi_octave_as_written_before = std::clamp(s.midi_octave_as_written_before, 0, 1);
   SectionReader recent(ini, "Recent");
   for (int i = 0; i < RECENT_FILE_COUNT; ++i) {
+    GCC12_FALSE_RESTRICT_WARNING_OFF
     s.recent_files[i] = "@";
+    GCC12_FALSE_RESTRICT_WARNING_ON
     recent.Text(RecentFileKey(i).c_str(), s.recent_files[i], RECENT_TEXT_MAX);
   }
 }

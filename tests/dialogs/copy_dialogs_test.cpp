@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "base/gcc_false_alarms.h"
 #include "edit_dialog_fixture.h"
 
 namespace {
@@ -32,6 +33,7 @@ TEST_F(CopyDialog, TheFirstFailingCheckWinsAndNothingChanges) {
     void (*edit)(CopyFields&);
     DialogMessage message;
   };
+  GCC12_FALSE_RESTRICT_WARNING_OFF
   const Case cases[] = {
       {"times 0 with every other field wrong", [](CopyFields& f) {
          f = {"Z", "Z", {"", "16", "", "16", "", "16", "0"}};
@@ -46,6 +48,7 @@ TEST_F(CopyDialog, TheFirstFailingCheckWinsAndNothingChanges) {
       {"a one-step range", [](CopyFields& f) { f.position.end_measure = "0"; f.position.end_step = "1"; }, {48, 10}},
       {"end before start", [](CopyFields& f) { f.position.start_measure = "2"; }, {48, 10}},
   };
+  GCC12_FALSE_RESTRICT_WARNING_ON
   const std::vector<TestRecord> before = TrackRecords(song(), 1);
   for (const Case& c : cases) {
     CopyFields fields = GoodCopy();

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "base/gcc_false_alarms.h"
 #include "model/song.h"
 #include "support/scratch_folder.h"
 #include "support/song_fixture.h"
@@ -55,7 +56,9 @@ TEST(DefaultPanVolumeOk, StoresEveryFieldWithoutAnUndoStep) {
   fields.pan[0] = "";      // reads as 0
   fields.pan[15] = "12";
   fields.volume[3] = "254";
+  GCC12_FALSE_RESTRICT_WARNING_OFF
   fields.volume[7] = "0";
+  GCC12_FALSE_RESTRICT_WARNING_ON
   fields.volume[9] = "77x";
   EXPECT_EQ(StorePanVolume(*song, fields), DialogMessage{});
   EXPECT_EQ(song->default_pan[0], 0);
@@ -86,7 +89,9 @@ TEST(DefaultPanVolumeButtons, Vol95ConvergesDownInWholeNumbers) {
 
 TEST(DefaultPanVolumeButtons, CopyPresetAndReset) {
   PanVolumeFields fields = NewSongFields();
+  GCC12_FALSE_RESTRICT_WARNING_OFF
   fields.pan[0] = "3";
+  GCC12_FALSE_RESTRICT_WARNING_ON
   fields.volume[0] = "150";
   fields.pan[5] = "11";
   CopyTrack1ToAll(fields);

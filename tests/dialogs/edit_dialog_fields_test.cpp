@@ -1,4 +1,5 @@
 // How the edit dialogs read their fields and what they prefill them with.
+#include "base/gcc_false_alarms.h"
 #include "dialogs/copy_dialogs.h"
 #include "dialogs/edit_dialog_fields.h"
 #include "dialogs/range_dialogs.h"
@@ -78,7 +79,9 @@ TEST_F(Prefill, ASelectionInsideOneMeasureGivesAnEmptyRangeUntilEdited) {
   EXPECT_EQ(shift.from_measure, "1");
   EXPECT_EQ(shift.to_measure, "1");
   EXPECT_EQ(RunShift(ShiftKind::Pan, shift), (DialogMessage{53, 16}));
+  GCC12_FALSE_RESTRICT_WARNING_OFF
   shift.to_measure = "2";
+  GCC12_FALSE_RESTRICT_WARNING_ON
   EXPECT_EQ(RunShift(ShiftKind::Pan, shift), (DialogMessage{5, 36}));
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/gcc_false_alarms.h"
 #include "dialogs/midi_export_dialog.h"
 #include "edit/random.h"
 #include "files/midi_options.h"
@@ -61,7 +62,9 @@ TEST_F(MidiPanelTest, ProgramsFollowTheWaveformsUntilTheUserChooses) {
 
 TEST_F(MidiPanelTest, ConfirmStoresTheTextsCutTo250Characters) {
   MidiOptionsPanel panel = OpenMidiOptionsPanel(*song_);
+  GCC12_FALSE_RESTRICT_WARNING_OFF
   panel.repeat = "0";
+  GCC12_FALSE_RESTRICT_WARNING_ON
   panel.title = std::string(300, 't');
   panel.author = "(C) 2026 Someone";
   ConfirmMidiOptionsPanel(panel);

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <filesystem>
 
+#include "base/gcc_false_alarms.h"
 #include "base/interruption.h"
 #include "support/scratch_folder.h"
 #include "support/unprivileged.h"
@@ -157,6 +158,7 @@ TEST(AtomicFileTest, TheNextWriteRemovesTemporariesOfProcessesThatAreGone) {
 // each other's when a kill -9 left them.
 TEST(AtomicFileTest, NamesOfEveryLegalLengthAreWrittenAndTheirTemporariesCleared) {
   const std::string euro = "\xe2\x82\xac";  // three bytes, never to be cut apart
+  GCC12_FALSE_RESTRICT_WARNING_OFF
   const struct {
     const char* why;
     std::string name;
@@ -171,6 +173,7 @@ TEST(AtomicFileTest, NamesOfEveryLegalLengthAreWrittenAndTheirTemporariesCleared
          return text;
        }() + ".kan"},
   };
+  GCC12_FALSE_RESTRICT_WARNING_ON
   const pid_t gone = fork();
   if (gone == 0) _exit(0);
   waitpid(gone, nullptr, 0);

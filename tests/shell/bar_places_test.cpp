@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "base/gcc_false_alarms.h"
+
 namespace {
 
 // The bars as the desktop program builds them (logical pixels, the same at
@@ -89,6 +91,7 @@ void Check(const Case& c) {
   }
 }
 
+GCC12_FALSE_UNINITIALIZED_WARNING_OFF
 TEST(BarPlaces, BarsLeaveTheRollFreeAndStayOnAScreen) {
   const std::vector<ScreenRect> below_first_start{Bar(PLAYER, 266, 756), Bar(TRACK, 666, 756),
                                                   Bar(COPY, 266, 828)};
@@ -126,6 +129,7 @@ TEST(BarPlaces, BarsLeaveTheRollFreeAndStayOnAScreen) {
   };
   for (const Case& c : cases) Check(c);
 }
+GCC12_FALSE_UNINITIALIZED_WARNING_ON
 
 TEST(BarPlaces, ABarWiderThanANarrowWindowStaysOnTheScreen) {
   // At 2x a window at its least width is narrower than the copy toolbar.
