@@ -227,7 +227,13 @@ bool OpenCommandLineSong(const std::string& command_line) {
   std::string named = CommandLineSongPath(command_line);
   std::string path = named.empty() ? named : AbsolutePath(named);
   if (path.empty() || path.size() >= SONG_PATH_MAX) {
-    ShowMessage(nullptr, 46, 14, MSG_OK);
+    std::string shown = named.empty() ? command_line : path;
+    if (shown.size() >= 2 && shown.front() == '"' && shown.back() == '"') shown = shown.substr(1, shown.size() - 2);
+    ShowMessageWithReason(nullptr, 46, 14,
+                          shown.empty() ? std::string("no file name was given")
+                                        : shown + ": the path is longer than " +
+                                              std::to_string(SONG_PATH_MAX - 1) + " characters",
+                          MSG_OK);
     return false;
   }
   song_path = path;

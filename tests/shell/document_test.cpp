@@ -255,9 +255,14 @@ TEST_F(DocumentFiles, ACommandLineNameThatGivesNoSongIsReported) {
   } cases[] = {
       {"missing", folder.File("missing.kan"), 46, "there is no such file"},
       {"a folder", folder.Path(), 46, "it is a folder"},
-      {"too long", folder.File(std::string(300, 'a') + ".kan"), 46, ""},  // refused before any file is opened
+      // refused before any file is opened
+      {"too long", folder.File(std::string(300, 'a') + ".kan"), 46, "the path is longer than 259 characters"},
       {"not a song", not_a_song, 12, ""},
   };
+  messages.shown.clear();
+  EXPECT_FALSE(OpenCommandLineSong("\"\""));
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].text, std::string(CatalogueText(46)) + "\nno file name was given");
   for (const auto& c : cases) {
     messages.shown.clear();
     EXPECT_FALSE(OpenCommandLineSong(c.line)) << c.why;
