@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <string>
 
+#include "base/catalogue_ids.h"
 #include "base/atomic_file.h"
 #include "base/free_space.h"
 #include "base/message_box.h"
@@ -52,7 +53,7 @@ std::string MidiExportRefusal(const Song& song, int repeat_count, const char* pa
 
 bool Song::ExportMidi(const char* path, int repeat_count) {
   if (std::string refusal = MidiExportRefusal(*this, repeat_count, path); !refusal.empty()) {
-    ShowMessageText(nullptr, refusal, 11, MSG_OK | MSG_ICONERROR);
+    ShowMessageText(nullptr, refusal, CAPTION_EXPORT_FAILED, MSG_OK | MSG_ICONERROR);
     return false;
   }
   AtomicFileWriter file;
@@ -68,7 +69,8 @@ bool Song::ExportMidi(const char* path, int repeat_count) {
   file.Discard();
   // An interrupted command line says so itself.
   if (!interrupted && file.Error() != EINTR) {
-    ShowMessageWithReason(nullptr, 46, 11, FileReasonText(path, file.Error() ? file.ErrorText() : WriteErrorText(0)));
+    ShowMessageWithReason(nullptr, TEXT_CANNOT_ACCESS_FILE, CAPTION_EXPORT_FAILED,
+                          FileReasonText(path, file.Error() ? file.ErrorText() : WriteErrorText(0)));
   }
   return false;
 }

@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "base/catalogue_ids.h"
 #include "base/catalogue.h"
 
 int midi_repeat = 1;
@@ -27,7 +28,7 @@ std::string DefaultMidiAuthor() {
 void ResetMidiOptions() {
   LoadStringCatalogue();
   midi_repeat = 1;
-  midi_title = CatalogueText(60);
+  midi_title = CatalogueText(TEXT_MIDI_DEFAULT_TITLE);
   midi_author = DefaultMidiAuthor();
   for (auto& program : midi_program) program = MIDI_PROGRAM_FROM_WAVE;
   midi_octave_as_written_before = false;
@@ -36,5 +37,5 @@ void ResetMidiOptions() {
 std::string StoredMidiTitle(const std::string& stored) {
   if (stored != EARLIER_DEFAULT_TITLE) return stored;
   LoadStringCatalogue();
-  return CatalogueText(60);
+  return CatalogueText(TEXT_MIDI_DEFAULT_TITLE);
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "base/catalogue_ids.h"
 #include "base/atomic_file.h"
 #include "base/message_box.h"
 #include "base/regular_file.h"
@@ -10,14 +11,6 @@
 #include "files/song_reader.h"
 #include "files/song_writer.h"
 #include "model/song.h"
-
-namespace {
-
-constexpr int kTextCannotAccess = 46;
-constexpr int kCaptionLoadError = 14;
-constexpr int kCaptionSaveError = 19;
-
-}  // namespace
 
 bool Song::CheckFileMagic(const char* path) {
   std::vector<uint8_t> magic;
@@ -27,7 +20,7 @@ bool Song::CheckFileMagic(const char* path) {
 bool Song::Load(const char* path) {
   std::vector<uint8_t> image;
   if (!ReadRegularFile(path, LargestSongFile(info.notes_per_track), image)) {
-    ShowMessageWithReason(nullptr, kTextCannotAccess, kCaptionLoadError, FileReasonText(path, ReadErrorText(errno)));
+    ShowMessageWithReason(nullptr, TEXT_CANNOT_ACCESS_FILE, CAPTION_LOAD_ERROR, FileReasonText(path, ReadErrorText(errno)));
     return false;
   }
   if (!LoadSongImage(*this, image)) return false;
@@ -41,7 +34,7 @@ bool Song::Save(const char* path) {
   if (!WriteFileAtomically(path, image, &failure)) {
     // An interrupted command line says so itself; the file was never at fault.
     if (failure.error != EINTR) {
-      ShowMessageWithReason(nullptr, kTextCannotAccess, kCaptionSaveError, FileReasonText(path, failure.reason));
+      ShowMessageWithReason(nullptr, TEXT_CANNOT_ACCESS_FILE, CAPTION_SAVE_ERROR, FileReasonText(path, failure.reason));
     }
     return false;
   }

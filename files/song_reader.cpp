@@ -2,14 +2,12 @@
 
 #include <cstring>
 
+#include "base/catalogue_ids.h"
+#include "base/message_box.h"
 #include "files/song_file_format.h"
 #include "model/song.h"
-#include "base/message_box.h"
 
 namespace {
-
-constexpr int kTextCorrupt = 12;
-constexpr int kCaptionLoadError = 14;
 
 uint16_t ReadU16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
 
@@ -98,7 +96,7 @@ bool LoadSongImage(Song& song, std::span<const uint8_t> image) {
   SongInfo& info = song.info;
   int version = PoolsAllocated(info) ? CheckSongImage(image, info.notes_per_track) : 0;
   if (version == 0) {
-    ShowMessage(nullptr, kTextCorrupt, kCaptionLoadError, MSG_OK);
+    ShowMessage(nullptr, TEXT_FILE_CORRUPT, CAPTION_LOAD_ERROR, MSG_OK);
     return false;
   }
   ReadHeader(info, image, version);

@@ -147,8 +147,8 @@ void FileMenu(std::vector<CommandRow>& t) {
   t.push_back(
       Item(40011, "&New\tCtrl+Alt+I").Keys('I', CA, 40266).Run(Replacing([] { NewCommand(); })));
   t.push_back(
-      Item(40007, "&Open...\tCtrl+O").Keys('O', CTRL, 40022).Run(Replacing([] { OpenCommand(); })));
-  t.push_back(Item(40311, "Open &Example...")
+      Item(CMD_OPEN, "&Open...\tCtrl+O").Keys('O', CTRL, 40022).Run(Replacing([] { OpenCommand(); })));
+  t.push_back(Item(CMD_OPEN_EXAMPLE, "Open &Example...")
                   .Run(Replacing([] { OpenExampleCommand(); }))
                   .LiveHint([] { return ExamplesFolder(); }));
   t.push_back(Separator());
@@ -156,16 +156,16 @@ void FileMenu(std::vector<CommandRow>& t) {
       Item(40016, "&Save\tCtrl+S").Keys('S', CTRL, 40023).Run([] { SaveCommand(); }).LiveHint([] {
         return song_path;
       }));
-  t.push_back(Item(40006, "Save &As...\tCtrl+Shift+S").Keys('S', CS, 40024).Hint(81).Run([] {
+  t.push_back(Item(CMD_SAVE_AS, "Save &As...\tCtrl+Shift+S").Keys('S', CS, 40024).Hint(81).Run([] {
     SaveAsCommand();
   }));
   t.push_back(Separator());
   t.push_back(Label(40262, "Export"));
-  t.push_back(Item(40259, "  MIDI File (*.mid) (&M)...\tCtrl+Alt+M")
+  t.push_back(Item(CMD_EXPORT_MIDI, "  MIDI File (*.mid) (&M)...\tCtrl+Alt+M")
                   .Keys('M', CA, 40264)
                   .Hint(79)
                   .Run([] { ExportMidiCommand(); }));
-  t.push_back(Item(40300, "  Audio File (*.wav, *.flac, *.ogg) (&W)...").Run([] {
+  t.push_back(Item(CMD_EXPORT_AUDIO, "  Audio File (*.wav, *.flac, *.ogg) (&W)...").Run([] {
     ExportAudioCommand();
   }));
   t.push_back(Separator());
@@ -186,7 +186,7 @@ void SongConfigurationMenu(std::vector<CommandRow>& t) {
       Item(40005, "&Instruments...\tF1").Keys(F(1), 0, 40027).Hint(83).Run(OpenInstrumentsDialog));
   t.push_back(
       Item(1002, "Song &Properties...\tF2").Keys(F(2), 0, 40044).Hint(84).Run(OpenSongPropertiesDialog));
-  t.push_back(Item(40020, "&Default Pan/Volume...\tF3")
+  t.push_back(Item(CMD_DEFAULT_PAN_VOLUME, "&Default Pan/Volume...\tF3")
                   .Keys(F(3), 0, 40045)
                   .Hint(85)
                   .Run(OpenDefaultPanVolumeDialog));
@@ -392,9 +392,9 @@ void PreferencesMenu(std::vector<CommandRow>& t) {
   t.push_back(Popup("&Preferences"));
   t.push_back(Label(40256, "View"));
   t.push_back(
-      Item(CMD_ZOOM_IN, "  Zoom &In\tF7").Keys(F(7), 0, 40284).Hint(91).Run(ZoomIn).WhilePlaying());
+      Item(CMD_ZOOM_IN, "  Zoom &In\tF7").Keys(F(7), 0, CMD_ZOOM_IN_KEY).Hint(91).Run(ZoomIn).WhilePlaying());
   t.push_back(Item(CMD_ZOOM_OUT, "  Zoom &Out\tF8")
-                  .Keys(F(8), 0, 40285)
+                  .Keys(F(8), 0, CMD_ZOOM_OUT_KEY)
                   .Hint(92)
                   .Run(ZoomOut)
                   .WhilePlaying());
@@ -409,13 +409,13 @@ void PreferencesMenu(std::vector<CommandRow>& t) {
   t.push_back(PreferenceItem(40291, "  &Playback Smooth Scrolling", SmoothScroll));
   t.push_back(Separator());
   t.push_back(Label(40256, "Window Dialog"));
-  t.push_back(Item(40104, "  Toggle &Edit Toolbar\tF9").Keys(F(9), 0, 40105).WhilePlaying().Run([] {
+  t.push_back(Item(CMD_TOGGLE_COPY_BAR, "  Toggle &Edit Toolbar\tF9").Keys(F(9), 0, CMD_TOGGLE_COPY_BAR_KEY).WhilePlaying().Run([] {
     SetCopyBarShown(copy_bar_shown ? 0 : 1);
   }));
-  t.push_back(PreferenceItem(40310, "  Dock the &bars", DockBars, [] {
+  t.push_back(PreferenceItem(CMD_DOCK_BARS, "  Dock the &bars", DockBars, [] {
     TheShellUi().DockBars(DockBars != 0);
   }));
-  t.push_back(Item(40312, "  &Reset Window Places").Run([] { TheShellUi().ResetWindowPlaces(); }));
+  t.push_back(Item(CMD_RESET_WINDOW_PLACES, "  &Reset Window Places").Run([] { TheShellUi().ResetWindowPlaces(); }));
   t.push_back(PreferenceItem(40144, "  Confirm &Unsaved Changes", QuitMessage));
   t.push_back(Separator());
   t.push_back(Label(40256, "Operations"));
@@ -444,7 +444,7 @@ void PreferencesMenu(std::vector<CommandRow>& t) {
   t.push_back(PopupEnd());
   t.push_back(PreferenceItem(40255, "  &Auto Load/Save .pvi File", autosave).Hint(101));
   t.push_back(PreferenceItem(40289, "  &Metronome", Metronome));
-  t.push_back(Item(40290, "  &Themes...").Run([] { TheShellUi().ShowThemesDialog(); }));
+  t.push_back(Item(CMD_THEMES, "  &Themes...").Run([] { TheShellUi().ShowThemesDialog(); }));
   t.push_back(PopupEnd());
 }
 
@@ -452,13 +452,13 @@ void HelpMenu(std::vector<CommandRow>& t) {
   t.push_back(Popup("&Help"));
   // Help and About only show something, so they stay open to a playing song,
   // whose music the About box's sound plays over.
-  t.push_back(Item(40100, "&Help...\tCtrl+Alt+H")
-                  .Keys('H', CA, 40268)
+  t.push_back(Item(CMD_HELP, "&Help...\tCtrl+Alt+H")
+                  .Keys('H', CA, CMD_HELP_KEY)
                   .Hint(102)
                   .WhilePlaying()
                   .Run([] { TheShellUi().ShowHelpWindow(); }));
   t.push_back(Separator());
-  t.push_back(Item(40018, "&About Kantiva").Hint(103).WhilePlaying().Run([] {
+  t.push_back(Item(CMD_ABOUT, "&About Kantiva").Hint(103).WhilePlaying().Run([] {
     PlayAboutSound();
     TheShellUi().ShowAboutBox();
   }));

@@ -7,6 +7,7 @@
 #include "files/song_reader.h"
 #include "model/song.h"
 #include "model/undo.h"
+#include "base/catalogue_ids.h"
 #include "base/catalogue.h"
 #include "shell/copy_bar_text.h"
 #include "base/message_box.h"
@@ -69,7 +70,7 @@ void LoadSequence() {
 void OpenChosenSong(const std::string& start_folder) {
   if (!ConfirmUnsaved(SongLeaving::OPENING)) return;
   std::string chosen = start_folder;
-  if (TheShellUi().ChooseOpenPath(61, chosen) != CHOOSE_OK) {
+  if (TheShellUi().ChooseOpenPath(TEXT_OPEN_CHOOSER_TITLE, chosen) != CHOOSE_OK) {
     RecoveryChangesKept();
     return;
   }
@@ -100,16 +101,16 @@ std::string AbsolutePath(const std::string& path) {
 std::string TitleText(const std::string& path, bool is_modified) {
   std::string title = FileNamePart(path).substr(0, TITLE_NAME_MAX);
   if (is_modified) title += "*";
-  return title + CatalogueText(2);
+  return title + CatalogueText(TEXT_TITLE_SUFFIX);
 }
 
 void UpdateTitle(bool is_modified) {
   modified = is_modified;
-  TheShellUi().SetTitle(TitleText(song_untitled ? CatalogueText(77) : song_path, modified));
+  TheShellUi().SetTitle(TitleText(song_untitled ? CatalogueText(TEXT_UNTITLED) : song_path, modified));
 }
 
 std::string UnsavedChangesQuestion(SongLeaving next, const std::string& next_song) {
-  const std::string name = song_untitled ? std::string(CatalogueText(77)) : FileNamePart(song_path);
+  const std::string name = song_untitled ? std::string(CatalogueText(TEXT_UNTITLED)) : FileNamePart(song_path);
   std::string what = "quitting";
   if (next == SongLeaving::STARTING_NEW) what = "starting a new song";
   if (next == SongLeaving::OPENING)
@@ -121,7 +122,9 @@ bool ConfirmUnsaved(SongLeaving next, const std::string& next_song) {
   if (!modified) return true;
   // Without the question nothing was chosen: the recovery copy stays.
   if (!QuitMessage) return true;
-  const int caption = next == SongLeaving::QUITTING ? 37 : next == SongLeaving::STARTING_NEW ? 38 : 39;
+  const int caption = next == SongLeaving::QUITTING       ? CAPTION_UNSAVED_QUITTING
+                      : next == SongLeaving::STARTING_NEW ? CAPTION_UNSAVED_STARTING_NEW
+                                                          : CAPTION_UNSAVED_OPENING;
   int answer = ShowMessageText(nullptr, UnsavedChangesQuestion(next, next_song), caption,
                                MSG_SAVEDISCARDCANCEL | MSG_ICONWARNING);
   if (answer == MSG_RESULT_SAVE) return SaveCommand();
@@ -138,7 +141,7 @@ void ShowSongWait() {
 }
 
 void ResetDocumentState() {
-  song_path = CatalogueText(77);
+  song_path = CatalogueText(TEXT_UNTITLED);
   song_untitled = true;
   modified = false;
 }
@@ -147,7 +150,7 @@ void NewCommand() {
   if (!ConfirmUnsaved(SongLeaving::STARTING_NEW)) return;
   RecoveryBeforeReplace();
   ClearUndoHistory();
-  song_path = CatalogueText(77);
+  song_path = CatalogueText(TEXT_UNTITLED);
   TheSong().Reset();
   SeekPlayPosition(0);
   SetScrollX(0);
@@ -185,10 +188,10 @@ bool SaveCommand() { return song_untitled ? SaveAsCommand() : SaveToSongPath(); 
 
 bool SaveAsCommand() {
   std::string chosen = song_path;
-  int result = TheShellUi().ChooseSavePath(62, chosen);
+  int result = TheShellUi().ChooseSavePath(TEXT_SAVE_CHOOSER_TITLE, chosen);
   if (result == CHOOSE_CANCELLED) return false;
   if (result == CHOOSE_EXISTS &&
-      ShowMessage(nullptr, 34, 29, MSG_YESNO | MSG_ICONWARNING) == MSG_RESULT_NO)
+      ShowMessage(nullptr, TEXT_OVERWRITE, CAPTION_FILE_EXISTS, MSG_YESNO | MSG_ICONWARNING) == MSG_RESULT_NO)
     return false;
   // The document keeps its old name when the new file cannot be written.
   std::string previous = song_path;
@@ -204,7 +207,7 @@ void DropFileCommand(const std::string& path) {
   if (!ConfirmUnsaved(SongLeaving::OPENING, dropped)) return;
   if (!Song::CheckFileMagic(dropped.c_str())) {
     RecoveryChangesKept();
-    SetCopyBarHint(CatalogueText(64));
+    SetCopyBarHint(CatalogueText(TEXT_CANNOT_OPEN_FILE));
     return;
   }
   song_path = dropped;
@@ -229,7 +232,7 @@ bool OpenCommandLineSong(const std::string& command_line) {
   if (path.empty() || path.size() >= SONG_PATH_MAX) {
     std::string shown = named.empty() ? command_line : path;
     if (shown.size() >= 2 && shown.front() == '"' && shown.back() == '"') shown = shown.substr(1, shown.size() - 2);
-    ShowMessageWithReason(nullptr, 46, 14,
+    ShowMessageWithReason(nullptr, TEXT_CANNOT_ACCESS_FILE, CAPTION_LOAD_ERROR,
                           shown.empty() ? std::string("no file name was given")
                                         : shown + ": the path is longer than " +
                                               std::to_string(SONG_PATH_MAX - 1) + " characters",
@@ -238,7 +241,7 @@ bool OpenCommandLineSong(const std::string& command_line) {
   }
   song_path = path;
   if (!TheSong().Load(song_path.c_str())) {
-    song_path = CatalogueText(77);
+    song_path = CatalogueText(TEXT_UNTITLED);
     return false;
   }
   song_untitled = false;
@@ -256,7 +259,7 @@ bool OpenRecoveredSong(std::span<const uint8_t> image, const std::string& origin
   ClearUndoHistory();
   TheSong().Reset();
   if (!LoadSongImage(TheSong(), image)) return false;
-  song_path = original_path.empty() ? std::string(CatalogueText(77)) : original_path;
+  song_path = original_path.empty() ? std::string(CatalogueText(TEXT_UNTITLED)) : original_path;
   song_untitled = original_path.empty();
   // No state of the history is the file's: undoing never clears the mark.
   TheSong().saved_index = -1;

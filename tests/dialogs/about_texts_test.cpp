@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/catalogue.h"
+#include "base/catalogue_ids.h"
 #include "dialogs/help_and_about.h"
 #include "dialogs/themes_dialog.h"
 #include "kantiva_version.h"
@@ -25,8 +26,8 @@ TEST(AboutTexts, TheProgramsOwnNameCarriesTheMajorVersion) {
     std::string text;
   };
   const Case cases[] = {
-      {"the title suffix", CatalogueText(2)},
-      {"the MIDI file's text event", CatalogueText(114)},
+      {"the title suffix", CatalogueText(TEXT_TITLE_SUFFIX)},
+      {"the MIDI file's text event", CatalogueText(TEXT_CREATED_WITH)},
       {"the Themes dialog's built-in item", DEFAULT_THEME_ITEM},
   };
   for (const Case& c : cases) {

@@ -6,6 +6,7 @@
 
 #include "base/preferences.h"
 #include "program_fixture.h"
+#include "shell/command_ids.h"
 #include "shell/command_routing.h"
 #include "shell/lifecycle.h"
 
@@ -15,7 +16,6 @@ namespace {
 constexpr int SETTLE_DEADLINE_MS = 2000;
 // Longer than the pause the program waits for after the bars are first shown.
 constexpr int START_PLACED_MS = 300;
-constexpr int DOCK_COMMAND = 40310;
 
 QRect GlobalRect(const QWidget* widget) {
   return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
@@ -120,9 +120,9 @@ TEST_F(BarPlacesTest, BarsSavedInTheStripComeBackToTheirOwnPlaces) {
 TEST_F(BarPlacesTest, DockedBarsLieInsideTheMainWindowBelowTheRoll) {
   Start();
   const std::vector<QPoint> floating = Places();
-  OnCommand(DOCK_COMMAND);
+  OnCommand(CMD_DOCK_BARS);
   EXPECT_EQ(DockBars.load(), 1);
-  EXPECT_TRUE(MenuChecked(DOCK_COMMAND));
+  EXPECT_TRUE(MenuChecked(CMD_DOCK_BARS));
   EXPECT_TRUE(QTest::qWaitFor([&] { return BarsClearOfTheRoll(); }, SETTLE_DEADLINE_MS));
   const int full_strip = Main()->BarStrip()->height();
   for (ToolWindow* bar : Bars()) {
@@ -144,7 +144,7 @@ TEST_F(BarPlacesTest, DockedBarsLieInsideTheMainWindowBelowTheRoll) {
   EXPECT_NE(SettingsText().find("DockBars=1\n"), std::string::npos);
   RestartAfterQuit();
   for (ToolWindow* bar : Bars()) EXPECT_TRUE(bar->Docked()) << bar->objectName().toStdString();
-  OnCommand(DOCK_COMMAND);
+  OnCommand(CMD_DOCK_BARS);
   EXPECT_EQ(DockBars.load(), 0);
   for (ToolWindow* bar : Bars()) EXPECT_FALSE(bar->Docked()) << bar->objectName().toStdString();
   EXPECT_EQ(Places(), floating);

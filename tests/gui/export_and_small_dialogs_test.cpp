@@ -31,6 +31,7 @@
 #include "model/undo.h"
 #include "program_fixture.h"
 #include "resources/sound_resources.h"
+#include "shell/command_ids.h"
 #include "shell/command_routing.h"
 #include "shell/document.h"
 #include "shell/player.h"
@@ -97,7 +98,7 @@ TEST_F(DialogsTest, MidiExportStoresThePanelAndWritesTheFile) {
     dialog->selectFile(QString::fromStdString(folder_ + "/night"));  // no extension: "mid" is added
     static_cast<QDialog*>(dialog)->accept();
   });
-  OnCommand(40259);
+  OnCommand(CMD_EXPORT_MIDI);
   EXPECT_EQ(proposed, "tune.mid");
   EXPECT_EQ(midi_title, "Night Drive");
   EXPECT_EQ(midi_repeat, 65535);
@@ -113,7 +114,7 @@ TEST_F(DialogsTest, MidiExportStoresThePanelAndWritesTheFile) {
     modal->findChild<QLineEdit*>("title")->setText("Not this");
     static_cast<QDialog*>(modal)->reject();
   });
-  OnCommand(40259);
+  OnCommand(CMD_EXPORT_MIDI);
   EXPECT_EQ(midi_title, "Night Drive");
 }
 
@@ -128,7 +129,7 @@ TEST_F(DialogsTest, MidiExportOctaveChoiceIsStoredAndShownAgain) {
     static_cast<QFileDialog*>(modal)->selectFile(QString::fromStdString(folder_ + "/low.mid"));
     static_cast<QDialog*>(modal)->accept();
   });
-  OnCommand(40259);
+  OnCommand(CMD_EXPORT_MIDI);
   EXPECT_FALSE(shown_checked);
   EXPECT_TRUE(midi_octave_as_written_before);
   std::vector<char> file = Bytes(folder_ + "/low.mid");
@@ -139,7 +140,7 @@ TEST_F(DialogsTest, MidiExportOctaveChoiceIsStoredAndShownAgain) {
     shown_checked = modal->findChild<QCheckBox*>("octave_as_written_before")->isChecked();
     static_cast<QDialog*>(modal)->reject();
   });
-  OnCommand(40259);
+  OnCommand(CMD_EXPORT_MIDI);
   EXPECT_TRUE(shown_checked);
 }
 
@@ -157,7 +158,7 @@ TEST_F(DialogsTest, MidiExportOfAFileTooLargeIsRefusedWithAMessage) {
     static_cast<QFileDialog*>(modal)->selectFile(QString::fromStdString(folder_ + "/huge.mid"));
     static_cast<QDialog*>(modal)->accept();
   });
-  OnCommand(40259);
+  OnCommand(CMD_EXPORT_MIDI);
   ASSERT_EQ(notices.texts.size(), 1u);
   EXPECT_EQ(notices.texts[0].rfind("cannot write " + folder_ + "/huge.mid: the file would be ", 0), 0u)
       << notices.texts[0];
@@ -217,7 +218,7 @@ TEST_F(DialogsTest, AudioExportFinishesLikeTheCommandLineAndCancelLeavesNoFile) 
     modal->findChild<QSpinBox*>("passes")->setValue(20000);
     PressButton(modal, QDialogButtonBox::Ok);
   });
-  EXPECT_TRUE(MenuEnabled(40300));  // the File menu's item runs this with kantiva-cli beside the program
+  EXPECT_TRUE(MenuEnabled(CMD_EXPORT_AUDIO));  // the File menu's item runs this with kantiva-cli beside the program
   StartExport(CliPath().string());
   ASSERT_NE(RunningAudioExport(), nullptr);
   ASSERT_TRUE(WaitFor([] { return RunningAudioExport()->Job().Percent() >= 1; }, RENDER_WAIT));
@@ -231,7 +232,7 @@ TEST_F(DialogsTest, AudioExportFinishesLikeTheCommandLineAndCancelLeavesNoFile) 
 }
 
 TEST_F(DialogsTest, HelpKeepsItsPlaceWhenClosedAndOpenedAgain) {
-  OnCommand(40100);
+  OnCommand(CMD_HELP);
   HelpWindow* help = program_->Ui().Help();
   ASSERT_NE(help, nullptr);
   EXPECT_TRUE(help->isVisible());
@@ -258,7 +259,7 @@ TEST_F(DialogsTest, AboutAndMemoryUsageDisableTheBarsWhileOpen) {
     EXPECT_EQ(modal->windowTitle(), "About Kantiva");
     PressButton(modal, QDialogButtonBox::Ok);
   });
-  OnCommand(40018);
+  OnCommand(CMD_ABOUT);
   EXPECT_FALSE(bars_enabled);
   EXPECT_EQ(credits.size(), 3);
   EXPECT_TRUE(Tracks()->isEnabled());
@@ -304,7 +305,7 @@ TEST_F(DialogsTest, AboutOpensOverAPlayingSongWithTheBuildsVersionAndDate) {
     played_over_music = playing && AboutSoundPlays();
     PressButton(modal, QDialogButtonBox::Ok);
   });
-  OnCommand(40018);
+  OnCommand(CMD_ABOUT);
   EXPECT_TRUE(opened);
   EXPECT_EQ(version.toStdString(), std::string("Kantiva ver.") + KANTIVA_VERSION);
   EXPECT_EQ(date.toStdString(), AboutDateText());
@@ -325,7 +326,7 @@ TEST_F(DialogsTest, ThemesOkSwitchesAndCancelOrNoChoiceKeeps) {
       if (!item.isEmpty()) list->setCurrentItem(list->findItems(item, Qt::MatchExactly).value(0));
       PressButton(modal, button);
     });
-    OnCommand(40290);
+    OnCommand(CMD_THEMES);
   };
   choose("Kantiva test theme", QDialogButtonBox::Ok);
   EXPECT_EQ(CurrentThemePath, night);
@@ -398,7 +399,7 @@ TEST_F(DialogsTest, OpenThemeFolderSaysWhereTheFolderIsWhenNothingOpensIt) {
         PressButton(themes, QDialogButtonBox::Cancel);
       });
     });
-    OnCommand(40290);
+    OnCommand(CMD_THEMES);
     setenv("PATH", saved_path.c_str(), 1);
     EXPECT_EQ(shown, c.reason != nullptr) << text.toStdString();
     if (c.reason != nullptr) {
@@ -432,7 +433,7 @@ TEST_F(DialogsTest, OpenExampleOpensEachExampleFromItsFolder) {
       chooser->selectFile(QString::fromStdString(entry.path().string()));
       static_cast<QDialog*>(chooser)->accept();
     });
-    OnCommand(40311);
+    OnCommand(CMD_OPEN_EXAMPLE);
     EXPECT_EQ(started_in.toStdString(), examples);
     EXPECT_EQ(Main()->windowTitle().toStdString(), name + " - Kantiva 3");
     EXPECT_FALSE(song_untitled);

@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "program_fixture.h"
+#include "shell/command_ids.h"
 #include "shell/command_routing.h"
 
 namespace {
@@ -46,9 +47,9 @@ TEST_F(ProgramTest, EveryFileChooserOpensBigEnoughToShowItsFolder) {
     const char* why;
     int command;
   } choosers[] = {
-      {"Open", 40007},
-      {"Save As", 40006},
-      {"the MIDI export, with its options panel", 40259},
+      {"Open", CMD_OPEN},
+      {"Save As", CMD_SAVE_AS},
+      {"the MIDI export, with its options panel", CMD_EXPORT_MIDI},
   };
   QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
   for (const auto& c : choosers) {
@@ -72,9 +73,9 @@ TEST_F(ProgramTest, ChoosersOpenedFromADialogShowTheirFolderToo) {
     int command;
     const char* button;
   } choosers[] = {
-      {"the audio export's Browse", 40300, "&Browse..."},
-      {"the default pan/volume file to load", 40020, "Load Default Data"},
-      {"the default pan/volume file to save", 40020, "Save Default Data"},
+      {"the audio export's Browse", CMD_EXPORT_AUDIO, "&Browse..."},
+      {"the default pan/volume file to load", CMD_DEFAULT_PAN_VOLUME, "Load Default Data"},
+      {"the default pan/volume file to save", CMD_DEFAULT_PAN_VOLUME, "Save Default Data"},
   };
   QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
   for (const auto& c : choosers) {

@@ -8,17 +8,17 @@
 
 #include "dialogs/gui/help_window.h"
 #include "program_fixture.h"
+#include "shell/command_ids.h"
 #include "shell/command_routing.h"
 
 namespace {
 
-constexpr int HELP_COMMAND = 40100;
 constexpr int SHOWN_DEADLINE_MS = 2000;
 
 class HelpWindowTest : public ProgramTest {
  protected:
   HelpWindow* OpenHelp() {
-    OnCommand(HELP_COMMAND);
+    OnCommand(CMD_HELP);
     HelpWindow* help = program_->Ui().Help();
     if (help && !QTest::qWaitForWindowExposed(help, SHOWN_DEADLINE_MS)) return nullptr;
     return help;

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "base/catalogue.h"
+#include "base/catalogue_ids.h"
 #include "edit/playing.h"
 #include "shell/player.h"
 #include "program_fixture.h"
@@ -57,8 +58,8 @@ TEST_F(ProgramTest, ACommandLineSongThatGivesNothingIsReportedOnceTheWindowIsUp)
     std::string text;  // the reason on a line of its own
   } cases[] = {
       {"missing", folder_ + "/missing.kan",
-       std::string(CatalogueText(46)) + "\n" + folder_ + "/missing.kan: there is no such file"},
-      {"not a song", not_a_song, CatalogueText(12)},
+       std::string(CatalogueText(TEXT_CANNOT_ACCESS_FILE)) + "\n" + folder_ + "/missing.kan: there is no such file"},
+      {"not a song", not_a_song, CatalogueText(TEXT_FILE_CORRUPT)},
   };
   for (const auto& c : cases) {
     program_.reset();

@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "program_fixture.h"
+#include "shell/command_ids.h"
 #include "shell/command_routing.h"
 
 namespace {
@@ -17,7 +18,6 @@ constexpr int START_PLACED_MS = 300;
 constexpr int SETTLE_DEADLINE_MS = 2000;
 // A release after the pointer has stopped, as a hand lets go.
 constexpr int RELEASE_GAP_MS = 20;
-constexpr int RESET_WINDOW_PLACES = 40312;
 // The bars' margin, beside their controls.
 const QPoint GRIP(3, 3);
 
@@ -137,12 +137,12 @@ TEST_F(ToolWindowMovesTest, ResetWindowPlacesPutsEveryWindowWhereAFirstStartDoes
   Tracks()->PlaceAt(1100, 20);
   Copy()->PlaceAt(10, 10);
   ASSERT_TRUE(QTest::qWaitFor([&] { return Main()->geometry() != main; }, SETTLE_DEADLINE_MS));
-  OnCommand(RESET_WINDOW_PLACES);
+  OnCommand(CMD_RESET_WINDOW_PLACES);
   EXPECT_TRUE(QTest::qWaitFor(all_back, SETTLE_DEADLINE_MS));
 
   Main()->showMaximized();
   ASSERT_TRUE(QTest::qWaitFor([&] { return Main()->geometry() != main; }, SETTLE_DEADLINE_MS));
-  OnCommand(RESET_WINDOW_PLACES);
+  OnCommand(CMD_RESET_WINDOW_PLACES);
   EXPECT_TRUE(QTest::qWaitFor(all_back, SETTLE_DEADLINE_MS));
 }
 

@@ -19,8 +19,8 @@ std::set<int> NumbersOf(bool (*wanted)(const CommandRow&)) {
 }
 
 TEST(CommandTable, OnlyTracksMutesTheCopyBarZoomHelpAndAboutRunWhilePlaying) {
-  std::set<int> expected = {40104, 40105, CMD_ZOOM_IN, CMD_ZOOM_OUT, 40284, 40285,
-                            40100, 40268, 40018};
+  std::set<int> expected = {CMD_TOGGLE_COPY_BAR, CMD_TOGGLE_COPY_BAR_KEY, CMD_ZOOM_IN, CMD_ZOOM_OUT, CMD_ZOOM_IN_KEY, CMD_ZOOM_OUT_KEY,
+                            CMD_HELP, CMD_HELP_KEY, CMD_ABOUT};
   for (int track = 0; track < 16; ++track) {
     expected.insert(SelectTrackKey(track));
     expected.insert(MuteTrackKey(track));

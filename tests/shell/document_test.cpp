@@ -10,6 +10,7 @@
 #include "model/song.h"
 #include "model/undo.h"
 #include "base/catalogue.h"
+#include "base/catalogue_ids.h"
 #include "base/preferences.h"
 #include "shell/recent_files.h"
 #include "shell/shell_song_host.h"
@@ -44,7 +45,7 @@ TEST_F(Document, ConfirmAsksOnlyForAModifiedSongWithTheQuestionOn) {
   UpdateTitle(true);
   EXPECT_FALSE(ConfirmUnsaved(SongLeaving::QUITTING));
   ASSERT_EQ(messages.shown.size(), 1u);
-  EXPECT_EQ(messages.shown[0].caption, CatalogueText(37));
+  EXPECT_EQ(messages.shown[0].caption, CatalogueText(CAPTION_UNSAVED_QUITTING));
   EXPECT_EQ(messages.shown[0].type, MSG_SAVEDISCARDCANCEL | MSG_ICONWARNING);
   EXPECT_TRUE(ConfirmUnsaved(SongLeaving::QUITTING));
   QuitMessage = 0;
@@ -72,7 +73,7 @@ TEST_F(Document, TheQuestionNamesTheSongAndWhatFollows) {
   };
   for (const Case& c : cases) {
     song_untitled = c.path[0] == '\0';
-    song_path = song_untitled ? CatalogueText(77) : c.path;
+    song_path = song_untitled ? CatalogueText(TEXT_UNTITLED) : c.path;
     UpdateTitle(true);
     ScriptedMessages messages({MSG_RESULT_CANCEL});
     EXPECT_FALSE(ConfirmUnsaved(c.next, c.next_song));
@@ -253,16 +254,16 @@ TEST_F(DocumentFiles, ACommandLineNameThatGivesNoSongIsReported) {
     int text;
     std::string reason;  // on the line below the text
   } cases[] = {
-      {"missing", folder.File("missing.kan"), 46, "there is no such file"},
-      {"a folder", folder.Path(), 46, "it is a folder"},
+      {"missing", folder.File("missing.kan"), TEXT_CANNOT_ACCESS_FILE, "there is no such file"},
+      {"a folder", folder.Path(), TEXT_CANNOT_ACCESS_FILE, "it is a folder"},
       // refused before any file is opened
-      {"too long", folder.File(std::string(300, 'a') + ".kan"), 46, "the path is longer than 259 characters"},
-      {"not a song", not_a_song, 12, ""},
+      {"too long", folder.File(std::string(300, 'a') + ".kan"), TEXT_CANNOT_ACCESS_FILE, "the path is longer than 259 characters"},
+      {"not a song", not_a_song, TEXT_FILE_CORRUPT, ""},
   };
   messages.shown.clear();
   EXPECT_FALSE(OpenCommandLineSong("\"\""));
   ASSERT_EQ(messages.shown.size(), 1u);
-  EXPECT_EQ(messages.shown[0].text, std::string(CatalogueText(46)) + "\nno file name was given");
+  EXPECT_EQ(messages.shown[0].text, std::string(CatalogueText(TEXT_CANNOT_ACCESS_FILE)) + "\nno file name was given");
   for (const auto& c : cases) {
     messages.shown.clear();
     EXPECT_FALSE(OpenCommandLineSong(c.line)) << c.why;
