@@ -10,6 +10,7 @@
 #include <array>
 
 #include "base/catalogue.h"
+#include "base/catalogue_ids.h"
 #include "dialogs/default_pan_volume.h"
 #include "dialogs/gui/catalogue_filters.h"
 #include "dialogs/gui/chooser_fit.h"
@@ -30,9 +31,9 @@ QLabel* Label(const char* text, QWidget* parent) { return new QLabel(QString::fr
 // The Load and Save choosers: the catalogue's ".pvi" filter, "pvi" added to a
 // name without an extension. False when the user cancels.
 bool ChoosePanVolumeFile(QWidget* owner, bool save, std::string& path) {
-  QFileDialog dialog(owner, QString::fromLatin1(CatalogueText(save ? 65 : 66)));
+  QFileDialog dialog(owner, QString::fromLatin1(CatalogueText(save ? TEXT_PVI_SAVE_CHOOSER_TITLE : TEXT_PVI_LOAD_CHOOSER_TITLE)));
   dialog.setOption(QFileDialog::DontUseNativeDialog, true);
-  dialog.setNameFilters(FiltersOfCatalogueList(108));
+  dialog.setNameFilters(FiltersOfCatalogueList(TEXT_PVI_FILTERS));
   dialog.setDefaultSuffix("pvi");
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
