@@ -14,7 +14,9 @@
 #include "edit/selection.h"
 #include "model/song.h"
 #include "program_fixture.h"
+#include "shell/command_ids.h"
 #include "shell/command_routing.h"
+#include "shell/control_ids.h"
 #include "shell/copy_bar_text.h"
 #include "shell/player.h"
 #include "view/selection_view.h"
@@ -111,7 +113,7 @@ TEST_F(ConfigDialogsTest, ARefusedOkKeepsTheWindowOpenAndEscLeavesTheSong) {
     still_open = w->isVisible();
     SendKey(w, Qt::Key_Escape);
   });
-  OnCommand(1002);
+  OnCommand(CMD_SONG_PROPERTIES);
   ASSERT_TRUE(Opened());
   EXPECT_TRUE(still_open);
   EXPECT_EQ(boxes.texts, std::vector<std::string>{"Value must be in range (1-2000)."});
@@ -159,7 +161,7 @@ TEST_F(ConfigDialogsTest, TheTrackBarOpensInstrumentsAndEscChangesNothing) {
     EXPECT_EQ(w->KeyName()->text(), "C#");
     SendKey(w->List(9), Qt::Key_Escape);
   });
-  Click(1083);
+  Click(CMD_TRACK_BAR_INSTRUMENTS);
   ASSERT_TRUE(Opened());
   EXPECT_EQ(TheSong().info.tracks[9].wave, 2) << "drum W of a new song";
   EXPECT_EQ(TheSong().undo_index, steps_before);
