@@ -14,15 +14,12 @@
 #include "dialogs/default_pan_volume.h"
 #include "dialogs/gui/catalogue_filters.h"
 #include "dialogs/gui/chooser_fit.h"
+#include "dialogs/gui/dialog_control_ids.h"
 #include "dialogs/gui/edit_dialog_widgets.h"
 #include "files/pan_volume_file.h"
 
 namespace {
 
-constexpr int FIRST_PAN_ID = 1004;
-constexpr int FIRST_VOLUME_ID = 1012;
-constexpr int FIRST_DRUM_PAN_ID = 1020;
-constexpr int FIRST_DRUM_VOLUME_ID = 1028;
 // As many characters as OK reads; the fields scroll.
 constexpr int FIELD_READ_CHARS = 31;
 
@@ -62,10 +59,8 @@ class DefaultPanVolumeWindow : public FieldDialog {
       const bool drum = t >= MELODY_TRACK_COUNT;
       const int row = 1 + t % MELODY_TRACK_COUNT;
       const int column = drum ? 3 : 0;
-      const int index = t % MELODY_TRACK_COUNT;
-      pan_[t] = MakeDigitField((drum ? FIRST_DRUM_PAN_ID : FIRST_PAN_ID) + index, FIELD_READ_CHARS, this);
-      volume_[t] =
-          MakeDigitField((drum ? FIRST_DRUM_VOLUME_ID : FIRST_VOLUME_ID) + index, FIELD_READ_CHARS, this);
+      pan_[t] = MakeDigitField(PviPanId(t), FIELD_READ_CHARS, this);
+      volume_[t] = MakeDigitField(PviVolumeId(t), FIELD_READ_CHARS, this);
       SelectTextOnFocus(pan_[t]);
       SelectTextOnFocus(volume_[t]);
       grid->addWidget(Label(TrackLabel(t).c_str(), this), row, column, Qt::AlignRight);
@@ -95,17 +90,17 @@ class DefaultPanVolumeWindow : public FieldDialog {
     auto* column = new QVBoxLayout;
     auto* files = new QGroupBox("File Operations (*.pvi)", this);
     auto* file_buttons = new QVBoxLayout(files);
-    file_buttons->addWidget(Button(1078, "Load Default Data", [this] { Load(); }));
-    file_buttons->addWidget(Button(1079, "Save Default Data", [this] { Save(); }));
+    file_buttons->addWidget(Button(ID_PVI_LOAD, "Load Default Data", [this] { Load(); }));
+    file_buttons->addWidget(Button(ID_PVI_SAVE, "Save Default Data", [this] { Save(); }));
     column->addWidget(files);
     auto* functions = new QGroupBox("Functions", this);
     auto* function_buttons = new QVBoxLayout(functions);
-    function_buttons->addWidget(Button(1080, "Copy Track 1 Values to All", [this] { Edit(CopyTrack1ToAll); }));
-    function_buttons->addWidget(Button(1107, "Preset 1", [this] { Edit(ApplyPreset1); }));
-    function_buttons->addWidget(Button(1108, "Vol 95%", [this] { Edit(ScaleVolumesTo95); }));
-    function_buttons->addWidget(Button(1109, "Random Pan", [this] { Edit(RandomizePans); }));
-    function_buttons->addWidget(Button(1111, "Random Vol", [this] { Edit(RandomizeVolumes); }));
-    function_buttons->addWidget(Button(1112, "Reset", [this] { Edit(ResetPanVolume); }));
+    function_buttons->addWidget(Button(ID_PVI_COPY_TRACK_1, "Copy Track 1 Values to All", [this] { Edit(CopyTrack1ToAll); }));
+    function_buttons->addWidget(Button(ID_PVI_PRESET_1, "Preset 1", [this] { Edit(ApplyPreset1); }));
+    function_buttons->addWidget(Button(ID_PVI_VOLUME_95, "Vol 95%", [this] { Edit(ScaleVolumesTo95); }));
+    function_buttons->addWidget(Button(ID_PVI_RANDOM_PAN, "Random Pan", [this] { Edit(RandomizePans); }));
+    function_buttons->addWidget(Button(ID_PVI_RANDOM_VOLUME, "Random Vol", [this] { Edit(RandomizeVolumes); }));
+    function_buttons->addWidget(Button(ID_PVI_RESET, "Reset", [this] { Edit(ResetPanVolume); }));
     column->addWidget(functions);
     column->addStretch();
     AddOkCancel(column);
