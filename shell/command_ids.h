@@ -1,54 +1,29 @@
-// Every command number, by name. The numbers are those the settings file and
-// the menu's history know, so they never change; the command table
-// (shell/command_table.cpp) and its tests spell them only by these names.
-// A name ending in _KEY is the number an item's shortcut sends, beside the
-// item's own.
+// Every command number, by name, in the order of the menus. The numbers are
+// those the settings file and the older versions' menus know, so they never
+// change; the command table (shell/command_table.cpp), the code and the tests
+// spell them only by these names. A name ending in _KEY is the number an
+// item's shortcut sends, beside the item's own.
 #pragma once
-
-// Menu items.
-constexpr int CMD_SAVE_AS = 40006;
-constexpr int CMD_OPEN = 40007;
-constexpr int CMD_ABOUT = 40018;
-constexpr int CMD_DEFAULT_PAN_VOLUME = 40020;
-constexpr int CMD_HELP = 40100;
-constexpr int CMD_TOGGLE_COPY_BAR = 40104;
-constexpr int CMD_UNDO = 40106;
-constexpr int CMD_REDO = 40108;
-constexpr int CMD_ZOOM_IN = 40282;
-constexpr int CMD_ZOOM_OUT = 40283;
-constexpr int CMD_EXPORT_MIDI = 40259;
-constexpr int CMD_THEMES = 40290;
-constexpr int CMD_EXPORT_AUDIO = 40300;
-constexpr int CMD_DOCK_BARS = 40310;
-constexpr int CMD_OPEN_EXAMPLE = 40311;
-constexpr int CMD_RESET_WINDOW_PLACES = 40312;
-
-// What the keys of some items send: a number of their own, beside the item's.
-constexpr int CMD_TOGGLE_COPY_BAR_KEY = 40105;
-constexpr int CMD_HELP_KEY = 40268;
-constexpr int CMD_ZOOM_IN_KEY = 40284;
-constexpr int CMD_ZOOM_OUT_KEY = 40285;
-
-// Runs of numbers, one per slot or track.
-constexpr int CMD_RECENT_FIRST = 40124;        // the recent-file items, slot 0 first
-constexpr int CMD_SELECT_TRACK_FIRST = 40028;  // the key of track t selects it
-constexpr int CMD_MUTE_TRACK_FIRST = 40075;    // Shift with the key of track t mutes it
-
-constexpr int RecentFileItem(int slot) { return CMD_RECENT_FIRST + slot; }
-constexpr int SelectTrackKey(int track) { return CMD_SELECT_TRACK_FIRST + track; }
-constexpr int MuteTrackKey(int track) { return CMD_MUTE_TRACK_FIRST + track; }
 
 // File.
 constexpr int CMD_NEW = 40011;
 constexpr int CMD_NEW_KEY = 40266;
+constexpr int CMD_OPEN = 40007;
 constexpr int CMD_OPEN_KEY = 40022;
+constexpr int CMD_OPEN_EXAMPLE = 40311;
 constexpr int CMD_SAVE = 40016;
 constexpr int CMD_SAVE_KEY = 40023;
+constexpr int CMD_SAVE_AS = 40006;
 constexpr int CMD_SAVE_AS_KEY = 40024;
 constexpr int CMD_EXPORT_LABEL = 40262;
+constexpr int CMD_EXPORT_MIDI = 40259;
 constexpr int CMD_EXPORT_MIDI_KEY = 40264;
+constexpr int CMD_EXPORT_AUDIO = 40300;
 constexpr int CMD_RECENT_FILES_LABEL = 40135;
+constexpr int CMD_RECENT_FIRST = 40124;  // the recent-file items, slot 0 first
 constexpr int CMD_QUIT = 40008;
+
+constexpr int RecentFileItem(int slot) { return CMD_RECENT_FIRST + slot; }
 
 // Song Configuration. Song Properties shares its number with the player bar's
 // Play button (CMD_PLAYER_PLAY): the two live in different windows.
@@ -56,11 +31,14 @@ constexpr int CMD_INSTRUMENTS = 40005;
 constexpr int CMD_INSTRUMENTS_KEY = 40027;
 constexpr int CMD_SONG_PROPERTIES = 1002;
 constexpr int CMD_SONG_PROPERTIES_KEY = 40044;
+constexpr int CMD_DEFAULT_PAN_VOLUME = 40020;
 constexpr int CMD_DEFAULT_PAN_VOLUME_KEY = 40045;
 constexpr int CMD_MEMORY_USAGE = 40017;
 
 // Edit.
+constexpr int CMD_UNDO = 40106;
 constexpr int CMD_UNDO_KEY = 40107;
+constexpr int CMD_REDO = 40108;
 constexpr int CMD_REDO_KEY = 40109;
 constexpr int CMD_SELECT_ALL = 40110;
 constexpr int CMD_SELECT_ALL_KEY = 40112;
@@ -150,12 +128,20 @@ constexpr int CMD_REDUCE_TO_THIRD = 40094;
 
 // Preferences: the four group labels share one number.
 constexpr int CMD_PREFERENCES_LABEL = 40256;
+constexpr int CMD_ZOOM_IN = 40282;
+constexpr int CMD_ZOOM_IN_KEY = 40284;
+constexpr int CMD_ZOOM_OUT = 40283;
+constexpr int CMD_ZOOM_OUT_KEY = 40285;
 constexpr int CMD_EXTEND_NOTE_HEADS = 40286;
 constexpr int CMD_SHOW_ALL_TRACKS = 40121;
 constexpr int CMD_SHOW_ALL_TRACKS_KEY = 40122;
 constexpr int CMD_SLIDE_OVERLAPPING_NOTES = 40251;
 constexpr int CMD_SLIDE_OVERLAPPING_NOTES_KEY = 40280;
 constexpr int CMD_SMOOTH_SCROLLING = 40291;
+constexpr int CMD_TOGGLE_COPY_BAR = 40104;
+constexpr int CMD_TOGGLE_COPY_BAR_KEY = 40105;
+constexpr int CMD_DOCK_BARS = 40310;
+constexpr int CMD_RESET_WINDOW_PLACES = 40312;
 constexpr int CMD_CONFIRM_UNSAVED = 40144;
 constexpr int CMD_SNAP_TO_BEAT_GRID = 40114;
 constexpr int CMD_SNAP_TO_BEAT_GRID_KEY = 40115;
@@ -171,14 +157,20 @@ constexpr int CMD_STOP_ALL_NOTES = 40138;
 constexpr int CMD_CLEAR_RECENT_FILES = 40134;
 constexpr int CMD_AUTO_PVI = 40255;
 constexpr int CMD_METRONOME = 40289;
+constexpr int CMD_THEMES = 40290;
+
+// Help.
+constexpr int CMD_HELP = 40100;
+constexpr int CMD_HELP_KEY = 40268;
+constexpr int CMD_ABOUT = 40018;
 
 // Keys without a menu item.
 constexpr int CMD_LEFT_PRESS_KEY = 40025;   // P: a left press where the pointer is
 constexpr int CMD_RIGHT_PRESS_KEY = 40026;  // O: a right press there
 constexpr int CMD_OPEN_FIRST_RECENT_KEY = 40137;
-constexpr int CMD_PLAY_KEY = 40101;         // Alt+Right
-constexpr int CMD_START_KEY = 40102;        // Alt+Left
-constexpr int CMD_START_CTRL_KEY = 40123;   // Ctrl+Left
+constexpr int CMD_PLAY_KEY = 40101;        // Alt+Right
+constexpr int CMD_START_KEY = 40102;       // Alt+Left
+constexpr int CMD_START_CTRL_KEY = 40123;  // Ctrl+Left
 constexpr int CMD_SPACE_KEY = 40136;
 constexpr int CMD_CLEAR_STATUS_DECIMAL_KEY = 40172;
 constexpr int CMD_CLEAR_STATUS_ESCAPE_KEY = 40178;
@@ -192,8 +184,13 @@ constexpr int CMD_COPY_BAR_INSERT_KEY = 40180;
 constexpr int CMD_KEYPAD_DIGIT_KEY_FIRST = 40148;
 constexpr int KEYPAD_PLAIN = 0, KEYPAD_SHIFT = 1, KEYPAD_CTRL = 2, KEYPAD_CTRL_SHIFT = 3;
 constexpr int KEYPAD_MODIFIER_SETS = 4;
+// The key of track t selects it; Shift with it mutes it.
+constexpr int CMD_SELECT_TRACK_FIRST = 40028;
+constexpr int CMD_MUTE_TRACK_FIRST = 40075;
 
 constexpr int CopyBarDuplicateKey(int button) { return CMD_COPY_BAR_DUPLICATE_KEY_FIRST + button; }
 constexpr int KeypadDigitKey(int digit, int modifier_set) {
   return CMD_KEYPAD_DIGIT_KEY_FIRST + KEYPAD_MODIFIER_SETS * (digit - 1) + modifier_set;
 }
+constexpr int SelectTrackKey(int track) { return CMD_SELECT_TRACK_FIRST + track; }
+constexpr int MuteTrackKey(int track) { return CMD_MUTE_TRACK_FIRST + track; }
