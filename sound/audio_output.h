@@ -9,7 +9,22 @@
 #include <memory>
 #include <string>
 
+#include "sound/output_health.h"
+
 class Mixer;
+
+// What an output was asked for, or what it got. Empty texts: the system's choice.
+struct OutputFormat {
+  std::string driver;
+  std::string device;
+  uint32_t rate = 0;
+  uint32_t frames = 0;  // per period: one pull of the mixer
+  uint32_t channels = 0;
+};
+
+// How long one period of the format lasts, in milliseconds: what a sound
+// started now waits at most before the device takes it (0 without a rate).
+double PeriodMilliseconds(const OutputFormat& format);
 
 class AudioOutput {
  public:
@@ -33,6 +48,12 @@ class AudioOutput {
   // (0 when stopped): what a sound started now may wait, at most, besides the
   // device's own buffering.
   virtual size_t FramesPerPull() const { return 0; }
+  // The format of the last Open or Start: asked, and obtained (empty while
+  // the output is not open).
+  virtual OutputFormat Asked() const { return {}; }
+  virtual OutputFormat Obtained() const { return {}; }
+  // Measured while it pulls; the counts start again at each open.
+  virtual HealthFigures Health() const { return {}; }
 
  private:
   Mixer* opened_for_ = nullptr;

@@ -170,6 +170,14 @@ const char* SoundOutputName() { return open_sound.output ? open_sound.output->Na
 
 size_t SoundOutputFrames() { return open_sound.output ? open_sound.output->FramesPerPull() : 0; }
 
+OutputFormat SoundOutputAsked() { return open_sound.output ? open_sound.output->Asked() : OutputFormat{}; }
+
+OutputFormat SoundOutputObtained() {
+  return open_sound.output ? open_sound.output->Obtained() : OutputFormat{};
+}
+
+HealthFigures SoundOutputHealth() { return open_sound.output ? open_sound.output->Health() : HealthFigures{}; }
+
 Mixer* SoundMixer() { return open_sound.mixer.get(); }
 
 bool PlayOneShot(const char* name) {

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 
+#include "sound/audio_output.h"
 #include "sound/mixer.h"
 
 enum class SoundOutputKind { NONE, DEVICE, NULL_OUTPUT, OFFLINE };
@@ -43,6 +44,11 @@ SoundOutputKind CurrentSoundOutput();
 // FramesPerPull); "" and 0 offline or when none is open.
 const char* SoundOutputName();
 size_t SoundOutputFrames();
+// What the open output asked for and obtained, and how it keeps up (all
+// empty offline or when none is open). Never waits on the output's thread.
+OutputFormat SoundOutputAsked();
+OutputFormat SoundOutputObtained();
+HealthFigures SoundOutputHealth();
 
 // The mixer of the open output, null when none is open. It lives until
 // SoundShutdown. Its step clock is the sequencer's periodic timer:

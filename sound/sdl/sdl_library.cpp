@@ -21,6 +21,13 @@ Loaded Load() {
   library.Resolve("SDL_PauseAudioDevice", sdl.PauseAudioDevice);
   library.Resolve("SDL_CloseAudioDevice", sdl.CloseAudioDevice);
   library.Resolve("SDL_GetError", sdl.GetError);
+  library.Resolve("SDL_GetCurrentAudioDriver", sdl.GetCurrentAudioDriver);
+  library.Resolve("SDL_GetNumAudioDrivers", sdl.GetNumAudioDrivers);
+  library.Resolve("SDL_GetAudioDriver", sdl.GetAudioDriver);
+  library.Resolve("SDL_AudioInit", sdl.AudioInit);
+  library.Resolve("SDL_AudioQuit", sdl.AudioQuit);
+  library.Resolve("SDL_GetNumAudioDevices", sdl.GetNumAudioDevices);
+  library.Resolve("SDL_GetAudioDeviceName", sdl.GetAudioDeviceName);
   loaded.error = library.Error();
   return loaded;
 }

@@ -43,21 +43,26 @@ class SdlOutput : public AudioOutput {
     // Audio brings up SDL's events, which would turn Ctrl+C and TERM into
     // events nobody reads; the program keeps its signals.
     sdl_->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    const char* device = Environment("KANTIVA_AUDIO_DEVICE");
+    asked_ = {AskedDriver(), device ? device : "", mixer->OutputRate(), uint32_t(FramesPerCallback()), CHANNELS};
     if (sdl_->InitSubSystem(SDL_INIT_AUDIO) != 0) return Fail();
     initialised_ = true;
     SDL_AudioSpec want{};
-    want.freq = static_cast<int>(mixer->OutputRate());
+    want.freq = static_cast<int>(asked_.rate);
     want.format = AUDIO_S16SYS;
-    want.channels = 2;
-    want.samples = static_cast<Uint16>(FramesPerCallback());
+    want.channels = CHANNELS;
+    want.samples = static_cast<Uint16>(asked_.frames);
     want.callback = &SdlOutput::Callback;
-    want.userdata = mixer;
+    want.userdata = this;
+    mixer_ = mixer;
+    health_.Restart(asked_.rate);
     SDL_AudioSpec have{};
     // No changes allowed: SDL converts to what the card takes, so the mixer
     // always runs at its own rate in 16-bit stereo.
-    device_ = sdl_->OpenAudioDevice(Environment("KANTIVA_AUDIO_DEVICE"), 0, &want, &have, 0);
+    device_ = sdl_->OpenAudioDevice(device, 0, &want, &have, 0);
     if (device_ == 0) return Fail();
-    obtained_frames_ = have.samples;
+    const char* driver = sdl_->GetCurrentAudioDriver();
+    obtained_ = {driver ? driver : "", asked_.device, uint32_t(have.freq), have.samples, have.channels};
     return true;
   }
 
@@ -75,13 +80,27 @@ class SdlOutput : public AudioOutput {
   }
 
   const char* Name() const override { return "SDL"; }
-  size_t FramesPerPull() const override { return device_ != 0 ? obtained_frames_ : 0; }
+  size_t FramesPerPull() const override { return device_ != 0 ? obtained_.frames : 0; }
+  OutputFormat Asked() const override { return asked_; }
+  OutputFormat Obtained() const override { return device_ != 0 ? obtained_ : OutputFormat{}; }
+  HealthFigures Health() const override { return health_.Read(); }
   std::string FailureReason() const override { return reason_; }
 
  private:
-  static void Callback(void* mixer, Uint8* stream, int bytes) {
-    static_cast<Mixer*>(mixer)->Render(reinterpret_cast<int16_t*>(stream),
-                                       static_cast<size_t>(bytes) / (2 * sizeof(int16_t)));
+  static constexpr uint32_t CHANNELS = 2;
+
+  static std::string AskedDriver() {
+    const char* driver = Environment("KANTIVA_AUDIO_DRIVER");
+    if (!driver) driver = Environment("SDL_AUDIODRIVER");
+    return driver ? driver : "";
+  }
+
+  // SDL's audio thread: never allocates, never waits but on the mixer's short holds.
+  static void Callback(void* self, Uint8* stream, int bytes) {
+    auto* output = static_cast<SdlOutput*>(self);
+    const size_t frames = static_cast<size_t>(bytes) / (CHANNELS * sizeof(int16_t));
+    HealthProbe probe(output->health_, frames);
+    output->mixer_->Render(reinterpret_cast<int16_t*>(stream), frames);
   }
 
   bool Fail() {
@@ -92,7 +111,10 @@ class SdlOutput : public AudioOutput {
 
   const SdlLibrary* sdl_ = nullptr;
   SDL_AudioDeviceID device_ = 0;
-  size_t obtained_frames_ = 0;
+  Mixer* mixer_ = nullptr;
+  OutputFormat asked_;
+  OutputFormat obtained_;
+  OutputHealth health_;
   bool initialised_ = false;
   std::string reason_;
 };
