@@ -2,6 +2,7 @@
 
 namespace {
 AudioDeviceFactory registered_device = nullptr;
+AudioDeviceLister registered_lister = nullptr;
 constexpr double MS_PER_SECOND = 1000.0;
 }  // namespace
 
@@ -12,3 +13,9 @@ double PeriodMilliseconds(const OutputFormat& format) {
 void RegisterAudioDevice(AudioDeviceFactory factory) { registered_device = factory; }
 
 AudioDeviceFactory RegisteredAudioDevice() { return registered_device; }
+
+void RegisterAudioDeviceLister(AudioDeviceLister lister) { registered_lister = lister; }
+
+std::vector<AudioDriverListing> ListAudioDevices() {
+  return registered_lister ? registered_lister() : std::vector<AudioDriverListing>{};
+}

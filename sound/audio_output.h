@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "sound/output_health.h"
 
@@ -63,6 +64,21 @@ class AudioOutput {
 using AudioDeviceFactory = std::unique_ptr<AudioOutput> (*)();
 void RegisterAudioDevice(AudioDeviceFactory factory);
 AudioDeviceFactory RegisteredAudioDevice();
+
+// One driver the sound-card output offers, and its output devices when it
+// started here ("System default" is not among them: it is always there).
+struct AudioDriverListing {
+  std::string driver;
+  bool started = false;
+  std::string reason;  // why it did not start
+  std::vector<std::string> devices;
+};
+// Lists what the sound-card output offers. It may start each driver in turn,
+// so it runs only while no output opens or runs on another thread.
+using AudioDeviceLister = std::vector<AudioDriverListing> (*)();
+void RegisterAudioDeviceLister(AudioDeviceLister lister);
+// Empty when the program linked no sound-card output.
+std::vector<AudioDriverListing> ListAudioDevices();
 
 // Receives each chunk a real-time output pulled, on the output's thread.
 using FrameSink = void (*)(void* context, const int16_t* interleaved, size_t frames);

@@ -22,6 +22,7 @@ Loaded Load() {
   library.Resolve("SDL_CloseAudioDevice", sdl.CloseAudioDevice);
   library.Resolve("SDL_GetError", sdl.GetError);
   library.Resolve("SDL_GetCurrentAudioDriver", sdl.GetCurrentAudioDriver);
+  library.Resolve("SDL_WasInit", sdl.WasInit);
   library.Resolve("SDL_GetNumAudioDrivers", sdl.GetNumAudioDrivers);
   library.Resolve("SDL_GetAudioDriver", sdl.GetAudioDriver);
   library.Resolve("SDL_AudioInit", sdl.AudioInit);

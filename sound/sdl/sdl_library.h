@@ -19,6 +19,7 @@ struct SdlLibrary {
   decltype(&SDL_CloseAudioDevice) CloseAudioDevice;
   decltype(&SDL_GetError) GetError;
   decltype(&SDL_GetCurrentAudioDriver) GetCurrentAudioDriver;
+  decltype(&SDL_WasInit) WasInit;
   decltype(&SDL_GetNumAudioDrivers) GetNumAudioDrivers;
   decltype(&SDL_GetAudioDriver) GetAudioDriver;
   decltype(&SDL_AudioInit) AudioInit;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "sound/mixer.h"
+#include "sound/sdl/sdl_devices.h"
 #include "sound/sdl/sdl_library.h"
 
 namespace {
@@ -127,5 +128,5 @@ std::unique_ptr<AudioOutput> MakeSdlOutput() { return std::make_unique<SdlOutput
 // the sound card the device SoundInit() opens.
 extern "C" {
 extern const int kantiva_sdl_output;
-const int kantiva_sdl_output = (RegisterAudioDevice(&MakeSdlOutput), 1);
+const int kantiva_sdl_output = (RegisterAudioDevice(&MakeSdlOutput), RegisterAudioDeviceLister(&ListSdlDevices), 1);
 }

@@ -237,6 +237,19 @@ TEST_F(CliSongCommandsTest, PlayPrintsTheFormatAndTheHealthOfTheOutput) {
   EXPECT_NE(out.find("health:   load "), std::string::npos) << out;
 }
 
+// The drivers SDL has, each with "System default" first when it starts (the
+// dummy driver always does), and the program's own silent output last.
+TEST_F(CliSongCommandsTest, DevicesListsTheDriversWithTheirOutputDevices) {
+  ASSERT_EQ(Run("devices"), 0) << err;
+  EXPECT_NE(out.find("\ndummy\n  System default\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("\ndisk\n  System default\n"), std::string::npos) << out;
+  const std::string last = "None (no sound)\n";
+  ASSERT_GE(out.size(), last.size());
+  EXPECT_EQ(out.substr(out.size() - last.size()), last);
+  EXPECT_EQ(Run("devices extra"), 1);
+  EXPECT_EQ(err, "kantiva-cli devices: usage: kantiva-cli devices\n");
+}
+
 // A 122-byte song rendered a day of sound, a 16.5 GB WAV, until the disk was
 // full. The free space is checked first; --force goes on all the same.
 TEST_F(CliSongCommandsTest, RenderRefusesAFileThatMayNotFitItsDisk) {
