@@ -73,6 +73,7 @@ const Settings& StartupBeforeWindows() {
   midi_author = settings.midi_author;
   midi_title = StoredMidiTitle(settings.midi_title);
   midi_octave_as_written_before = settings.midi_octave_as_written_before != 0;
+  TheAudioSettings() = settings.audio;
   for (uint8_t& program : midi_program) program = MIDI_PROGRAM_FROM_WAVE;
   CreateThemesFolder();
   CurrentThemePath = settings.current_theme_path;
@@ -136,6 +137,7 @@ Settings CurrentSettings() {
   s.midi_author = midi_author;
   s.midi_title = midi_title;
   s.midi_octave_as_written_before = midi_octave_as_written_before;
+  s.audio = TheAudioSettings();
   SaveRecentFiles(s);
   s.vpos = SaveViewSettings();
   return s;

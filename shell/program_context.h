@@ -4,9 +4,11 @@
 #pragma once
 
 #include "model/song.h"
+#include "sound/audio_settings.h"
 
 struct ProgramContext {
   Song& song;
+  AudioSettings& audio_settings;
 };
 
 ProgramContext& TheProgram();

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "sound/audio_settings.h"
 #include "sound/output_health.h"
 
 class Mixer;
@@ -60,8 +61,9 @@ class AudioOutput {
   Mixer* opened_for_ = nullptr;
 };
 
-// The sound-card output a program linked, or null.
-using AudioDeviceFactory = std::unique_ptr<AudioOutput> (*)();
+// The sound-card output a program linked, or null. It opens with `settings`
+// (the environment already applied), the rate among them being the mixer's.
+using AudioDeviceFactory = std::unique_ptr<AudioOutput> (*)(const AudioSettings& settings);
 void RegisterAudioDevice(AudioDeviceFactory factory);
 AudioDeviceFactory RegisteredAudioDevice();
 

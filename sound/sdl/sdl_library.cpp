@@ -13,8 +13,8 @@ Loaded Load() {
   SharedLibrary library({"libSDL2-2.0.so.0", "libSDL2.so"}, "the SDL2 library");
   Loaded loaded;
   SdlLibrary& sdl = loaded.library;
-  library.Resolve("SDL_setenv", sdl.setenv);
   library.Resolve("SDL_SetHint", sdl.SetHint);
+  library.Resolve("SDL_SetHintWithPriority", sdl.SetHintWithPriority);
   library.Resolve("SDL_InitSubSystem", sdl.InitSubSystem);
   library.Resolve("SDL_QuitSubSystem", sdl.QuitSubSystem);
   library.Resolve("SDL_OpenAudioDevice", sdl.OpenAudioDevice);

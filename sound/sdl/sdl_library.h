@@ -10,8 +10,8 @@
 #include <string>
 
 struct SdlLibrary {
-  decltype(&SDL_setenv) setenv;
   decltype(&SDL_SetHint) SetHint;
+  decltype(&SDL_SetHintWithPriority) SetHintWithPriority;
   decltype(&SDL_InitSubSystem) InitSubSystem;
   decltype(&SDL_QuitSubSystem) QuitSubSystem;
   decltype(&SDL_OpenAudioDevice) OpenAudioDevice;

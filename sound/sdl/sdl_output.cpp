@@ -1,6 +1,5 @@
 #include "sound/sdl/sdl_output.h"
 
-#include <cstdlib>
 #include <string>
 
 #include "sound/mixer.h"
@@ -9,25 +8,9 @@
 
 namespace {
 
-constexpr int MIN_FRAMES = 16;
-constexpr int MAX_FRAMES = 8192;
-
-const char* Environment(const char* name) {
-  const char* value = std::getenv(name);
-  return value && *value ? value : nullptr;
-}
-
-int FramesPerCallback() {
-  const char* text = Environment("KANTIVA_AUDIO_FRAMES");
-  if (!text) return SDL_DEFAULT_FRAMES;
-  char* end = nullptr;
-  long frames = std::strtol(text, &end, 10);
-  if (*end || frames < MIN_FRAMES || frames > MAX_FRAMES) return SDL_DEFAULT_FRAMES;
-  return static_cast<int>(frames);
-}
-
 class SdlOutput : public AudioOutput {
  public:
+  explicit SdlOutput(const AudioSettings& settings) : settings_(settings) {}
   ~SdlOutput() override { Stop(); }
 
   bool Start(Mixer* mixer) override { return Open(mixer) && Resume(); }
@@ -38,14 +21,13 @@ class SdlOutput : public AudioOutput {
     Stop();
     sdl_ = LoadSdlLibrary(&reason_);
     if (!sdl_) return false;
-    if (const char* driver = Environment("KANTIVA_AUDIO_DRIVER")) {
-      sdl_->setenv("SDL_AUDIODRIVER", driver, 1);
-    }
+    // Over SDL's own SDL_AUDIODRIVER: the settings have already taken it in.
+    sdl_->SetHintWithPriority(SDL_HINT_AUDIODRIVER, settings_.driver.c_str(), SDL_HINT_OVERRIDE);
     // Audio brings up SDL's events, which would turn Ctrl+C and TERM into
     // events nobody reads; the program keeps its signals.
     sdl_->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    const char* device = Environment("KANTIVA_AUDIO_DEVICE");
-    asked_ = {AskedDriver(), device ? device : "", mixer->OutputRate(), uint32_t(FramesPerCallback()), CHANNELS};
+    const uint32_t frames = settings_.frames ? settings_.frames : DefaultFrames(settings_.driver);
+    asked_ = {settings_.driver, settings_.device, settings_.rate, frames, CHANNELS};
     if (sdl_->InitSubSystem(SDL_INIT_AUDIO) != 0) return Fail();
     initialised_ = true;
     SDL_AudioSpec want{};
@@ -60,6 +42,7 @@ class SdlOutput : public AudioOutput {
     SDL_AudioSpec have{};
     // No changes allowed: SDL converts to what the card takes, so the mixer
     // always runs at its own rate in 16-bit stereo.
+    const char* device = settings_.device.empty() ? nullptr : settings_.device.c_str();
     device_ = sdl_->OpenAudioDevice(device, 0, &want, &have, 0);
     if (device_ == 0) return Fail();
     const char* driver = sdl_->GetCurrentAudioDriver();
@@ -90,12 +73,6 @@ class SdlOutput : public AudioOutput {
  private:
   static constexpr uint32_t CHANNELS = 2;
 
-  static std::string AskedDriver() {
-    const char* driver = Environment("KANTIVA_AUDIO_DRIVER");
-    if (!driver) driver = Environment("SDL_AUDIODRIVER");
-    return driver ? driver : "";
-  }
-
   // SDL's audio thread: never allocates, never waits but on the mixer's short holds.
   static void Callback(void* self, Uint8* stream, int bytes) {
     auto* output = static_cast<SdlOutput*>(self);
@@ -110,6 +87,7 @@ class SdlOutput : public AudioOutput {
     return false;
   }
 
+  const AudioSettings settings_;
   const SdlLibrary* sdl_ = nullptr;
   SDL_AudioDeviceID device_ = 0;
   Mixer* mixer_ = nullptr;
@@ -122,7 +100,9 @@ class SdlOutput : public AudioOutput {
 
 }  // namespace
 
-std::unique_ptr<AudioOutput> MakeSdlOutput() { return std::make_unique<SdlOutput>(); }
+std::unique_ptr<AudioOutput> MakeSdlOutput(const AudioSettings& settings) {
+  return std::make_unique<SdlOutput>(settings);
+}
 
 // Linking kantiva_sdl pulls this object in (see CMakeLists.txt) and so makes
 // the sound card the device SoundInit() opens.
