@@ -21,6 +21,7 @@ DeviceOpening OpenFirstDevice(AudioDeviceFactory device, Mixer* mixer, const std
     std::unique_ptr<AudioOutput> output = device ? device(candidate) : nullptr;
     if (output && output->Open(mixer)) {
       opening.output = std::move(output);
+      opening.opened = true;
       opening.settings = candidate;
       return opening;
     }
@@ -44,7 +45,7 @@ std::string DescribeOpening(const DeviceOpening& opening) {
     text += "The sound output " + DescribeSettings(failed.settings) + " did not open";
     text += failed.reason.empty() ? ".\n" : ": " + failed.reason + ".\n";
   }
-  if (opening.output) {
+  if (opening.opened) {
     text += "Playing through " + DescribeSettings(opening.settings) + " instead.";
   } else {
     text += "Running without sound.";

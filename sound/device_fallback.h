@@ -17,6 +17,7 @@ struct FailedOpen {
 
 struct DeviceOpening {
   std::unique_ptr<AudioOutput> output;  // opened, not yet pulling; null when none opened
+  bool opened = false;                  // one opened (it stays true once its output is taken over)
   AudioSettings settings;               // the candidate it opened with
   std::vector<FailedOpen> failures;     // the candidates before it, in the order tried
   bool no_sound_chosen = false;         // a candidate was the "None" driver: the chain stops there

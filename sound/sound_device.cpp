@@ -85,6 +85,7 @@ SoundDeviceState TakeOver(DeviceOpening opening) {
     } else {
       opening.failures.push_back({opening.settings, opening.output->FailureReason()});
       opening.output.reset();
+      opening.opened = false;
     }
   }
   if (state != SoundDeviceState::OPENED) {
@@ -118,6 +119,7 @@ bool SoundInit() {
   } else {
     if (!opening.no_sound_chosen) SayRunningSilently(opening.failures.empty() ? "" : opening.failures.back().reason);
     opening.output.reset();
+    opening.opened = false;
     output = MakeNullOutput();
     output->Start(pulled);
   }
@@ -145,15 +147,41 @@ void SoundInitSilently() {
   device_state = SoundDeviceState::PENDING;
 }
 
-void OpenSoundDeviceInBackground() {
-  AudioDeviceFactory device = RegisteredAudioDevice();
-  if (device_state != SoundDeviceState::PENDING || pending.thread.joinable() || !device) return;
+namespace {
+
+void OpenInBackground(AudioDeviceFactory device, std::vector<AudioSettings> chain) {
   Mixer* pulled = open_sound.mixer.get();
   pending.done.store(false);
-  pending.thread = std::thread([device, pulled, chain = StartingChain()] {
+  pending.thread = std::thread([device, pulled, chain = std::move(chain)] {
     pending.opening = OpenFirstDevice(device, pulled, chain);
     pending.done.store(true, std::memory_order_release);
   });
+}
+
+}  // namespace
+
+void OpenSoundDeviceInBackground() {
+  AudioDeviceFactory device = RegisteredAudioDevice();
+  if (device_state != SoundDeviceState::PENDING || pending.thread.joinable() || !device) return;
+  OpenInBackground(device, StartingChain());
+}
+
+bool ReopenSoundDevice() {
+  if (!open_sound.mixer || open_sound.kind == SoundOutputKind::OFFLINE) return false;
+  if (device_state == SoundDeviceState::PENDING) return false;
+  std::vector<AudioSettings> chain = {WithEnvironment(TheAudioSettings())};
+  if (open_sound.kind == SoundOutputKind::DEVICE) chain.push_back(open_sound.running);
+  // The card is closed before the next opens (a driver cannot start while
+  // another runs); meanwhile the null output pulls, so the step clock and
+  // the song's position go on as if nothing happened, silently.
+  open_sound.output->Stop();
+  open_sound.output = MakeNullOutput();
+  open_sound.output->Start(open_sound.mixer.get());
+  open_sound.kind = SoundOutputKind::NULL_OUTPUT;
+  open_sound.running = {};
+  device_state = SoundDeviceState::PENDING;
+  OpenInBackground(RegisteredAudioDevice(), FallbackChain(std::move(chain)));
+  return true;
 }
 
 SoundDeviceState PollSoundDevice() {

@@ -35,6 +35,13 @@ enum class SoundDeviceState { PENDING, OPENED, FAILED, NO_SOUND_CHOSEN };
 // output running, and so does NO_SOUND_CHOSEN (the "None" driver).
 SoundDeviceState PollSoundDevice();
 
+// Closes the card and opens it again with TheAudioSettings(), falling back to
+// what ran before and then to the null output, without a pause in the step
+// clock: a playing song goes on from where it is. Returns at once; the new
+// card takes over in PollSoundDevice as at start-up. False (nothing done)
+// while a card is still being opened, offline, or with no output open.
+bool ReopenSoundDevice();
+
 // The card opens with TheAudioSettings() (the environment winning) and, when
 // they fail, with the system's defaults; a fallback is said on stderr.
 // What the last settled opening tried and what it opened with.
