@@ -4,6 +4,7 @@
 
 #include "model/song.h"
 #include "base/preferences.h"
+#include "view/back_buffer_ahead.h"
 #include "view/geometry.h"
 #include "view/render_passes.h"
 #include "view/view_host.h"
@@ -125,10 +126,12 @@ int32_t room_height = 0;
 
 void FitBackBuffer() {
   if (back_buffer.width >= client_width && back_buffer.height >= client_height) return;
-  if (back_buffer.Empty())
+  if (back_buffer.Empty()) {
+    back_buffer = TakeBackBufferAhead(client_width, client_height);
     back_buffer.EnsureSize(client_width, client_height);
-  else
+  } else {
     back_buffer.EnsureSize(std::max(client_width, room_width), std::max(client_height, room_height));
+  }
 }
 
 }  // namespace
@@ -179,6 +182,7 @@ ViewPicture PaintView() {
 }
 
 void ReleaseRenderResources() {
+  TakeBackBufferAhead(0, 0);
   back_buffer = PixelBuffer();
   ReleaseGridStrips();
   for (auto& image : skin) image = PixelBuffer();
