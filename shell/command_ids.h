@@ -158,6 +158,7 @@ constexpr int CMD_CLEAR_RECENT_FILES = 40134;
 constexpr int CMD_AUTO_PVI = 40255;
 constexpr int CMD_METRONOME = 40289;
 constexpr int CMD_THEMES = 40290;
+constexpr int CMD_AUDIO_SETTINGS = 40330;
 
 // Help.
 constexpr int CMD_HELP = 40100;

@@ -446,6 +446,10 @@ void PreferencesMenu(std::vector<CommandRow>& t) {
   t.push_back(PreferenceItem(CMD_AUTO_PVI, "  &Auto Load/Save .pvi File", autosave).Hint(TEXT_HINT_AUTO_PVI));
   t.push_back(PreferenceItem(CMD_METRONOME, "  &Metronome", Metronome));
   t.push_back(Item(CMD_THEMES, "  &Themes...").Run([] { TheShellUi().ShowThemesDialog(); }));
+  // Open to a playing song: applying reopens the card and the song plays on.
+  t.push_back(Item(CMD_AUDIO_SETTINGS, "  Audio Settin&gs...").WhilePlaying().Run([] {
+    TheShellUi().ShowAudioSettings();
+  }));
   t.push_back(PopupEnd());
 }
 

@@ -119,6 +119,7 @@ class ShellUi {
   virtual void ShowAboutBox() {}
   virtual void ShowMemoryUsage() {}
   virtual void ShowThemesDialog() {}
+  virtual void ShowAudioSettings() {}
 };
 
 // The installed window layer (a do-nothing one until SetShellUi).

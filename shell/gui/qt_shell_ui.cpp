@@ -4,6 +4,7 @@
 #include <QFile>
 
 #include "dialogs/gui/audio_export_window.h"
+#include "dialogs/gui/audio_settings_window.h"
 #include "dialogs/gui/default_pan_volume_window.h"
 #include "dialogs/gui/edit_dialog_windows.h"
 #include "dialogs/gui/help_window.h"
@@ -255,6 +256,11 @@ void QtShellUi::ShowMemoryUsage() {
 
 void QtShellUi::ShowThemesDialog() {
   ThemesWindow window(w_.main_window);
+  RunModal(window);
+}
+
+void QtShellUi::ShowAudioSettings() {
+  AudioSettingsWindow window(w_.main_window);
   RunModal(window);
 }
 

@@ -82,6 +82,7 @@ class QtShellUi : public ShellUi {
   void ShowAboutBox() override;
   void ShowMemoryUsage() override;
   void ShowThemesDialog() override;
+  void ShowAudioSettings() override;
   // Null until Help is first opened.
   HelpWindow* Help() const { return help_window_; }
 
