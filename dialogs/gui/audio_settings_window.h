@@ -1,7 +1,7 @@
-// The Audio Settings dialog: driver, device, rate and buffer frames, what
-// the card was asked for and gave, and its health, live. Apply reopens the
-// card at once (a playing song goes on); the dialog stays open to show what
-// it got.
+// The Audio Settings dialog, modeless: driver, device, rate and buffer
+// frames, what the card was asked for and gave, and its health, live. Apply
+// reopens the card at once (a playing song goes on); the dialog stays open to
+// show what it got.
 #pragma once
 
 #include <QDialog>

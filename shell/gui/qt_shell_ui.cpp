@@ -259,9 +259,17 @@ void QtShellUi::ShowThemesDialog() {
   RunModal(window);
 }
 
+// Modeless, so it stays open while the song plays (the Preferences menu is
+// locked then) and its health figures can be watched; each opening lists
+// the drivers and devices anew.
 void QtShellUi::ShowAudioSettings() {
-  AudioSettingsWindow window(w_.main_window);
-  RunModal(window);
+  if (!audio_settings_) {
+    audio_settings_ = new AudioSettingsWindow(w_.main_window);
+    audio_settings_->setAttribute(Qt::WA_DeleteOnClose);
+  }
+  audio_settings_->show();
+  audio_settings_->raise();
+  audio_settings_->activateWindow();
 }
 
 void QtShellUi::StartRecoveryTimer(int delay_ms) {

@@ -1,6 +1,8 @@
 // The desktop program's answers to the shell logic: its windows.
 #pragma once
 
+#include <QPointer>
+
 #include <array>
 #include <functional>
 #include <optional>
@@ -13,6 +15,7 @@ class MainWindow;
 class TrackBar;
 class PlayerBar;
 class CopyBar;
+class AudioSettingsWindow;
 class HelpWindow;
 
 struct ProgramWindows {
@@ -103,6 +106,7 @@ class QtShellUi : public ShellUi {
   bool main_shown_ = false;
   bool loop_ended_ = false;
   HelpWindow* help_window_ = nullptr;  // owned by the main window
+  QPointer<AudioSettingsWindow> audio_settings_;  // owned by the main window, gone once closed
   BarKeeper* bar_keeper_ = nullptr;
   std::function<void(bool)> playback_watcher_;
   std::function<void()> window_places_reset_;

@@ -1,13 +1,12 @@
-// The Audio Settings dialog as a user drives it: opened over a playing song
-// from the Preferences menu, a new buffer size applied, the card reopened
-// while the song goes on, and the asked, obtained and health lines shown.
+// The Audio Settings dialog as a user drives it: opened from the Preferences
+// menu, left open while the song plays, a new buffer size applied, the card
+// reopened while the song goes on, and the asked, obtained and health lines shown.
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
 
 #include <cstdlib>
-#include <functional>
 
 #include "edit/playing.h"
 #include "model/song.h"
@@ -22,16 +21,6 @@
 
 namespace {
 
-void WhenModalOpens(std::function<void(QWidget*)> answer) {
-  QTimer::singleShot(0, [answer] {
-    if (QWidget* modal = QApplication::activeModalWidget()) {
-      answer(modal);
-    } else {
-      WhenModalOpens(answer);
-    }
-  });
-}
-
 QString Text(QWidget* dialog, const char* label) { return dialog->findChild<QLabel*>(label)->text(); }
 
 bool Choose(QWidget* dialog, const char* combo, const QString& item) {
@@ -40,6 +29,14 @@ bool Choose(QWidget* dialog, const char* combo, const QString& item) {
   if (index < 0) return false;
   box->setCurrentIndex(index);
   return true;
+}
+
+int OpenDialogs() {
+  int open = 0;
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->objectName() == "audio_settings") ++open;
+  }
+  return open;
 }
 
 // Apply, then the wait until the card has settled (the status says so).
@@ -67,60 +64,66 @@ class AudioSettingsTest : public ProgramTest {
   }
 };
 
+QWidget* OpenDialog() {
+  OnCommand(CMD_AUDIO_SETTINGS);
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->objectName() == "audio_settings" && window->isVisible()) return window;
+  }
+  return nullptr;
+}
+
+// Opened while stopped (the Preferences menu is locked while a song plays),
+// it stays open beside the playing song.
 TEST_F(AudioSettingsTest, ABufferSizeAppliedWhilePlayingReopensTheCardAndTheSongGoesOn) {
   ASSERT_EQ(CurrentSoundOutput(), SoundOutputKind::DEVICE) << "SDL's dummy driver, as the tests run it";
-  Player()->Button(CMD_PLAYER_PLAY)->click();
-  ASSERT_TRUE(playing);
-  ASSERT_TRUE(WaitFor([] { return play_position.load() > 5; }));
+  QWidget* dialog = OpenDialog();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_FALSE(dialog->isModal());
   QStringList drivers, devices;
-  QString obtained_before, obtained_after, health, status, silent_obtained, silent_status;
-  int32_t position_at_apply = 0, position_after = 0;
-  bool playing_after = false;
-  WhenModalOpens([&](QWidget* modal) {
-    for (auto* box : {modal->findChild<QComboBox*>("driver"), modal->findChild<QComboBox*>("device")}) {
-      QStringList& items = box->objectName() == "driver" ? drivers : devices;
-      for (int i = 0; i < box->count(); ++i) items << box->itemText(i);
-    }
-    obtained_before = Text(modal, "obtained");
-    EXPECT_TRUE(Choose(modal, "frames", "1024"));
-    position_at_apply = play_position.load();
-    EXPECT_TRUE(ApplyAndSettle(modal));
-    status = Text(modal, "status");
-    // The lines follow the card: wait for the next refresh.
-    WaitFor([&] { return Text(modal, "obtained").contains("1024 frames"); });
-    obtained_after = Text(modal, "obtained");
-    WaitFor([&] { return Text(modal, "health").contains("late callbacks of"); });
-    health = Text(modal, "health");
-    position_after = play_position.load();
-    playing_after = playing;
-    // "None": no card at all, and the song still plays on. The tests' own
-    // SDL_AUDIODRIVER would win over it, as the environment does.
-    unsetenv("SDL_AUDIODRIVER");
-    EXPECT_TRUE(Choose(modal, "driver", "None"));
-    EXPECT_TRUE(ApplyAndSettle(modal));
-    silent_status = Text(modal, "status");
-    WaitFor([&] { return Text(modal, "obtained").startsWith("null"); });
-    silent_obtained = Text(modal, "obtained");
-    modal->findChild<QPushButton*>("close")->click();
-  });
-  OnCommand(CMD_AUDIO_SETTINGS);
+  for (auto* box : {dialog->findChild<QComboBox*>("driver"), dialog->findChild<QComboBox*>("device")}) {
+    QStringList& items = box->objectName() == "driver" ? drivers : devices;
+    for (int i = 0; i < box->count(); ++i) items << box->itemText(i);
+  }
   EXPECT_EQ(drivers.first(), "SDL's choice");
   EXPECT_TRUE(drivers.contains("dummy")) << drivers.join(",").toStdString();
   EXPECT_EQ(drivers.last(), "None");
   EXPECT_EQ(devices.first(), "System default");
-  EXPECT_TRUE(obtained_before.startsWith("dummy, System default, 48000 Hz, 256 frames")) << obtained_before.toStdString();
-  EXPECT_EQ(status, "Applied.");
-  EXPECT_TRUE(obtained_after.startsWith("dummy, System default, 48000 Hz, 1024 frames, 2 channels, 21.3 ms"))
-      << obtained_after.toStdString();
-  EXPECT_TRUE(health.startsWith("load ")) << health.toStdString();
-  EXPECT_TRUE(playing_after);
-  EXPECT_GT(position_after, position_at_apply);
-  EXPECT_EQ(silent_status, "Applied.");
-  EXPECT_TRUE(silent_obtained.startsWith("null")) << silent_obtained.toStdString();
+  EXPECT_TRUE(Text(dialog, "asked").startsWith("dummy, System default, 48000 Hz, 256 frames"))
+      << Text(dialog, "asked").toStdString();
+  EXPECT_TRUE(Text(dialog, "obtained").startsWith("dummy, System default, 48000 Hz, 256 frames"))
+      << Text(dialog, "obtained").toStdString();
+  EXPECT_EQ(OpenDialog(), dialog);  // the same window, raised
+
+  Player()->Button(CMD_PLAYER_PLAY)->click();
+  ASSERT_TRUE(playing);
+  ASSERT_TRUE(WaitFor([] { return play_position.load() > 5; }));
+  ASSERT_TRUE(Choose(dialog, "frames", "1024"));
+  const int32_t position_at_apply = play_position.load();
+  ASSERT_TRUE(ApplyAndSettle(dialog));
+  EXPECT_EQ(Text(dialog, "status"), "Applied.");
+  // The lines follow the card at the next refresh.
+  EXPECT_TRUE(WaitFor([&] { return Text(dialog, "obtained").contains("1024 frames"); }));
+  EXPECT_TRUE(Text(dialog, "obtained").startsWith("dummy, System default, 48000 Hz, 1024 frames, 2 channels, 21.3 ms"))
+      << Text(dialog, "obtained").toStdString();
+  EXPECT_TRUE(Text(dialog, "health").startsWith("load ")) << Text(dialog, "health").toStdString();
+  EXPECT_TRUE(playing);
+  EXPECT_TRUE(WaitFor([&] { return play_position.load() > position_at_apply + 5; }));
+  EXPECT_EQ(TheAudioSettings().frames, 1024u);
+
+  // "None": no card at all, and the song still plays on. The tests' own
+  // SDL_AUDIODRIVER would win over it, as the environment does.
+  unsetenv("SDL_AUDIODRIVER");
+  ASSERT_TRUE(Choose(dialog, "driver", "None"));
+  ASSERT_TRUE(ApplyAndSettle(dialog));
+  EXPECT_EQ(Text(dialog, "status"), "Applied.");
+  EXPECT_TRUE(WaitFor([&] { return Text(dialog, "obtained").startsWith("null"); }));
   EXPECT_EQ(CurrentSoundOutput(), SoundOutputKind::NULL_OUTPUT);
   EXPECT_TRUE(playing);
   EXPECT_EQ(TheAudioSettings().driver, "None");
-  EXPECT_EQ(TheAudioSettings().frames, 1024u);
+  const int32_t silent_position = play_position.load();
+  EXPECT_TRUE(WaitFor([&] { return play_position.load() > silent_position + 5; }));
+  dialog->findChild<QPushButton*>("close")->click();
+  EXPECT_TRUE(WaitFor([] { return OpenDialogs() == 0; }));
 }
 
 }  // namespace
