@@ -56,6 +56,9 @@ class AudioOutput {
   virtual OutputFormat Obtained() const { return {}; }
   // Measured while it pulls; the counts start again at each open.
   virtual HealthFigures Health() const { return {}; }
+  // The device went away while open (unplugged): it pulls no more. Any
+  // thread may ask; it never waits.
+  virtual bool Lost() const { return false; }
 
  private:
   Mixer* opened_for_ = nullptr;

@@ -166,11 +166,11 @@ void OpenSoundDeviceInBackground() {
   OpenInBackground(device, StartingChain());
 }
 
-bool ReopenSoundDevice() {
+namespace {
+
+bool ReopenDown(std::vector<AudioSettings> chain) {
   if (!open_sound.mixer || open_sound.kind == SoundOutputKind::OFFLINE) return false;
   if (device_state == SoundDeviceState::PENDING) return false;
-  std::vector<AudioSettings> chain = {WithEnvironment(TheAudioSettings())};
-  if (open_sound.kind == SoundOutputKind::DEVICE) chain.push_back(open_sound.running);
   // The card is closed before the next opens (a driver cannot start while
   // another runs); meanwhile the null output pulls, so the step clock and
   // the song's position go on as if nothing happened, silently.
@@ -182,6 +182,25 @@ bool ReopenSoundDevice() {
   device_state = SoundDeviceState::PENDING;
   OpenInBackground(RegisteredAudioDevice(), FallbackChain(std::move(chain)));
   return true;
+}
+
+}  // namespace
+
+bool ReopenSoundDevice() {
+  std::vector<AudioSettings> chain = {WithEnvironment(TheAudioSettings())};
+  if (open_sound.kind == SoundOutputKind::DEVICE) chain.push_back(open_sound.running);
+  return ReopenDown(std::move(chain));
+}
+
+bool SoundDeviceLost() {
+  return open_sound.kind == SoundOutputKind::DEVICE && device_state == SoundDeviceState::OPENED &&
+         open_sound.output->Lost();
+}
+
+bool ReopenAfterLostDevice() {
+  AudioSettings default_device = open_sound.running;
+  default_device.device.clear();
+  return ReopenDown({default_device, WithEnvironment(AudioSettings{})});
 }
 
 SoundDeviceState PollSoundDevice() {

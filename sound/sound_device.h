@@ -42,6 +42,13 @@ SoundDeviceState PollSoundDevice();
 // while a card is still being opened, offline, or with no output open.
 bool ReopenSoundDevice();
 
+// The open card went away (unplugged) and pulls no more. Never waits.
+bool SoundDeviceLost();
+// After a loss: the same driver's default device, then the system's
+// defaults, then the null output, as ReopenSoundDevice opens them. The
+// stored settings stay, for the device to be found again at the next start.
+bool ReopenAfterLostDevice();
+
 // The card opens with TheAudioSettings() (the environment winning) and, when
 // they fail, with the system's defaults; a fallback is said on stderr.
 // What the last settled opening tried and what it opened with.

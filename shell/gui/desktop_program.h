@@ -81,6 +81,7 @@ class DesktopProgram : public QObject {
   ShellViewHost view_host_;
   QTimer playback_display_;
   QTimer sound_device_check_;
+  QTimer sound_device_watch_;  // once the first check has settled
   QTimer leftover_copies_check_;
   std::unique_ptr<FirstPaintHook> first_paint_hook_;
   std::unique_ptr<BarKeeper> bar_keeper_;

@@ -20,6 +20,7 @@ Loaded Load() {
   library.Resolve("SDL_OpenAudioDevice", sdl.OpenAudioDevice);
   library.Resolve("SDL_PauseAudioDevice", sdl.PauseAudioDevice);
   library.Resolve("SDL_CloseAudioDevice", sdl.CloseAudioDevice);
+  library.Resolve("SDL_GetAudioDeviceStatus", sdl.GetAudioDeviceStatus);
   library.Resolve("SDL_GetError", sdl.GetError);
   library.Resolve("SDL_GetCurrentAudioDriver", sdl.GetCurrentAudioDriver);
   library.Resolve("SDL_WasInit", sdl.WasInit);

@@ -53,12 +53,14 @@ class SdlOutput : public AudioOutput {
   bool Resume() override {
     if (device_ == 0) return false;
     sdl_->PauseAudioDevice(device_, 0);
+    resumed_ = true;
     return true;
   }
 
   void Stop() override {
     if (device_ != 0) sdl_->CloseAudioDevice(device_);  // returns after the last callback
     device_ = 0;
+    resumed_ = false;
     if (initialised_) sdl_->QuitSubSystem(SDL_INIT_AUDIO);
     initialised_ = false;
   }
@@ -68,6 +70,9 @@ class SdlOutput : public AudioOutput {
   OutputFormat Asked() const override { return asked_; }
   OutputFormat Obtained() const override { return device_ != 0 ? obtained_ : OutputFormat{}; }
   HealthFigures Health() const override { return health_.Read(); }
+  // SDL disables a device the moment it posts SDL_AUDIODEVICEREMOVED for it;
+  // its status says so without an event loop to read.
+  bool Lost() const override { return resumed_ && sdl_->GetAudioDeviceStatus(device_) == SDL_AUDIO_STOPPED; }
   std::string FailureReason() const override { return reason_; }
 
  private:
@@ -95,6 +100,7 @@ class SdlOutput : public AudioOutput {
   OutputFormat obtained_;
   OutputHealth health_;
   bool initialised_ = false;
+  bool resumed_ = false;
   std::string reason_;
 };
 
