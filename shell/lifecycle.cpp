@@ -60,7 +60,7 @@ const Settings& StartupBeforeWindows() {
   LoadStringCatalogue();
   ResetDocumentState();
   ResetTrackOrder();
-  sel_track = NO_SELECTION;
+  TheSelection().sel_track = NO_SELECTION;
   ini_path = SettingsFilePath();
   Settings settings;
   ResetMidiOptions();

@@ -26,9 +26,10 @@ void ClearVolumeAnchor() {
 }
 
 void DragSelection(int32_t s) {
-  const int32_t a = sel_anchor_step;
-  sel_start = SnapStart(std::min(s, a));
-  sel_end = SnapEnd(std::max(s, a));
+  Selection& sel = TheSelection();
+  const int32_t a = sel.sel_anchor_step;
+  sel.sel_start() = SnapStart(std::min(s, a));
+  sel.sel_end() = SnapEnd(std::max(s, a));
   RenderSelectionBar();
   TheViewHost().Invalidate({KEY_AREA_WIDTH, client_height - 16, client_width, client_height});
 }
@@ -110,7 +111,7 @@ void MoveWithLeftButton(int32_t s, int32_t y) {
 void OnPointerMove(int32_t x, int32_t y, unsigned flags) {
   if (playing) return;
   const int32_t s = StepAtX(x);
-  if (sel_anchor_x != POINTER_NONE) {
+  if (TheSelection().sel_anchor_x != POINTER_NONE) {
     if (flags & POINTER_LEFT) DragSelection(s);
     return;
   }
@@ -134,7 +135,7 @@ void OnLeftRelease() {
     EndStretch();
     RefreshNoteColumns();
   }
-  if (sel_anchor_x != POINTER_NONE) {
+  if (TheSelection().sel_anchor_x != POINTER_NONE) {
     ShowSelectionStatus(0);
     ClearSelectionAnchor();
     RenderView();

@@ -38,8 +38,8 @@ void RefreshKeyRow(int32_t key) {
 }
 
 void ClearSelectionAnchor() {
-  sel_anchor_x = POINTER_NONE;
-  sel_anchor_step = POINTER_NONE;
+  TheSelection().sel_anchor_x = POINTER_NONE;
+  TheSelection().sel_anchor_step = POINTER_NONE;
 }
 
 void RecordGestureEdit() {

@@ -97,19 +97,20 @@ void VolumePress(int32_t x, int32_t y) {
 }
 
 void SelectionBarPress(int32_t x, unsigned flags) {
+  Selection& sel = TheSelection();
   const int32_t s = StepAtX(x);
-  if ((flags & POINTER_SHIFT) && sel_track >= 0) {
-    if (s > sel_start)
-      sel_end = SnapEnd(s);
+  if ((flags & POINTER_SHIFT) && sel.sel_track >= 0) {
+    if (s > sel.sel_start())
+      sel.sel_end() = SnapEnd(s);
     else
-      sel_start = SnapStart(s);
+      sel.sel_start() = SnapStart(s);
   } else {
-    sel_anchor_x = x;
-    sel_anchor_step = s;
-    sel_start = SnapStart(s);
-    sel_end = SnapEnd(s);
-    sel_track = TheSong().current_track;
-    sel_all_tracks = (flags & POINTER_CTRL) ? 1 : 0;
+    sel.sel_anchor_x = x;
+    sel.sel_anchor_step = s;
+    sel.sel_start() = SnapStart(s);
+    sel.sel_end() = SnapEnd(s);
+    sel.sel_track = TheSong().current_track;
+    sel.sel_all_tracks = (flags & POINTER_CTRL) ? 1 : 0;
   }
   RefreshNoteColumns();
   UpdateCopyBarIndicators();

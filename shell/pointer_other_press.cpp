@@ -18,16 +18,17 @@ using namespace pointer;
 PointerState& P() { return pointer_state; }
 
 void SelectSpan(int track, int32_t first, int32_t last, unsigned flags) {
-  sel_start = first;
-  sel_end = last;
-  sel_track = track;
-  sel_all_tracks = (flags & POINTER_CTRL) ? 1 : 0;
+  Selection& sel = TheSelection();
+  sel.sel_start() = first;
+  sel.sel_end() = last;
+  sel.sel_track = track;
+  sel.sel_all_tracks = (flags & POINTER_CTRL) ? 1 : 0;
   ShowSelectionStatus(0);
   RenderSelectionBar();
 }
 
 void RemoveSelection() {
-  sel_track = NO_SELECTION;
+  TheSelection().sel_track = NO_SELECTION;
   SetCopyBarStatus("");
   ClearSelectionAnchor();
   UpdateCopyBarIndicators();

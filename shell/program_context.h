@@ -3,15 +3,17 @@
 // them all to their start state at once instead of resetting each by hand.
 #pragma once
 
+#include "edit/selection.h"
 #include "model/song.h"
 
 struct ProgramContext {
   Song& song;
+  Selection& selection;
 };
 
 ProgramContext& TheProgram();
 
-// Every object back to its start state: the song reset with no undo history.
-// The song's host is left as it is; set it first, since the reset tells it
-// about the new grid and voices.
+// Every object back to its start state: no selection, then the song reset
+// with no undo history. The song's host is left as it is; set it first, since
+// the reset tells it about the new grid and voices.
 void FreshProgramContext();

@@ -20,7 +20,7 @@ const PixelRect* SelectionCellAt(int32_t x, int32_t xs, int32_t xe, const Select
   if (x == xs) return x == xe ? &cells::SEL_SINGLE : &style.start;
   if (x > xs && x < xe) {
     const int32_t step = (x - KEY_AREA_WIDTH) / NoteWidth + view_scroll.scroll_x;
-    if (sel_all_tracks == 1 && step % 4 == 0) return &cells::SEL_ALL_TRACKS_TICK;
+    if (TheSelection().sel_all_tracks == 1 && step % 4 == 0) return &cells::SEL_ALL_TRACKS_TICK;
     return &style.middle;
   }
   if (x == xe) return &style.end;
@@ -47,12 +47,13 @@ void DrawMeasureNumber(int32_t number, int32_t xb, int32_t y) {
 }  // namespace
 
 void DrawSelectionCells(const Song& song) {
-  if (sel_track < 0) return;
+  const Selection& sel = TheSelection();
+  if (sel.sel_track < 0) return;
   const SelectionStyle& style =
-      (sel_all_tracks == 1 || sel_track == song.current_track) ? OWN_STYLE : OTHER_STYLE;
+      (sel.sel_all_tracks == 1 || sel.sel_track == song.current_track) ? OWN_STYLE : OTHER_STYLE;
   const int32_t nw = NoteWidth;
-  const int32_t xs = DrawnXOfStep(sel_start);
-  const int32_t xe = DrawnXOfStep(sel_end);
+  const int32_t xs = DrawnXOfStep(sel.sel_start());
+  const int32_t xe = DrawnXOfStep(sel.sel_end());
   const int32_t y = client_height - 13;
   const PixelBuffer& note = skin[SKIN_NOTE];
   for (int32_t x = KEY_AREA_WIDTH; x <= client_width + nw; x += nw) {

@@ -104,10 +104,10 @@ TEST_F(EditCommandTest, RefusedWhilePlaying) {
 TEST_F(EditCommandTest, NoteVolumeCurveOnASelectionLeavesTheRestAlone) {
   PlaceNotes(2, {0, 1, 2, 3, 4, 9}, 60, 200);
   SelectTrack(2);
-  sel_track = 2;
-  sel_all_tracks = 0;
-  sel_start = 0;
-  sel_end = 4;
+  TheSelection().sel_track = 2;
+  TheSelection().sel_all_tracks = 0;
+  TheSelection().sel_start() = 0;
+  TheSelection().sel_end() = 4;
   Choose(40193);  // Note Volume (1): Fade Out (linear)
   std::vector<int> volumes;
   for (const Record& r : RecordsOf(2)) volumes.push_back(r.volume);

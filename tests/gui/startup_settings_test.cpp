@@ -41,7 +41,7 @@ TEST_F(ProgramTest, FirstStartUsesEveryDefault) {
   EXPECT_EQ(Tracks()->TrackText(), "1");
   EXPECT_EQ(Player()->MeasureText(), "0");
   EXPECT_EQ(view_scroll.scroll_y, 33);
-  EXPECT_EQ(sel_track, NO_SELECTION);
+  EXPECT_EQ(TheSelection().sel_track, NO_SELECTION);
   EXPECT_GE(Main()->minimumSize().width(), 420);
   EXPECT_GE(Main()->minimumSize().height(), 480);
 }

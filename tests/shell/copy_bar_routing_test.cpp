@@ -71,7 +71,7 @@ TEST_F(CopyBarRouting, NothingWhilePlaying) {
   playing = true;
   for (int command : {40152, 40174, 40177, 40179, 40180}) OnCommand(command);
   playing = false;
-  EXPECT_EQ(sel_track, NO_SELECTION);
+  EXPECT_EQ(TheSelection().sel_track, NO_SELECTION);
   EXPECT_EQ(TheSong().CountRecords(0), 2);
   EXPECT_FALSE(TheSong().can_undo);
 }

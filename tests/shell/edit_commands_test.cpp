@@ -179,7 +179,7 @@ class RunEditCommandTest : public ::testing::Test {
     song.ClearHistory();
     song.Reset();
     song.SetHost(&host);
-    sel_track = NO_SELECTION;
+    TheSelection().sel_track = NO_SELECTION;
     playing = false;
     FillTrack(song, 0, {TestRecord{8, 4, 40, 200, 6}});
   }

@@ -19,7 +19,7 @@ class EditRouting : public ::testing::Test {
  protected:
   void SetUp() override {
     StartFreshDocument(host);
-    sel_track = NO_SELECTION;
+    TheSelection().sel_track = NO_SELECTION;
     TheSong().PlaceNote(0, 40);
   }
   void TearDown() override {

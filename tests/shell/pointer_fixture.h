@@ -39,11 +39,6 @@ class PointerTest : public ::testing::Test {
     ResetPreferencesToDefaults();
     FreshProgramContext();
     ResetDocumentState();
-    sel_range = EditRange{};
-    sel_track = NO_SELECTION;
-    sel_all_tracks = 0;
-    sel_anchor_x = POINTER_NONE;
-    sel_anchor_step = POINTER_NONE;
     ResetPointerState();
     ResetPianoState();
     last_stretch_length = 1;

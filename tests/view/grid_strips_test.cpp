@@ -51,9 +51,9 @@ class GridStripsTest : public ViewFixture {
     SetTrack(3, b);
     SetTrack(9, b);
     pressed_keys[55] = 1;
-    sel_track = 0;
-    sel_start = m / 2;
-    sel_end = 3 * m + 5;
+    TheSelection().sel_track = 0;
+    TheSelection().sel_start() = m / 2;
+    TheSelection().sel_end() = 3 * m + 5;
     song().info.loop_start = m;
     song().info.loop_end = 2 * m + 3;
   }
@@ -138,7 +138,7 @@ TEST_F(GridStripsTest, AMovingWindowDrawsWhatWholeMeasuresDraw) {
       for (int32_t s : scrolls) {
         view_scroll.scroll_x = s;
         view_scroll.scroll_y = 20 + s % 40;
-        sel_all_tracks = s % 2;
+        TheSelection().sel_all_tracks = s % 2;
         RenderView();
         pictures.push_back(PictureHash());
         RenderSelectionBar();

@@ -111,16 +111,16 @@ TEST_F(RendererTest, RecordsAtFarOffStepsStayOutOfTheView) {
   const std::vector<uint32_t> empty = back_buffer.pixels;
   SetTrack(0, {{2147483642, 10, 60, 100, 6}});
   song().info.loop_end = (1 << 28) + 10;
-  sel_track = 0;
-  sel_start = (1 << 28) + 10;
-  sel_end = (1 << 28) + 20;
+  TheSelection().sel_track = 0;
+  TheSelection().sel_start() = (1 << 28) + 10;
+  TheSelection().sel_end() = (1 << 28) + 20;
   RenderView();
   EXPECT_EQ(back_buffer.pixels, empty);
 }
 
 TEST_F(RendererTest, OneStepSelectionShowsTheSingleCell) {
-  sel_track = 0;
-  sel_start = sel_end = 5;
+  TheSelection().sel_track = 0;
+  TheSelection().sel_start() = TheSelection().sel_end() = 5;
   Render();
   EXPECT_TRUE(PictureShowsCell(144, 600 - 13, SKIN_NOTE, cells::SEL_SINGLE));
   NoteWidth = 8;
@@ -129,15 +129,15 @@ TEST_F(RendererTest, OneStepSelectionShowsTheSingleCell) {
 }
 
 TEST_F(RendererTest, SelectionStylesAndAllTracksTicks) {
-  sel_track = 3;  // another track than the current one
-  sel_start = 1;
-  sel_end = 6;
+  TheSelection().sel_track = 3;  // another track than the current one
+  TheSelection().sel_start() = 1;
+  TheSelection().sel_end() = 6;
   Render();
   const int32_t y = 600 - 13;
   EXPECT_TRUE(PictureShowsCell(80, y, SKIN_NOTE, cells::SEL_START_OTHER));
   EXPECT_TRUE(PictureShowsCell(96, y, SKIN_NOTE, cells::SEL_MIDDLE_OTHER));
   EXPECT_TRUE(PictureShowsCell(160, y, SKIN_NOTE, cells::SEL_END_OTHER));
-  sel_all_tracks = 1;
+  TheSelection().sel_all_tracks = 1;
   Render();
   EXPECT_TRUE(PictureShowsCell(80, y, SKIN_NOTE, cells::SEL_START_OWN));
   EXPECT_TRUE(PictureShowsCell(128, y, SKIN_NOTE, cells::SEL_ALL_TRACKS_TICK));  // step 4
@@ -145,26 +145,26 @@ TEST_F(RendererTest, SelectionStylesAndAllTracksTicks) {
 }
 
 TEST_F(RendererTest, SelectionsReachingPastTheView) {
-  sel_track = 0;
+  TheSelection().sel_track = 0;
   view_scroll.scroll_x = 100;
-  sel_start = 90;
-  sel_end = 200;  // covers the whole 800 px view
+  TheSelection().sel_start() = 90;
+  TheSelection().sel_end() = 200;  // covers the whole 800 px view
   Render();
   const int32_t y = 600 - 13;
   for (int32_t x = 64; x + 16 <= 800; x += 16) {
     EXPECT_TRUE(PictureShowsCell(x, y, SKIN_NOTE, cells::SEL_MIDDLE_OWN)) << x;
   }
-  sel_end = 99;  // ends left of the view
+  TheSelection().sel_end() = 99;  // ends left of the view
   Render();
   EXPECT_TRUE(PictureShows(64, 600 - 16, SKIN_PAN, 80, 144, 16, 16));  // step 100 starts a beat
 }
 
 TEST_F(RendererTest, SelectionBarAloneIsRedrawnOverTheBandStrip) {
-  sel_track = 0;
-  sel_start = 2;
-  sel_end = 4;
+  TheSelection().sel_track = 0;
+  TheSelection().sel_start() = 2;
+  TheSelection().sel_end() = 4;
   Render();
-  sel_start = sel_end = 6;
+  TheSelection().sel_start() = TheSelection().sel_end() = 6;
   RenderSelectionBar();
   EXPECT_TRUE(PictureShows(96, 600 - 16, SKIN_PAN, 96, 144, 16, 16));  // the old start cell is gone
   EXPECT_TRUE(PictureShowsCell(160, 600 - 13, SKIN_NOTE, cells::SEL_SINGLE));

@@ -20,10 +20,7 @@ void ViewFixture::SetUp() {
   ResetTrackOrder();
   ResetPreferencesToDefaults();
   playing = false;
-  sel_track = NO_SELECTION;
-  sel_all_tracks = 0;
-  sel_start = sel_end = 0;
-  sel_anchor_x = sel_anchor_step = POINTER_NONE;
+  TheSelection().Reset();
   std::memset(pressed_keys, 0, sizeof pressed_keys);
   show_pan_label = show_volume_label = 0;
   Song& s = song();
