@@ -10,6 +10,7 @@
 #include "view/renderer.h"
 #include "view/selection_view.h"
 #include "view/view_host.h"
+#include "view/view_state.h"
 
 namespace {
 
@@ -88,7 +89,7 @@ void OnMiddlePress(int32_t x, int32_t y, unsigned flags) {
 
 void OnRightPress(int32_t x, int32_t y, unsigned flags) {
   if (playing) return;
-  if (flags & POINTER_TAB) y = client_height - 8;
+  if (flags & POINTER_TAB) y = TheView().client_height - 8;
   P().gesture_recorded = false;
   if (x < KEY_AREA_WIDTH) return;
   if (InNoteRows(y)) {

@@ -8,6 +8,7 @@
 
 #include "view/geometry.h"
 #include "view/renderer.h"
+#include "view/view_state.h"
 
 namespace {
 
@@ -69,27 +70,29 @@ void MoveWindowTo(int32_t r) {
 }  // namespace
 
 bool RebuildGridStrips(int beats_per_measure, int steps_per_beat) {
+  const ViewState& view = TheView();
   const int32_t m = beats_per_measure * steps_per_beat;
   if (m == 0) {
     ReleaseGridStrips();
     return false;
   }
-  const int32_t nw = std::max(NoteWidth, 1);
+  const int32_t nw = std::max(view.NoteWidth, 1);
   // Twice the lead at least, so that a window placed around the left edge
   // holds it with room to scroll.
   const int32_t extra = std::min(m, std::max(reach_px / nw, 2 * LeadSteps(nw)));
-  window = {m, steps_per_beat, nw, client_width, extra, 0};
-  const int32_t r = view_scroll.scroll_x % m;
+  window = {m, steps_per_beat, nw, view.client_width, extra, 0};
+  const int32_t r = view.view_scroll.scroll_x % m;
   if (WindowHolds(r)) BuildStrips();
   else MoveWindowTo(r);
   return true;
 }
 
 int32_t PlaceGridStrips() {
+  const ViewState& view = TheView();
   const int32_t m = StepsPerMeasure();
-  const int32_t r = m > 0 ? view_scroll.scroll_x % m : 0;
+  const int32_t r = m > 0 ? view.view_scroll.scroll_x % m : 0;
   if (window.m > 0 && !WindowHolds(r)) MoveWindowTo(r);
-  return KEY_AREA_WIDTH - (r - window.first) * NoteWidth;
+  return KEY_AREA_WIDTH - (r - window.first) * view.NoteWidth;
 }
 
 void ReleaseGridStrips() {

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "view/geometry.h"
+#include "view/view_state.h"
 
 class Song;
 
@@ -13,7 +14,8 @@ class Song;
 // off instead of wrapping around into the view, and cell offsets added to it
 // cannot overflow.
 inline int32_t DrawnXOfStep(int32_t step) {
-  const int64_t x = (int64_t(step) - view_scroll.scroll_x) * NoteWidth + KEY_AREA_WIDTH;
+  const ViewState& view = TheView();
+  const int64_t x = (int64_t(step) - view.view_scroll.scroll_x) * view.NoteWidth + KEY_AREA_WIDTH;
   constexpr int64_t LIMIT = int64_t(1) << 30;
   return int32_t(std::clamp(x, -LIMIT, LIMIT));
 }

@@ -7,14 +7,12 @@
 #include "view/geometry.h"
 #include "view/render_passes.h"
 #include "view/view_host.h"
+#include "view/view_state.h"
 
 PixelBuffer back_buffer;
 PixelBuffer skin[SKIN_SLOT_COUNT];
 PixelBuffer key_grid_strip;
 PixelBuffer band_strip;
-int32_t pressed_keys[256] = {};
-int32_t show_pan_label = 0;
-int32_t show_volume_label = 0;
 
 namespace {
 
@@ -29,7 +27,7 @@ constexpr uint32_t BLACK = 0xff000000u;
 // top when scroll_y is negative, which a window taller than eight octaves and
 // the bands allows.
 void FillBackground(int32_t x0, int32_t y0) {
-  const int32_t w = client_width, h = client_height;
+  const int32_t w = TheView().client_width, h = TheView().client_height;
   const PixelBuffer& music = skin[SKIN_MUSIC];
   const PixelBuffer& pan = skin[SKIN_PAN];
   const bool keys_cover = music.width >= KEY_AREA_WIDTH && music.height >= OCTAVE_HEIGHT &&
@@ -59,10 +57,11 @@ void FillBackground(int32_t x0, int32_t y0) {
 // cover them: a back buffer taller than the window, or rows drawn twice, would
 // cost a large part of the render.
 void DrawGrid(int32_t x0, int32_t y0) {
-  const int32_t w = client_width - x0;
-  const int32_t band_top = client_height - BOTTOM_BANDS_HEIGHT;
+  const ViewState& view = TheView();
+  const int32_t w = view.client_width - x0;
+  const int32_t band_top = view.client_height - BOTTOM_BANDS_HEIGHT;
   const bool band_covers = band_strip.height == BOTTOM_BANDS_HEIGHT && band_strip.width >= w;
-  const int32_t grid_bottom = band_covers ? band_top : client_height;
+  const int32_t grid_bottom = band_covers ? band_top : view.client_height;
   for (int k = 0; k < 8; ++k) {
     const int32_t y = y0 + OCTAVE_HEIGHT * k;
     const int32_t rows = std::min(key_grid_strip.height, grid_bottom - y);
@@ -73,10 +72,11 @@ void DrawGrid(int32_t x0, int32_t y0) {
 }
 
 void DrawPressedKeyGlows() {
+  const ViewState& view = TheView();
   const PixelBuffer& music = skin[SKIN_MUSIC];
   for (int i = 0; i < 96; ++i) {
-    if (!pressed_keys[i]) continue;
-    Blit(back_buffer, 0, (TOP_KEY - view_scroll.scroll_y - i) * KEY_ROW_HEIGHT, music,
+    if (!view.pressed_keys[i]) continue;
+    Blit(back_buffer, 0, (TOP_KEY - view.view_scroll.scroll_y - i) * KEY_ROW_HEIGHT, music,
          cells::PressedKeyGlow(i % 12));
   }
 }
@@ -88,10 +88,11 @@ void DrawPianoKeys(int32_t y0) {
 }
 
 void DrawPressedKeys() {
+  const ViewState& view = TheView();
   const PixelBuffer& music = skin[SKIN_MUSIC];
-  const int32_t sy = view_scroll.scroll_y;
+  const int32_t sy = view.view_scroll.scroll_y;
   for (int i = 0; i < 96; ++i) {
-    if (!pressed_keys[i]) continue;
+    if (!view.pressed_keys[i]) continue;
     const int n = i % 12;
     for (int k = 0; k < 8; ++k) {
       Blit(back_buffer, 0, (TOP_KEY - sy - n) * KEY_ROW_HEIGHT - OCTAVE_HEIGHT * k, music,
@@ -102,19 +103,21 @@ void DrawPressedKeys() {
 }
 
 void DrawLoopMarker(int32_t step, PixelRect cell) {
+  const ViewState& view = TheView();
   const int32_t x = DrawnXOfStep(step);
   if (x < KEY_AREA_WIDTH) return;
-  const int32_t y = client_height > 550 ? client_height - 184 : client_height - 172;
+  const int32_t y = view.client_height > 550 ? view.client_height - 184 : view.client_height - 172;
   Blit(back_buffer, x, y, skin[SKIN_NOTE], cell);
 }
 
 void DrawLabels() {
-  const int32_t h = client_height;
+  const ViewState& view = TheView();
+  const int32_t h = view.client_height;
   const PixelBuffer& note = skin[SKIN_NOTE];
   Blit(back_buffer, 0, h - BOTTOM_BANDS_HEIGHT, skin[SKIN_PAN], cells::BAND_LABELS);
   if (AlwaysCurrent) Blit(back_buffer, 0, h - 16, note, cells::LABEL_CURRENT);
-  if (show_pan_label) Blit(back_buffer, 0, h - 160, note, cells::LABEL_PAN_OVERLAY);
-  if (show_volume_label) Blit(back_buffer, 0, h - 88, note, cells::LABEL_VOLUME_OVERLAY);
+  if (view.show_pan_label) Blit(back_buffer, 0, h - 160, note, cells::LABEL_PAN_OVERLAY);
+  if (view.show_volume_label) Blit(back_buffer, 0, h - 88, note, cells::LABEL_VOLUME_OVERLAY);
 }
 
 }  // namespace
@@ -125,11 +128,12 @@ int32_t room_width = 0;
 int32_t room_height = 0;
 
 void FitBackBuffer() {
-  if (back_buffer.width >= client_width && back_buffer.height >= client_height) return;
+  const ViewState& view = TheView();
+  if (back_buffer.width >= view.client_width && back_buffer.height >= view.client_height) return;
   if (back_buffer.Empty())
-    back_buffer.EnsureSize(client_width, client_height);
+    back_buffer.EnsureSize(view.client_width, view.client_height);
   else
-    back_buffer.EnsureSize(std::max(client_width, room_width), std::max(client_height, room_height));
+    back_buffer.EnsureSize(std::max(view.client_width, room_width), std::max(view.client_height, room_height));
 }
 
 }  // namespace
@@ -145,7 +149,7 @@ void RenderView() {
   FitBackBuffer();
   const Song& song = TheSong();
   const int32_t x0 = PlaceGridStrips();
-  const int32_t y0 = -(view_scroll.scroll_y % 12) * KEY_ROW_HEIGHT;
+  const int32_t y0 = -(TheView().view_scroll.scroll_y % 12) * KEY_ROW_HEIGHT;
   FillBackground(x0, y0);
   DrawGrid(x0, y0);
   DrawPressedKeyGlows();
@@ -167,16 +171,18 @@ void RefreshView(const PixelRect& rect) {
 }
 
 void RenderSelectionBar() {
+  const ViewState& view = TheView();
   FitBackBuffer();
   const int32_t x0 = PlaceGridStrips();
-  Blit(back_buffer, x0, client_height - 16, band_strip,
-       {0, cells::SELECTION_BAR_STRIP_TOP, client_width - x0, cells::SELECTION_BAR_STRIP_TOP + 16});
+  Blit(back_buffer, x0, view.client_height - 16, band_strip,
+       {0, cells::SELECTION_BAR_STRIP_TOP, view.client_width - x0, cells::SELECTION_BAR_STRIP_TOP + 16});
   DrawSelectionCells(TheSong());
 }
 
 ViewPicture PaintView() {
-  if (back_buffer.width < client_width || back_buffer.height < client_height) return {};
-  return {back_buffer.pixels.data(), client_width, client_height, back_buffer.width};
+  const ViewState& view = TheView();
+  if (back_buffer.width < view.client_width || back_buffer.height < view.client_height) return {};
+  return {back_buffer.pixels.data(), view.client_width, view.client_height, back_buffer.width};
 }
 
 void ReleaseRenderResources() {

@@ -11,9 +11,6 @@ extern PixelBuffer back_buffer;
 extern PixelBuffer skin[SKIN_SLOT_COUNT];
 extern PixelBuffer key_grid_strip;
 extern PixelBuffer band_strip;
-extern int32_t pressed_keys[256];  // set while the playable keyboard holds a key
-extern int32_t show_pan_label;
-extern int32_t show_volume_label;
 
 // The back buffer starts at the window's size; once the window outgrows that,
 // it grows to at least w x h (the screen's size) in one step, so that a resize

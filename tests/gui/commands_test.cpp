@@ -15,6 +15,7 @@
 #include "view/geometry.h"
 #include "view/scrolling.h"
 #include "view/track_order.h"
+#include "view/view_state.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ TEST_F(ProgramTest, WhilePlayingCtrlZIsIgnoredButF7Zooms) {
   EXPECT_EQ(TheSong().undo_index, index_before);
   EXPECT_EQ(Main()->windowTitle(), "Untitled* - Kantiva 3");
   PressKey(Qt::Key_F7);
-  EXPECT_EQ(NoteWidth, 16);
+  EXPECT_EQ(TheView().NoteWidth, 16);
   PressKey(Qt::Key_3);  // track selection stays available
   EXPECT_EQ(TheSong().current_track, 2);
   PressKey(Qt::Key_3, Qt::ShiftModifier);
@@ -78,7 +79,7 @@ TEST_F(ProgramTest, PlayStartsAtTheLeftEdgeAndStartGoesBackToZero) {
   EXPECT_FALSE(playing);
   EXPECT_EQ(Player()->MeasureText(), "0");
   EXPECT_EQ(Player()->StepText(), "0");
-  EXPECT_EQ(view_scroll.scroll_x, 0);
+  EXPECT_EQ(TheView().view_scroll.scroll_x, 0);
   EXPECT_EQ(play_position.load(), 0);
   for (int position : {0, 1, 2, 3, 4, 6, 7, 8})
     EXPECT_TRUE(Main()->TopMenu(position)->isEnabled()) << position;
@@ -141,9 +142,10 @@ TEST_F(ProgramTest, TheCurrentTracksButtonIsTheCheckedOne) {
 }
 
 TEST_F(ProgramTest, RecentSelectionsDecideTheDrawingOrder) {
+  const ViewState& view = TheView();
   Start();
   for (int t : {9, 12, 9, 10}) Click(t < 8 ? 1014 + t : 1023 + t - 8);
-  EXPECT_EQ(std::vector<int>(drum_order, drum_order + 8),
+  EXPECT_EQ(std::vector<int>(view.drum_order, view.drum_order + 8),
             (std::vector<int>{10, 9, 12, 8, 11, 13, 14, 15}));
   std::vector<int> drawn;
   for (int depth = 0; depth < 8; ++depth) drawn.push_back(TrackAtDepth(depth, true));
@@ -152,12 +154,13 @@ TEST_F(ProgramTest, RecentSelectionsDecideTheDrawingOrder) {
 }
 
 TEST_F(ProgramTest, ZoomAtTheLimitStaysAndKeepsTheItemGreyed) {
+  const ViewState& view = TheView();
   Start();
   OnCommand(40282);
-  EXPECT_EQ(NoteWidth, 16);
+  EXPECT_EQ(view.NoteWidth, 16);
   EXPECT_FALSE(MenuEnabled(40282));
   Click(1080);  // the track bar's zoom-out loupe
-  EXPECT_EQ(NoteWidth, 14);
+  EXPECT_EQ(view.NoteWidth, 14);
   EXPECT_TRUE(MenuEnabled(40282));
   EXPECT_EQ(Copy()->HintText(), "[87.5%]");
 }

@@ -10,6 +10,7 @@
 #include "shell/player.h"
 #include "shell/track_select.h"
 #include "view/scrolling.h"
+#include "view/view_state.h"
 
 namespace {
 
@@ -136,7 +137,7 @@ TEST_F(EditCommandTest, IncreaseResolutionResetsTheViewAndShowsTheNewWait) {
   EXPECT_EQ(TheSong().info.steps_per_beat, 8);
   EXPECT_EQ(TheSong().info.wait, 64);
   EXPECT_EQ(Tracks()->WaitText(), "64");
-  EXPECT_EQ(view_scroll.scroll_x, 0);
+  EXPECT_EQ(TheView().view_scroll.scroll_x, 0);
   EXPECT_EQ(RecordsOf(8), (std::vector<Record>{{0, 1, 30, 200}, {24, 1, 30, 200}}));
   EXPECT_EQ(TheSong().undo_index, steps_before + 1);
   PressKey(Qt::Key_Z, Qt::ControlModifier);

@@ -22,13 +22,15 @@
 #include "shell/recent_files.h"
 #include "view/geometry.h"
 #include "view/scrolling.h"
+#include "view/view_state.h"
 
 namespace {
 
 TEST_F(ProgramTest, FirstStartUsesEveryDefault) {
+  const ViewState& view = TheView();
   Start();
   EXPECT_TRUE(Copy()->isVisible());
-  EXPECT_EQ(NoteWidth, 16);
+  EXPECT_EQ(view.NoteWidth, 16);
   EXPECT_FALSE(MenuEnabled(40282));  // Zoom In at the limit
   EXPECT_TRUE(MenuEnabled(40283));
   EXPECT_TRUE(MenuChecked(40144));   // Confirm Unsaved Changes
@@ -40,7 +42,7 @@ TEST_F(ProgramTest, FirstStartUsesEveryDefault) {
   EXPECT_EQ(Tracks()->WaitText(), "128");
   EXPECT_EQ(Tracks()->TrackText(), "1");
   EXPECT_EQ(Player()->MeasureText(), "0");
-  EXPECT_EQ(view_scroll.scroll_y, 33);
+  EXPECT_EQ(view.view_scroll.scroll_y, 33);
   EXPECT_EQ(TheSelection().sel_track, NO_SELECTION);
   EXPECT_GE(Main()->minimumSize().width(), 420);
   EXPECT_GE(Main()->minimumSize().height(), 480);
@@ -74,18 +76,20 @@ TEST_F(ProgramTest, FirstStartLaysTheWindowsOutOnTheScreenWithTheRollFree) {
 }
 
 TEST_F(ProgramTest, NoteWidthFromTheFileIsClamped) {
+  const ViewState& view = TheView();
   WriteSettings("[WINDOW]\nNoteWidth=2\n");
   Start();
-  EXPECT_EQ(NoteWidth, 4);
+  EXPECT_EQ(view.NoteWidth, 4);
   EXPECT_FALSE(MenuEnabled(40283));
   EXPECT_TRUE(MenuEnabled(40282));
   Restart();
   WriteSettings("[WINDOW]\nNoteWidth=40\n");
   Restart();
-  EXPECT_EQ(NoteWidth, 16);
+  EXPECT_EQ(view.NoteWidth, 16);
 }
 
 TEST_F(ProgramTest, QuitWritesTheWholeFileAndTheNextStartComesBack) {
+  const ViewState& view = TheView();
   Start();
   OnCommand(40283);  // zoom out: 14
   OnCommand(40283);  // 12
@@ -114,12 +118,12 @@ TEST_F(ProgramTest, QuitWritesTheWholeFileAndTheNextStartComesBack) {
   EXPECT_NE(text.find("Author=(C) AUTHOR xxxxx, "), std::string::npos);
 
   Restart();
-  EXPECT_EQ(NoteWidth, 12);
+  EXPECT_EQ(view.NoteWidth, 12);
   EXPECT_FALSE(MenuChecked(40144));
   EXPECT_TRUE(MenuChecked(40289));
   EXPECT_EQ(Metronome, 1);
   EXPECT_FALSE(Copy()->isVisible());
-  EXPECT_EQ(view_scroll.scroll_y, 34);
+  EXPECT_EQ(view.view_scroll.scroll_y, 34);
   EXPECT_EQ(Main()->pos(), QPoint(30, 40));
   EXPECT_EQ(Main()->size(), QSize(700, 500));
   EXPECT_EQ(Tracks()->ScreenPosition(), QPoint(310, 620));

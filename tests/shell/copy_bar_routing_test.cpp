@@ -14,6 +14,7 @@
 #include "fresh_document.h"
 #include "shell_test_support.h"
 #include "view/geometry.h"
+#include "view/view_state.h"
 
 namespace {
 
@@ -22,13 +23,13 @@ class CopyBarRouting : public ::testing::Test {
   void SetUp() override {
     StartFreshDocument(host);
     ClearCopyBarStatus();
-    view_scroll.scroll_x = 0;
+    TheView().view_scroll.scroll_x = 0;
     TheSong().PlaceNote(0, 40);
     TheSong().PlaceNote(20, 43);
   }
   void TearDown() override {
     playing = false;
-    view_scroll.scroll_x = 0;
+    TheView().view_scroll.scroll_x = 0;
     ClearCopyBarStatus();
     TheSong().SetHost(nullptr);
   }
@@ -40,7 +41,7 @@ TEST_F(CopyBarRouting, KeypadTwoThenEightDuplicatesTwoMeasures) {
   OnCommand(40152);  // keypad 2: "+2" on the current track
   EXPECT_EQ(ui.copy_bar_status_text, "Track 1 from measure 0-2");
   EXPECT_FALSE(modified) << "a selection is no edit";
-  view_scroll.scroll_x = 32;
+  TheView().view_scroll.scroll_x = 32;
   OnCommand(40174);  // keypad 8: "x2"
   EXPECT_EQ(ui.copy_bar_status_text,
             "Track 1 from measure 0-2 Copied 2 times to measure 2-4 of track 1.");
@@ -60,7 +61,7 @@ TEST_F(CopyBarRouting, DeleteWithoutASelectionOnlySaysSo) {
 }
 
 TEST_F(CopyBarRouting, BackspaceAndInsertShiftTheSong) {
-  view_scroll.scroll_x = 10;
+  TheView().view_scroll.scroll_x = 10;
   OnCommand(40180);  // Insert: one step at the left edge
   EXPECT_EQ(TheSong().info.tracks[0].first->next->x, 21);
   OnCommand(40179);  // Backspace: and closed again
@@ -80,6 +81,7 @@ TEST_F(CopyBarRouting, NothingWhilePlaying) {
 // the "+N" keys from nothing, the editing keys on a one-measure selection of
 // every track with the view at measure 2.
 TEST_F(CopyBarRouting, EachKeyPressesItsButton) {
+  ViewState& view = TheView();
   struct Case {
     int command;
     bool selected_first;
@@ -104,9 +106,9 @@ TEST_F(CopyBarRouting, EachKeyPressesItsButton) {
   };
   for (const Case& c : cases) {
     ClearCopyBarStatus();
-    view_scroll.scroll_x = 0;
+    view.view_scroll.scroll_x = 0;
     if (c.selected_first) OnCommand(40150);
-    view_scroll.scroll_x = c.selected_first ? 32 : 0;
+    view.view_scroll.scroll_x = c.selected_first ? 32 : 0;
     OnCommand(c.command);
     EXPECT_EQ(ui.copy_bar_status_text, c.shown) << c.command;
   }

@@ -21,6 +21,7 @@
 #include "sound/voices.h"
 #include "support/song_fixture.h"
 #include "view/geometry.h"
+#include "view/view_state.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ class PlayFirstStep : public ::testing::TestWithParam<FirstStepCase> {
   void TearDown() override {
     StopCommand();
     playing = false;
-    view_scroll.scroll_x = 0;
+    TheView().view_scroll.scroll_x = 0;
     ResetPreferencesToDefaults();
     SoundShutdown();
   }
@@ -83,7 +84,7 @@ TEST_P(PlayFirstStep, SoundsInTheFirstBlockOrWhereItsStepFalls) {
   const int32_t note_step = c.view_step + c.steps_after_view;
   ASSERT_NE(PlaceRecord(song, c.track, TestRecord{note_step, 2, 40, 200, 6}), nullptr);
   RebuildSongVoices(song.info);
-  view_scroll.scroll_x = c.view_step;
+  TheView().view_scroll.scroll_x = c.view_step;
 
   PlayCommand();
   ASSERT_TRUE(playing);

@@ -3,6 +3,7 @@
 #include "pointer_fixture.h"
 
 #include "model/undo.h"
+#include "view/view_state.h"
 
 namespace {
 
@@ -238,15 +239,16 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PointerTest, TheKeyColumnTogglesAlwaysCurrentAndTheLabels) {
+  const ViewState& view = TheView();
   OnLeftPress(10, H - 8, 0);
   EXPECT_EQ(AlwaysCurrent, 1);
   EXPECT_EQ(ui.menu_checked[40118], true);
   OnLeftPress(10, H - 120, 0);
-  EXPECT_EQ(show_pan_label, 1);
+  EXPECT_EQ(view.show_pan_label, 1);
   OnLeftPress(10, H - 50, 0);
-  EXPECT_EQ(show_volume_label, 1);
+  EXPECT_EQ(view.show_volume_label, 1);
   OnLeftPress(10, H - 50, 0);
-  EXPECT_EQ(show_volume_label, 0);
+  EXPECT_EQ(view.show_volume_label, 0);
   EXPECT_FALSE(TheSong().can_undo);
   EXPECT_TRUE(Records().empty());
 }

@@ -1,7 +1,5 @@
 #include "view_fixture.h"
 
-#include <cstring>
-
 #include "edit/playing.h"
 #include "edit/selection.h"
 #include "base/preferences.h"
@@ -10,19 +8,16 @@
 #include "view/scrolling.h"
 #include "view/selection_view.h"
 #include "view/themes.h"
-#include "view/track_order.h"
+#include "view/view_state.h"
 
 Song& ViewFixture::song() { return TheSong(); }
 
 void ViewFixture::SetUp() {
   SetViewHost(&host);
-  ResetViewGeometry();
-  ResetTrackOrder();
+  TheView().Reset();
   ResetPreferencesToDefaults();
   playing = false;
   TheSelection().Reset();
-  std::memset(pressed_keys, 0, sizeof pressed_keys);
-  show_pan_label = show_volume_label = 0;
   Song& s = song();
   s.info.beats_per_measure = 4;
   s.info.steps_per_beat = 4;
@@ -30,13 +25,12 @@ void ViewFixture::SetUp() {
   s.info.loop_end = 16384;
   s.current_track = 0;
   for (auto& track : s.info.tracks) track.first = nullptr;
-  CurrentThemePath.clear();
   LoadSkinImages();
 }
 
 void ViewFixture::TearDown() {
   for (auto& track : song().info.tracks) track.first = nullptr;
-  CurrentThemePath.clear();
+  TheView().CurrentThemePath.clear();
   LoadSkinImages();
   SetViewHost(nullptr);
 }
