@@ -1,7 +1,7 @@
 #include "shell/program_context.h"
 
 ProgramContext& TheProgram() {
-  static ProgramContext program{TheSong(), TheSelection(), TheView()};
+  static ProgramContext program{TheSong(), TheSelection(), TheView(), TheRenderer()};
   return program;
 }
 
@@ -9,6 +9,7 @@ void FreshProgramContext() {
   ProgramContext& program = TheProgram();
   program.selection.Reset();
   program.view.Reset();
+  program.renderer.Reset();
   program.song.Reset();
   program.song.ClearHistory();
 }

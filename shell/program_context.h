@@ -5,18 +5,20 @@
 
 #include "edit/selection.h"
 #include "model/song.h"
+#include "view/renderer.h"
 #include "view/view_state.h"
 
 struct ProgramContext {
   Song& song;
   Selection& selection;
   ViewState& view;
+  Renderer& renderer;
 };
 
 ProgramContext& TheProgram();
 
 // Every object back to its start state: no selection, the view as it is before
-// the settings are read, then the song reset with no undo history. The song's
-// host is left as it is; set it first, since the reset tells it about the new
-// grid and voices.
+// the settings are read, a renderer with no pictures, then the song reset with
+// no undo history. The song's host is left as it is; set it first, since the
+// reset tells it about the new grid and voices.
 void FreshProgramContext();

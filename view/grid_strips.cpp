@@ -12,19 +12,6 @@
 
 namespace {
 
-int32_t reach_px = GRID_STRIP_REACH_PX;
-
-// What the strips were built for, and the first step they hold.
-struct StripWindow {
-  int32_t m = 0;            // steps per measure
-  int32_t s = 1;            // steps per beat
-  int32_t nw = 0;           // NoteWidth
-  int32_t width = 0;        // client_width
-  int32_t extra_steps = 0;  // steps held beyond the window's width
-  int32_t first = 0;
-};
-StripWindow window;
-
 PixelRect ColumnFor(int32_t i, int32_t m, int32_t s, PixelRect measure, PixelRect beat,
                     PixelRect step, int32_t nw) {
   PixelRect c = i % m == 0 ? measure : (i % s == 0 ? beat : step);
@@ -35,7 +22,7 @@ PixelRect ColumnFor(int32_t i, int32_t m, int32_t s, PixelRect measure, PixelRec
 
 void BuildStrip(PixelBuffer& strip, int32_t height, const PixelBuffer& image, PixelRect measure,
                 PixelRect beat, PixelRect step) {
-  const StripWindow& w = window;
+  const GridStripWindow& w = TheRenderer().strip_window;
   const int32_t columns = w.width / w.nw + w.extra_steps;
   strip.Reshape((w.extra_steps + 1) * w.nw + w.width, height);
   for (int32_t i = 0; i <= columns; ++i) {
@@ -44,25 +31,28 @@ void BuildStrip(PixelBuffer& strip, int32_t height, const PixelBuffer& image, Pi
 }
 
 void BuildStrips() {
-  BuildStrip(key_grid_strip, OCTAVE_HEIGHT, skin[SKIN_MUSIC], cells::MEASURE_COLUMN,
-             cells::BEAT_COLUMN, cells::STEP_COLUMN);
-  BuildStrip(band_strip, BOTTOM_BANDS_HEIGHT, skin[SKIN_PAN], cells::BAND_MEASURE_COLUMN,
-             cells::BAND_BEAT_COLUMN, cells::BAND_STEP_COLUMN);
+  Renderer& renderer = TheRenderer();
+  BuildStrip(renderer.key_grid_strip, OCTAVE_HEIGHT, renderer.skin[SKIN_MUSIC],
+             cells::MEASURE_COLUMN, cells::BEAT_COLUMN, cells::STEP_COLUMN);
+  BuildStrip(renderer.band_strip, BOTTOM_BANDS_HEIGHT, renderer.skin[SKIN_PAN],
+             cells::BAND_MEASURE_COLUMN, cells::BAND_BEAT_COLUMN, cells::BAND_STEP_COLUMN);
 }
 
 // Steps left of the note area whose columns lie under the key column: the
 // window holds them too, so a narrow theme "MUSIC" shows the same there.
 int32_t LeadSteps(int32_t nw) { return KEY_AREA_WIDTH / nw + 1; }
-int32_t LeadSteps() { return LeadSteps(window.nw); }
+int32_t LeadSteps() { return LeadSteps(TheRenderer().strip_window.nw); }
 
 // r: the left edge's step within its measure (below 0 before step 0).
 bool WindowHolds(int32_t r) {
+  const GridStripWindow& window = TheRenderer().strip_window;
   return window.first <= std::max(r - LeadSteps(), 0) && r - window.first <= window.extra_steps;
 }
 
 // Halfway between the lead and the end of the window, so scrolling either way
 // goes on for a while before the next redraw.
 void MoveWindowTo(int32_t r) {
+  GridStripWindow& window = TheRenderer().strip_window;
   window.first = std::max(r - (LeadSteps() + window.extra_steps) / 2, 0);
   BuildStrips();
 }
@@ -70,6 +60,7 @@ void MoveWindowTo(int32_t r) {
 }  // namespace
 
 bool RebuildGridStrips(int beats_per_measure, int steps_per_beat) {
+  Renderer& renderer = TheRenderer();
   const ViewState& view = TheView();
   const int32_t m = beats_per_measure * steps_per_beat;
   if (m == 0) {
@@ -79,8 +70,8 @@ bool RebuildGridStrips(int beats_per_measure, int steps_per_beat) {
   const int32_t nw = std::max(view.NoteWidth, 1);
   // Twice the lead at least, so that a window placed around the left edge
   // holds it with room to scroll.
-  const int32_t extra = std::min(m, std::max(reach_px / nw, 2 * LeadSteps(nw)));
-  window = {m, steps_per_beat, nw, view.client_width, extra, 0};
+  const int32_t extra = std::min(m, std::max(renderer.strip_reach_px / nw, 2 * LeadSteps(nw)));
+  renderer.strip_window = {m, steps_per_beat, nw, view.client_width, extra, 0};
   const int32_t r = view.view_scroll.scroll_x % m;
   if (WindowHolds(r)) BuildStrips();
   else MoveWindowTo(r);
@@ -88,6 +79,7 @@ bool RebuildGridStrips(int beats_per_measure, int steps_per_beat) {
 }
 
 int32_t PlaceGridStrips() {
+  const GridStripWindow& window = TheRenderer().strip_window;
   const ViewState& view = TheView();
   const int32_t m = StepsPerMeasure();
   const int32_t r = m > 0 ? view.view_scroll.scroll_x % m : 0;
@@ -96,9 +88,10 @@ int32_t PlaceGridStrips() {
 }
 
 void ReleaseGridStrips() {
-  key_grid_strip = PixelBuffer();
-  band_strip = PixelBuffer();
-  window = StripWindow();
+  Renderer& renderer = TheRenderer();
+  renderer.key_grid_strip = PixelBuffer();
+  renderer.band_strip = PixelBuffer();
+  renderer.strip_window = GridStripWindow();
 }
 
-void SetGridStripReach(int32_t px) { reach_px = px; }
+void SetGridStripReach(int32_t px) { TheRenderer().strip_reach_px = px; }

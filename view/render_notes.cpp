@@ -62,8 +62,9 @@ int32_t SlideOf(int t) {
 bool RowVisible(int32_t y) { return y >= 0 && y < TheView().client_height - 162; }
 
 void DrawNoteCells(const Note& n, int32_t x, int32_t y, const NoteCells& c) {
+  Renderer& renderer = TheRenderer();
   const ViewState& view = TheView();
-  const PixelBuffer& note = skin[SKIN_NOTE];
+  const PixelBuffer& note = renderer.skin[SKIN_NOTE];
   const int32_t nw = view.NoteWidth;
   const bool enlarge = NoteEnlarge != 0;
   // Tail cells wholly under the head (drawn after them, two rows taller) or
@@ -75,9 +76,9 @@ void DrawNoteCells(const Note& n, int32_t x, int32_t y, const NoteCells& c) {
   for (; i < n.length; ++i) {
     const int32_t tx = x + i * nw;
     if (tx > view.client_width) break;
-    BlitTailCell(back_buffer, tx, y + 1, note, c.tail, nw);
+    BlitTailCell(renderer.back_buffer, tx, y + 1, note, c.tail, nw);
   }
-  BlitHeadCell(back_buffer, x, y, note, c.head, nw, n.length, enlarge);
+  BlitHeadCell(renderer.back_buffer, x, y, note, c.head, nw, n.length, enlarge);
 }
 
 // Heads sit 2 rows into the key row, tails 3 rows.
@@ -99,8 +100,9 @@ void DrawTrack(const Song& song, int t, bool dimmed, int32_t slide) {
 }
 
 void DrawCurrentTrack(const Song& song, int t) {
+  Renderer& renderer = TheRenderer();
   const ViewState& view = TheView();
-  const PixelBuffer& note = skin[SKIN_NOTE];
+  const PixelBuffer& note = renderer.skin[SKIN_NOTE];
   const int32_t nw = view.NoteWidth;
   const NoteCells c{cells::HeadCurrent(t), cells::TailCurrent(t)};
   for (const Note* n = FirstWalked(song, t); n; n = n->next) {
@@ -108,9 +110,10 @@ void DrawCurrentTrack(const Song& song, int t) {
     if (x > view.client_width) break;
     const int32_t y = (TOP_KEY - int32_t(n->key) - view.view_scroll.scroll_y) * KEY_ROW_HEIGHT;
     if (RowVisible(y)) DrawNoteCells(*n, x, y + 2, c);
-    if (n->pan != NO_CHANGE) BlitMarkCell(back_buffer, x, YOfPanMark(n->pan), note, cells::MARK, nw);
+    if (n->pan != NO_CHANGE)
+      BlitMarkCell(renderer.back_buffer, x, YOfPanMark(n->pan), note, cells::MARK, nw);
     if (n->volume != NO_CHANGE) {
-      BlitMarkCell(back_buffer, x, YOfVolumeMark(n->volume), note, cells::MARK, nw);
+      BlitMarkCell(renderer.back_buffer, x, YOfVolumeMark(n->volume), note, cells::MARK, nw);
     }
   }
 }

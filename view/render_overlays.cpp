@@ -30,8 +30,9 @@ const PixelRect* SelectionCellAt(int32_t x, int32_t xs, int32_t xe, const Select
 }
 
 void DrawDigit(int32_t x, int32_t y, int digit, bool octave) {
+  Renderer& renderer = TheRenderer();
   if (x < KEY_AREA_WIDTH && !octave) return;
-  Blit(back_buffer, x, y, skin[SKIN_NUMBER],
+  Blit(renderer.back_buffer, x, y, renderer.skin[SKIN_NUMBER],
        octave ? cells::OctaveDigit(digit) : cells::MeasureDigit(digit));
 }
 
@@ -49,6 +50,7 @@ void DrawMeasureNumber(int32_t number, int32_t xb, int32_t y) {
 }  // namespace
 
 void DrawSelectionCells(const Song& song) {
+  Renderer& renderer = TheRenderer();
   const ViewState& view = TheView();
   const Selection& sel = TheSelection();
   if (sel.sel_track < 0) return;
@@ -58,10 +60,10 @@ void DrawSelectionCells(const Song& song) {
   const int32_t xs = DrawnXOfStep(sel.sel_start());
   const int32_t xe = DrawnXOfStep(sel.sel_end());
   const int32_t y = view.client_height - 13;
-  const PixelBuffer& note = skin[SKIN_NOTE];
+  const PixelBuffer& note = renderer.skin[SKIN_NOTE];
   for (int32_t x = KEY_AREA_WIDTH; x <= view.client_width + nw; x += nw) {
     if (const PixelRect* cell = SelectionCellAt(x, xs, xe, style)) {
-      BlitSelectionCell(back_buffer, x, y, note, *cell, nw);
+      BlitSelectionCell(renderer.back_buffer, x, y, note, *cell, nw);
     }
   }
 }

@@ -81,9 +81,10 @@ bool LoadThemedImage(const char* name, PixelBuffer& out) {
 }
 
 void LoadSkinImage(const char* name, int slot) {
+  Renderer& renderer = TheRenderer();
   if (slot < 0 || slot >= SKIN_SLOT_COUNT) return;
-  skin[slot] = PixelBuffer();
-  LoadThemedImage(name, skin[slot]);
+  renderer.skin[slot] = PixelBuffer();
+  LoadThemedImage(name, renderer.skin[slot]);
 }
 
 PixelBuffer LoadButtonImage(const char* name, int32_t width, int32_t height) {

@@ -259,7 +259,7 @@ TEST_F(ScrollTest, ZoomKeepsTheLeftEdge) {
   view.view_scroll.scroll_x = 40;
   ZoomOut();
   EXPECT_EQ(view.view_scroll.scroll_x, 40);
-  EXPECT_EQ(key_grid_strip.width, (16 + 1) * 14 + 800);
+  EXPECT_EQ(TheRenderer().key_grid_strip.width, (16 + 1) * 14 + 800);
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ class GridStripsTest : public ViewFixture {
   static uint64_t PictureHash() {
     uint64_t h = 14695981039346656037ull;
     for (int32_t y = 0; y < TheView().client_height; ++y) {
-      const uint32_t* row = back_buffer.Row(y);
+      const uint32_t* row = TheRenderer().back_buffer.Row(y);
       for (int32_t x = 0; x < TheView().client_width; ++x) h = (h ^ row[x]) * 1099511628211ull;
     }
     return h;
@@ -63,6 +63,7 @@ class GridStripsTest : public ViewFixture {
 // A measure of 255 x 255 steps made each strip over 1 million px wide (1.2 GB
 // for both); the strips now stay within the window's width and their reach.
 TEST_F(GridStripsTest, StayNarrowOnTheLargestGrid) {
+  const Renderer& renderer = TheRenderer();
   const struct { int beats, steps; int32_t width; } cases[] = {
       {255, 255, 800}, {255, 255, 1920}, {255, 1, 1920}, {1, 255, 1920}, {4, 4, 1920}};
   for (const auto& c : cases) {
@@ -73,10 +74,10 @@ TEST_F(GridStripsTest, StayNarrowOnTheLargestGrid) {
       SetScrollXMax(c.beats * c.steps * 1024);
       TheView().NoteWidth = nw;
       Resize(c.width, H);
-      EXPECT_LE(key_grid_strip.width, c.width + GRID_STRIP_REACH_PX + nw);
-      EXPECT_LE(band_strip.width, c.width + GRID_STRIP_REACH_PX + nw);
+      EXPECT_LE(renderer.key_grid_strip.width, c.width + GRID_STRIP_REACH_PX + nw);
+      EXPECT_LE(renderer.band_strip.width, c.width + GRID_STRIP_REACH_PX + nw);
       SetScrollX(255 * 255 * 7 + 40000);
-      EXPECT_LE(key_grid_strip.width, c.width + GRID_STRIP_REACH_PX + nw);
+      EXPECT_LE(renderer.key_grid_strip.width, c.width + GRID_STRIP_REACH_PX + nw);
     }
   }
 }
@@ -84,6 +85,8 @@ TEST_F(GridStripsTest, StayNarrowOnTheLargestGrid) {
 // Each column of the note area shows the measure, beat or step column of
 // "MUSIC" and "PAN" that its step calls for, wherever the window was moved.
 TEST_F(GridStripsTest, EveryVisibleColumnComesFromItsCellOnTheLargestGrid) {
+  const PixelBuffer& music = TheRenderer().skin[SKIN_MUSIC];
+  const PixelBuffer& pan = TheRenderer().skin[SKIN_PAN];
   ViewState& view = TheView();
   SetGrid(255, 255);
   const int32_t m = 255 * 255;
@@ -105,8 +108,8 @@ TEST_F(GridStripsTest, EveryVisibleColumnComesFromItsCellOnTheLargestGrid) {
                                     : step % 255 == 0 ? cells::BAND_BEAT_COLUMN : cells::BAND_STEP_COLUMN;
         const int32_t narrow = key_cell.left == cells::STEP_COLUMN.left && nw < 8 ? 1 : 0;
         // Row 20 lies below the measure numbers; the band row above the marks.
-        ASSERT_EQ(Picture(x, 20), skin[SKIN_MUSIC].At(key_cell.left + narrow + column, 20)) << x;
-        ASSERT_EQ(Picture(x, H - 150), skin[SKIN_PAN].At(band_cell.left + narrow + column, 10)) << x;
+        ASSERT_EQ(Picture(x, 20), music.At(key_cell.left + narrow + column, 20)) << x;
+        ASSERT_EQ(Picture(x, H - 150), pan.At(band_cell.left + narrow + column, 10)) << x;
       }
     }
   }
@@ -125,7 +128,7 @@ TEST_F(GridStripsTest, AMovingWindowDrawsWhatWholeMeasuresDraw) {
   for (const auto& g : grids) {
     LoadSkinImages();
     if (g.short_music) {
-      PixelBuffer& music = skin[SKIN_MUSIC];
+      PixelBuffer& music = TheRenderer().skin[SKIN_MUSIC];
       music.pixels.resize(size_t(music.width) * 100);
       music.height = 100;
     }

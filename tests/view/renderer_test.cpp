@@ -105,18 +105,19 @@ TEST_F(RendererTest, ANoteBeganLeftOfTheViewStillShowsItsTail) {
 }
 
 TEST_F(RendererTest, RecordsAtFarOffStepsStayOutOfTheView) {
+  const Renderer& renderer = TheRenderer();
   // 32-bit pixel arithmetic would put this note's tails at x = 0, 16, ...,
   // and the loop end and the selection at x = 224 (2^28 steps of 16 px wrap
   // to 0). A damaged file can hold such steps.
   Render();
-  const std::vector<uint32_t> empty = back_buffer.pixels;
+  const std::vector<uint32_t> empty = renderer.back_buffer.pixels;
   SetTrack(0, {{2147483642, 10, 60, 100, 6}});
   song().info.loop_end = (1 << 28) + 10;
   TheSelection().sel_track = 0;
   TheSelection().sel_start() = (1 << 28) + 10;
   TheSelection().sel_end() = (1 << 28) + 20;
   RenderView();
-  EXPECT_EQ(back_buffer.pixels, empty);
+  EXPECT_EQ(renderer.back_buffer.pixels, empty);
 }
 
 TEST_F(RendererTest, OneStepSelectionShowsTheSingleCell) {
@@ -228,7 +229,7 @@ TEST_F(RendererTest, KeyColumnLabelsAndPressedKeys) {
 TEST_F(RendererTest, GridStripsNeedAMeasure) {
   Render();
   EXPECT_FALSE(RebuildGridStrips(0, 4));
-  EXPECT_TRUE(key_grid_strip.Empty());
+  EXPECT_TRUE(TheRenderer().key_grid_strip.Empty());
   RenderView();  // draws without strips rather than failing
   EXPECT_EQ(Picture(400, 100), 0xff000000u);
 }

@@ -321,21 +321,22 @@ class ThemeTest : public ViewFixture {
 };
 
 TEST_F(ThemeTest, AThemeReplacesOnlyTheImagesItHas) {
+  const Renderer& renderer = TheRenderer();
   ViewState& view = TheView();
   const PixelBuffer own_note = Checker(NOTE_WIDTH_PX, NOTE_HEIGHT_PX);
   ASSERT_TRUE(WriteBmpFile(ThemeImagePath(folder.path(), "NOTE"), own_note));
   view.CurrentThemePath = folder.path();
   ApplyTheme();
-  EXPECT_EQ(skin[SKIN_NOTE].pixels, own_note.pixels);
+  EXPECT_EQ(renderer.skin[SKIN_NOTE].pixels, own_note.pixels);
   PixelBuffer builtin;
   ASSERT_TRUE(LoadBuiltinImage("MUSIC", builtin));
-  EXPECT_EQ(skin[SKIN_MUSIC].pixels, builtin.pixels);
+  EXPECT_EQ(renderer.skin[SKIN_MUSIC].pixels, builtin.pixels);
   EXPECT_EQ(host.button_reloads, 1);
   // Back to the built-in set.
   view.CurrentThemePath.clear();
   ApplyTheme();
   ASSERT_TRUE(LoadBuiltinImage("NOTE", builtin));
-  EXPECT_EQ(skin[SKIN_NOTE].pixels, builtin.pixels);
+  EXPECT_EQ(renderer.skin[SKIN_NOTE].pixels, builtin.pixels);
 }
 
 TEST_F(ThemeTest, ApplyThemeRedrawsTheGridFromTheNewMusic) {
@@ -360,12 +361,13 @@ TEST_F(ThemeTest, AnUnreadableThemeFileFallsBack) {
   LoadSkinImage("PAN", SKIN_PAN);
   PixelBuffer builtin;
   ASSERT_TRUE(LoadBuiltinImage("PAN", builtin));
-  EXPECT_EQ(skin[SKIN_PAN].pixels, builtin.pixels);
+  EXPECT_EQ(TheRenderer().skin[SKIN_PAN].pixels, builtin.pixels);
 }
 
 // A whole "NOTE" compressed as 8-bit run lengths: each row one run of the
 // colour of its row number modulo 4.
 TEST_F(ThemeTest, ARunLengthCompressedThemeImageIsUsed) {
+  const Renderer& renderer = TheRenderer();
   std::vector<uint8_t> stream;
   for (int32_t row = 0; row < NOTE_HEIGHT_PX; ++row) {
     stream.insert(stream.end(), {uint8_t(NOTE_WIDTH_PX), uint8_t(row % 4), 0, 0});
@@ -376,12 +378,12 @@ TEST_F(ThemeTest, ARunLengthCompressedThemeImageIsUsed) {
       .write(reinterpret_cast<const char*>(file.data()), long(file.size()));
   TheView().CurrentThemePath = folder.path();
   ApplyTheme();
-  ASSERT_EQ(skin[SKIN_NOTE].width, NOTE_WIDTH_PX);
+  ASSERT_EQ(renderer.skin[SKIN_NOTE].width, NOTE_WIDTH_PX);
   const uint32_t colours[] = {Rgb(9, 9, 9), Rgb(255, 0, 0), Rgb(0, 255, 0), Rgb(0, 0, 255)};
   for (int32_t y : {0, 1, 2, 3, 100, NOTE_HEIGHT_PX - 1}) {
     const int32_t file_row = NOTE_HEIGHT_PX - 1 - y;
-    EXPECT_EQ(skin[SKIN_NOTE].At(0, y), colours[file_row % 4]) << y;
-    EXPECT_EQ(skin[SKIN_NOTE].At(NOTE_WIDTH_PX - 1, y), colours[file_row % 4]) << y;
+    EXPECT_EQ(renderer.skin[SKIN_NOTE].At(0, y), colours[file_row % 4]) << y;
+    EXPECT_EQ(renderer.skin[SKIN_NOTE].At(NOTE_WIDTH_PX - 1, y), colours[file_row % 4]) << y;
   }
   EXPECT_TRUE(UnusableThemeImages(folder.path()).empty());
 }
@@ -419,7 +421,7 @@ TEST_F(ThemeTest, AnOversizedOrNonRegularThemeFileFallsBackAtOnce) {
   for (const auto& [name, slot] : {std::pair{"MUSIC", SKIN_MUSIC}, std::pair{"NOTE", SKIN_NOTE}}) {
     PixelBuffer builtin;
     ASSERT_TRUE(LoadBuiltinImage(name, builtin));
-    EXPECT_EQ(skin[slot].pixels, builtin.pixels) << name;
+    EXPECT_EQ(TheRenderer().skin[slot].pixels, builtin.pixels) << name;
   }
 }
 
@@ -439,7 +441,8 @@ TEST_F(ThemeTest, ASmallThemeImageDrawsOnlyWhatItHas) {
   // The mark cell (16, 16, 32, 21) is cut at row 20: only its first 4 rows arrive.
   EXPECT_TRUE(PictureShows(96, 600 - 127, SKIN_NOTE, 16, 16, 4, 4));
   // The head cell lies wholly outside the image: the grid stays visible there.
-  EXPECT_EQ(Picture(96 + 5, (95 - 60 - 33) * 12 + 4), key_grid_strip.At(96 + 5 - 64, 108 + 28));
+  EXPECT_EQ(Picture(96 + 5, (95 - 60 - 33) * 12 + 4),
+            TheRenderer().key_grid_strip.At(96 + 5 - 64, 108 + 28));
 }
 
 TEST_F(ThemeTest, ButtonImagesAreScaledToTheirButtons) {

@@ -52,14 +52,16 @@ void ViewFixture::SetTrack(int t, const std::vector<NoteSpec>& notes) {
 
 void ViewFixture::Resize(int32_t w, int32_t h) { ASSERT_TRUE(OnClientResize(w, h)); }
 
-uint32_t ViewFixture::Picture(int32_t x, int32_t y) const { return back_buffer.At(x, y); }
+uint32_t ViewFixture::Picture(int32_t x, int32_t y) const {
+  return TheRenderer().back_buffer.At(x, y);
+}
 
 bool ViewFixture::PictureShows(int32_t x, int32_t y, int slot, int32_t sx, int32_t sy, int32_t w,
                                int32_t h) const {
-  const PixelBuffer& image = skin[slot];
+  const PixelBuffer& image = TheRenderer().skin[slot];
   for (int32_t dy = 0; dy < h; ++dy) {
     for (int32_t dx = 0; dx < w; ++dx) {
-      if (back_buffer.At(x + dx, y + dy) != image.At(sx + dx, sy + dy)) return false;
+      if (TheRenderer().back_buffer.At(x + dx, y + dy) != image.At(sx + dx, sy + dy)) return false;
     }
   }
   return true;
