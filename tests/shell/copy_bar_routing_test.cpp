@@ -23,7 +23,6 @@ class CopyBarRouting : public ::testing::Test {
   void SetUp() override {
     StartFreshDocument(host);
     ClearCopyBarStatus();
-    TheView().view_scroll.scroll_x = 0;
     TheSong().PlaceNote(0, 40);
     TheSong().PlaceNote(20, 43);
   }

@@ -14,6 +14,7 @@
 #include "shell/mute_boxes.h"
 #include "shell/player.h"
 #include "shell/preference_setters.h"
+#include "shell/program_context.h"
 #include "shell_test_support.h"
 #include "sound/mixer.h"
 #include "sound/sound_device.h"
@@ -58,9 +59,8 @@ class PlayFirstStep : public ::testing::TestWithParam<FirstStepCase> {
   void SetUp() override {
     ASSERT_TRUE(SoundInitOffline(RATE));
     ASSERT_TRUE(LoadWaveTable());
+    FreshProgramContext();
     Song& song = TheSong();
-    song.Reset();
-    song.ClearHistory();
     song.info.loop_start = 0;
     song.info.loop_end = LOOP_END;
     ClearMuteBoxes();
