@@ -1,6 +1,9 @@
 #include "edit/selection.h"
 
-Selection& TheSelection() {
-  static Selection selection;
-  return selection;
-}
+namespace {
+
+constinit Selection selection;
+
+}  // namespace
+
+Selection& TheSelection() { return selection; }

@@ -59,7 +59,7 @@ int32_t SlideOf(int t) {
   return 2 - t / 2 - (t >= 4 ? 1 : 0);
 }
 
-bool RowVisible(int32_t y) { return y >= 0 && y < TheView().client_height - 162; }
+bool RowVisible(const ViewState& view, int32_t y) { return y >= 0 && y < view.client_height - 162; }
 
 void DrawNoteCells(const Note& n, int32_t x, int32_t y, const NoteCells& c) {
   Renderer& renderer = TheRenderer();
@@ -85,10 +85,10 @@ void DrawNoteCells(const Note& n, int32_t x, int32_t y, const NoteCells& c) {
 void DrawTrack(const Song& song, int t, bool dimmed, int32_t slide) {
   const ViewState& view = TheView();
   for (const Note* n = FirstWalked(song, t); n; n = n->next) {
-    const int32_t x = DrawnXOfStep(n->x);
+    const int32_t x = DrawnXOfStep(view, n->x);
     if (x > view.client_width) break;
     const int32_t y = (TOP_KEY - int32_t(n->key) - view.view_scroll.scroll_y) * KEY_ROW_HEIGHT;
-    if (!RowVisible(y)) continue;
+    if (!RowVisible(view, y)) continue;
     NoteCells c{cells::HeadOther(t), cells::TailOther(t)};
     if (dimmed) {
       const bool black = IsBlackKey(n->key % 12);
@@ -106,10 +106,10 @@ void DrawCurrentTrack(const Song& song, int t) {
   const int32_t nw = view.NoteWidth;
   const NoteCells c{cells::HeadCurrent(t), cells::TailCurrent(t)};
   for (const Note* n = FirstWalked(song, t); n; n = n->next) {
-    const int32_t x = DrawnXOfStep(n->x);
+    const int32_t x = DrawnXOfStep(view, n->x);
     if (x > view.client_width) break;
     const int32_t y = (TOP_KEY - int32_t(n->key) - view.view_scroll.scroll_y) * KEY_ROW_HEIGHT;
-    if (RowVisible(y)) DrawNoteCells(*n, x, y + 2, c);
+    if (RowVisible(view, y)) DrawNoteCells(*n, x, y + 2, c);
     if (n->pan != NO_CHANGE)
       BlitMarkCell(renderer.back_buffer, x, YOfPanMark(n->pan), note, cells::MARK, nw);
     if (n->volume != NO_CHANGE) {

@@ -9,10 +9,15 @@
 #include "view/view_host.h"
 #include "view/view_state.h"
 
-Renderer& TheRenderer() {
-  static Renderer renderer;
-  return renderer;
-}
+namespace {
+
+// Built at compile time, so the many reads of a render cost no check of
+// whether it exists yet.
+constinit Renderer renderer_state;
+
+}  // namespace
+
+Renderer& TheRenderer() { return renderer_state; }
 
 namespace {
 
