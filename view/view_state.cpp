@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <iterator>
 
-void ViewState::ClearPressedKeys() { std::fill(std::begin(pressed_keys), std::end(pressed_keys), 0); }
+void ViewState::ClearPressedKeys() {
+  std::fill(std::begin(pressed_keys), std::end(pressed_keys), 0);
+}
 
 namespace {
 

@@ -2,7 +2,9 @@
 // and the key column, through the window-free handlers.
 #include "pointer_fixture.h"
 
+#include "edit/selection.h"
 #include "model/undo.h"
+#include "shell/command_ids.h"
 #include "view/view_state.h"
 
 namespace {
@@ -242,7 +244,7 @@ TEST_F(PointerTest, TheKeyColumnTogglesAlwaysCurrentAndTheLabels) {
   const ViewState& view = TheView();
   OnLeftPress(10, H - 8, 0);
   EXPECT_EQ(AlwaysCurrent, 1);
-  EXPECT_EQ(ui.menu_checked[40118], true);
+  EXPECT_EQ(ui.menu_checked[CMD_ALWAYS_CURRENT_TRACK], true);
   OnLeftPress(10, H - 120, 0);
   EXPECT_EQ(view.show_pan_label, 1);
   OnLeftPress(10, H - 50, 0);

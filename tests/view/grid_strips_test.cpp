@@ -76,7 +76,7 @@ TEST_F(GridStripsTest, StayNarrowOnTheLargestGrid) {
       Resize(c.width, H);
       EXPECT_LE(renderer.key_grid_strip.width, c.width + GRID_STRIP_REACH_PX + nw);
       EXPECT_LE(renderer.band_strip.width, c.width + GRID_STRIP_REACH_PX + nw);
-      SetScrollX(255 * 255 * 7 + 40000);
+      SetScrollX(255 * 255 * 7 + 40'000);
       EXPECT_LE(renderer.key_grid_strip.width, c.width + GRID_STRIP_REACH_PX + nw);
     }
   }
