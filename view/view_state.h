@@ -21,7 +21,7 @@ struct ViewState {
   int32_t show_volume_label = 0;
   int32_t pressed_keys[256] = {};  // set while the playable keyboard holds a key
 
-  int melody_order[8] = {0, 1, 2, 3, 4, 5, 6, 7};         // most recently current first
+  int melody_order[8] = {0, 1, 2, 3, 4, 5, 6, 7};      // most recently current first
   int drum_order[8] = {8, 9, 10, 11, 12, 13, 14, 15};  // most recently current first
 
   // Folder of the current theme; empty for the built-in images. The settings
