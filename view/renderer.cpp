@@ -4,6 +4,7 @@
 
 #include "model/song.h"
 #include "base/preferences.h"
+#include "view/back_buffer_ahead.h"
 #include "view/geometry.h"
 #include "view/render_passes.h"
 #include "view/view_host.h"
@@ -18,6 +19,11 @@ constinit Renderer renderer_state;
 }  // namespace
 
 Renderer& TheRenderer() { return renderer_state; }
+
+void Renderer::Reset() {
+  TakeBackBufferAhead(0, 0);
+  *this = Renderer{};
+}
 
 namespace {
 
@@ -38,8 +44,7 @@ void FillBackground(int32_t x0, int32_t y0) {
                           pan.width >= KEY_AREA_WIDTH && pan.height >= BOTTOM_BANDS_HEIGHT;
   const bool strips_cover = renderer.key_grid_strip.height == OCTAVE_HEIGHT &&
                             renderer.band_strip.height == BOTTOM_BANDS_HEIGHT &&
-                            renderer.key_grid_strip.width >= w - x0 &&
-                            renderer.band_strip.width >= w - x0;
+                            GridStripsReach(w - x0);
   const int32_t gap_top = std::max(y0 + 8 * OCTAVE_HEIGHT, 0);
   const int32_t gap_bottom = std::max(h - BOTTOM_BANDS_HEIGHT, gap_top);
   const int32_t above = std::min(std::max(y0, 0), h);
@@ -68,15 +73,15 @@ void DrawGrid(int32_t x0, int32_t y0) {
   const int32_t w = view.client_width - x0;
   const int32_t band_top = view.client_height - BOTTOM_BANDS_HEIGHT;
   const PixelBuffer& band_strip = renderer.band_strip;
-  const bool band_covers = band_strip.height == BOTTOM_BANDS_HEIGHT && band_strip.width >= w;
+  const bool band_covers = band_strip.height == BOTTOM_BANDS_HEIGHT && GridStripsReach(w);
   const int32_t grid_bottom = band_covers ? band_top : view.client_height;
   for (int k = 0; k < 8; ++k) {
     const int32_t y = y0 + OCTAVE_HEIGHT * k;
     const int32_t rows = std::min(renderer.key_grid_strip.height, grid_bottom - y);
     if (rows <= 0) break;
-    Blit(renderer.back_buffer, x0, y, renderer.key_grid_strip, {0, 0, w, rows});
+    DrawGridStrip(renderer.back_buffer, x0, y, w, renderer.key_grid_strip, 0, rows);
   }
-  Blit(renderer.back_buffer, x0, band_top, band_strip, {0, 0, w, band_strip.height});
+  DrawGridStrip(renderer.back_buffer, x0, band_top, w, band_strip, 0, band_strip.height);
 }
 
 void DrawPressedKeyGlows() {
@@ -145,10 +150,12 @@ void FitBackBuffer() {
   PixelBuffer& back_buffer = renderer.back_buffer;
   const int32_t w = TheView().client_width, h = TheView().client_height;
   if (back_buffer.width >= w && back_buffer.height >= h) return;
-  if (back_buffer.Empty())
+  if (back_buffer.Empty()) {
+    back_buffer = TakeBackBufferAhead(w, h);
     back_buffer.EnsureSize(w, h);
-  else
+  } else {
     back_buffer.EnsureSize(std::max(w, renderer.room_width), std::max(h, renderer.room_height));
+  }
 }
 
 }  // namespace
@@ -192,9 +199,9 @@ void RenderSelectionBar() {
   const ViewState& view = TheView();
   FitBackBuffer();
   const int32_t x0 = PlaceGridStrips();
-  Blit(renderer.back_buffer, x0, view.client_height - 16, renderer.band_strip,
-       {0, cells::SELECTION_BAR_STRIP_TOP, view.client_width - x0,
-        cells::SELECTION_BAR_STRIP_TOP + 16});
+  DrawGridStrip(renderer.back_buffer, x0, view.client_height - 16, view.client_width - x0,
+                renderer.band_strip, cells::SELECTION_BAR_STRIP_TOP,
+                cells::SELECTION_BAR_STRIP_TOP + 16);
   DrawSelectionCells(TheSong());
 }
 
@@ -206,6 +213,7 @@ ViewPicture PaintView() {
 }
 
 void ReleaseRenderResources() {
+  TakeBackBufferAhead(0, 0);
   Renderer& renderer = TheRenderer();
   renderer.back_buffer = PixelBuffer();
   ReleaseGridStrips();

@@ -15,6 +15,7 @@ struct GridStripWindow {
   int32_t width = 0;        // client_width
   int32_t extra_steps = 0;  // steps held beyond the window's width
   int32_t first = 0;
+  int32_t tile = 0;         // px of whole measures the strips hold; 0 for a moving window
 };
 
 // The most the strips reach beyond the window's width: with both 304 rows
@@ -35,7 +36,8 @@ struct Renderer {
   int32_t room_height = 0;
   bool busy = false;  // set for the duration of a full render
 
-  void Reset() { *this = Renderer{}; }
+  // Also drops a back buffer still being made ahead (view/back_buffer_ahead.h).
+  void Reset();
 };
 
 Renderer& TheRenderer();
@@ -56,6 +58,11 @@ bool RebuildGridStrips(int beats_per_measure, int steps_per_beat);
 // hold the columns of a window of steps; one that the left edge has left is
 // drawn anew around it first, so they stay a few megabytes on any grid.
 int32_t PlaceGridStrips();
+// Whether the strips cover `width` px from where PlaceGridStrips puts them.
+bool GridStripsReach(int32_t width);
+// Rows top .. bottom - 1 of a strip to (x, y) and on for `width` px.
+void DrawGridStrip(PixelBuffer& dst, int32_t x, int32_t y, int32_t width, const PixelBuffer& strip,
+                   int32_t top, int32_t bottom);
 void ReleaseGridStrips();
 // Another reach from the next rebuild on; a small one sends every grid
 // through the moving window (the pictures must not change).
