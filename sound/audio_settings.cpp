@@ -10,7 +10,12 @@ constexpr size_t TEXT_MAX = 255;
 // The environment's range is the one it always had.
 constexpr long ENVIRONMENT_MIN_FRAMES = 16;
 constexpr long ENVIRONMENT_MAX_FRAMES = 8192;
-constexpr uint32_t TODAYS_FRAMES = 256;
+// Measured with the first example song under a full build's load (README,
+// "Audio"): PulseAudio dropped out at 256 and 512 frames and not at 1024.
+// SDL's own choice starts PulseAudio first wherever it runs (PipeWire's
+// desktops included, through their PulseAudio server), so it gets the same.
+constexpr uint32_t PULSEAUDIO_FRAMES = 1024;
+constexpr uint32_t OTHER_DRIVERS_FRAMES = 256;
 
 const char* NonEmpty(EnvironmentLookup lookup, const char* name) {
   const char* value = lookup(name);
@@ -21,7 +26,10 @@ const char* NonEmpty(EnvironmentLookup lookup, const char* name) {
 
 bool IsNoSoundDriver(const std::string& driver) { return strcasecmp(driver.c_str(), NO_SOUND_DRIVER) == 0; }
 
-uint32_t DefaultFrames(const std::string&) { return TODAYS_FRAMES; }
+uint32_t DefaultFrames(const std::string& driver) {
+  if (driver.empty() || strcasecmp(driver.c_str(), "pulseaudio") == 0) return PULSEAUDIO_FRAMES;
+  return OTHER_DRIVERS_FRAMES;
+}
 
 AudioSettings ClampAudioSettings(AudioSettings settings) {
   if (settings.rate != AudioSettings::DEFAULT_RATE && settings.rate != AudioSettings::OTHER_RATE) {

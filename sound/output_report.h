@@ -6,7 +6,7 @@
 
 #include "sound/audio_output.h"
 
-// "pulseaudio, System default, 48000 Hz, 256 frames, 2 channels, 5.3 ms"; a
+// "pulseaudio, System default, 48000 Hz, 1024 frames, 2 channels, 21.3 ms"; a
 // driver or device left to the system reads "SDL's choice" or "System default".
 std::string DescribeFormat(const OutputFormat& format);
 // "load 3 % (worst 7 % since it opened), 0 late callbacks of 1875"

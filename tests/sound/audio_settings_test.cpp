@@ -75,6 +75,15 @@ TEST(AudioSettings, TheEnvironmentWinsOverTheSettingsFile) {
   environment.clear();
 }
 
+// PulseAudio drops out at 256 frames on a loaded machine and not at 1024;
+// SDL's own choice starts it first.
+TEST(AudioSettings, EachDriverHasTheDefaultBufferItPlaysWithoutDropouts) {
+  const std::pair<const char*, uint32_t> cases[] = {
+      {"pulseaudio", 1024}, {"PulseAudio", 1024}, {"", 1024}, {"pipewire", 256}, {"alsa", 256}, {"disk", 256},
+  };
+  for (const auto& [driver, frames] : cases) EXPECT_EQ(DefaultFrames(driver), frames) << driver;
+}
+
 TEST(AudioSettings, NoneIsTheSilentDriverInAnyCase) {
   EXPECT_TRUE(IsNoSoundDriver("None"));
   EXPECT_TRUE(IsNoSoundDriver("none"));
