@@ -10,6 +10,7 @@
 #include "base/catalogue_ids.h"
 #include "base/catalogue.h"
 #include "shell/copy_bar_text.h"
+#include "shell/file_messages.h"
 #include "base/message_box.h"
 #include "base/paths.h"
 #include "shell/player.h"
@@ -258,7 +259,7 @@ bool OpenRecoveredSong(std::span<const uint8_t> image, const std::string& origin
   if (CheckSongImage(image, NOTES_PER_TRACK) == 0) return false;
   ClearUndoHistory();
   TheSong().Reset();
-  if (!LoadSongImage(TheSong(), image)) return false;
+  if (!ShowFileResult(LoadSongImage(TheSong(), image))) return false;
   song_path = original_path.empty() ? std::string(CatalogueText(TEXT_UNTITLED)) : original_path;
   song_untitled = original_path.empty();
   // No state of the history is the file's: undoing never clears the mark.

@@ -6,6 +6,7 @@
 
 #include "files/song_reader.h"
 #include "files/song_writer.h"
+#include "shell/file_messages.h"
 #include "song_test_support.h"
 
 namespace {
@@ -128,7 +129,7 @@ void LoadEachVariant(Song& song, MessageRecorder& messages,
     SCOPED_TRACE("variant " + std::to_string(i) + ", " + std::to_string(bytes.size()) + " bytes");
     song.Reset();
     messages.shown.clear();
-    if (LoadSongImage(song, bytes)) {
+    if (ShowFileResult(LoadSongImage(song, bytes))) {
       EXPECT_TRUE(messages.shown.empty());
       ExpectLoadedWhole(song, bytes, SongMagicVersion(bytes));
     } else {
