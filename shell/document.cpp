@@ -5,6 +5,7 @@
 
 #include "files/midi_options.h"
 #include "files/song_reader.h"
+#include "files/song_file.h"
 #include "model/song.h"
 #include "model/undo.h"
 #include "base/catalogue_ids.h"
@@ -52,7 +53,7 @@ void ReplaceSongFromPath() {
   RecoveryBeforeReplace();
   ClearUndoHistory();
   TheSong().Reset();
-  song_untitled = !TheSong().Load(song_path.c_str());
+  song_untitled = !ShowFileResult(Load(TheSong(), song_path.c_str()));
   UpdateTitle(false);
   ShowSongWait();
 }
@@ -82,7 +83,7 @@ void OpenChosenSong(const std::string& start_folder) {
 // A failed save (reported by the song file code) leaves the mark set.
 bool SaveToSongPath() {
   RecoveryBeforeSave(song_path);
-  if (!TheSong().Save(song_path.c_str())) return false;
+  if (!ShowFileResult(Save(TheSong(), song_path.c_str()))) return false;
   RecordSave();
   song_untitled = false;
   UpdateTitle(false);
@@ -206,7 +207,7 @@ void DropFileCommand(const std::string& path) {
   TheShellUi().RaiseMainWindow();
   std::string dropped = path.substr(0, SONG_PATH_MAX);
   if (!ConfirmUnsaved(SongLeaving::OPENING, dropped)) return;
-  if (!Song::CheckFileMagic(dropped.c_str())) {
+  if (!CheckFileMagic(dropped.c_str())) {
     RecoveryChangesKept();
     SetCopyBarHint(CatalogueText(TEXT_CANNOT_OPEN_FILE));
     return;
@@ -241,7 +242,7 @@ bool OpenCommandLineSong(const std::string& command_line) {
     return false;
   }
   song_path = path;
-  if (!TheSong().Load(song_path.c_str())) {
+  if (!ShowFileResult(Load(TheSong(), song_path.c_str()))) {
     song_path = CatalogueText(TEXT_UNTITLED);
     return false;
   }

@@ -12,6 +12,7 @@
 
 #include "model/song.h"
 #include "program_fixture.h"
+#include "edit/note_primitives.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ class EditDialogWindowTest : public ProgramTest {
   void SetUp() override {
     ProgramTest::SetUp();
     Start();
-    for (int32_t x : {0, 4, 8}) TheSong().PlaceNote(x, 40);
+    for (int32_t x : {0, 4, 8}) PlaceNote(TheSong(), x, 40);
   }
 
   // Presses the shortcut, then works the dialog it opens while it is open.
@@ -133,7 +134,7 @@ TEST_F(EditDialogWindowTest, TabGoesThroughTheCopyFieldsInReadingOrder) {
 
 TEST_F(EditDialogWindowTest, DeleteSaysInvalidRangeThenClearsTheMeasures) {
   AnswerEveryBox boxes(MSG_RESULT_OK);
-  for (int32_t x : {20, 31, 40}) TheSong().PlaceNote(x, 40);
+  for (int32_t x : {20, 31, 40}) PlaceNote(TheSong(), x, 40);
   WithDialog(Qt::Key_Delete, Qt::ControlModifier, [&](QDialog* dialog) {
     Type(dialog, 1018, "1");
     Type(dialog, 1019, "1");
