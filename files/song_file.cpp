@@ -35,8 +35,9 @@ FileResult Save(Song& song, const char* path) {
   WriteFailure failure;
   if (!WriteFileAtomically(path, image, &failure)) {
     // An interrupted command line says so itself; the file was never at fault.
-    const FileFailure what = failure.error == EINTR ? FileFailure::INTERRUPTED : FileFailure::CANNOT_WRITE;
-    return FileResult::Failed(FileOperation::SAVE, what, path, TEXT_CANNOT_ACCESS_FILE, failure.reason);
+    if (failure.error == EINTR) return FileResult::Failed(FileOperation::SAVE, FileFailure::INTERRUPTED, path, 0);
+    return FileResult::Failed(FileOperation::SAVE, FileFailure::CANNOT_WRITE, path, TEXT_CANNOT_ACCESS_FILE,
+                              failure.reason);
   }
   song.Host().FileSaved(song, path);
   return FileResult::Done(FileOperation::SAVE, path);
