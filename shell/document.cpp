@@ -80,7 +80,7 @@ void OpenChosenSong(const std::string& start_folder) {
   LoadSequence();
 }
 
-// A failed save (reported by the song file code) leaves the mark set.
+// A failed save (its box shown) leaves the mark set.
 bool SaveToSongPath() {
   RecoveryBeforeSave(song_path);
   if (!ShowFileResult(Save(TheSong(), song_path.c_str()))) return false;
@@ -227,8 +227,8 @@ std::string CommandLineSongPath(const std::string& command_line) {
 
 bool OpenCommandLineSong(const std::string& command_line) {
   if (command_line.empty()) return false;
-  // A user who named a song and got an empty window is told why; the song
-  // file code has its own messages for a missing file and one that is no song.
+  // A user who named a song and got an empty window is told why; the load's
+  // result has its own messages for a missing file and one that is no song.
   std::string named = CommandLineSongPath(command_line);
   std::string path = named.empty() ? named : AbsolutePath(named);
   if (path.empty() || path.size() >= SONG_PATH_MAX) {
