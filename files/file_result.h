@@ -19,11 +19,14 @@ enum class FileFailure {
 };
 
 struct FileResult {
+  static constexpr int NO_TEXT = 0;
+
   FileOperation operation = FileOperation::LOAD;
   FileFailure failure = FileFailure::NONE;
   std::string path;
-  // The catalogue text shown; 0 when `reason` is the whole message (a refusal).
-  int text_id = 0;
+  // The catalogue text shown; NO_TEXT when nothing is shown (success, an
+  // interruption) or `reason` is the whole message (a refusal).
+  int text_id = NO_TEXT;
   // Why, in a few words ("the disk is full"), shown after the path below the
   // text; empty when the text says it all.
   std::string reason;
@@ -37,8 +40,8 @@ struct FileResult {
     result.path = std::move(path);
     return result;
   }
-  static FileResult Failed(FileOperation operation, FileFailure failure, std::string path, int text_id,
-                           std::string reason = {}) {
+  static FileResult Failed(FileOperation operation, FileFailure failure, std::string path,
+                           int text_id, std::string reason = {}) {
     FileResult result;
     result.operation = operation;
     result.failure = failure;

@@ -53,7 +53,7 @@ std::string MidiExportRefusal(const Song& song, int repeat_count, const char* pa
 FileResult ExportMidi(const Song& song, const char* path, int repeat_count) {
   constexpr FileOperation EXPORT = FileOperation::EXPORT_MIDI;
   if (std::string refusal = MidiExportRefusal(song, repeat_count, path); !refusal.empty()) {
-    return FileResult::Failed(EXPORT, FileFailure::REFUSED, path, 0, refusal);
+    return FileResult::Failed(EXPORT, FileFailure::REFUSED, path, FileResult::NO_TEXT, refusal);
   }
   AtomicFileWriter file;
   bool written = false;
@@ -67,7 +67,9 @@ FileResult ExportMidi(const Song& song, const char* path, int repeat_count) {
   if (written) return FileResult::Done(EXPORT, path);
   file.Discard();
   // An interrupted command line says so itself.
-  if (interrupted || file.Error() == EINTR) return FileResult::Failed(EXPORT, FileFailure::INTERRUPTED, path, 0);
+  if (interrupted || file.Error() == EINTR) {
+    return FileResult::Failed(EXPORT, FileFailure::INTERRUPTED, path, FileResult::NO_TEXT);
+  }
   return FileResult::Failed(EXPORT, FileFailure::CANNOT_WRITE, path, TEXT_CANNOT_ACCESS_FILE,
                             file.Error() ? file.ErrorText() : WriteErrorText(0));
 }

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "base/catalogue_ids.h"
 #include "base/atomic_file.h"
+#include "base/catalogue_ids.h"
 #include "base/regular_file.h"
 #include "files/song_file_format.h"
 #include "files/song_reader.h"
@@ -21,8 +21,8 @@ bool CheckFileMagic(const char* path) {
 FileResult Load(Song& song, const char* path) {
   std::vector<uint8_t> image;
   if (!ReadRegularFile(path, LargestSongFile(song.info.notes_per_track), image)) {
-    return FileResult::Failed(FileOperation::LOAD, FileFailure::CANNOT_READ, path, TEXT_CANNOT_ACCESS_FILE,
-                              ReadErrorText(errno));
+    return FileResult::Failed(FileOperation::LOAD, FileFailure::CANNOT_READ, path,
+                              TEXT_CANNOT_ACCESS_FILE, ReadErrorText(errno));
   }
   FileResult result = LoadSongImage(song, image);
   result.path = path;
@@ -35,9 +35,12 @@ FileResult Save(Song& song, const char* path) {
   WriteFailure failure;
   if (!WriteFileAtomically(path, image, &failure)) {
     // An interrupted command line says so itself; the file was never at fault.
-    if (failure.error == EINTR) return FileResult::Failed(FileOperation::SAVE, FileFailure::INTERRUPTED, path, 0);
-    return FileResult::Failed(FileOperation::SAVE, FileFailure::CANNOT_WRITE, path, TEXT_CANNOT_ACCESS_FILE,
-                              failure.reason);
+    if (failure.error == EINTR) {
+      return FileResult::Failed(FileOperation::SAVE, FileFailure::INTERRUPTED, path,
+                                FileResult::NO_TEXT);
+    }
+    return FileResult::Failed(FileOperation::SAVE, FileFailure::CANNOT_WRITE, path,
+                              TEXT_CANNOT_ACCESS_FILE, failure.reason);
   }
   song.Host().FileSaved(song, path);
   return FileResult::Done(FileOperation::SAVE, path);

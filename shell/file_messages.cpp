@@ -31,7 +31,8 @@ bool ShowFileResult(const FileResult& result) {
   if (result.reason.empty()) {
     ShowMessage(nullptr, result.text_id, caption, MSG_OK);
   } else {
-    ShowMessageWithReason(nullptr, result.text_id, caption, FileReasonText(result.path, result.reason));
+    ShowMessageWithReason(nullptr, result.text_id, caption,
+                          FileReasonText(result.path, result.reason));
   }
   return false;
 }

@@ -29,25 +29,37 @@ std::string CatalogueLine(int text_id, const std::string& below = "") {
 TEST(FileMessages, EachResultShowsItsBox) {
   using Op = FileOperation;
   using Failure = FileFailure;
-  const std::string refusal = "cannot write /tmp/x.mid: the file would be 3,000,000,000 bytes, more than the limit";
+  const std::string refusal =
+      "cannot write /tmp/x.mid: the file would be 3,000,000,000 bytes, more than the limit";
   const std::vector<ShownCase> cases = {
       {"Done", FileResult::Done(Op::SAVE, "/tmp/x.kan"), {}},
-      {"Interrupted", FileResult::Failed(Op::SAVE, Failure::INTERRUPTED, "/tmp/x.kan", 0), {}},
+      {"Interrupted",
+       FileResult::Failed(Op::SAVE, Failure::INTERRUPTED, "/tmp/x.kan", FileResult::NO_TEXT),
+       {}},
       {"LoadUnreadable",
-       FileResult::Failed(Op::LOAD, Failure::CANNOT_READ, "/tmp/x.kan", TEXT_CANNOT_ACCESS_FILE, "it is a folder"),
-       {Box(CAPTION_LOAD_ERROR, CatalogueLine(TEXT_CANNOT_ACCESS_FILE, "/tmp/x.kan: it is a folder"), MSG_OK)}},
-      {"LoadCorrupt", FileResult::Failed(Op::LOAD, Failure::CORRUPT, "/tmp/x.kan", TEXT_FILE_CORRUPT),
+       FileResult::Failed(Op::LOAD, Failure::CANNOT_READ, "/tmp/x.kan", TEXT_CANNOT_ACCESS_FILE,
+                          "it is a folder"),
+       {Box(CAPTION_LOAD_ERROR,
+            CatalogueLine(TEXT_CANNOT_ACCESS_FILE, "/tmp/x.kan: it is a folder"), MSG_OK)}},
+      {"LoadCorrupt",
+       FileResult::Failed(Op::LOAD, Failure::CORRUPT, "/tmp/x.kan", TEXT_FILE_CORRUPT),
        {Box(CAPTION_LOAD_ERROR, CatalogueLine(TEXT_FILE_CORRUPT), MSG_OK)}},
-      {"CorruptImageWithoutAPath", FileResult::Failed(Op::LOAD, Failure::CORRUPT, "", TEXT_FILE_CORRUPT),
+      {"CorruptImageWithoutAPath",
+       FileResult::Failed(Op::LOAD, Failure::CORRUPT, "", TEXT_FILE_CORRUPT),
        {Box(CAPTION_LOAD_ERROR, CatalogueLine(TEXT_FILE_CORRUPT), MSG_OK)}},
       {"SaveUnwritable",
-       FileResult::Failed(Op::SAVE, Failure::CANNOT_WRITE, "/tmp/x.kan", TEXT_CANNOT_ACCESS_FILE, "the disk is full"),
-       {Box(CAPTION_SAVE_ERROR, CatalogueLine(TEXT_CANNOT_ACCESS_FILE, "/tmp/x.kan: the disk is full"), MSG_OK)}},
+       FileResult::Failed(Op::SAVE, Failure::CANNOT_WRITE, "/tmp/x.kan", TEXT_CANNOT_ACCESS_FILE,
+                          "the disk is full"),
+       {Box(CAPTION_SAVE_ERROR,
+            CatalogueLine(TEXT_CANNOT_ACCESS_FILE, "/tmp/x.kan: the disk is full"), MSG_OK)}},
       {"ExportUnwritable",
-       FileResult::Failed(Op::EXPORT_MIDI, Failure::CANNOT_WRITE, "/tmp/x.mid", TEXT_CANNOT_ACCESS_FILE,
-                          "permission denied"),
-       {Box(CAPTION_EXPORT_FAILED, CatalogueLine(TEXT_CANNOT_ACCESS_FILE, "/tmp/x.mid: permission denied"), MSG_OK)}},
-      {"ExportRefused", FileResult::Failed(Op::EXPORT_MIDI, Failure::REFUSED, "/tmp/x.mid", 0, refusal),
+       FileResult::Failed(Op::EXPORT_MIDI, Failure::CANNOT_WRITE, "/tmp/x.mid",
+                          TEXT_CANNOT_ACCESS_FILE, "permission denied"),
+       {Box(CAPTION_EXPORT_FAILED,
+            CatalogueLine(TEXT_CANNOT_ACCESS_FILE, "/tmp/x.mid: permission denied"), MSG_OK)}},
+      {"ExportRefused",
+       FileResult::Failed(Op::EXPORT_MIDI, Failure::REFUSED, "/tmp/x.mid", FileResult::NO_TEXT,
+                          refusal),
        {Box(CAPTION_EXPORT_FAILED, refusal, MSG_OK | MSG_ICONERROR)}},
   };
   for (const ShownCase& c : cases) {
