@@ -70,7 +70,9 @@ TEST(DeviceFallback, OpensTheFirstOfTheChainThatOpens) {
     tried.clear();
     DeviceOpening opening = OpenFirstDevice(MakeFakeCard, nullptr, FallbackChain(c.chain));
     EXPECT_EQ(opening.output != nullptr, c.opened) << c.name;
-    if (c.opened) EXPECT_EQ(opening.settings, c.settings) << c.name;
+    if (c.opened) {
+      EXPECT_EQ(opening.settings, c.settings) << c.name;
+    }
     EXPECT_EQ(opening.failures.size(), c.failures) << c.name;
     EXPECT_EQ(DescribeOpening(opening), c.message) << c.name;
   }
