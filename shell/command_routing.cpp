@@ -1,6 +1,6 @@
 #include "shell/command_routing.h"
 
-#include "edit/playing.h"
+#include "sound/transport.h"
 #include "model/song.h"
 #include "base/catalogue.h"
 #include "shell/command_ids.h"
@@ -22,7 +22,7 @@ void OnCommand(int c) {
   if (row == nullptr || !row->run) return;
   // The song-changing commands refuse themselves while playing too (EditGuard);
   // this keeps the rest (saving, dialogs, preferences) still as well.
-  if (playing && !row->while_playing) return;
+  if (TheTransport().playing && !row->while_playing) return;
   row->run();
 }
 

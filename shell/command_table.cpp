@@ -154,7 +154,7 @@ void FileMenu(std::vector<CommandRow>& t) {
   t.push_back(Separator());
   t.push_back(
       Item(40016, "&Save\tCtrl+S").Keys('S', CTRL, 40023).Run([] { SaveCommand(); }).LiveHint([] {
-        return song_path;
+        return TheDocument().song_path;
       }));
   t.push_back(Item(CMD_SAVE_AS, "Save &As...\tCtrl+Shift+S").Keys('S', CS, 40024).Hint(81).Run([] {
     SaveAsCommand();

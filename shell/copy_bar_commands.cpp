@@ -1,14 +1,14 @@
 #include "shell/copy_bar_commands.h"
 
 #include "edit/copy_bar_buttons.h"
-#include "edit/playing.h"
+#include "sound/transport.h"
 #include "shell/copy_bar_text.h"
 #include "shell/shell_ui.h"
 #include "view/geometry.h"
 #include "view/renderer.h"
 
 void OnCopyBarButton(int id) {
-  if (!playing) {
+  if (!TheTransport().playing) {
     const CopyBarText text = PressCopyBarButton(id, view_scroll.scroll_x, copy_bar_status);
     copy_bar_status = text.status;
     TheShellUi().SetCopyBarStatusText(text.shown);

@@ -10,7 +10,7 @@
 #include "shell/shell_ui.h"
 
 void ExportMidiCommand() {
-  std::string path = ProposeMidiPath(song_path);
+  std::string path = ProposeMidiPath(TheDocument().song_path);
   int result = TheShellUi().ChooseMidiPath(63, path);
   if (result == CHOOSE_CANCELLED) return;
   if (result == CHOOSE_EXISTS && ShowMessage(nullptr, 34, 29, MSG_YESNO | MSG_ICONWARNING) == MSG_RESULT_NO)

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "edit/playing.h"
+#include "sound/transport.h"
 #include "edit/selection.h"
 #include "files/midi_options.h"
 #include "model/song.h"
@@ -115,7 +115,7 @@ void StartupAfterFirstPaint() {
   OpenSoundDeviceInBackground();
   StartRecovery(RecoveryFolderPath(), startup_settings.Preference("Versions"));
   // An edit made before the first paint found no copy to schedule.
-  if (modified) RecoverySongChanged();
+  if (TheDocument().modified) RecoverySongChanged();
   StartLeftoverScan();
 }
 
@@ -149,7 +149,7 @@ void EndProgram() {
   const Settings settings = CurrentSettings();
   TheShellUi().HideWindows();
   TimerStop();
-  playing = false;
+  TheTransport().playing = false;
   EndRecovery();
   WriteSettingsFile(ini_path, settings);
   TheShellUi().EndMessageLoop();
@@ -166,7 +166,7 @@ bool QuitSequence() {
 void InterruptionSequence() {
   // Changes made before the copies started (a signal in the first moments)
   // still get one.
-  if (modified && !RecoveryRunning())
+  if (TheDocument().modified && !RecoveryRunning())
     StartRecovery(RecoveryFolderPath(), startup_settings.Preference("Versions"));
   // A Discard in a question still open counts for nothing: no song followed.
   RecoveryChangesKept();

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "edit/note_primitives.h"
-#include "edit/playing.h"
+#include "sound/transport.h"
 #include "edit/selection.h"
 #include "model/song.h"
 #include "shell/copy_bar_text.h"
@@ -87,7 +87,7 @@ int RemoveAlongPath(int32_t s, int32_t y) {
 
 // Only a gesture that changed the track can have made notes overlap.
 void EndStretch() {
-  if (P().gesture_recorded && !playing) TheSong().TrimOverlaps(TheSong().current_track);
+  if (P().gesture_recorded && !TheTransport().playing) TheSong().TrimOverlaps(TheSong().current_track);
   P().stretch_start = POINTER_UNSET;
 }
 
@@ -108,7 +108,7 @@ void MoveWithLeftButton(int32_t s, int32_t y) {
 }  // namespace
 
 void OnPointerMove(int32_t x, int32_t y, unsigned flags) {
-  if (playing) return;
+  if (TheTransport().playing) return;
   const int32_t s = StepAtX(x);
   if (sel_anchor_x != POINTER_NONE) {
     if (flags & POINTER_LEFT) DragSelection(s);

@@ -10,7 +10,7 @@
 #include <cstdio>
 
 #include "dialogs/gui/audio_export_window.h"
-#include "edit/playing.h"
+#include "sound/transport.h"
 #include "kantiva_version.h"
 #include "model/song.h"
 #include "shell/accelerators.h"

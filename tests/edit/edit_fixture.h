@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "edit/playing.h"
+#include "sound/transport.h"
 #include "edit/selection.h"
 #include "model/song.h"
 #include "base/preferences.h"
@@ -23,13 +23,13 @@ class EditTest : public ::testing::Test {
     sel_range = EditRange{};
     sel_track = NO_SELECTION;
     sel_all_tracks = 0;
-    playing = false;
+    TheTransport().playing = false;
     ResetPreferencesToDefaults();
   }
   void TearDown() override {
     EXPECT_TRUE(SongListsAreValid(*song));
     song->SetHost(nullptr);
-    playing = false;
+    TheTransport().playing = false;
   }
 
   static EditRange Range(int track, int32_t from, int32_t to, int value = 0, int mode = 0) {

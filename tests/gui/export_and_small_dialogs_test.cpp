@@ -23,7 +23,7 @@
 #include "dialogs/gui/audio_export_window.h"
 #include "dialogs/gui/help_window.h"
 #include "dialogs/help_and_about.h"
-#include "edit/playing.h"
+#include "sound/transport.h"
 #include "base/paths.h"
 #include "files/midi_options.h"
 #include "kantiva_version.h"
@@ -84,7 +84,7 @@ class DialogsTest : public ProgramTest {
 };
 
 TEST_F(DialogsTest, MidiExportStoresThePanelAndWritesTheFile) {
-  song_path = folder_ + "/tune.kan";
+  TheDocument().song_path = folder_ + "/tune.kan";
   QString proposed;
   WhenModalOpens([&](QWidget* modal) {
     auto* dialog = qobject_cast<QFileDialog*>(modal);
@@ -295,14 +295,14 @@ bool AboutSoundPlays() {
 TEST_F(DialogsTest, AboutOpensOverAPlayingSongWithTheBuildsVersionAndDate) {
   ASSERT_NE(SoundMixer(), nullptr);
   Player()->Button(CMD_PLAYER_PLAY)->click();
-  ASSERT_TRUE(playing);
+  ASSERT_TRUE(TheTransport().playing);
   bool opened = false, played_over_music = false;
   QString version, date;
   WhenModalOpens([&](QWidget* modal) {
     opened = modal->windowTitle() == "About Kantiva";
     version = modal->findChild<QLabel*>("version")->text();
     date = modal->findChild<QLabel*>("date")->text();
-    played_over_music = playing && AboutSoundPlays();
+    played_over_music = TheTransport().playing && AboutSoundPlays();
     PressButton(modal, QDialogButtonBox::Ok);
   });
   OnCommand(CMD_ABOUT);
@@ -310,7 +310,7 @@ TEST_F(DialogsTest, AboutOpensOverAPlayingSongWithTheBuildsVersionAndDate) {
   EXPECT_EQ(version.toStdString(), std::string("Kantiva ver.") + KANTIVA_VERSION);
   EXPECT_EQ(date.toStdString(), AboutDateText());
   EXPECT_TRUE(played_over_music);
-  EXPECT_TRUE(playing);
+  EXPECT_TRUE(TheTransport().playing);
   Player()->Button(CMD_PLAYER_STOP)->click();
 }
 
@@ -436,7 +436,7 @@ TEST_F(DialogsTest, OpenExampleOpensEachExampleFromItsFolder) {
     OnCommand(CMD_OPEN_EXAMPLE);
     EXPECT_EQ(started_in.toStdString(), examples);
     EXPECT_EQ(Main()->windowTitle().toStdString(), name + " - Kantiva 3");
-    EXPECT_FALSE(song_untitled);
+    EXPECT_FALSE(TheDocument().song_untitled);
     int notes = 0;
     for (const TrackInfo& track : TheSong().info.tracks)
       for (const Note* n = track.first; n != nullptr; n = n->next) ++notes;

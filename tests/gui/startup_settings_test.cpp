@@ -226,11 +226,11 @@ TEST_F(ProgramTest, TheMouseOverAGreyedItemShowsItsHintToo) {
 
 TEST_F(ProgramTest, FileNamesBeyondAsciiReadRightInTheTitleAndTheRecentMenu) {
   Start();
-  song_path = "/songs/Lied f\xc3\xbcr dich.kan";  // the file system's UTF-8 bytes
-  song_untitled = false;
+  TheDocument().song_path = "/songs/Lied f\xc3\xbcr dich.kan";  // the file system's UTF-8 bytes
+  TheDocument().song_untitled = false;
   UpdateTitle(true);
   EXPECT_EQ(Main()->windowTitle(), QString::fromUtf8("Lied f\xc3\xbcr dich.kan* - Kantiva 3"));
-  AddRecentFile(song_path.c_str());
+  AddRecentFile(TheDocument().song_path.c_str());
   EXPECT_EQ(Main()->MenuAction(40124)->text(),
             QString::fromUtf8("  &1 Lied f\xc3\xbcr dich.kan\tCtrl+Shift+Home"));
 }

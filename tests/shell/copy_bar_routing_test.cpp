@@ -4,7 +4,7 @@
 
 #include "base/catalogue.h"
 #include "edit/copy_toolbar.h"
-#include "edit/playing.h"
+#include "sound/transport.h"
 #include "edit/selection.h"
 #include "model/song.h"
 #include "shell/command_routing.h"
@@ -27,7 +27,7 @@ class CopyBarRouting : public ::testing::Test {
     TheSong().PlaceNote(20, 43);
   }
   void TearDown() override {
-    playing = false;
+    TheTransport().playing = false;
     view_scroll.scroll_x = 0;
     ClearCopyBarStatus();
     TheSong().SetHost(nullptr);
@@ -39,14 +39,14 @@ class CopyBarRouting : public ::testing::Test {
 TEST_F(CopyBarRouting, KeypadTwoThenEightDuplicatesTwoMeasures) {
   OnCommand(40152);  // keypad 2: "+2" on the current track
   EXPECT_EQ(ui.copy_bar_status_text, "Track 1 from measure 0-2");
-  EXPECT_FALSE(modified) << "a selection is no edit";
+  EXPECT_FALSE(TheDocument().modified) << "a selection is no edit";
   view_scroll.scroll_x = 32;
   OnCommand(40174);  // keypad 8: "x2"
   EXPECT_EQ(ui.copy_bar_status_text,
             "Track 1 from measure 0-2 Copied 2 times to measure 2-4 of track 1.");
   EXPECT_EQ(copy_bar_status, "Track 1 from measure 0-2");
   EXPECT_EQ(TheSong().CountRecords(0), 6);
-  EXPECT_TRUE(modified);
+  EXPECT_TRUE(TheDocument().modified);
   EXPECT_TRUE(ui.menu_enabled[40106]);
   EXPECT_GE(ui.note_area_repaints, 2);
   EXPECT_GE(ui.focus_requests, 2);
@@ -56,7 +56,7 @@ TEST_F(CopyBarRouting, DeleteWithoutASelectionOnlySaysSo) {
   OnCommand(40177);
   EXPECT_EQ(ui.copy_bar_status_text, "You must specify a range.");
   EXPECT_EQ(TheSong().CountRecords(0), 2);
-  EXPECT_FALSE(modified);
+  EXPECT_FALSE(TheDocument().modified);
 }
 
 TEST_F(CopyBarRouting, BackspaceAndInsertShiftTheSong) {
@@ -68,9 +68,9 @@ TEST_F(CopyBarRouting, BackspaceAndInsertShiftTheSong) {
 }
 
 TEST_F(CopyBarRouting, NothingWhilePlaying) {
-  playing = true;
+  TheTransport().playing = true;
   for (int command : {40152, 40174, 40177, 40179, 40180}) OnCommand(command);
-  playing = false;
+  TheTransport().playing = false;
   EXPECT_EQ(sel_track, NO_SELECTION);
   EXPECT_EQ(TheSong().CountRecords(0), 2);
   EXPECT_FALSE(TheSong().can_undo);

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "edit/apply_to_tracks.h"
-#include "edit/playing.h"
+#include "sound/transport.h"
 #include "edit/selection.h"
 #include "shell/accelerators.h"
 #include "shell/command_table.h"
@@ -180,7 +180,7 @@ class RunEditCommandTest : public ::testing::Test {
     song.Reset();
     song.SetHost(&host);
     sel_track = NO_SELECTION;
-    playing = false;
+    TheTransport().playing = false;
     FillTrack(song, 0, {TestRecord{8, 4, 40, 200, 6}});
   }
   void TearDown() override {
@@ -188,7 +188,7 @@ class RunEditCommandTest : public ::testing::Test {
     song.SetHost(nullptr);
     song.ClearHistory();
     song.Reset();
-    playing = false;
+    TheTransport().playing = false;
   }
   Song& song = TheSong();
   RecordingHost host;
@@ -214,12 +214,12 @@ TEST_F(RunEditCommandTest, EachKindOfCommandIsOneUndoStep) {
 }
 
 TEST_F(RunEditCommandTest, NothingWhilePlayingAndOtherCommandsAreNotTaken) {
-  playing = true;
+  TheTransport().playing = true;
   EXPECT_TRUE(RunEditCommand(40093));
   EXPECT_TRUE(RunEditCommand(40051));
   EXPECT_FALSE(song.can_undo);
   EXPECT_EQ(song.info.steps_per_beat, 4);
-  playing = false;
+  TheTransport().playing = false;
   EXPECT_FALSE(RunEditCommand(40011));  // New
   EXPECT_FALSE(RunEditCommand(40190));  // a label
   EXPECT_FALSE(RunEditCommand(1));      // the empty item

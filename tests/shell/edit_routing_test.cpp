@@ -2,7 +2,7 @@
 // area repaints, the main window takes the focus back, the Wait field follows.
 #include <gtest/gtest.h>
 
-#include "edit/playing.h"
+#include "sound/transport.h"
 #include "edit/selection.h"
 #include "model/song.h"
 #include "model/undo.h"
@@ -23,7 +23,7 @@ class EditRouting : public ::testing::Test {
     TheSong().PlaceNote(0, 40);
   }
   void TearDown() override {
-    playing = false;
+    TheTransport().playing = false;
     TheSong().SetHost(nullptr);
   }
   RecordingUi ui;
@@ -47,11 +47,11 @@ TEST_F(EditRouting, TheResolutionChangeFocusesTheWindowAndShowsTheWait) {
 }
 
 TEST_F(EditRouting, NothingWhilePlaying) {
-  playing = true;
+  TheTransport().playing = true;
   OnCommand(40097);
   OnCommand(40211);
   OnCommand(40092);
-  playing = false;
+  TheTransport().playing = false;
   EXPECT_EQ(TheSong().info.tracks[0].first->key, 40);
   EXPECT_EQ(TheSong().info.wait, 128);
   EXPECT_FALSE(TheSong().can_undo);

@@ -11,7 +11,7 @@
 #include "base/catalogue.h"
 #include "base/preferences.h"
 #include "edit/note_primitives.h"
-#include "edit/playing.h"
+#include "sound/transport.h"
 #include "edit/selection.h"
 #include "model/song.h"
 #include "shell/document.h"
@@ -54,7 +54,7 @@ class PointerTest : public ::testing::Test {
   }
   void TearDown() override {
     EXPECT_TRUE(SongListsAreValid(TheSong()));
-    playing = false;
+    TheTransport().playing = false;
     std::fill(std::begin(pressed_keys), std::end(pressed_keys), 0);
     TheSong().SetHost(nullptr);
     SetViewHost(nullptr);

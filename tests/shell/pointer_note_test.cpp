@@ -171,12 +171,12 @@ TEST_F(PointerTest, ARightPressOnEmptyPlacesLeavesNoUndoStep) {
 
 TEST_F(PointerTest, NothingIsEditedWhilePlaying) {
   Fill(0, {Note(4, 3, 40)});
-  playing = true;
+  TheTransport().playing = true;
   Click(8, 40);
   OnRightPress(X(4), Y(40), 0);
   OnLeftPress(X(2), PanY(3), 0);
   OnPointerMove(X(5), PanY(3), POINTER_LEFT);
-  playing = false;
+  TheTransport().playing = false;
   EXPECT_EQ(Records(), (std::vector<TestRecord>{Note(4, 3, 40)}));
   EXPECT_FALSE(TheSong().can_undo);
 }

@@ -93,16 +93,16 @@ TEST_F(Recovery, AnEditIsCopiedAfterTheQuietTimeAndACleanQuitRemovesIt) {
   ScriptedMessages answers({MSG_RESULT_CANCEL});
   EXPECT_FALSE(QuitSequence());
   EXPECT_EQ(Copies().size(), 1u);
-  song_untitled = false;
-  song_path = folder.File("a.kan");
+  TheDocument().song_untitled = false;
+  TheDocument().song_path = folder.File("a.kan");
   EXPECT_TRUE(SaveCommand());
   EXPECT_TRUE(QuitSequence());
   EXPECT_TRUE(Copies().empty());
 }
 
 TEST_F(Recovery, ChangesNeverAskedAboutAreKeptForTheNextStartWhichRestoresThem) {
-  song_untitled = false;
-  song_path = folder.File("tune.kan");
+  TheDocument().song_untitled = false;
+  TheDocument().song_path = folder.File("tune.kan");
   Edit(91);
   QuitMessage = 0;
   ScriptedMessages answers({MSG_RESULT_RESTORE});
@@ -116,8 +116,8 @@ TEST_F(Recovery, ChangesNeverAskedAboutAreKeptForTheNextStartWhichRestoresThem) 
   EXPECT_NE(answers.shown[0].text.find("\"tune.kan\""), std::string::npos) << answers.shown[0].text;
   EXPECT_EQ(answers.shown[0].type, MSG_RESTOREDISCARDLATER | MSG_ICONQUESTION);
   EXPECT_EQ(TheSong().info.wait, 91);
-  EXPECT_EQ(song_path, folder.File("tune.kan"));
-  EXPECT_FALSE(song_untitled);
+  EXPECT_EQ(TheDocument().song_path, folder.File("tune.kan"));
+  EXPECT_FALSE(TheDocument().song_untitled);
   EXPECT_EQ(ui.title, "tune.kan* - Kantiva 3");
   ASSERT_EQ(Copies().size(), 1u);
   EXPECT_EQ(Copies()[0].owner, getpid());  // ours now: not offered to another program
@@ -167,7 +167,7 @@ TEST_F(Recovery, ADiscardThatLedNowhereKeepsTheChanges) {
     Edit(90);
     ScriptedMessages answers({MSG_RESULT_DISCARD});
     c.discard(not_a_song);
-    EXPECT_TRUE(modified) << c.what;
+    EXPECT_TRUE(TheDocument().modified) << c.what;
     EndRecovery();  // the program ends without a question, as after a crash
     ASSERT_EQ(Copies().size(), 1u) << c.what;
     EXPECT_EQ(Copies()[0].owner, 0) << c.what;
@@ -195,8 +195,8 @@ TEST_F(Recovery, TheAnswersToTheOfferAndWhatIsNeverOffered) {
   }
   // A copy equal to its saved file goes without a question; a damaged one is
   // noted once.
-  song_untitled = false;
-  song_path = folder.File("same.kan");
+  TheDocument().song_untitled = false;
+  TheDocument().song_path = folder.File("same.kan");
   Edit(60);
   ASSERT_TRUE(SaveCommand());
   FlushRecovery();
@@ -262,8 +262,8 @@ TEST_F(Recovery, SaveInTheQuestionSavesOrCancels) {
 }
 
 TEST_F(Recovery, EachSaveKeepsTheFileItReplaces) {
-  song_untitled = false;
-  song_path = folder.File("tune.kan");
+  TheDocument().song_untitled = false;
+  TheDocument().song_path = folder.File("tune.kan");
   const std::string versions = folder.File("recovery") + "/versions";
   for (uint16_t wait = 100; wait < 107; ++wait) {
     Edit(wait);
@@ -271,11 +271,11 @@ TEST_F(Recovery, EachSaveKeepsTheFileItReplaces) {
   }
   Song& song = TheSong();
   song.Reset();
-  ASSERT_TRUE(song.Load(SongVersionPath(versions, song_path, 1).c_str()));
+  ASSERT_TRUE(song.Load(SongVersionPath(versions, TheDocument().song_path, 1).c_str()));
   EXPECT_EQ(song.info.wait, 105);
-  ASSERT_TRUE(song.Load(SongVersionPath(versions, song_path, 5).c_str()));
+  ASSERT_TRUE(song.Load(SongVersionPath(versions, TheDocument().song_path, 5).c_str()));
   EXPECT_EQ(song.info.wait, 101);
-  EXPECT_FALSE(std::filesystem::exists(SongVersionPath(versions, song_path, 6)));
+  EXPECT_FALSE(std::filesystem::exists(SongVersionPath(versions, TheDocument().song_path, 6)));
 }
 
 }  // namespace

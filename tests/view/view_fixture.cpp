@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "edit/playing.h"
+#include "sound/transport.h"
 #include "edit/selection.h"
 #include "base/preferences.h"
 #include "view/geometry.h"
@@ -19,7 +19,7 @@ void ViewFixture::SetUp() {
   ResetViewGeometry();
   ResetTrackOrder();
   ResetPreferencesToDefaults();
-  playing = false;
+  TheTransport().playing = false;
   sel_track = NO_SELECTION;
   sel_all_tracks = 0;
   sel_start = sel_end = 0;
