@@ -10,11 +10,9 @@
 #include "shell/shell_ui.h"
 #include "shell/track_select.h"
 
-int copy_bar_shown = 1;
-
 void SetCopyBarShown(int shown) {
-  copy_bar_shown = shown;
-  TheShellUi().ShowCopyBar(copy_bar_shown != 0);
+  TheToolWindows().copy_bar_shown = shown;
+  TheShellUi().ShowCopyBar(TheToolWindows().copy_bar_shown != 0);
 }
 
 void OnCommand(int c) {

@@ -173,7 +173,7 @@ void FileMenu(std::vector<CommandRow>& t) {
   for (int slot = 0; slot < RECENT_FILE_COUNT; ++slot) {
     t.push_back(Item(RecentFileItem(slot), slot_texts[slot])
                     .Run(Replacing([slot] { OpenRecentCommand(slot); }))
-                    .LiveHint([slot] { return recent_files[slot]; }));
+                    .LiveHint([slot] { return TheRecentFiles().recent_files[slot]; }));
   }
   t.push_back(Separator());
   t.push_back(Item(40008, "&Quit").Hint(82).Run([] { QuitSequence(); }));
@@ -410,7 +410,7 @@ void PreferencesMenu(std::vector<CommandRow>& t) {
   t.push_back(Separator());
   t.push_back(Label(40256, "Window Dialog"));
   t.push_back(Item(CMD_TOGGLE_COPY_BAR, "  Toggle &Edit Toolbar\tF9").Keys(F(9), 0, CMD_TOGGLE_COPY_BAR_KEY).WhilePlaying().Run([] {
-    SetCopyBarShown(copy_bar_shown ? 0 : 1);
+    SetCopyBarShown(TheToolWindows().copy_bar_shown ? 0 : 1);
   }));
   t.push_back(PreferenceItem(CMD_DOCK_BARS, "  Dock the &bars", DockBars, [] {
     TheShellUi().DockBars(DockBars != 0);

@@ -9,8 +9,8 @@
 
 void OnCopyBarButton(int id) {
   if (!TheTransport().playing) {
-    const CopyBarText text = PressCopyBarButton(id, view_scroll.scroll_x, copy_bar_status);
-    copy_bar_status = text.status;
+    const CopyBarText text = PressCopyBarButton(id, view_scroll.scroll_x, TheToolWindows().copy_bar_status);
+    TheToolWindows().copy_bar_status = text.status;
     TheShellUi().SetCopyBarStatusText(text.shown);
     RenderView();
     TheShellUi().RepaintNoteArea();

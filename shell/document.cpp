@@ -46,7 +46,7 @@ void ClearUndoHistory() {
 }
 
 void ResetMidiPrograms() {
-  for (uint8_t& program : midi_program) program = MIDI_PROGRAM_FROM_WAVE;
+  for (uint8_t& program : TheMidiOptions().midi_program) program = MIDI_PROGRAM_FROM_WAVE;
 }
 
 void RenderAndRepaint() {
@@ -190,8 +190,8 @@ void OpenExampleCommand() {
 
 void OpenRecentCommand(int slot) {
   if (slot < 0 || slot >= RECENT_FILE_COUNT || IsEmptyRecentSlot(slot)) return;
-  if (!ConfirmUnsaved(SongLeaving::OPENING, recent_files[slot])) return;
-  TheDocument().song_path = recent_files[slot];
+  if (!ConfirmUnsaved(SongLeaving::OPENING, TheRecentFiles().recent_files[slot])) return;
+  TheDocument().song_path = TheRecentFiles().recent_files[slot];
   LoadSequence();
 }
 

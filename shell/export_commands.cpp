@@ -15,7 +15,7 @@ void ExportMidiCommand() {
   if (result == CHOOSE_CANCELLED) return;
   if (result == CHOOSE_EXISTS && ShowMessage(nullptr, 34, 29, MSG_YESNO | MSG_ICONWARNING) == MSG_RESULT_NO)
     return;
-  TheSong().ExportMidi(path.c_str(), midi_repeat);
+  TheSong().ExportMidi(path.c_str(), TheMidiOptions().midi_repeat);
 }
 
 void ExportAudioCommand() { TheShellUi().StartAudioExport(); }

@@ -5,8 +5,9 @@
 
 #include <cstdint>
 
+#include "shell/tool_window_state.h"
+
 extern const int mute_box_ids[16];
-extern bool mute_box_ticked[16];
 
 constexpr int CMD_TOGGLE_MELODY_MUTES = 1077;
 constexpr int CMD_TOGGLE_DRUM_MUTES = 1078;
@@ -26,7 +27,7 @@ void ToggleMuteGroup(int button);
 // or into a plain copy.
 template <typename Flag>
 void CopyMuteBoxes(Flag* mute) {
-  for (int t = 0; t < 16; ++t) mute[t] = mute_box_ticked[t] ? 1 : 0;
+  for (int t = 0; t < 16; ++t) mute[t] = TheToolWindows().mute_box_ticked[t] ? 1 : 0;
 }
 // The track of a mute box control id, -1 for any other id.
 int TrackOfMuteBox(int control_id);

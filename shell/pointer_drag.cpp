@@ -49,7 +49,7 @@ void DragStretch(int32_t s, int32_t y) {
   const int32_t length = end - head + 1;
   if (DragEdit([&] { return TheSong().SetLengthAt(head, length); })) {
     RefreshKeyRow(key_row);
-    last_stretch_length = length;
+    TheNotePrimitives().last_stretch_length = length;
   }
 }
 

@@ -44,9 +44,9 @@ class ConfigDialogTest : public ::testing::Test {
     TheSong().SetHost(&host);
     TheSong().Reset();
     TheSong().ClearHistory();
-    loop_precise = false;
-    preview_key = PREVIEW_KEY_START;
-    inst_height_mode = 0;
+    TheDialogMemory().loop_precise = false;
+    TheDialogMemory().preview_key = PREVIEW_KEY_START;
+    TheDialogMemory().inst_height_mode = 0;
   }
   void TearDown() override {
     TheSong().SetHost(nullptr);

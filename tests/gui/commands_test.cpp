@@ -55,7 +55,7 @@ TEST_F(ProgramTest, WhilePlayingCtrlZIsIgnoredButF7Zooms) {
   PressKey(Qt::Key_3);  // track selection stays available
   EXPECT_EQ(TheSong().current_track, 2);
   PressKey(Qt::Key_3, Qt::ShiftModifier);
-  EXPECT_TRUE(mute_box_ticked[2]);
+  EXPECT_TRUE(TheToolWindows().mute_box_ticked[2]);
   EXPECT_EQ(TheSong().mute[2], 1);
   OnCommand(40011);  // New is refused
   EXPECT_EQ(Main()->windowTitle(), "Untitled* - Kantiva 3");
@@ -166,7 +166,7 @@ TEST_F(ProgramTest, F9HidesAndShowsTheCopyToolbar) {
   Start();
   PressKey(Qt::Key_F9);
   EXPECT_FALSE(Copy()->isVisible());
-  EXPECT_EQ(copy_bar_shown, 0);
+  EXPECT_EQ(TheToolWindows().copy_bar_shown, 0);
   PressKey(Qt::Key_F9);
   EXPECT_TRUE(Copy()->isVisible());
 }

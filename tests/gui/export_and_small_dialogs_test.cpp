@@ -100,10 +100,10 @@ TEST_F(DialogsTest, MidiExportStoresThePanelAndWritesTheFile) {
   });
   OnCommand(CMD_EXPORT_MIDI);
   EXPECT_EQ(proposed, "tune.mid");
-  EXPECT_EQ(midi_title, "Night Drive");
-  EXPECT_EQ(midi_repeat, 65535);
-  EXPECT_EQ(midi_program[0], 16);
-  EXPECT_EQ(midi_program[7], 80);
+  EXPECT_EQ(TheMidiOptions().midi_title, "Night Drive");
+  EXPECT_EQ(TheMidiOptions().midi_repeat, 65535);
+  EXPECT_EQ(TheMidiOptions().midi_program[0], 16);
+  EXPECT_EQ(TheMidiOptions().midi_program[7], 80);
   std::vector<char> file = Bytes(folder_ + "/night.mid");
   ASSERT_GT(file.size(), 14u);
   EXPECT_EQ(std::string(file.data(), 4), "MThd");
@@ -115,11 +115,11 @@ TEST_F(DialogsTest, MidiExportStoresThePanelAndWritesTheFile) {
     static_cast<QDialog*>(modal)->reject();
   });
   OnCommand(CMD_EXPORT_MIDI);
-  EXPECT_EQ(midi_title, "Night Drive");
+  EXPECT_EQ(TheMidiOptions().midi_title, "Night Drive");
 }
 
 TEST_F(DialogsTest, MidiExportOctaveChoiceIsStoredAndShownAgain) {
-  EXPECT_FALSE(midi_octave_as_written_before);
+  EXPECT_FALSE(TheMidiOptions().midi_octave_as_written_before);
   bool shown_checked = true;
   WhenModalOpens([&](QWidget* modal) {
     auto* box = modal->findChild<QCheckBox*>("octave_as_written_before");
@@ -131,7 +131,7 @@ TEST_F(DialogsTest, MidiExportOctaveChoiceIsStoredAndShownAgain) {
   });
   OnCommand(CMD_EXPORT_MIDI);
   EXPECT_FALSE(shown_checked);
-  EXPECT_TRUE(midi_octave_as_written_before);
+  EXPECT_TRUE(TheMidiOptions().midi_octave_as_written_before);
   std::vector<char> file = Bytes(folder_ + "/low.mid");
   const char first_note[] = {char(0x90), 36 + 12, 100};  // key 36 an octave below its sound
   EXPECT_NE(std::search(file.begin(), file.end(), first_note, first_note + 3), file.end());

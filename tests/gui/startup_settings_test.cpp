@@ -131,8 +131,8 @@ TEST_F(ProgramTest, MidiExportChoicesComeBackFromTheSettingsFile) {
   WriteSettings("[STANDARD_MIDI_EXPORT]\nOctaveAsWrittenBefore=1\n"
                 "Title=Untitled Kantiva Symphony No. 1 1st Movement &#34;Zadadozu Dedoduzov&#34;\n");
   Start();
-  EXPECT_TRUE(midi_octave_as_written_before);
-  EXPECT_EQ(midi_title, "Untitled Kantiva Symphony No. 1 1st Movement \"Zadadozu Dedoduzov\"");
+  EXPECT_TRUE(TheMidiOptions().midi_octave_as_written_before);
+  EXPECT_EQ(TheMidiOptions().midi_title, "Untitled Kantiva Symphony No. 1 1st Movement \"Zadadozu Dedoduzov\"");
   ASSERT_TRUE(QuitSequence());
   std::string text = SettingsText();
   EXPECT_NE(text.find("\nOctaveAsWrittenBefore=1\n"), std::string::npos) << text;

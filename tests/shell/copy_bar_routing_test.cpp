@@ -44,7 +44,7 @@ TEST_F(CopyBarRouting, KeypadTwoThenEightDuplicatesTwoMeasures) {
   OnCommand(40174);  // keypad 8: "x2"
   EXPECT_EQ(ui.copy_bar_status_text,
             "Track 1 from measure 0-2 Copied 2 times to measure 2-4 of track 1.");
-  EXPECT_EQ(copy_bar_status, "Track 1 from measure 0-2");
+  EXPECT_EQ(TheToolWindows().copy_bar_status, "Track 1 from measure 0-2");
   EXPECT_EQ(TheSong().CountRecords(0), 6);
   EXPECT_TRUE(TheDocument().modified);
   EXPECT_TRUE(ui.menu_enabled[40106]);

@@ -148,7 +148,7 @@ TEST_F(DocumentFiles, SaveAsWritesTheFileNamesTheDocumentAndListsIt) {
   EXPECT_TRUE(Song::CheckFileMagic(ui.save_choice.c_str()));
   EXPECT_EQ(ui.title, "first song.kan - Kantiva 3");
   EXPECT_FALSE(TheDocument().song_untitled);
-  EXPECT_EQ(recent_files[0], ui.save_choice);
+  EXPECT_EQ(TheRecentFiles().recent_files[0], ui.save_choice);
   // Save now writes to the same place without asking.
   ui.chooser_titles.clear();
   RecordEdit();
@@ -177,7 +177,7 @@ TEST_F(DocumentFiles, OpenLoadsTheChosenSongAndResetsTheDocument) {
   EXPECT_EQ(ui.wait_field, "99");
   EXPECT_EQ(ui.track_field, "1");
   EXPECT_FALSE(TheSong().can_undo);
-  EXPECT_EQ(recent_files[0], ui.open_choice);
+  EXPECT_EQ(TheRecentFiles().recent_files[0], ui.open_choice);
   EXPECT_FALSE(TheDocument().song_untitled);
 }
 
@@ -284,8 +284,8 @@ TEST_F(DocumentFiles, ARelativeCommandLineSongIsRememberedByItsAbsolutePath) {
   bool loaded = OpenCommandLineSong("./sub/../here.kan");
   std::filesystem::current_path(before);
   ASSERT_TRUE(loaded);
-  EXPECT_EQ(recent_files[0], path);
-  EXPECT_EQ(TheDocument().song_path, recent_files[0]);
+  EXPECT_EQ(TheRecentFiles().recent_files[0], path);
+  EXPECT_EQ(TheDocument().song_path, TheRecentFiles().recent_files[0]);
   EXPECT_EQ(ui.title, "here.kan - Kantiva 3");
 }
 

@@ -46,7 +46,7 @@ class PointerTest : public ::testing::Test {
     sel_anchor_step = POINTER_NONE;
     ResetPointerState();
     ResetPianoState();
-    last_stretch_length = 1;
+    TheNotePrimitives().last_stretch_length = 1;
     ResetViewGeometry();
     client_width = W;
     client_height = H;

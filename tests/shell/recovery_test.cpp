@@ -126,7 +126,7 @@ TEST_F(Recovery, ChangesNeverAskedAboutAreKeptForTheNextStartWhichRestoresThem) 
 TEST_F(Recovery, DiscardAtTheQuestionLetsTheCopyGoForGood) {
   const std::string other = folder.File("other.kan");
   ASSERT_TRUE(MakeResetSong()->Save(other.c_str()));
-  recent_files[0] = other;
+  TheRecentFiles().recent_files[0] = other;
   ui.open_choice = other;
   struct Case {
     const char* where;
@@ -136,7 +136,7 @@ TEST_F(Recovery, DiscardAtTheQuestionLetsTheCopyGoForGood) {
       {"New", [] { NewCommand(); }},
       {"Open", [] { OpenCommand(); }},
       {"a recent file", [] { OpenRecentCommand(0); }},
-      {"a drop", [] { DropFileCommand(recent_files[0]); }},
+      {"a drop", [] { DropFileCommand(TheRecentFiles().recent_files[0]); }},
   };
   for (const Case& c : cases) {
     Edit(80);
