@@ -18,6 +18,7 @@
 #include "shell/document.h"
 #include "shell/lifecycle.h"
 #include "shell/recent_files.h"
+#include "shell/recovery_state.h"
 #include "shell/shell_song_host.h"
 #include "fresh_document.h"
 #include "support/song_fixture.h"
@@ -98,6 +99,22 @@ TEST_F(Recovery, AnEditIsCopiedAfterTheQuietTimeAndACleanQuitRemovesIt) {
   EXPECT_TRUE(SaveCommand());
   EXPECT_TRUE(QuitSequence());
   EXPECT_TRUE(Copies().empty());
+}
+
+TEST_F(Recovery, ADocumentResetEndsTheRecoveryAsAQuitWithoutAQuestionDoes) {
+  TheDocument().song_untitled = false;
+  TheDocument().song_path = folder.File("tune.kan");
+  Edit(91);
+  UpdateTitle(true);
+  TheDocument().Reset();
+  EXPECT_FALSE(RecoveryRunning());
+  ASSERT_EQ(Copies().size(), 1u);  // the changes were never asked about
+  EXPECT_EQ(Copies()[0].owner, 0);
+  EXPECT_EQ(Copies()[0].song_path, folder.File("tune.kan"));
+  EXPECT_EQ(TheDocument().song_path, "Untitled");
+  EXPECT_TRUE(TheDocument().song_untitled);
+  EXPECT_FALSE(TheDocument().modified);
+  EXPECT_EQ(TheDocument().recovery_clock, &SteadyRecoveryClock);
 }
 
 TEST_F(Recovery, ChangesNeverAskedAboutAreKeptForTheNextStartWhichRestoresThem) {
