@@ -8,7 +8,6 @@
 #include "model/song.h"
 #include "model/undo.h"
 #include "shell/program_context.h"
-#include "sound/transport.h"
 #include "sound/song_voices.h"
 #include "support/song_fixture.h"
 #include "support/song_invariants.h"
@@ -22,7 +21,6 @@ class EditDialogTest : public ::testing::Test {
     sel_range = EditRange{};
     sel_track = NO_SELECTION;
     sel_all_tracks = 0;
-    TheTransport().playback_display.SetShownPosition(0, 0);
   }
   void TearDown() override {
     EXPECT_TRUE(SongListsAreValid(TheSong()));

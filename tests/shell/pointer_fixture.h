@@ -38,7 +38,6 @@ class PointerTest : public ::testing::Test {
     LoadStringCatalogue();
     ResetPreferencesToDefaults();
     FreshProgramContext();
-    ResetDocumentState();
     sel_range = EditRange{};
     sel_track = NO_SELECTION;
     sel_all_tracks = 0;
@@ -46,7 +45,6 @@ class PointerTest : public ::testing::Test {
     sel_anchor_step = POINTER_NONE;
     ResetPointerState();
     ResetPianoState();
-    TheNotePrimitives().last_stretch_length = 1;
     ResetViewGeometry();
     client_width = W;
     client_height = H;
