@@ -20,7 +20,7 @@ class NotePrimitivesTest : public EditTest {
  protected:
   void SetUp() override {
     EditTest::SetUp();
-    TheNotePrimitives().last_stretch_length = 1;
+    TheNotePrimitives() = {};
     song->current_track = 4;
     song->default_volume[4] = 180;
     song->default_pan[4] = 3;

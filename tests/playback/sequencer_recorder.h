@@ -50,15 +50,11 @@ class SequencerTest : public ::testing::Test {
     ResetPreferencesToDefaults();
     song_.Reset();
     for (auto& m : song_.mute) m = 0;
-    for (auto& r : TheTransport().remaining_length) r = 0;
+    TheTransport().Reset();
     recorder_ = SequencerRecorder();
     SetSequencerOutput(&recorder_);
     TheTransport().sequencer_clock = FakeClock;
     fake_milliseconds = 1000;
-    ResetFollowThrottle();
-    TheTransport().playback_display.SetShownPosition(0, 0);
-    int32_t ignored;
-    TheTransport().playback_display.TakeFollow(&ignored);
   }
   void TearDown() override {
     SetSequencerOutput(nullptr);

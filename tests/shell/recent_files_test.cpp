@@ -11,7 +11,7 @@ class RecentFiles : public ::testing::Test {
  protected:
   void SetUp() override {
     LoadStringCatalogue();
-    TheRecentFiles().recent_files.fill("@");
+    TheRecentFiles() = {};
   }
   void FillTen() {
     for (int i = 0; i < RECENT_FILE_COUNT; ++i) TheRecentFiles().recent_files[i] = "/s/" + std::to_string(i) + ".kan";
