@@ -5,14 +5,8 @@
 
 #include <cstdint>
 
+#include "shell/control_ids.h"
 #include "shell/tool_window_state.h"
-
-extern const int mute_box_ids[16];
-
-constexpr int CMD_TOGGLE_MELODY_MUTES = 1077;
-constexpr int CMD_TOGGLE_DRUM_MUTES = 1078;
-constexpr int CMD_TOGGLE_ALL_MUTES = 1081;
-constexpr int CMD_SOLO = 1076;
 
 // All boxes cleared (the bar's creation).
 void ClearMuteBoxes();
@@ -20,7 +14,7 @@ void ClearMuteBoxes();
 void ClickMuteBox(int t);
 // Solo of the current track, or undoing a solo when it is already soloed.
 void PressSolo(int current_track);
-// One of the group buttons 1077, 1078, 1081: clears a group with any box
+// One of the group buttons (CMD_TOGGLE_*_MUTES): clears a group with any box
 // ticked, else ticks the whole group.
 void ToggleMuteGroup(int button);
 // mute[t] = box t ticked: into the song's flags, which the playing step reads,
