@@ -26,6 +26,7 @@
 #include "view/scrolling.h"
 #include "view/themes.h"
 #include "view/track_order.h"
+#include "view/view_state.h"
 
 SettingsFile& TheSettingsFile() {
   static SettingsFile file;
@@ -58,11 +59,12 @@ void CollectPreferences(Settings& s) {
 }  // namespace
 
 const Settings& StartupBeforeWindows() {
+  ViewState& view = TheView();
   TimerInit();
   LoadStringCatalogue();
   ResetDocumentState();
   ResetTrackOrder();
-  sel_track = NO_SELECTION;
+  TheSelection().sel_track = NO_SELECTION;
   TheSettingsFile().ini_path = SettingsFilePath();
   Settings settings;
   ResetMidiOptions();
@@ -70,14 +72,14 @@ const Settings& StartupBeforeWindows() {
   settings.midi_title = TheMidiOptions().midi_title;
   ReadSettingsFile(TheSettingsFile().ini_path, settings);
   TheSettingsFile().startup_settings = settings;
-  NoteWidth = settings.Preference("NoteWidth");
+  view.NoteWidth = settings.Preference("NoteWidth");
   TheMidiOptions().midi_repeat = settings.midi_repeat;
   TheMidiOptions().midi_author = settings.midi_author;
   TheMidiOptions().midi_title = StoredMidiTitle(settings.midi_title);
   TheMidiOptions().midi_octave_as_written_before = settings.midi_octave_as_written_before != 0;
   for (uint8_t& program : TheMidiOptions().midi_program) program = MIDI_PROGRAM_FROM_WAVE;
   CreateThemesFolder();
-  CurrentThemePath = settings.current_theme_path;
+  view.CurrentThemePath = settings.current_theme_path;
   DropMissingThemePath();
   return TheSettingsFile().startup_settings;
 }
@@ -128,11 +130,12 @@ bool CheckSoundDevice() {
 }
 
 Settings CurrentSettings() {
+  const ViewState& view = TheView();
   Settings s = TheSettingsFile().startup_settings;
   TheShellUi().FillWindowSettings(s);
   CollectPreferences(s);
-  s.Preference("NoteWidth") = NoteWidth;
-  s.current_theme_path = CurrentThemePath;
+  s.Preference("NoteWidth") = view.NoteWidth;
+  s.current_theme_path = view.CurrentThemePath;
   s.copy_bar_show = TheToolWindows().copy_bar_shown;
   s.midi_repeat = TheMidiOptions().midi_repeat;
   s.midi_author = TheMidiOptions().midi_author;

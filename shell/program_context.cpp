@@ -1,14 +1,17 @@
 #include "shell/program_context.h"
 
 ProgramContext& TheProgram() {
-  static ProgramContext program{TheSong(),        TheDocument(),     TheTransport(),
-                                TheMidiOptions(), TheRecentFiles(),  TheToolWindows(),
-                                TheSettingsFile(), TheDialogMemory(), TheNotePrimitives()};
+  static ProgramContext program{TheSong(),       TheSelection(),   TheView(),         TheRenderer(),
+                                TheDocument(),   TheTransport(),   TheMidiOptions(),  TheRecentFiles(),
+                                TheToolWindows(), TheSettingsFile(), TheDialogMemory(), TheNotePrimitives()};
   return program;
 }
 
 void FreshProgramContext() {
   ProgramContext& program = TheProgram();
+  program.selection.Reset();
+  program.view.Reset();
+  program.renderer.Reset();
   program.document.Reset();
   program.transport.Reset();
   program.midi_options = {};

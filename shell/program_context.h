@@ -5,6 +5,7 @@
 
 #include "dialogs/dialog_memory.h"
 #include "edit/note_primitives.h"
+#include "edit/selection.h"
 #include "files/midi_options.h"
 #include "model/song.h"
 #include "shell/document.h"
@@ -12,9 +13,14 @@
 #include "shell/recent_files.h"
 #include "shell/tool_window_state.h"
 #include "sound/transport.h"
+#include "view/renderer.h"
+#include "view/view_state.h"
 
 struct ProgramContext {
   Song& song;
+  Selection& selection;
+  ViewState& view;
+  Renderer& renderer;
   Document& document;
   Transport& transport;
   MidiOptions& midi_options;
@@ -27,10 +33,11 @@ struct ProgramContext {
 
 ProgramContext& TheProgram();
 
-// Every object back to its start state: the document untitled with its
-// recovery ended (as a quit without a question ends it), the transport
-// stopped at step 0 (call it only while no step runs), the small ones as
-// they are before the settings are read, then the song reset with no undo
-// history. The song's host is left as it is; set it first, since the reset
-// tells it about the new grid and voices.
+// Every object back to its start state: no selection, the view as it is before
+// the settings are read, a renderer with no pictures, the document untitled
+// with its recovery ended (as a quit without a question ends it), the
+// transport stopped at step 0 (call it only while no step runs), the small
+// ones as they are before the settings are read, then the song reset with no
+// undo history. The song's host is left as it is; set it first, since the
+// reset tells it about the new grid and voices.
 void FreshProgramContext();

@@ -18,21 +18,18 @@ class EditDialogTest : public ::testing::Test {
     TheSong().SetHost(&host);
     FreshProgramContext();
     TheSong().current_track = 0;
-    sel_range = EditRange{};
-    sel_track = NO_SELECTION;
-    sel_all_tracks = 0;
   }
   void TearDown() override {
     EXPECT_TRUE(SongListsAreValid(TheSong()));
     TheSong().SetHost(nullptr);
-    sel_track = NO_SELECTION;
+    TheSelection().sel_track = NO_SELECTION;
   }
 
   static Song& song() { return TheSong(); }
   static void Select(int track, int32_t from, int32_t to) {
-    sel_track = track;
-    sel_start = from;
-    sel_end = to;
+    TheSelection().sel_track = track;
+    TheSelection().sel_start() = from;
+    TheSelection().sel_end() = to;
   }
   static int32_t UndoSteps() { return TheSong().undo_index; }
 
