@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "edit/note_primitives.h"
 #include "model/undo.h"
 #include "view/themes.h"
 #include "view/track_order.h"
@@ -37,7 +38,7 @@ void UseEverything() {
   LoadSkinImages();
   RenderView();
   RecordEdit();
-  program.song.PlaceNote(0, 40);
+  PlaceNote(program.song, 0, 40);
   program.document.song_path = "/songs/used.kan";
   program.document.song_untitled = false;
   program.document.modified = true;
