@@ -1,7 +1,7 @@
 #include "shell/sound_watch.h"
 
 #include "base/message_box.h"
-#include "edit/playing.h"
+#include "sound/transport.h"
 #include "shell/player.h"
 #include "sound/sound_device.h"
 
@@ -22,7 +22,7 @@ void WatchSoundDevice() {
   const bool settled = PollSoundDevice() != SoundDeviceState::PENDING;
   if (telling || !settled) return;
   if (!SoundDeviceLost()) return;
-  if (playing) StopCommand();
+  if (TheTransport().playing) StopCommand();
   ReopenAfterLostDevice();
   telling = true;
   ShowMessageText(nullptr, LOST_TEXT, LOST_CAPTION, MSG_OK | MSG_ICONWARNING);

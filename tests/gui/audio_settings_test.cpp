@@ -8,7 +8,7 @@
 
 #include <cstdlib>
 
-#include "edit/playing.h"
+#include "sound/transport.h"
 #include "model/song.h"
 #include "program_fixture.h"
 #include "shell/command_ids.h"
@@ -57,7 +57,7 @@ class AudioSettingsTest : public ProgramTest {
     ASSERT_TRUE(WaitFor([] { return PollSoundDevice() != SoundDeviceState::PENDING; }));
   }
   void TearDown() override {
-    if (playing) Player()->Button(CMD_PLAYER_STOP)->click();
+    if (TheTransport().playing) Player()->Button(CMD_PLAYER_STOP)->click();
     TheAudioSettings() = {};
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     ProgramTest::TearDown();
@@ -95,10 +95,10 @@ TEST_F(AudioSettingsTest, ABufferSizeAppliedWhilePlayingReopensTheCardAndTheSong
   EXPECT_EQ(OpenDialog(), dialog);  // the same window, raised
 
   Player()->Button(CMD_PLAYER_PLAY)->click();
-  ASSERT_TRUE(playing);
-  ASSERT_TRUE(WaitFor([] { return play_position.load() > 5; }));
+  ASSERT_TRUE(TheTransport().playing);
+  ASSERT_TRUE(WaitFor([] { return TheTransport().play_position.load() > 5; }));
   ASSERT_TRUE(Choose(dialog, "frames", "1024"));
-  const int32_t position_at_apply = play_position.load();
+  const int32_t position_at_apply = TheTransport().play_position.load();
   ASSERT_TRUE(ApplyAndSettle(dialog));
   EXPECT_EQ(Text(dialog, "status"), "Applied.");
   // The lines follow the card at the next refresh.
@@ -106,8 +106,8 @@ TEST_F(AudioSettingsTest, ABufferSizeAppliedWhilePlayingReopensTheCardAndTheSong
   EXPECT_TRUE(Text(dialog, "obtained").startsWith("dummy, System default, 48000 Hz, 1024 frames, 2 channels, 21.3 ms"))
       << Text(dialog, "obtained").toStdString();
   EXPECT_TRUE(Text(dialog, "health").startsWith("load ")) << Text(dialog, "health").toStdString();
-  EXPECT_TRUE(playing);
-  EXPECT_TRUE(WaitFor([&] { return play_position.load() > position_at_apply + 5; }));
+  EXPECT_TRUE(TheTransport().playing);
+  EXPECT_TRUE(WaitFor([&] { return TheTransport().play_position.load() > position_at_apply + 5; }));
   EXPECT_EQ(TheAudioSettings().frames, 1024u);
 
   // "None": no card at all, and the song still plays on. The tests' own
@@ -118,10 +118,10 @@ TEST_F(AudioSettingsTest, ABufferSizeAppliedWhilePlayingReopensTheCardAndTheSong
   EXPECT_EQ(Text(dialog, "status"), "Applied.");
   EXPECT_TRUE(WaitFor([&] { return Text(dialog, "obtained").startsWith("null"); }));
   EXPECT_EQ(CurrentSoundOutput(), SoundOutputKind::NULL_OUTPUT);
-  EXPECT_TRUE(playing);
+  EXPECT_TRUE(TheTransport().playing);
   EXPECT_EQ(TheAudioSettings().driver, "None");
-  const int32_t silent_position = play_position.load();
-  EXPECT_TRUE(WaitFor([&] { return play_position.load() > silent_position + 5; }));
+  const int32_t silent_position = TheTransport().play_position.load();
+  EXPECT_TRUE(WaitFor([&] { return TheTransport().play_position.load() > silent_position + 5; }));
   dialog->findChild<QPushButton*>("close")->click();
   EXPECT_TRUE(WaitFor([] { return OpenDialogs() == 0; }));
 }

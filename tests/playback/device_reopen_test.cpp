@@ -21,7 +21,7 @@ constexpr auto GIVE_UP = std::chrono::seconds(20);
 
 bool WaitForPosition(int32_t wanted) {
   const auto give_up = Clock::now() + GIVE_UP;
-  while (play_position.load() < wanted) {
+  while (TheTransport().play_position.load() < wanted) {
     if (Clock::now() > give_up) return false;
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
@@ -82,7 +82,7 @@ TEST_F(DeviceReopenTest, ANewBufferSizeAndRateWhilePlayingKeepTheSongsPosition) 
 
   TheAudioSettings() = {"", "", 44100, 1024};
   ASSERT_TRUE(ReopenSoundDevice());
-  const int32_t at_reopen = play_position.load();
+  const int32_t at_reopen = TheTransport().play_position.load();
   EXPECT_FALSE(ReopenSoundDevice());  // one at a time
   ASSERT_EQ(PollUntilSettled(), SoundDeviceState::OPENED);
   EXPECT_EQ(CurrentSoundOutput(), SoundOutputKind::DEVICE);
@@ -91,7 +91,7 @@ TEST_F(DeviceReopenTest, ANewBufferSizeAndRateWhilePlayingKeepTheSongsPosition) 
   EXPECT_EQ(SoundMixer()->OutputRate(), 44100u);
   EXPECT_TRUE(LastSoundOpening().failures.empty());
   // The position went on through the change, never back to the start.
-  EXPECT_GE(play_position.load(), at_reopen);
+  EXPECT_GE(TheTransport().play_position.load(), at_reopen);
   ASSERT_TRUE(WaitForPosition(at_reopen + 30));
   EXPECT_TRUE(HasSound(capture_));  // the new card writes the song
 }
@@ -113,7 +113,7 @@ TEST_F(DeviceReopenTest, ADriverThatDoesNotStartFallsBackToTheOneThatRan) {
   EXPECT_EQ(LastSoundOpening().failures[0].settings.driver, "no-such-driver");
   EXPECT_NE(DescribeOpening(LastSoundOpening()).find("Playing through disk"), std::string::npos)
       << DescribeOpening(LastSoundOpening());
-  const int32_t after = play_position.load();
+  const int32_t after = TheTransport().play_position.load();
   EXPECT_TRUE(WaitForPosition(after + 5));
 }
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <thread>
 
-#include "edit/playing.h"
+#include "sound/transport.h"
 #include "model/song.h"
 #include "shell/player.h"
 #include "shell_test_support.h"
@@ -66,10 +66,10 @@ class SoundWatchTest : public ::testing::Test {
     TheSong().Reset();
     TheSong().info.loop_end = 1000;
     PlayCommand();
-    ASSERT_TRUE(playing);
+    ASSERT_TRUE(TheTransport().playing);
   }
   void TearDown() override {
-    if (playing) StopCommand();
+    if (TheTransport().playing) StopCommand();
     SoundShutdown();
     RegisterAudioDevice(previous_);
     TheAudioSettings() = {};
@@ -82,12 +82,12 @@ class SoundWatchTest : public ::testing::Test {
 TEST_F(SoundWatchTest, AnUnpluggedCardStopsPlaybackAndTheDefaultDeviceTakesOver) {
   ScriptedMessages messages;
   WatchSoundDevice();
-  EXPECT_TRUE(playing) << "nothing is lost yet";
+  EXPECT_TRUE(TheTransport().playing) << "nothing is lost yet";
   EXPECT_TRUE(messages.shown.empty());
   refused = {"USB Headset"};
   unplugged = true;
   WatchUntilSettled();
-  EXPECT_FALSE(playing);
+  EXPECT_FALSE(TheTransport().playing);
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_NE(messages.shown[0].text.find("playback has stopped"), std::string::npos);
   EXPECT_EQ(CurrentSoundOutput(), SoundOutputKind::DEVICE);
@@ -102,12 +102,12 @@ TEST_F(SoundWatchTest, WithNoDeviceLeftTheProgramGoesOnWithoutSound) {
   refused = {"USB Headset", ""};
   unplugged = true;
   WatchUntilSettled();
-  EXPECT_FALSE(playing);
+  EXPECT_FALSE(TheTransport().playing);
   EXPECT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(CurrentSoundOutput(), SoundOutputKind::NULL_OUTPUT);
   // The step clock runs on the null output: playing again works.
   PlayCommand();
-  EXPECT_TRUE(playing);
+  EXPECT_TRUE(TheTransport().playing);
 }
 
 }  // namespace
