@@ -7,14 +7,15 @@
 #include "shell/command_table.h"
 #include "shell/copy_bar_text.h"
 #include "shell/mute_boxes.h"
-#include "shell/shell_ui.h"
+#include "shell/bars_ui.h"
+#include "shell/main_window_ui.h"
 #include "shell/track_select.h"
 
 int copy_bar_shown = 1;
 
 void SetCopyBarShown(int shown) {
   copy_bar_shown = shown;
-  TheShellUi().ShowCopyBar(copy_bar_shown != 0);
+  TheBars().ShowCopyBar(copy_bar_shown != 0);
 }
 
 void OnCommand(int c) {
@@ -43,7 +44,7 @@ void OnTrackBarCommand(int id) {
     default: break;
   }
   CopyMuteBoxes(TheSong().mute);
-  TheShellUi().FocusMainWindow();
+  TheMainWindow().FocusMainWindow();
 }
 
 std::string MenuHintText(int c) {

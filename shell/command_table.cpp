@@ -26,7 +26,9 @@
 #include "shell/pointer_editing.h"
 #include "shell/preference_setters.h"
 #include "shell/recent_files.h"
-#include "shell/shell_ui.h"
+#include "shell/bars_ui.h"
+#include "shell/dialogs_ui.h"
+#include "shell/main_window_ui.h"
 #include "shell/track_select.h"
 #include "sound/voices.h"
 #include "view/renderer.h"
@@ -118,13 +120,13 @@ std::function<void()> Dialog(EditDialog dialog) {
 
 void RenderAndRepaint() {
   RenderView();
-  TheShellUi().RepaintView();
+  TheMainWindow().RepaintView();
 }
 
 // Undo and Redo, then the follow-up: render, repaint, the Wait field.
 void UndoFollowUp() {
   RenderAndRepaint();
-  TheShellUi().SetTrackBarWait(std::to_string(static_cast<int>(TheSong().info.wait)));
+  TheBars().SetTrackBarWait(std::to_string(static_cast<int>(TheSong().info.wait)));
 }
 
 void RebuildNoteMemoryCommand() {
@@ -191,7 +193,7 @@ void SongConfigurationMenu(std::vector<CommandRow>& t) {
                   .Hint(85)
                   .Run(OpenDefaultPanVolumeDialog));
   t.push_back(Separator());
-  t.push_back(Item(40017, "&Memory Usage...").Hint(88).Run([] { TheShellUi().ShowMemoryUsage(); }));
+  t.push_back(Item(40017, "&Memory Usage...").Hint(88).Run([] { TheDialogs().ShowMemoryUsage(); }));
   t.push_back(PopupEnd());
 }
 
@@ -386,7 +388,7 @@ CommandRow PreferenceItem(int id, const char* text, std::atomic<int>& flag,
   });
 }
 
-void RepaintView() { TheShellUi().RepaintView(); }
+void RepaintView() { TheMainWindow().RepaintView(); }
 
 void PreferencesMenu(std::vector<CommandRow>& t) {
   t.push_back(Popup("&Preferences"));
@@ -413,9 +415,9 @@ void PreferencesMenu(std::vector<CommandRow>& t) {
     SetCopyBarShown(copy_bar_shown ? 0 : 1);
   }));
   t.push_back(PreferenceItem(CMD_DOCK_BARS, "  Dock the &bars", DockBars, [] {
-    TheShellUi().DockBars(DockBars != 0);
+    TheBars().DockBars(DockBars != 0);
   }));
-  t.push_back(Item(CMD_RESET_WINDOW_PLACES, "  &Reset Window Places").Run([] { TheShellUi().ResetWindowPlaces(); }));
+  t.push_back(Item(CMD_RESET_WINDOW_PLACES, "  &Reset Window Places").Run([] { TheBars().ResetWindowPlaces(); }));
   t.push_back(PreferenceItem(40144, "  Confirm &Unsaved Changes", QuitMessage));
   t.push_back(Separator());
   t.push_back(Label(40256, "Operations"));
@@ -444,7 +446,7 @@ void PreferencesMenu(std::vector<CommandRow>& t) {
   t.push_back(PopupEnd());
   t.push_back(PreferenceItem(40255, "  &Auto Load/Save .pvi File", autosave).Hint(101));
   t.push_back(PreferenceItem(40289, "  &Metronome", Metronome));
-  t.push_back(Item(CMD_THEMES, "  &Themes...").Run([] { TheShellUi().ShowThemesDialog(); }));
+  t.push_back(Item(CMD_THEMES, "  &Themes...").Run([] { TheDialogs().ShowThemesDialog(); }));
   t.push_back(PopupEnd());
 }
 
@@ -456,11 +458,11 @@ void HelpMenu(std::vector<CommandRow>& t) {
                   .Keys('H', CA, CMD_HELP_KEY)
                   .Hint(102)
                   .WhilePlaying()
-                  .Run([] { TheShellUi().ShowHelpWindow(); }));
+                  .Run([] { TheDialogs().ShowHelpWindow(); }));
   t.push_back(Separator());
   t.push_back(Item(CMD_ABOUT, "&About Kantiva").Hint(103).WhilePlaying().Run([] {
     PlayAboutSound();
-    TheShellUi().ShowAboutBox();
+    TheDialogs().ShowAboutBox();
   }));
   t.push_back(PopupEnd());
 }

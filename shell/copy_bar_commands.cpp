@@ -3,7 +3,8 @@
 #include "edit/copy_bar_buttons.h"
 #include "edit/playing.h"
 #include "shell/copy_bar_text.h"
-#include "shell/shell_ui.h"
+#include "shell/bars_ui.h"
+#include "shell/main_window_ui.h"
 #include "view/geometry.h"
 #include "view/renderer.h"
 
@@ -11,10 +12,10 @@ void OnCopyBarButton(int id) {
   if (!playing) {
     const CopyBarText text = PressCopyBarButton(id, view_scroll.scroll_x, copy_bar_status);
     copy_bar_status = text.status;
-    TheShellUi().SetCopyBarStatusText(text.shown);
+    TheBars().SetCopyBarStatusText(text.shown);
     RenderView();
-    TheShellUi().RepaintNoteArea();
+    TheMainWindow().RepaintNoteArea();
   }
   UpdateCopyBarIndicators();
-  TheShellUi().FocusMainWindow();
+  TheMainWindow().FocusMainWindow();
 }

@@ -2,13 +2,13 @@
 
 #include "edit/selection.h"
 #include "base/preferences.h"
-#include "shell/shell_ui.h"
+#include "shell/bars_ui.h"
 
 std::string copy_bar_status;
 
 void SetCopyBarStatus(const std::string& text) {
   copy_bar_status = text;
-  TheShellUi().SetCopyBarStatusText(copy_bar_status);
+  TheBars().SetCopyBarStatusText(copy_bar_status);
 }
 
 void ClearCopyBarStatus() {
@@ -17,8 +17,8 @@ void ClearCopyBarStatus() {
 }
 
 void UpdateCopyBarIndicators() {
-  TheShellUi().SetCopyBarIndicators(AlwaysCurrent ? "Current" : "", GridMode ? "Grid" : "",
+  TheBars().SetCopyBarIndicators(AlwaysCurrent ? "Current" : "", GridMode ? "Grid" : "",
                                     DragMode ? "Drag" : "");
 }
 
-void SetCopyBarHint(const std::string& text) { TheShellUi().SetCopyBarHint(text); }
+void SetCopyBarHint(const std::string& text) { TheBars().SetCopyBarHint(text); }

@@ -16,7 +16,10 @@
 #include "base/preferences.h"
 #include "shell/recent_files.h"
 #include "shell/recovery.h"
-#include "shell/shell_ui.h"
+#include "shell/bars_ui.h"
+#include "shell/file_choosers_ui.h"
+#include "shell/main_window_ui.h"
+#include "shell/menus_ui.h"
 #include "sound/sequencer.h"
 #include "view/renderer.h"
 #include "view/scrolling.h"
@@ -30,8 +33,8 @@ namespace {
 
 void ClearUndoHistory() {
   TheSong().ClearHistory();
-  TheShellUi().EnableMenuItem(CMD_UNDO, false);
-  TheShellUi().EnableMenuItem(CMD_REDO, false);
+  TheMenus().EnableMenuItem(CMD_UNDO, false);
+  TheMenus().EnableMenuItem(CMD_REDO, false);
 }
 
 void ResetMidiPrograms() {
@@ -40,7 +43,7 @@ void ResetMidiPrograms() {
 
 void RenderAndRepaint() {
   RenderView();
-  TheShellUi().RepaintView();
+  TheMainWindow().RepaintView();
 }
 
 // Clears the history, replaces the song by the file at song_path and names the
@@ -70,7 +73,7 @@ void LoadSequence() {
 void OpenChosenSong(const std::string& start_folder) {
   if (!ConfirmUnsaved(SongLeaving::OPENING)) return;
   std::string chosen = start_folder;
-  if (TheShellUi().ChooseOpenPath(TEXT_OPEN_CHOOSER_TITLE, chosen) != CHOOSE_OK) {
+  if (TheFileChoosers().ChooseOpenPath(TEXT_OPEN_CHOOSER_TITLE, chosen) != CHOOSE_OK) {
     RecoveryChangesKept();
     return;
   }
@@ -106,7 +109,7 @@ std::string TitleText(const std::string& path, bool is_modified) {
 
 void UpdateTitle(bool is_modified) {
   modified = is_modified;
-  TheShellUi().SetTitle(TitleText(song_untitled ? CatalogueText(TEXT_UNTITLED) : song_path, modified));
+  TheMainWindow().SetTitle(TitleText(song_untitled ? CatalogueText(TEXT_UNTITLED) : song_path, modified));
 }
 
 std::string UnsavedChangesQuestion(SongLeaving next, const std::string& next_song) {
@@ -133,11 +136,11 @@ bool ConfirmUnsaved(SongLeaving next, const std::string& next_song) {
   return true;
 }
 
-void EnableBars(bool enable) { TheShellUi().EnableBars(enable); }
+void EnableBars(bool enable) { TheBars().EnableBars(enable); }
 
 void ShowSongWait() {
-  TheShellUi().SetTrackBarWait(std::to_string(static_cast<int>(TheSong().info.wait)));
-  TheShellUi().SetTrackBarTrack("1");
+  TheBars().SetTrackBarWait(std::to_string(static_cast<int>(TheSong().info.wait)));
+  TheBars().SetTrackBarTrack("1");
 }
 
 void ResetDocumentState() {
@@ -154,8 +157,8 @@ void NewCommand() {
   TheSong().Reset();
   SeekPlayPosition(0);
   SetScrollX(0);
-  TheShellUi().SetTrackBarWait("128");
-  TheShellUi().SetTrackBarTrack("1");
+  TheBars().SetTrackBarWait("128");
+  TheBars().SetTrackBarTrack("1");
   ShowPlayerPositionZero();
   song_untitled = true;
   UpdateTitle(false);
@@ -188,7 +191,7 @@ bool SaveCommand() { return song_untitled ? SaveAsCommand() : SaveToSongPath(); 
 
 bool SaveAsCommand() {
   std::string chosen = song_path;
-  int result = TheShellUi().ChooseSavePath(TEXT_SAVE_CHOOSER_TITLE, chosen);
+  int result = TheFileChoosers().ChooseSavePath(TEXT_SAVE_CHOOSER_TITLE, chosen);
   if (result == CHOOSE_CANCELLED) return false;
   if (result == CHOOSE_EXISTS &&
       ShowMessage(nullptr, TEXT_OVERWRITE, CAPTION_FILE_EXISTS, MSG_YESNO | MSG_ICONWARNING) == MSG_RESULT_NO)
@@ -202,7 +205,7 @@ bool SaveAsCommand() {
 }
 
 void DropFileCommand(const std::string& path) {
-  TheShellUi().RaiseMainWindow();
+  TheMainWindow().RaiseMainWindow();
   std::string dropped = path.substr(0, SONG_PATH_MAX);
   if (!ConfirmUnsaved(SongLeaving::OPENING, dropped)) return;
   if (!Song::CheckFileMagic(dropped.c_str())) {

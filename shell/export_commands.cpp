@@ -7,15 +7,16 @@
 #include "files/midi_options.h"
 #include "model/song.h"
 #include "shell/document.h"
-#include "shell/shell_ui.h"
+#include "shell/dialogs_ui.h"
+#include "shell/file_choosers_ui.h"
 
 void ExportMidiCommand() {
   std::string path = ProposeMidiPath(song_path);
-  int result = TheShellUi().ChooseMidiPath(63, path);
+  int result = TheFileChoosers().ChooseMidiPath(63, path);
   if (result == CHOOSE_CANCELLED) return;
   if (result == CHOOSE_EXISTS && ShowMessage(nullptr, 34, 29, MSG_YESNO | MSG_ICONWARNING) == MSG_RESULT_NO)
     return;
   TheSong().ExportMidi(path.c_str(), midi_repeat);
 }
 
-void ExportAudioCommand() { TheShellUi().StartAudioExport(); }
+void ExportAudioCommand() { TheDialogs().StartAudioExport(); }

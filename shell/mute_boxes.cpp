@@ -1,6 +1,6 @@
 #include "shell/mute_boxes.h"
 
-#include "shell/shell_ui.h"
+#include "shell/bars_ui.h"
 
 const int mute_box_ids[16] = {1009, 1043, 1013, 1022, 1031, 1032, 1033, 1034,
                               1035, 1036, 1037, 1038, 1039, 1040, 1041, 1042};
@@ -10,7 +10,7 @@ namespace {
 
 void SetBox(int t, bool ticked) {
   mute_box_ticked[t] = ticked;
-  TheShellUi().SetMuteBox(t, ticked);
+  TheBars().SetMuteBox(t, ticked);
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 #include "edit/playing.h"
 #include "model/song.h"
 #include "shell/mute_boxes.h"
-#include "shell/shell_ui.h"
+#include "shell/bars_ui.h"
+#include "shell/main_window_ui.h"
+#include "shell/menus_ui.h"
 #include "sound/playback_display.h"
 #include "sound/sequencer.h"
 #include "sound/voices.h"
@@ -15,9 +17,9 @@
 namespace {
 
 void LockForPlayback(bool locked) {
-  for (int position : LOCKED_MENU_POSITIONS) TheShellUi().EnableTopMenu(position, !locked);
-  TheShellUi().AcceptDrops(!locked);
-  TheShellUi().PlaybackRunning(locked);
+  for (int position : LOCKED_MENU_POSITIONS) TheMenus().EnableTopMenu(position, !locked);
+  TheMainWindow().AcceptDrops(!locked);
+  TheMainWindow().PlaybackRunning(locked);
 }
 
 void StopIfPlaying() {
@@ -32,7 +34,7 @@ void StopIfPlaying() {
 
 void ShowPlayerPositionZero() {
   playback_display.SetShownPosition(0, 0);
-  TheShellUi().SetPlayerPosition("0", "0");
+  TheBars().SetPlayerPosition("0", "0");
 }
 
 void InitPlayerBar() {
@@ -45,7 +47,7 @@ void ShowPlaybackProgress() {
   uint32_t changes = playback_display.PositionChanges();
   if (changes != shown_changes) {
     shown_changes = changes;
-    TheShellUi().SetPlayerPosition(std::to_string(playback_display.Measure()),
+    TheBars().SetPlayerPosition(std::to_string(playback_display.Measure()),
                                    std::to_string(playback_display.StepInMeasure()));
   }
   int32_t follow_x = 0;
@@ -62,12 +64,12 @@ void PlayCommand() {
     TimerInit();
     TimerStart(TheSong().info.wait);
   }
-  TheShellUi().FocusMainWindow();
+  TheMainWindow().FocusMainWindow();
 }
 
 void StopCommand() {
   StopIfPlaying();
-  TheShellUi().FocusMainWindow();
+  TheMainWindow().FocusMainWindow();
 }
 
 void StartCommand() {
@@ -75,7 +77,7 @@ void StartCommand() {
   ShowPlayerPositionZero();
   SetScrollX(0);
   SeekPlayPosition(0);
-  TheShellUi().FocusMainWindow();
+  TheMainWindow().FocusMainWindow();
 }
 
 void OnPlayerBarCommand(int id) {

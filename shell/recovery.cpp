@@ -16,7 +16,7 @@
 #include "shell/document.h"
 #include "shell/leftover_scan.h"
 #include "shell/recovery_schedule.h"
-#include "shell/shell_ui.h"
+#include "shell/main_window_ui.h"
 
 namespace {
 
@@ -106,14 +106,14 @@ void RecoverySongChanged() {
   state->discarded = false;
   const Ms now = clock_now();
   state->schedule.Changed(now);
-  TheShellUi().StartRecoveryTimer(static_cast<int>(state->schedule.DueIn(now).count()));
+  TheMainWindow().StartRecoveryTimer(static_cast<int>(state->schedule.DueIn(now).count()));
 }
 
 void RecoveryTimerFired() {
   if (!state || !state->schedule.Pending()) return;
   const Ms left = state->schedule.DueIn(clock_now());
   if (left > Ms{0}) {
-    TheShellUi().StartRecoveryTimer(static_cast<int>(left.count()));
+    TheMainWindow().StartRecoveryTimer(static_cast<int>(left.count()));
     return;
   }
   ReportFailedCopies();

@@ -4,16 +4,18 @@
 
 #include "shell/command_ids.h"
 #include "shell/copy_bar_text.h"
-#include "shell/shell_ui.h"
+#include "shell/bars_ui.h"
+#include "shell/main_window_ui.h"
+#include "shell/menus_ui.h"
 
-void ShellViewHost::Invalidate(const PixelRect& area) { TheShellUi().Repaint(area); }
+void ShellViewHost::Invalidate(const PixelRect& area) { TheMainWindow().Repaint(area); }
 
 void ShellViewHost::UpdateScrollBar(ScrollBarKind bar, const ScrollBarState& state) {
-  TheShellUi().UpdateScrollBar(bar, state);
+  TheMainWindow().UpdateScrollBar(bar, state);
 }
 
 void ShellViewHost::ShowViewPosition(int32_t measure, int32_t step) {
-  TheShellUi().SetPlayerPosition(std::to_string(measure), std::to_string(step));
+  TheBars().SetPlayerPosition(std::to_string(measure), std::to_string(step));
 }
 
 void ShellViewHost::SetCopyBarStatus(const char* text) { ::SetCopyBarStatus(text ? text : ""); }
@@ -21,8 +23,8 @@ void ShellViewHost::SetCopyBarStatus(const char* text) { ::SetCopyBarStatus(text
 void ShellViewHost::SetCopyBarHint(const char* text) { ::SetCopyBarHint(text ? text : ""); }
 
 void ShellViewHost::SetZoomMenuState(bool zoom_in_enabled, bool zoom_out_enabled) {
-  TheShellUi().EnableMenuItem(CMD_ZOOM_IN, zoom_in_enabled);
-  TheShellUi().EnableMenuItem(CMD_ZOOM_OUT, zoom_out_enabled);
+  TheMenus().EnableMenuItem(CMD_ZOOM_IN, zoom_in_enabled);
+  TheMenus().EnableMenuItem(CMD_ZOOM_OUT, zoom_out_enabled);
 }
 
-void ShellViewHost::ReloadButtonImages() { TheShellUi().ReloadButtonImages(); }
+void ShellViewHost::ReloadButtonImages() { TheBars().ReloadButtonImages(); }

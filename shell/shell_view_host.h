@@ -1,5 +1,5 @@
 // What the desktop program does with the view's requests: they reach the
-// windows through the shell's one window interface (ShellUi).
+// windows through the shell's window interfaces.
 #pragma once
 
 #include "view/view_host.h"

@@ -29,7 +29,11 @@
 #include "base/preferences.h"
 #include "shell/player.h"
 #include "shell/recovery.h"
-#include "shell/shell_ui.h"
+#include "shell/bars_ui.h"
+#include "shell/dialogs_ui.h"
+#include "shell/file_choosers_ui.h"
+#include "shell/main_window_ui.h"
+#include "shell/menus_ui.h"
 #include "view/view_host.h"
 
 namespace {
@@ -72,7 +76,11 @@ DesktopProgram::~DesktopProgram() {
   ShutdownReleases();
   TheSong().SetHost(nullptr);
   SetViewHost(nullptr);
-  SetShellUi(nullptr);
+  SetMainWindowUi(nullptr);
+  SetMenusUi(nullptr);
+  SetBarsUi(nullptr);
+  SetDialogsUi(nullptr);
+  SetFileChoosersUi(nullptr);
   SetMessageSink(nullptr);
   if (ui_) ui_->SetBarKeeper(nullptr);
   bar_keeper_.reset();
@@ -86,7 +94,11 @@ void DesktopProgram::Start(const std::string& command_line) {
   windows_.main_window = new MainWindow;
   ui_ = std::make_unique<QtShellUi>(windows_);
   message_sink_ = std::make_unique<MessageBoxSink>(windows_.main_window);
-  SetShellUi(ui_.get());
+  SetMainWindowUi(ui_.get());
+  SetMenusUi(ui_.get());
+  SetBarsUi(ui_.get());
+  SetDialogsUi(ui_.get());
+  SetFileChoosersUi(ui_.get());
   SetViewHost(&view_host_);
   SetMessageSink(message_sink_.get());
   TheSong().SetHost(&song_host_);

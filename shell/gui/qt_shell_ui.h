@@ -6,7 +6,11 @@
 #include <optional>
 #include <utility>
 
-#include "shell/shell_ui.h"
+#include "shell/bars_ui.h"
+#include "shell/dialogs_ui.h"
+#include "shell/file_choosers_ui.h"
+#include "shell/main_window_ui.h"
+#include "shell/menus_ui.h"
 
 class BarKeeper;
 class MainWindow;
@@ -22,7 +26,11 @@ struct ProgramWindows {
   CopyBar* copy_bar = nullptr;
 };
 
-class QtShellUi : public ShellUi {
+class QtShellUi : public MainWindowUi,
+                  public MenusUi,
+                  public BarsUi,
+                  public DialogsUi,
+                  public FileChoosersUi {
  public:
   explicit QtShellUi(const ProgramWindows& windows) : w_(windows) {}
   // The bars, once made: they start showing what the shell told them so far.
@@ -33,7 +41,7 @@ class QtShellUi : public ShellUi {
   void SetMainWindowShown(bool shown) { main_shown_ = shown; }
   bool MessageLoopEnded() const { return loop_ended_; }
 
-  // ShellUi
+  // The shell's window interfaces
   void SetTitle(const std::string& title) override;
   void Repaint(const PixelRect& area) override;
   void UpdateScrollBar(ScrollBarKind bar, const ScrollBarState& state) override;

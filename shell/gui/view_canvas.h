@@ -6,7 +6,7 @@
 
 #include <QWidget>
 
-#include "shell/shell_ui.h"
+#include "shell/main_window_ui.h"
 #include "view/wheel_notches.h"
 
 class ViewCanvas : public QWidget {
