@@ -14,9 +14,6 @@ class BarsUi {
   // The player bar alone: off while an edit dialog is open.
   virtual void EnablePlayerBar(bool enable) { (void)enable; }
 
-  // The theme changed: the player and track bars' buttons take their images again.
-  virtual void ReloadButtonImages() {}
-
   // Track bar.
   virtual void SetTrackBarWait(const std::string& text) { (void)text; }
   virtual void SetTrackBarTrack(const std::string& text) { (void)text; }

@@ -27,9 +27,6 @@ class MainWindowUi {
   virtual void Repaint(const PixelRect& area) { (void)area; }
   void RepaintView() { Repaint(ClientArea()); }
   void RepaintNoteArea() { Repaint(NoteAreaColumns()); }
-  virtual void UpdateScrollBar(ScrollBarKind bar, const ScrollBarState& state) {
-    (void)bar; (void)state;
-  }
   // False when the window cannot tell where the pointer is.
   virtual bool PointerInView(ViewPointer& at) { (void)at; return false; }
   virtual void FocusMainWindow() {}

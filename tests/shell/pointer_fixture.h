@@ -18,7 +18,6 @@
 #include "shell/keyboard_piano.h"
 #include "shell/pointer_editing.h"
 #include "shell/shell_song_host.h"
-#include "shell/shell_view_host.h"
 #include "shell_test_support.h"
 #include "support/song_fixture.h"
 #include "support/song_invariants.h"
@@ -92,5 +91,5 @@ class PointerTest : public ::testing::Test {
 
   RecordingUi ui;
   ShellSongHost host;
-  ShellViewHost view_host;
+  RecordingViewHost view_host{ui};
 };
