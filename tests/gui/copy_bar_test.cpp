@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <utility>
 
+#include "edit/copy_bar_buttons.h"
 #include "edit/selection.h"
 #include "model/song.h"
 #include "program_fixture.h"
@@ -43,6 +44,15 @@ TEST_F(CopyBarTest, KeypadAndEditingKeysPressTheButtons) {
   EXPECT_EQ(Copy()->StatusText(), "Track 1 from measure 0-1 Deleted.");
   PressKey(Qt::Key_Backspace);  // closes the first measure: the note at 20 moves to 4
   EXPECT_EQ(TheSong().info.tracks[0].first->x, 4);
+}
+
+// A selection made in the piano roll writes the status line the buttons go on from.
+TEST_F(CopyBarTest, AButtonGoesOnFromTheStatusOfASelectionInTheRoll) {
+  PressKey(Qt::Key_A, Qt::ControlModifier);  // Select All
+  ASSERT_EQ(Copy()->StatusText(), "Track1's from beginning to end");
+  Copy()->Button(COPY_BAR_DELETE)->click();
+  EXPECT_EQ(Notes(), 0);
+  EXPECT_EQ(Copy()->StatusText(), "Track1's from beginning to end Deleted.");
 }
 
 TEST_F(CopyBarTest, ARightClickRemovesTheSelection) {
