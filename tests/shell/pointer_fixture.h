@@ -17,6 +17,7 @@
 #include "shell/document.h"
 #include "shell/keyboard_piano.h"
 #include "shell/pointer_editing.h"
+#include "shell/program_context.h"
 #include "shell/shell_song_host.h"
 #include "shell_test_support.h"
 #include "support/song_fixture.h"
@@ -35,8 +36,7 @@ class PointerTest : public ::testing::Test {
     SetViewHost(&view_host);
     LoadStringCatalogue();
     ResetPreferencesToDefaults();
-    TheSong().Reset();
-    TheSong().ClearHistory();
+    FreshProgramContext();
     ResetDocumentState();
     sel_range = EditRange{};
     sel_track = NO_SELECTION;
