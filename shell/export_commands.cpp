@@ -6,10 +6,12 @@
 #include "base/message_box.h"
 #include "dialogs/midi_export_dialog.h"
 #include "files/midi_options.h"
+#include "files/midi_export.h"
 #include "model/song.h"
 #include "shell/document.h"
 #include "shell/dialogs_ui.h"
 #include "shell/file_choosers_ui.h"
+#include "shell/file_messages.h"
 
 void ExportMidiCommand() {
   std::string path = ProposeMidiPath(song_path);
@@ -17,7 +19,7 @@ void ExportMidiCommand() {
   if (result == CHOOSE_CANCELLED) return;
   if (result == CHOOSE_EXISTS && ShowMessage(nullptr, TEXT_OVERWRITE, CAPTION_FILE_EXISTS, MSG_YESNO | MSG_ICONWARNING) == MSG_RESULT_NO)
     return;
-  TheSong().ExportMidi(path.c_str(), midi_repeat);
+  ShowFileResult(ExportMidi(TheSong(), path.c_str(), midi_repeat));
 }
 
 void ExportAudioCommand() { TheDialogs().StartAudioExport(); }
