@@ -5,7 +5,7 @@
 #include "base/preferences.h"
 #include "edit/playing.h"
 #include "model/song.h"
-#include "shell/accelerators.h"
+#include "roll/key_codes.h"
 #include "shell/piano_keys.h"
 #include "shell/player.h"
 #include "sound/voices.h"

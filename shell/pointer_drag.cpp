@@ -6,7 +6,7 @@
 #include "edit/playing.h"
 #include "edit/selection.h"
 #include "model/song.h"
-#include "shell/copy_bar_text.h"
+#include "roll/roll_host.h"
 #include "shell/pointer_gesture.h"
 #include "view/renderer.h"
 #include "view/selection_view.h"
@@ -138,7 +138,7 @@ void OnLeftRelease() {
     ShowSelectionStatus(0);
     ClearSelectionAnchor();
     RenderView();
-    UpdateCopyBarIndicators();
+    TheRollHost().UpdateCopyBarIndicators();
     TheViewHost().Invalidate(NoteAreaColumns());
     ClearVolumeAnchor();
     P().head_snap_offset = 0;
@@ -148,7 +148,7 @@ void OnLeftRelease() {
 void OnRightRelease() {
   ClearVolumeAnchor();
   RenderView();
-  UpdateCopyBarIndicators();
+  TheRollHost().UpdateCopyBarIndicators();
   TheViewHost().Invalidate(NoteAreaColumns());
   P().select_unit = 0;
   P().tab_select = -1;

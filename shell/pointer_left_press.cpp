@@ -4,9 +4,8 @@
 #include "edit/playing.h"
 #include "edit/selection.h"
 #include "model/song.h"
-#include "shell/copy_bar_text.h"
+#include "roll/roll_host.h"
 #include "shell/pointer_gesture.h"
-#include "shell/preference_setters.h"
 #include "sound/voices.h"
 #include "view/renderer.h"
 #include "view/selection_view.h"
@@ -32,7 +31,7 @@ void KeyColumnPress(int32_t y) {
     const int t = song.current_track;
     PreviewNote(KeyAtY(y), t, song.info.tracks[t].freq, KEY_PREVIEW_MS);
   } else if (y >= h - 16 && y < h) {
-    SetPreference(AlwaysCurrent, -1);
+    TheRollHost().SetPreference(AlwaysCurrent, -1);
     RefreshView({0, h - 16, KEY_AREA_WIDTH, h});
   } else if (y >= h - 160 && y < h - 88) {
     show_pan_label = !show_pan_label;
@@ -112,7 +111,7 @@ void SelectionBarPress(int32_t x, unsigned flags) {
     sel_all_tracks = (flags & POINTER_CTRL) ? 1 : 0;
   }
   RefreshNoteColumns();
-  UpdateCopyBarIndicators();
+  TheRollHost().UpdateCopyBarIndicators();
 }
 
 }  // namespace

@@ -72,6 +72,7 @@ DesktopProgram::~DesktopProgram() {
   ShutdownReleases();
   TheSong().SetHost(nullptr);
   SetViewHost(nullptr);
+  SetRollHost(nullptr);
   SetShellUi(nullptr);
   SetMessageSink(nullptr);
   if (ui_) ui_->SetBarKeeper(nullptr);
@@ -88,6 +89,7 @@ void DesktopProgram::Start(const std::string& command_line) {
   message_sink_ = std::make_unique<MessageBoxSink>(windows_.main_window);
   SetShellUi(ui_.get());
   SetViewHost(&view_host_);
+  SetRollHost(&roll_host_);
   SetMessageSink(message_sink_.get());
   TheSong().SetHost(&song_host_);
   song_host_.HoldVoices();

@@ -12,6 +12,7 @@
 #include "shell/gui/interruption_watch.h"
 #include "shell/gui/message_sink.h"
 #include "shell/gui/qt_shell_ui.h"
+#include "shell/shell_roll_host.h"
 #include "shell/shell_song_host.h"
 #include "shell/shell_view_host.h"
 
@@ -76,6 +77,7 @@ class DesktopProgram : public QObject {
   std::unique_ptr<MessageBoxSink> message_sink_;
   ShellSongHost song_host_;
   ShellViewHost view_host_;
+  ShellRollHost roll_host_;
   QTimer playback_display_;
   QTimer sound_device_check_;
   QTimer leftover_copies_check_;

@@ -17,6 +17,7 @@
 #include "shell/document.h"
 #include "shell/keyboard_piano.h"
 #include "shell/pointer_editing.h"
+#include "shell/shell_roll_host.h"
 #include "shell/shell_song_host.h"
 #include "shell/shell_view_host.h"
 #include "shell_test_support.h"
@@ -34,6 +35,7 @@ class PointerTest : public ::testing::Test {
   void SetUp() override {
     TheSong().SetHost(&host);
     SetViewHost(&view_host);
+    SetRollHost(&roll_host);
     LoadStringCatalogue();
     ResetPreferencesToDefaults();
     TheSong().Reset();
@@ -58,6 +60,7 @@ class PointerTest : public ::testing::Test {
     std::fill(std::begin(pressed_keys), std::end(pressed_keys), 0);
     TheSong().SetHost(nullptr);
     SetViewHost(nullptr);
+    SetRollHost(nullptr);
   }
 
   static int32_t X(int32_t step) { return XOfStep(step) + NoteWidth / 2; }
@@ -93,4 +96,5 @@ class PointerTest : public ::testing::Test {
   RecordingUi ui;
   ShellSongHost host;
   ShellViewHost view_host;
+  ShellRollHost roll_host;
 };
