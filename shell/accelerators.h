@@ -19,3 +19,6 @@ struct Accelerator {
 const std::vector<Accelerator>& AcceleratorTable();
 // The command of a key press, 0 when no shortcut matches.
 int TranslateAccelerator(int key, unsigned modifiers);
+// The command of a key the piano roll's playable keyboard did not take, with
+// any modifiers; 0 when it is none of the roll's keys.
+int TranslateRollKey(int key);

@@ -27,6 +27,16 @@ constexpr int CMD_HELP_KEY = 40268;
 constexpr int CMD_ZOOM_IN_KEY = 40284;
 constexpr int CMD_ZOOM_OUT_KEY = 40285;
 
+// The piano roll's own keys (F5 and keypad 0 both Play or Stop).
+constexpr int CMD_PLAY_OR_STOP = 40313;
+constexpr int CMD_PLAY_OR_STOP_KEYPAD = 40314;
+constexpr int CMD_SCROLL_OCTAVE_UP = 40315;
+constexpr int CMD_SCROLL_OCTAVE_DOWN = 40316;
+constexpr int CMD_SCROLL_LEFT = 40317;
+constexpr int CMD_SCROLL_UP = 40318;
+constexpr int CMD_SCROLL_RIGHT = 40319;
+constexpr int CMD_SCROLL_DOWN = 40320;
+
 // Runs of numbers, one per slot or track.
 constexpr int CMD_RECENT_FIRST = 40124;        // the recent-file items, slot 0 first
 constexpr int CMD_SELECT_TRACK_FIRST = 40028;  // the key of track t selects it

@@ -7,10 +7,8 @@
 #include "model/song.h"
 #include "roll/key_codes.h"
 #include "shell/piano_keys.h"
-#include "shell/player.h"
 #include "sound/voices.h"
 #include "view/renderer.h"
-#include "view/scrolling.h"
 #include "view/view_host.h"
 
 PianoState piano_state;
@@ -18,8 +16,6 @@ PianoState piano_state;
 void ResetPianoState() { piano_state = PianoState{}; }
 
 namespace {
-
-constexpr int KEY_F5 = KEY_F1 + 4;
 
 PianoState& K() { return piano_state; }
 
@@ -76,11 +72,7 @@ bool OnKeyDown(int code, bool repeat) {
     if (index != PIANO_KEY_NONE) PressPianoKey(index);
     return true;
   }
-  if (code == KEY_F5 || code == KEY_NUMPAD0) {
-    TogglePlayback();
-    return true;
-  }
-  return OnViewScrollKey(code);
+  return false;
 }
 
 // A key pressed before playback started is released even while the keyboard

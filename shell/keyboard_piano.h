@@ -1,8 +1,8 @@
-// The keys of the piano roll: the playable keyboard (the piano keys, Tab one
-// octave up, Shift one octave down), the scroll keys and F5 / keypad 0 for
-// Play and Stop. A held piano key sounds on one of the current track's two
-// preview voices until it is released or the window loses the keyboard.
-// While the song plays the playable keyboard works only with EnablePlaying.
+// The playable keyboard: the piano keys, Tab one octave up, Shift one octave
+// down. A held piano key sounds on one of the current track's two preview
+// voices until it is released or the window loses the keyboard. While the
+// song plays the keyboard works only with EnablePlaying. The roll's other
+// keys (F5 and keypad 0, the scroll keys) are rows of the command table.
 #pragma once
 
 #include <cstdint>
@@ -25,7 +25,7 @@ void ResetPianoState();
 
 // code: the key in the US layout's virtual-key numbering, piano keys by
 // position (PianoCodeOfKey). repeat: an auto-repeated press. False when the
-// key does nothing here.
+// key is none of the playable keyboard's.
 bool OnKeyDown(int code, bool repeat);
 bool OnKeyUp(int code);
 // The window lost the keyboard: every held key stops sounding and lights no

@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "shell/accelerators.h"
+#include "shell/command_ids.h"
 #include "shell/menu_bar.h"
 
 namespace {
@@ -91,6 +92,22 @@ TEST(Shortcuts, UnlistedKeysAndExtraModifiersGiveNothing) {
   EXPECT_EQ(TranslateAccelerator(KEY_NUMPAD0, 0), 0);      // so is keypad 0
   EXPECT_EQ(TranslateAccelerator('Z', MOD_CTRL | MOD_ALT), 0);
   EXPECT_EQ(TranslateAccelerator(KEY_LEFT, 0), 0);
+}
+
+TEST(Shortcuts, TheRollsOwnKeysGiveTheirCommands) {
+  struct Case {
+    int key;
+    int command;
+  };
+  const Case cases[] = {
+      {KEY_F1 + 4, CMD_PLAY_OR_STOP},      {KEY_NUMPAD0, CMD_PLAY_OR_STOP_KEYPAD},
+      {KEY_PAGE_UP, CMD_SCROLL_OCTAVE_UP}, {KEY_PAGE_DOWN, CMD_SCROLL_OCTAVE_DOWN},
+      {KEY_LEFT, CMD_SCROLL_LEFT},         {KEY_UP, CMD_SCROLL_UP},
+      {KEY_RIGHT, CMD_SCROLL_RIGHT},       {KEY_DOWN, CMD_SCROLL_DOWN},
+      {KEY_F1 + 5, 0},                     {'A', 0},
+      {'Z', 0},                            {KEY_TAB, 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(TranslateRollKey(c.key), c.command) << c.key;
 }
 
 TEST(Shortcuts, EveryKeyHasOneMeaning) {
