@@ -7,7 +7,7 @@
 #include "base/preferences.h"
 #include "dense_song.h"
 #include "model/song.h"
-#include "shell/pointer_editing.h"
+#include "roll/pointer_editing.h"
 #include "view/geometry.h"
 #include "view/renderer.h"
 #include "view/scrolling.h"

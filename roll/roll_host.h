@@ -9,7 +9,7 @@
 #include <string>
 
 // Where the pointer is over the piano roll, in client pixels, with the keys
-// held (POINTER_* flags of shell/pointer_flags.h).
+// held (POINTER_* flags of roll/pointer_flags.h).
 struct ViewPointer {
   int32_t x = 0;
   int32_t y = 0;

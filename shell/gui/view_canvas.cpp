@@ -8,11 +8,11 @@
 #include <QWheelEvent>
 #include <cmath>
 
+#include "roll/keyboard_piano.h"
+#include "roll/pointer_editing.h"
 #include "shell/accelerators.h"
 #include "shell/command_routing.h"
 #include "shell/gui/key_codes.h"
-#include "shell/keyboard_piano.h"
-#include "shell/pointer_editing.h"
 #include "view/renderer.h"
 #include "view/scrolling.h"
 #include "view/wheel_notches.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "model/undo.h"
-#include "shell/pointer_editing.h"
+#include "roll/pointer_editing.h"
 #include "view/geometry.h"
 
 namespace pointer {

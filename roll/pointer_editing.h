@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "shell/pointer_flags.h"
+#include "roll/pointer_flags.h"
 
 // "None" for the pointer fields below.
 constexpr int32_t POINTER_UNSET = -99999;

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "pointer_fixture.h"
-#include "shell/accelerators.h"
-#include "shell/piano_keys.h"
+#include "roll/key_codes.h"
+#include "roll/piano_keys.h"
 #include "sound/offline_render.h"
 #include "sound/sound_device.h"
 #include "sound/voices.h"

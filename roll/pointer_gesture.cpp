@@ -1,4 +1,4 @@
-#include "shell/pointer_gesture.h"
+#include "roll/pointer_gesture.h"
 
 #include "base/preferences.h"
 #include "model/song.h"

@@ -1,4 +1,4 @@
-#include "shell/keyboard_piano.h"
+#include "roll/keyboard_piano.h"
 
 #include <algorithm>
 
@@ -6,7 +6,7 @@
 #include "edit/playing.h"
 #include "model/song.h"
 #include "roll/key_codes.h"
-#include "shell/piano_keys.h"
+#include "roll/piano_keys.h"
 #include "sound/voices.h"
 #include "view/renderer.h"
 #include "view/view_host.h"
