@@ -7,17 +7,14 @@
 #include "model/song.h"
 #include "roll/key_codes.h"
 #include "roll/piano_keys.h"
+#include "roll/roll_state.h"
 #include "sound/voices.h"
 #include "view/renderer.h"
 #include "view/view_host.h"
 
-PianoState piano_state;
-
-void ResetPianoState() { piano_state = PianoState{}; }
-
 namespace {
 
-PianoState& K() { return piano_state; }
+PianoState& K() { return TheRoll().piano; }
 
 int OctaveShift() { return 12 * (K().octave_up - K().octave_down); }
 

@@ -7,22 +7,6 @@
 
 #include <cstdint>
 
-struct HeldPianoKey {
-  int32_t voice = -1;  // preview voice 0 or 1 sounding it; -1 when not held
-  int32_t key = 0;     // the key it started, and on which track
-  int32_t track = 0;
-};
-
-struct PianoState {
-  HeldPianoKey held[128];  // by piano index
-  int32_t voice_toggle = 0;
-  int32_t octave_up = 0;    // Tab held
-  int32_t octave_down = 0;  // Shift held
-};
-
-extern PianoState piano_state;
-void ResetPianoState();
-
 // code: the key in the US layout's virtual-key numbering, piano keys by
 // position (PianoCodeOfKey). repeat: an auto-repeated press. False when the
 // key is none of the playable keyboard's.

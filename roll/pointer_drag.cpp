@@ -16,7 +16,7 @@ namespace {
 
 using namespace pointer;
 
-PointerState& P() { return pointer_state; }
+PointerState& P() { return TheRoll().pointer; }
 
 bool HasVolumeAnchor() { return P().volume_drag_step != POINTER_UNSET; }
 

@@ -6,6 +6,7 @@
 
 #include "model/undo.h"
 #include "roll/pointer_editing.h"
+#include "roll/roll_state.h"
 #include "view/geometry.h"
 
 namespace pointer {
@@ -38,7 +39,7 @@ void CancelGestureEdit();
 // reports nothing done).
 template <typename Change>
 int DragEdit(Change change) {
-  if (pointer_state.gesture_recorded) return change();
+  if (TheRoll().pointer.gesture_recorded) return change();
   RecordGestureEdit();
   const int changed = change();
   if (!changed) CancelGestureEdit();

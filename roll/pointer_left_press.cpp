@@ -17,7 +17,7 @@ using namespace pointer;
 
 constexpr int KEY_PREVIEW_MS = 320;
 
-PointerState& P() { return pointer_state; }
+PointerState& P() { return TheRoll().pointer; }
 
 void RememberPress(int32_t step, int32_t value) {
   P().last_press_step = step;

@@ -13,7 +13,7 @@ namespace {
 
 using namespace pointer;
 
-PointerState& P() { return pointer_state; }
+PointerState& P() { return TheRoll().pointer; }
 
 void SelectSpan(int track, int32_t first, int32_t last, unsigned flags) {
   sel_start = first;

@@ -12,6 +12,7 @@
 #include "program_fixture.h"
 #include "roll/keyboard_piano.h"
 #include "roll/pointer_editing.h"
+#include "roll/roll_state.h"
 #include "shell/preference_setters.h"
 #include "sound/sound_device.h"
 #include "view/geometry.h"
@@ -44,8 +45,7 @@ class CanvasInputTest : public ProgramTest {
  protected:
   void SetUp() override {
     ProgramTest::SetUp();
-    ResetPianoState();
-    ResetPointerState();
+    TheRoll().Reset();
     Start();
     ASSERT_NE(SoundMixer(), nullptr);
     key_ = KeyAtY(100);
@@ -102,7 +102,7 @@ TEST_F(CanvasInputTest, ZSoundsKey33OnAPreviewVoiceUntilItsRelease) {
   Key(QEvent::KeyRelease, Qt::Key_Z, true);
   Key(QEvent::KeyPress, Qt::Key_Z, true);
   EXPECT_TRUE(PreviewSounds(33, 0));
-  EXPECT_EQ(piano_state.voice_toggle, 1);
+  EXPECT_EQ(TheRoll().piano.voice_toggle, 1);
   Key(QEvent::KeyRelease, Qt::Key_Z);
   EXPECT_FALSE(PreviewSounds(33, 0));
   EXPECT_EQ(pressed_keys[33], 0);
@@ -112,7 +112,7 @@ TEST_F(CanvasInputTest, ZSoundsKey33OnAPreviewVoiceUntilItsRelease) {
 TEST_F(CanvasInputTest, TabIsTheOctaveKeyNotAFocusMove) {
   // Taken as a focus move, Tab would never reach the canvas's key handler.
   Key(QEvent::KeyPress, Qt::Key_Tab);
-  EXPECT_EQ(piano_state.octave_up, 1);
+  EXPECT_EQ(TheRoll().piano.octave_up, 1);
   Key(QEvent::KeyPress, Qt::Key_C);
   EXPECT_TRUE(PreviewSounds(48, 0));
   EXPECT_EQ(pressed_keys[48], 1);

@@ -90,8 +90,8 @@ TEST_F(PianoTest, AnAutoRepeatedPressChangesNothing) {
   OnKeyDown(Z, false);
   OnKeyDown(Z, true);
   OnKeyDown(KEY_TAB, true);
-  EXPECT_EQ(piano_state.voice_toggle, 1);
-  EXPECT_EQ(piano_state.octave_up, 0);
+  EXPECT_EQ(TheRoll().piano.voice_toggle, 1);
+  EXPECT_EQ(TheRoll().piano.octave_up, 0);
   EXPECT_TRUE(Sounds(33, 0));
 }
 
@@ -103,7 +103,7 @@ TEST_F(PianoTest, TabRaisesAndShiftLowersAnOctaveAndTheirReleaseStopsEverything)
   for (Case c : {Case{KEY_TAB, 48}, Case{KEY_SHIFT, 24}}) {
     OnKeyDown(c.octave_key, false);
     OnKeyDown(C, false);
-    EXPECT_TRUE(Sounds(c.played, piano_state.held[36].voice)) << c.played;
+    EXPECT_TRUE(Sounds(c.played, TheRoll().piano.held[36].voice)) << c.played;
     EXPECT_EQ(pressed_keys[c.played], 1);
     // Released while C is still held: silence and no light.
     OnKeyUp(c.octave_key);
@@ -146,7 +146,7 @@ TEST_F(PianoTest, ReleasingTheKeyboardStopsEveryHeldKeyAndForgetsTheOctaveKeys) 
   EXPECT_FALSE(Sounds(45, 0));
   EXPECT_FALSE(Sounds(47, 1));
   EXPECT_EQ(pressed_keys[45] + pressed_keys[47], 0);
-  EXPECT_EQ(piano_state.octave_up, 0);
+  EXPECT_EQ(TheRoll().piano.octave_up, 0);
   OnKeyDown(Z, false);
   EXPECT_EQ(pressed_keys[33], 1);
 }

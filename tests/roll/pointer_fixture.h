@@ -16,6 +16,7 @@
 #include "model/song.h"
 #include "roll/keyboard_piano.h"
 #include "roll/pointer_editing.h"
+#include "roll/roll_state.h"
 #include "shell/document.h"
 #include "shell/shell_roll_host.h"
 #include "shell/shell_song_host.h"
@@ -46,8 +47,7 @@ class PointerTest : public ::testing::Test {
     sel_all_tracks = 0;
     sel_anchor_x = POINTER_NONE;
     sel_anchor_step = POINTER_NONE;
-    ResetPointerState();
-    ResetPianoState();
+    TheRoll().Reset();
     last_stretch_length = 1;
     ResetViewGeometry();
     client_width = W;
