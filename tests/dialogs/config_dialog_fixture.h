@@ -12,6 +12,7 @@
 #include "dialogs/instruments.h"
 #include "dialogs/song_properties.h"
 #include "model/song.h"
+#include "shell/program_context.h"
 #include "sound/offline_render.h"
 #include "sound/sound_device.h"
 #include "sound/voice_tables.h"
@@ -42,8 +43,7 @@ class ConfigDialogTest : public ::testing::Test {
     ASSERT_TRUE(LoadWaveTable());
     previous_sink_ = SetMessageSink(&messages);
     TheSong().SetHost(&host);
-    TheSong().Reset();
-    TheSong().ClearHistory();
+    FreshProgramContext();
     loop_precise = false;
     preview_key = PREVIEW_KEY_START;
     inst_height_mode = 0;

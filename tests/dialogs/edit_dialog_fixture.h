@@ -7,6 +7,7 @@
 #include "edit/selection.h"
 #include "model/song.h"
 #include "model/undo.h"
+#include "shell/program_context.h"
 #include "sound/playback_display.h"
 #include "sound/song_voices.h"
 #include "support/song_fixture.h"
@@ -16,8 +17,7 @@ class EditDialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
     TheSong().SetHost(&host);
-    TheSong().Reset();
-    TheSong().ClearHistory();
+    FreshProgramContext();
     TheSong().current_track = 0;
     sel_range = EditRange{};
     sel_track = NO_SELECTION;

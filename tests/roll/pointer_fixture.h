@@ -18,6 +18,7 @@
 #include "roll/pointer_editing.h"
 #include "roll/roll_state.h"
 #include "shell/document.h"
+#include "shell/program_context.h"
 #include "shell/shell_roll_host.h"
 #include "shell/shell_song_host.h"
 #include "shell/shell_test_support.h"
@@ -39,8 +40,7 @@ class PointerTest : public ::testing::Test {
     SetRollHost(&roll_host);
     LoadStringCatalogue();
     ResetPreferencesToDefaults();
-    TheSong().Reset();
-    TheSong().ClearHistory();
+    FreshProgramContext();
     ResetDocumentState();
     sel_range = EditRange{};
     sel_track = NO_SELECTION;

@@ -9,14 +9,14 @@
 #include "base/preferences.h"
 #include "model/song.h"
 #include "shell/document.h"
+#include "shell/program_context.h"
 #include "shell/shell_song_host.h"
 #include "shell_test_support.h"
 
 inline void StartFreshDocument(ShellSongHost& host) {
   TheSong().SetHost(&host);
   LoadStringCatalogue();
-  TheSong().Reset();
-  TheSong().ClearHistory();
+  FreshProgramContext();
   ResetDocumentState();
 }
 
