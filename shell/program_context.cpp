@@ -1,7 +1,7 @@
 #include "shell/program_context.h"
 
 ProgramContext& TheProgram() {
-  static ProgramContext program{TheSong()};
+  static ProgramContext program{TheSong(), TheRoll()};
   return program;
 }
 
@@ -9,4 +9,5 @@ void FreshProgramContext() {
   ProgramContext& program = TheProgram();
   program.song.Reset();
   program.song.ClearHistory();
+  program.roll.Reset();
 }

@@ -4,14 +4,17 @@
 #pragma once
 
 #include "model/song.h"
+#include "roll/roll_state.h"
 
 struct ProgramContext {
   Song& song;
+  RollState& roll;
 };
 
 ProgramContext& TheProgram();
 
-// Every object back to its start state: the song reset with no undo history.
+// Every object back to its start state: the song reset with no undo history,
+// the piano roll with no gesture under way and no key held.
 // The song's host is left as it is; set it first, since the reset tells it
 // about the new grid and voices.
 void FreshProgramContext();

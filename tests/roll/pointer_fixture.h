@@ -47,7 +47,6 @@ class PointerTest : public ::testing::Test {
     sel_all_tracks = 0;
     sel_anchor_x = POINTER_NONE;
     sel_anchor_step = POINTER_NONE;
-    TheRoll().Reset();
     last_stretch_length = 1;
     ResetViewGeometry();
     client_width = W;
