@@ -1,5 +1,6 @@
 #include "dialogs/copy_dialogs.h"
 
+#include "base/catalogue_ids.h"
 #include "base/gcc_false_alarms.h"
 #include "edit/copy_toolbar.h"
 #include "edit/edit_guard.h"
@@ -8,8 +9,7 @@
 
 namespace {
 
-constexpr int CAPTION_ERROR = 10;
-const DialogMessage COPIED{8, 36};
+const DialogMessage COPIED{TEXT_COPIED, CAPTION_NOTICE};
 
 int StepsPerMeasure(const Song& song) {
   return song.info.beats_per_measure * song.info.steps_per_beat;
@@ -40,17 +40,17 @@ DialogMessage Error(int text_id) { return {text_id, CAPTION_ERROR}; }
 // steps in their measures, then the range itself. No message when all pass.
 DialogMessage ReadPosition(const CopyPositionFields& f, int s, EditRange& range) {
   range.times = FieldNumber(f.times);
-  if (range.times < 1) return Error(49);
+  if (range.times < 1) return Error(TEXT_INVALID_COPY_COUNT);
   const int b1 = FieldNumber(f.start_step);
-  if (b1 >= s) return Error(50);
+  if (b1 >= s) return Error(TEXT_INVALID_FROM_BEAT);
   range.from = FieldNumber(f.start_measure) * s + b1;
   const int b2 = FieldNumber(f.end_step);
-  if (b2 >= s) return Error(50);
+  if (b2 >= s) return Error(TEXT_INVALID_FROM_BEAT);
   range.to = FieldNumber(f.end_measure) * s + b2 - 1;
   const int b3 = FieldNumber(f.dest_step);
-  if (b3 >= s) return Error(55);
+  if (b3 >= s) return Error(TEXT_INVALID_TO_BEAT);
   range.dest_x = FieldNumber(f.dest_measure) * s + b3;
-  if (range.from >= range.to) return Error(48);
+  if (range.from >= range.to) return Error(TEXT_INVALID_COPY_RANGE);
   return {};
 }
 
@@ -88,11 +88,11 @@ void CheckOnlyTrack(BulkCopyFields& fields, int track) {
 DialogMessage RunCopy(const CopyFields& fields) {
   Song& song = TheSong();
   const int s = StepsPerMeasure(song);
-  if (FieldNumber(fields.position.times) < 1) return Error(49);
+  if (FieldNumber(fields.position.times) < 1) return Error(TEXT_INVALID_COPY_COUNT);
   const int source = TrackFromText(fields.source_track);
-  if (source >= TRACK_COUNT) return Error(52);
+  if (source >= TRACK_COUNT) return Error(TEXT_INVALID_FROM_TRACK);
   const int dest = TrackFromText(fields.dest_track);
-  if (dest >= TRACK_COUNT) return Error(56);
+  if (dest >= TRACK_COUNT) return Error(TEXT_INVALID_TO_TRACK);
   EditRange range;
   const DialogMessage error = ReadPosition(fields.position, s, range);
   if (error.text_id != 0) return error;

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "base/atomic_file.h"
+#include "base/catalogue_ids.h"
 #include "edit/random.h"
 #include "files/pan_volume_file.h"
 
@@ -13,7 +14,7 @@ namespace {
 constexpr size_t FIELD_READ_CHARS = 31;
 constexpr int MAX_PAN = 12;
 constexpr int MAX_VOLUME = 254;
-DialogMessage FileError(const std::string& path, const std::string& reason) { return {46, 58, FileReasonText(path, reason)}; }
+DialogMessage FileError(const std::string& path, const std::string& reason) { return {TEXT_CANNOT_ACCESS_FILE, CAPTION_FILE_ERROR, FileReasonText(path, reason)}; }
 
 constexpr std::array<int, TRACK_COUNT> PRESET1_PAN = {6, 6, 5, 4, 8, 9, 3, 7,
                                                       6, 7, 5, 5, 6, 6, 8, 4};
@@ -51,9 +52,9 @@ DialogMessage StorePanVolume(Song& song, const PanVolumeFields& fields) {
   std::array<int, TRACK_COUNT> volume{};
   for (int t = 0; t < TRACK_COUNT; ++t) {
     pan[t] = PanVolumeFieldNumber(fields.pan[t]);
-    if (pan[t] < 0 || pan[t] > MAX_PAN) return {42, 16};
+    if (pan[t] < 0 || pan[t] > MAX_PAN) return {TEXT_PAN_RANGE, CAPTION_PAN_RANGE};
     volume[t] = PanVolumeFieldNumber(fields.volume[t]);
-    if (volume[t] < 0 || volume[t] > MAX_VOLUME) return {43, 23};
+    if (volume[t] < 0 || volume[t] > MAX_VOLUME) return {TEXT_VOLUME_RANGE, CAPTION_VOLUME_RANGE};
   }
   for (int t = 0; t < TRACK_COUNT; ++t) {
     song.default_pan[t] = static_cast<uint8_t>(pan[t]);

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "base/catalogue.h"
+#include "base/catalogue_ids.h"
 #include "base/message_box.h"
 #include "dialogs/config_fields.h"
 #include "edit/edit_guard.h"
@@ -28,11 +29,6 @@ constexpr int NO_CHOICE = -1;
 constexpr int LOWEST_USUAL_FREQ = 100;
 constexpr int FIRST_UNUSUAL_HIGH_FREQ = 2000;
 constexpr int MAX_FREQ = 65535;
-constexpr int PLAIN_LABELS_TEXT = 112;
-constexpr int BRACKETED_LABELS_TEXT = 113;
-constexpr int SONG_WAVE_ENTRY_TEXT = 117;
-constexpr int WAVE_ENTRY_TEXT = 118;
-constexpr int MSG_FREQ_NOTICE = 44, CAPTION_FREQ_NOTICE = 30;
 
 bool IsMelody(int track) { return track >= 0 && track < MELODY_TRACK_COUNT; }
 
@@ -44,10 +40,10 @@ std::vector<std::string> CatalogueList(int id) {
 }
 
 const std::string& Label(int id, int track) {
-  static const std::vector<std::string> plain = CatalogueList(PLAIN_LABELS_TEXT);
-  static const std::vector<std::string> bracketed = CatalogueList(BRACKETED_LABELS_TEXT);
+  static const std::vector<std::string> plain = CatalogueList(TEXT_PLAIN_TRACK_LABELS);
+  static const std::vector<std::string> bracketed = CatalogueList(TEXT_BRACKETED_TRACK_LABELS);
   static const std::string none;
-  const std::vector<std::string>& labels = id == PLAIN_LABELS_TEXT ? plain : bracketed;
+  const std::vector<std::string>& labels = id == TEXT_PLAIN_TRACK_LABELS ? plain : bracketed;
   return track >= 0 && size_t(track) < labels.size() ? labels[track] : none;
 }
 
@@ -101,7 +97,7 @@ void InstrumentsDialog::Fill() {
     entries_[t].clear();
     for (int w = 0; w < WAVE_COUNT; ++w)
       entries_[t].push_back(
-          WaveEntry(w == work_.tracks[t].wave ? SONG_WAVE_ENTRY_TEXT : WAVE_ENTRY_TEXT, w));
+          WaveEntry(w == work_.tracks[t].wave ? TEXT_SONG_WAVE_ENTRY : TEXT_WAVE_ENTRY, w));
   }
   std::vector<std::string> drum_names;
   for (int index = 0; index < DRUM_COUNT; ++index)
@@ -126,7 +122,7 @@ int InstrumentsDialog::ChartChoice() const {
 }
 
 std::string InstrumentsDialog::TrackLabel(int track) const {
-  return Label(track == chosen_track_ ? BRACKETED_LABELS_TEXT : PLAIN_LABELS_TEXT, track);
+  return Label(track == chosen_track_ ? TEXT_BRACKETED_TRACK_LABELS : TEXT_PLAIN_TRACK_LABELS, track);
 }
 
 void InstrumentsDialog::SelectMelody(int track, int wave) {
@@ -199,7 +195,7 @@ void InstrumentsDialog::Save() {
     work_.tracks[t].freq = static_cast<uint16_t>(std::clamp(typed, 0, MAX_FREQ));
     work_.tracks[t].pipi = pipi[t] ? 1 : 0;
   }
-  if (unusual) ShowMessage(nullptr, MSG_FREQ_NOTICE, CAPTION_FREQ_NOTICE);
+  if (unusual) ShowMessage(nullptr, TEXT_FREQ_NOTICE, CAPTION_FREQ_NOTICE);
   Song& song = TheSong();
   song.SetInfo(work_, SET_FREQ | SET_WAVE | SET_PIPI);
   // The choices already sound; a changed "Pi" does only from here on.

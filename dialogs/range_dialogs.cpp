@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "base/catalogue_ids.h"
 #include "edit/copy_toolbar.h"
 #include "edit/edit_guard.h"
 #include "edit/selection.h"
@@ -10,7 +11,6 @@
 
 namespace {
 
-constexpr int CAPTION_NOTICE = 36;
 
 int StepsPerMeasure(const Song& song) {
   return song.info.beats_per_measure * song.info.steps_per_beat;
@@ -65,7 +65,7 @@ DialogMessage RunDelete(const DeleteFields& fields) {
   const int s = StepsPerMeasure(song);
   const int m1 = FieldNumber(fields.from_measure);
   const int m2 = FieldNumber(fields.to_measure);
-  if (m1 >= m2) return {53, 21};
+  if (m1 >= m2) return {TEXT_INVALID_RANGE, CAPTION_RANGE_ERROR};
   EditRange range;
   range.track = static_cast<int8_t>(track);
   range.from = m1 * s;
@@ -100,9 +100,9 @@ DialogMessage RunShift(ShiftKind kind, const ShiftFields& fields) {
 DialogMessage RunSwap(const SwapFields& fields) {
   Song& song = TheSong();
   const int a = TrackFromText(fields.first_track);
-  if (a >= TRACK_COUNT) return {15, 20};
+  if (a >= TRACK_COUNT) return {TEXT_LEFT_TRACK_ERROR, CAPTION_SWAP_ERROR};
   const int b = TrackFromText(fields.second_track);
-  if (b >= TRACK_COUNT) return {18, 20};
+  if (b >= TRACK_COUNT) return {TEXT_RIGHT_TRACK_ERROR, CAPTION_SWAP_ERROR};
   EditRange range;
   range.track = static_cast<int8_t>(a);
   range.value = static_cast<uint8_t>(b);

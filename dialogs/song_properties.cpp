@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "base/catalogue.h"
+#include "base/catalogue_ids.h"
 #include "base/message_box.h"
 #include "dialogs/config_fields.h"
 #include "edit/edit_guard.h"
@@ -23,11 +24,6 @@ constexpr int HIGHEST_USUAL_FREQ = 1900;
 constexpr int MS_PER_MINUTE = 60000;
 
 // Texts and captions of the dialog's messages.
-constexpr int MSG_WAIT_RANGE = 45, CAPTION_WAIT_RANGE = 24;
-constexpr int MSG_BAD_BEATS = 54, CAPTION_BAD_BEATS = 13;
-constexpr int MSG_BAD_STEPS = 47, CAPTION_BAD_STEPS = 9;
-constexpr int MSG_BAD_LOOP = 51, CAPTION_BAD_LOOP = 17;
-constexpr int MSG_FREQ_NOTICE = 44, CAPTION_FREQ_NOTICE = 30;
 
 // A damaged file can hold a zero wait or grid; the fields then show 0 rather
 // than divide by it.
@@ -46,7 +42,7 @@ int StepsPerMeasureOf(const SongInfo& info) {
 const std::vector<std::string>& GridPresetTexts() {
   static const std::vector<std::string> texts = [] {
     std::vector<std::string> out;
-    for (const char* entry = CatalogueText(107); *entry; entry += std::strlen(entry) + 1)
+    for (const char* entry = CatalogueText(TEXT_GRID_LIST); *entry; entry += std::strlen(entry) + 1)
       out.emplace_back(entry);
     return out;
   }();
@@ -100,12 +96,12 @@ bool SongPropertiesDialog::ReadGrid(GridPair& grid) const {
   }
   grid.beats = LeadingNumber(fields.custom_beats, CUSTOM_GRID_CHARS);
   if (grid.beats < 1 || grid.beats > MAX_GRID_VALUE) {
-    ShowMessage(nullptr, MSG_BAD_BEATS, CAPTION_BAD_BEATS);
+    ShowMessage(nullptr, TEXT_BAD_BEATS, CAPTION_BAD_BEATS);
     return false;
   }
   grid.steps = LeadingNumber(fields.custom_steps, CUSTOM_GRID_CHARS);
   if (grid.steps < 1 || grid.steps > MAX_GRID_VALUE) {
-    ShowMessage(nullptr, MSG_BAD_STEPS, CAPTION_BAD_STEPS);
+    ShowMessage(nullptr, TEXT_BAD_STEPS, CAPTION_BAD_STEPS);
     return false;
   }
   return true;
@@ -144,7 +140,7 @@ bool SongPropertiesDialog::Ok() {
   if (guard.Refused()) return false;
   const int wait = Typed(fields.wait);
   if (wait < 1 || wait > MAX_WAIT) {
-    ShowMessage(nullptr, MSG_WAIT_RANGE, CAPTION_WAIT_RANGE);
+    ShowMessage(nullptr, TEXT_WAIT_RANGE, CAPTION_WAIT_RANGE);
     return false;
   }
   work.wait = static_cast<uint16_t>(wait);
@@ -156,7 +152,7 @@ bool SongPropertiesDialog::Ok() {
   const int32_t start = static_cast<uint16_t>(Typed(fields.loop_start)) * unit;
   const int32_t end = static_cast<uint16_t>(Typed(fields.loop_end)) * unit;
   if (end <= start) {
-    ShowMessage(nullptr, MSG_BAD_LOOP, CAPTION_BAD_LOOP);
+    ShowMessage(nullptr, TEXT_BAD_LOOP, CAPTION_BAD_LOOP);
     return false;
   }
   work.loop_start = start;
@@ -164,7 +160,7 @@ bool SongPropertiesDialog::Ok() {
   for (int t = 0; t < MELODY_TRACK_COUNT; ++t) {
     const uint16_t freq = static_cast<uint16_t>(Typed(fields.freq[t]));
     if (freq < LOWEST_USUAL_FREQ || freq > HIGHEST_USUAL_FREQ)
-      ShowMessage(nullptr, MSG_FREQ_NOTICE, CAPTION_FREQ_NOTICE);
+      ShowMessage(nullptr, TEXT_FREQ_NOTICE, CAPTION_FREQ_NOTICE);
     work.tracks[t].freq = freq;
     work.tracks[t].pipi = fields.pipi[t] ? 1 : 0;
   }

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "base/catalogue.h"
+#include "base/catalogue_ids.h"
 #include "base/preferences.h"
 #include "edit/selection.h"
 #include "model/track_list.h"
@@ -13,15 +14,6 @@ int sel_measure_count = 0;
 
 namespace {
 
-constexpr int TEXT_NO_RANGE = 67;
-constexpr int TEXT_DELETED = 68;
-constexpr int TEXT_ONE_STEP = 69;
-constexpr int TEXT_CLOSED = 70;
-constexpr int TEXT_SHIFTED = 71;
-constexpr int TEXT_COPIED_ALL = 72;
-constexpr int TEXT_COPIED_TRACK = 73;
-constexpr int TEXT_TRACK_MEASURES = 74;
-constexpr int TEXT_ALL_MEASURES = 75;
 constexpr char TRACK_LETTERS[] = "12345678QWERTYUI";
 
 // A damaged header may hold a zero grid; the toolbar then counts in steps.

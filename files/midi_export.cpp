@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/catalogue.h"
+#include "base/catalogue_ids.h"
 #include "files/midi_options.h"
 #include "model/song.h"
 
@@ -32,7 +33,7 @@ void WriteConductorTrack(const Song& song, SmfTrackWriter& track) {
   // A fixed 24-byte text: the program's name, a zero byte, blanks.
   char text[24];
   std::memset(text, ' ', sizeof text);
-  std::string_view name = CatalogueText(114);
+  std::string_view name = CatalogueText(TEXT_CREATED_WITH);
   size_t name_length = std::min(name.size(), sizeof text - 1);
   std::memcpy(text, name.data(), name_length);
   text[name_length] = '\0';

@@ -5,6 +5,7 @@
 #include "base/catalogue.h"
 #include "shell/command_ids.h"
 #include "shell/command_table.h"
+#include "shell/control_ids.h"
 #include "shell/copy_bar_text.h"
 #include "shell/mute_boxes.h"
 #include "shell/shell_ui.h"
@@ -27,8 +28,8 @@ void OnCommand(int c) {
 }
 
 void OnTrackBarCommand(int id) {
-  if (id >= 1014 && id <= 1021) SelectTrack(id - 1014);
-  if (id >= 1023 && id <= 1030) SelectTrack(id - 1023 + 8);
+  const int selected_track = TrackOfTrackButton(id);
+  if (selected_track >= 0) SelectTrack(selected_track);
   int muted_track = TrackOfMuteBox(id);
   if (muted_track >= 0) ClickMuteBox(muted_track);
   switch (id) {
@@ -36,10 +37,10 @@ void OnTrackBarCommand(int id) {
     case CMD_TOGGLE_MELODY_MUTES:
     case CMD_TOGGLE_DRUM_MUTES:
     case CMD_TOGGLE_ALL_MUTES: ToggleMuteGroup(id); break;
-    case 1083: OnCommand(40005); break;
-    case 1084: OnCommand(1002); break;
-    case 1079: OnCommand(CMD_ZOOM_IN); break;
-    case 1080: OnCommand(CMD_ZOOM_OUT); break;
+    case CMD_TRACK_BAR_INSTRUMENTS: OnCommand(CMD_INSTRUMENTS); break;
+    case CMD_TRACK_BAR_SONG_PROPERTIES: OnCommand(CMD_SONG_PROPERTIES); break;
+    case CMD_TRACK_BAR_ZOOM_IN: OnCommand(CMD_ZOOM_IN); break;
+    case CMD_TRACK_BAR_ZOOM_OUT: OnCommand(CMD_ZOOM_OUT); break;
     default: break;
   }
   CopyMuteBoxes(TheSong().mute);

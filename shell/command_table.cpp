@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "base/catalogue_ids.h"
 #include "base/message_box.h"
 #include "base/paths.h"
 #include "base/preferences.h"
@@ -135,12 +136,12 @@ void UndoFollowUp() {
 void RebuildNoteMemoryCommand() {
   EditGuard edit;
   if (edit.Refused()) return;
-  if (ShowMessage(nullptr, 27, 41, MSG_OKCANCEL | MSG_ICONQUESTION | MSG_DEFBUTTON2) ==
+  if (ShowMessage(nullptr, TEXT_REBUILD_QUESTION, CAPTION_USAGE, MSG_OKCANCEL | MSG_ICONQUESTION | MSG_DEFBUTTON2) ==
       MSG_RESULT_OK) {
     TheSong().RebuildNoteMemory();
-    ShowMessage(nullptr, 28, 36, MSG_OK);
+    ShowMessage(nullptr, TEXT_REBUILT, CAPTION_NOTICE, MSG_OK);
   } else {
-    ShowMessage(nullptr, 3, 36, MSG_OK);
+    ShowMessage(nullptr, TEXT_CANCELED, CAPTION_NOTICE, MSG_OK);
   }
   RenderAndRepaint();
 }
@@ -150,85 +151,85 @@ void FileMenu(std::vector<CommandRow>& t) {
                                                             "  6", "  7", "  8", "  9", "  0"};
   t.push_back(Popup("&File"));
   t.push_back(
-      Item(40011, "&New\tCtrl+Alt+I").Keys('I', CA, 40266).Run(Replacing([] { NewCommand(); })));
+      Item(CMD_NEW, "&New\tCtrl+Alt+I").Keys('I', CA, CMD_NEW_KEY).Run(Replacing([] { NewCommand(); })));
   t.push_back(
-      Item(CMD_OPEN, "&Open...\tCtrl+O").Keys('O', CTRL, 40022).Run(Replacing([] { OpenCommand(); })));
+      Item(CMD_OPEN, "&Open...\tCtrl+O").Keys('O', CTRL, CMD_OPEN_KEY).Run(Replacing([] { OpenCommand(); })));
   t.push_back(Item(CMD_OPEN_EXAMPLE, "Open &Example...")
                   .Run(Replacing([] { OpenExampleCommand(); }))
                   .LiveHint([] { return ExamplesFolder(); }));
   t.push_back(Separator());
   t.push_back(
-      Item(40016, "&Save\tCtrl+S").Keys('S', CTRL, 40023).Run([] { SaveCommand(); }).LiveHint([] {
+      Item(CMD_SAVE, "&Save\tCtrl+S").Keys('S', CTRL, CMD_SAVE_KEY).Run([] { SaveCommand(); }).LiveHint([] {
         return song_path;
       }));
-  t.push_back(Item(CMD_SAVE_AS, "Save &As...\tCtrl+Shift+S").Keys('S', CS, 40024).Hint(81).Run([] {
+  t.push_back(Item(CMD_SAVE_AS, "Save &As...\tCtrl+Shift+S").Keys('S', CS, CMD_SAVE_AS_KEY).Hint(TEXT_HINT_SAVE_AS).Run([] {
     SaveAsCommand();
   }));
   t.push_back(Separator());
-  t.push_back(Label(40262, "Export"));
+  t.push_back(Label(CMD_EXPORT_LABEL, "Export"));
   t.push_back(Item(CMD_EXPORT_MIDI, "  MIDI File (*.mid) (&M)...\tCtrl+Alt+M")
-                  .Keys('M', CA, 40264)
-                  .Hint(79)
+                  .Keys('M', CA, CMD_EXPORT_MIDI_KEY)
+                  .Hint(TEXT_HINT_EXPORT_MIDI)
                   .Run([] { ExportMidiCommand(); }));
   t.push_back(Item(CMD_EXPORT_AUDIO, "  Audio File (*.wav, *.flac, *.ogg) (&W)...").Run([] {
     ExportAudioCommand();
   }));
   t.push_back(Separator());
-  t.push_back(Label(40135, "Recent Files"));
+  t.push_back(Label(CMD_RECENT_FILES_LABEL, "Recent Files"));
   for (int slot = 0; slot < RECENT_FILE_COUNT; ++slot) {
     t.push_back(Item(RecentFileItem(slot), slot_texts[slot])
                     .Run(Replacing([slot] { OpenRecentCommand(slot); }))
                     .LiveHint([slot] { return recent_files[slot]; }));
   }
   t.push_back(Separator());
-  t.push_back(Item(40008, "&Quit").Hint(82).Run([] { QuitSequence(); }));
+  t.push_back(Item(CMD_QUIT, "&Quit").Hint(TEXT_HINT_QUIT).Run([] { QuitSequence(); }));
   t.push_back(PopupEnd());
 }
 
 void SongConfigurationMenu(std::vector<CommandRow>& t) {
   t.push_back(Popup("&Song Configuration"));
   t.push_back(
-      Item(40005, "&Instruments...\tF1").Keys(F(1), 0, 40027).Hint(83).Run(OpenInstrumentsDialog));
+      Item(CMD_INSTRUMENTS, "&Instruments...\tF1").Keys(F(1), 0, CMD_INSTRUMENTS_KEY).Hint(TEXT_HINT_INSTRUMENTS).Run(OpenInstrumentsDialog));
   t.push_back(
-      Item(1002, "Song &Properties...\tF2").Keys(F(2), 0, 40044).Hint(84).Run(OpenSongPropertiesDialog));
+      Item(CMD_SONG_PROPERTIES, "Song &Properties...\tF2").Keys(F(2), 0, CMD_SONG_PROPERTIES_KEY).Hint(TEXT_HINT_SONG_PROPERTIES).Run(OpenSongPropertiesDialog));
   t.push_back(Item(CMD_DEFAULT_PAN_VOLUME, "&Default Pan/Volume...\tF3")
-                  .Keys(F(3), 0, 40045)
-                  .Hint(85)
+                  .Keys(F(3), 0, CMD_DEFAULT_PAN_VOLUME_KEY)
+                  .Hint(TEXT_HINT_DEFAULT_PAN_VOLUME)
                   .Run(OpenDefaultPanVolumeDialog));
   t.push_back(Separator());
-  t.push_back(Item(40017, "&Memory Usage...").Hint(88).Run([] { TheShellUi().ShowMemoryUsage(); }));
+  t.push_back(Item(CMD_MEMORY_USAGE, "&Memory Usage...").Hint(TEXT_HINT_MEMORY_USAGE).Run([] { TheShellUi().ShowMemoryUsage(); }));
   t.push_back(PopupEnd());
 }
 
 void EditMenu(std::vector<CommandRow>& t) {
   t.push_back(Popup("&Edit"));
-  t.push_back(Greyed(CMD_UNDO, "&Undo\tCtrl+Z").Keys('Z', CTRL, 40107).Run(Replacing([] {
+  t.push_back(Greyed(CMD_UNDO, "&Undo\tCtrl+Z").Keys('Z', CTRL, CMD_UNDO_KEY).Run(Replacing([] {
     UndoCommand();
     UndoFollowUp();
   })));
-  t.push_back(Greyed(CMD_REDO, "&Redo\tCtrl+Y").Keys('Y', CTRL, 40109).Run(Replacing([] {
+  t.push_back(Greyed(CMD_REDO, "&Redo\tCtrl+Y").Keys('Y', CTRL, CMD_REDO_KEY).Run(Replacing([] {
     RedoCommand();
     UndoFollowUp();
   })));
   t.push_back(Separator());
-  t.push_back(Item(40110, "Select &All\tCtrl+A").Keys('A', CTRL, 40112).Run(SelectAll));
-  t.push_back(Item(40111, "&Deselect\tCtrl+D").Keys('D', CTRL, 40113).Run(ClearSelection));
+  t.push_back(Item(CMD_SELECT_ALL, "Select &All\tCtrl+A").Keys('A', CTRL, CMD_SELECT_ALL_KEY).Run(SelectAll));
+  t.push_back(Item(CMD_DESELECT, "&Deselect\tCtrl+D").Keys('D', CTRL, CMD_DESELECT_KEY).Run(ClearSelection));
   t.push_back(Separator());
-  t.push_back(Item(40012, "&Copy...\tCtrl+F2").Keys(F(2), CTRL, 40047)
+  t.push_back(Item(CMD_COPY, "&Copy...\tCtrl+F2").Keys(F(2), CTRL, CMD_COPY_KEY)
                   .Run(Dialog(EditDialog::Copy)));
-  t.push_back(Item(40019, "&Bulk Copy...\tCtrl+F3").Keys(F(3), CTRL, 40048)
+  t.push_back(Item(CMD_BULK_COPY, "&Bulk Copy...\tCtrl+F3").Keys(F(3), CTRL, CMD_BULK_COPY_KEY)
                   .Run(Dialog(EditDialog::BulkCopy)));
   t.push_back(Separator());
-  t.push_back(Item(40013, "&Pan...\tCtrl+F4").Keys(F(4), CTRL, 40073)
+  t.push_back(Item(CMD_EDIT_PAN, "&Pan...\tCtrl+F4").Keys(F(4), CTRL, CMD_EDIT_PAN_KEY)
                   .Run(Dialog(EditDialog::EditPan)));
-  t.push_back(Item(40015, "&Volume...\tF4").Keys(F(4), 0, 40072)
+  t.push_back(Item(CMD_EDIT_VOLUME, "&Volume...\tF4").Keys(F(4), 0, CMD_EDIT_VOLUME_KEY)
                   .Run(Dialog(EditDialog::EditVolume)));
-  t.push_back(Item(40014, "&Transpose...\tShift+F4").Keys(F(4), SHIFT, 40074)
+  t.push_back(Item(CMD_EDIT_TRANSPOSE, "&Transpose...\tShift+F4").Keys(F(4), SHIFT, CMD_EDIT_TRANSPOSE_KEY)
                   .Run(Dialog(EditDialog::Transpose)));
   t.push_back(Separator());
-  t.push_back(Item(40010, "&Delete...\tCtrl+Del").Keys(KEY_DELETE, CTRL, 40046)
+  t.push_back(Item(CMD_DELETE, "&Delete...\tCtrl+Del").Keys(KEY_DELETE, CTRL, CMD_DELETE_KEY)
                   .Run(Dialog(EditDialog::Delete)));
-  t.push_back(Item(40257, "&Swap Tracks...\tShift+Ctrl+F4").Keys(F(4), CS, 40260)
+  t.push_back(Item(CMD_SWAP_TRACKS, "&Swap Tracks...\tShift+Ctrl+F4").Keys(F(4), CS, CMD_SWAP_TRACKS_KEY)
                   .Run(Dialog(EditDialog::SwapTracks)));
   t.push_back(PopupEnd());
 }
@@ -281,40 +282,40 @@ void NoteVolumeMenus(std::vector<CommandRow>& t) {
     return texts;
   }();
   t.push_back(Popup("Note Volume (&1)"));
-  t.push_back(Label(40190, "Existing Notes Only").Hint(86));
+  t.push_back(Label(CMD_NOTE_VOLUME_LABEL, "Existing Notes Only").Hint(TEXT_HINT_NOTE_VOLUME));
   for (int slot = 0; slot < VOLUME_SHAPE_COUNT; ++slot) {
     if (slot == VOLUME_SHAPES_FIRST_BLOCK) t.push_back(Separator());
-    t.push_back(VolumeSlot(40191 + slot, VOLUME_SHAPES[slot], slot, OP_FIRST_CURVE + 1 + slot));
+    t.push_back(VolumeSlot(NoteVolumeItem(slot), VOLUME_SHAPES[slot], slot, OP_FIRST_CURVE + 1 + slot));
   }
   t.push_back(PopupEnd());
   t.push_back(Popup("Note Volume (&2)"));
-  t.push_back(Label(40210, "Add Volume Events").Hint(87));
+  t.push_back(Label(CMD_VOLUME_EVENTS_LABEL, "Add Volume Events").Hint(TEXT_HINT_VOLUME_EVENTS));
   for (int slot = 0; slot < VOLUME_SHAPE_COUNT; ++slot) {
     if (slot == VOLUME_SHAPES_FIRST_BLOCK) t.push_back(Separator());
     CommandRow row =
-        VolumeSlot(40211 + slot, event_texts[slot].c_str(), slot, OP_FIRST_EVENTS + 1 + slot);
+        VolumeSlot(VolumeEventsItem(slot), event_texts[slot].c_str(), slot, OP_FIRST_EVENTS + 1 + slot);
     if (slot < VOLUME_SHAPES_FIRST_BLOCK)
-      row = row.Keys('1' + slot, CTRL, 40241 + slot);
+      row = row.Keys('1' + slot, CTRL, CtrlDigitKey(slot + 1));
     else if (slot < VOLUME_SHAPES_NAMED)
       row = row.Keys('0' + slot - VOLUME_SHAPES_FIRST_BLOCK, CA,
-                     40270 + slot - VOLUME_SHAPES_FIRST_BLOCK);
+                     CtrlAltDigitKey(slot - VOLUME_SHAPES_FIRST_BLOCK));
     t.push_back(row);
   }
   t.push_back(Separator());
-  t.push_back(Item(40230, "Clear Volume Events\tCtrl+0")
-                  .Keys('0', CTRL, 40240)
+  t.push_back(Item(CMD_CLEAR_VOLUME_EVENTS, "Clear Volume Events\tCtrl+0")
+                  .Keys('0', CTRL, CtrlDigitKey(0))
                   .Operation(1, CURRENT_TRACK, OP_FIRST_EVENTS + 20));
   t.push_back(PopupEnd());
 }
 
 void ChangeResolutionMenu(std::vector<CommandRow>& t) {
   t.push_back(Popup("&Change Resolution"));
-  t.push_back(Label(40265, "Note: Will remove notes that won't fit into new resolution").Hint(78));
-  t.push_back(Item(40091, "  Increase to 2x").Resolution(true, 2));
-  t.push_back(Item(40092, "  Increase to 3x").Resolution(true, 3));
-  t.push_back(Item(1, ""));  // the menu's own empty item, which does nothing
-  t.push_back(Item(40093, "  Reduce to 1/2x").Resolution(false, 2));
-  t.push_back(Item(40094, "  Reduce to 1/3x").Resolution(false, 3));
+  t.push_back(Label(CMD_RESOLUTION_LABEL, "Note: Will remove notes that won't fit into new resolution").Hint(TEXT_HINT_RESOLUTION));
+  t.push_back(Item(CMD_INCREASE_TO_2X, "  Increase to 2x").Resolution(true, 2));
+  t.push_back(Item(CMD_INCREASE_TO_3X, "  Increase to 3x").Resolution(true, 3));
+  t.push_back(Item(CMD_RESOLUTION_EMPTY_ITEM, ""));  // the menu's own empty item, which does nothing
+  t.push_back(Item(CMD_REDUCE_TO_HALF, "  Reduce to 1/2x").Resolution(false, 2));
+  t.push_back(Item(CMD_REDUCE_TO_THIRD, "  Reduce to 1/3x").Resolution(false, 3));
   t.push_back(PopupEnd());
 }
 
@@ -329,53 +330,53 @@ constexpr int KEY = OP_TRANSPOSE;
 
 void OperationsMenu(std::vector<CommandRow>& t) {
   t.push_back(Popup("&Operations"));
-  t.push_back(Label(40145, "Current Track"));
+  t.push_back(Label(CMD_CURRENT_TRACK_LABEL, "Current Track"));
   t.push_back(
-      Item(40049, "  Pan &Right\tShift+Ctrl+R").Keys('R', CS, 40096).Operation(1, CURRENT, PAN));
+      Item(CMD_PAN_RIGHT, "  Pan &Right\tShift+Ctrl+R").Keys('R', CS, CMD_PAN_RIGHT_KEY).Operation(1, CURRENT, PAN));
   t.push_back(
-      Item(40050, "  Pan &Left\tShift+Ctrl+L").Keys('L', CS, 40095).Operation(-1, CURRENT, PAN));
+      Item(CMD_PAN_LEFT, "  Pan &Left\tShift+Ctrl+L").Keys('L', CS, CMD_PAN_LEFT_KEY).Operation(-1, CURRENT, PAN));
   t.push_back(
-      Item(40250, "  Pan &Invert\tCtrl+Alt+R").Keys('R', CA, 40267).Operation(254, CURRENT, PAN));
-  t.push_back(Item(40051, "  Volume &Up\tF11").Keys(F(11), 0, 40066).Operation(5, CURRENT, STEP));
+      Item(CMD_PAN_INVERT, "  Pan &Invert\tCtrl+Alt+R").Keys('R', CA, CMD_PAN_INVERT_KEY).Operation(254, CURRENT, PAN));
+  t.push_back(Item(CMD_VOLUME_UP, "  Volume &Up\tF11").Keys(F(11), 0, CMD_VOLUME_UP_KEY).Operation(5, CURRENT, STEP));
   t.push_back(
-      Item(40057, "  Volume &Down\tF12").Keys(F(12), 0, 40067).Operation(-5, CURRENT, STEP));
-  t.push_back(Item(40182, "  Volume &Up (12.5%)\tShift+Ctrl+F11")
-                  .Keys(F(11), CS, 40183)
+      Item(CMD_VOLUME_DOWN, "  Volume &Down\tF12").Keys(F(12), 0, CMD_VOLUME_DOWN_KEY).Operation(-5, CURRENT, STEP));
+  t.push_back(Item(CMD_VOLUME_SCALE_UP, "  Volume &Up (12.5%)\tShift+Ctrl+F11")
+                  .Keys(F(11), CS, CMD_VOLUME_SCALE_UP_KEY)
                   .Operation(144, CURRENT, SCALE));
-  t.push_back(Item(40181, "  Volume &Down (12.5%)\tShift+Ctrl+F12")
-                  .Keys(F(12), CS, 40184)
+  t.push_back(Item(CMD_VOLUME_SCALE_DOWN, "  Volume &Down (12.5%)\tShift+Ctrl+F12")
+                  .Keys(F(12), CS, CMD_VOLUME_SCALE_DOWN_KEY)
                   .Operation(112, CURRENT, SCALE));
   t.push_back(
-      Item(40053, "  Transpose &Up\tShift+Ctrl+U").Keys('U', CS, 40097).Operation(1, CURRENT, KEY));
-  t.push_back(Item(40054, "  Transpose &Down\tShift+Ctrl+D")
-                  .Keys('D', CS, 40098)
+      Item(CMD_TRANSPOSE_UP, "  Transpose &Up\tShift+Ctrl+U").Keys('U', CS, CMD_TRANSPOSE_UP_KEY).Operation(1, CURRENT, KEY));
+  t.push_back(Item(CMD_TRANSPOSE_DOWN, "  Transpose &Down\tShift+Ctrl+D")
+                  .Keys('D', CS, CMD_TRANSPOSE_DOWN_KEY)
                   .Operation(-1, CURRENT, KEY));
-  t.push_back(Item(40055, "  Transpose &Up (Octave)\tCtrl+Alt+U")
-                  .Keys('U', CA, 40186)
+  t.push_back(Item(CMD_TRANSPOSE_OCTAVE_UP, "  Transpose &Up (Octave)\tCtrl+Alt+U")
+                  .Keys('U', CA, CMD_TRANSPOSE_OCTAVE_UP_KEY)
                   .Operation(12, CURRENT, KEY));
-  t.push_back(Item(40056, "  Transpose &Down (Octave)\tCtrl+Alt+D")
-                  .Keys('D', CA, 40185)
+  t.push_back(Item(CMD_TRANSPOSE_OCTAVE_DOWN, "  Transpose &Down (Octave)\tCtrl+Alt+D")
+                  .Keys('D', CA, CMD_TRANSPOSE_OCTAVE_DOWN_KEY)
                   .Operation(-12, CURRENT, KEY));
   t.push_back(Separator());
-  t.push_back(Label(40146, "Melody Tracks"));
-  t.push_back(Item(40059, "  Pan &Right").Operation(1, MELODY, PAN));
-  t.push_back(Item(40058, "  Pan &Left").Operation(-1, MELODY, PAN));
+  t.push_back(Label(CMD_MELODY_TRACKS_LABEL, "Melody Tracks"));
+  t.push_back(Item(CMD_MELODY_PAN_RIGHT, "  Pan &Right").Operation(1, MELODY, PAN));
+  t.push_back(Item(CMD_MELODY_PAN_LEFT, "  Pan &Left").Operation(-1, MELODY, PAN));
   t.push_back(
-      Item(40060, "  Volume &Up\tShift+F11").Keys(F(11), SHIFT, 40068).Operation(5, MELODY, STEP));
-  t.push_back(Item(40061, "  Volume &Down\tShift+F12")
-                  .Keys(F(12), SHIFT, 40069)
+      Item(CMD_MELODY_VOLUME_UP, "  Volume &Up\tShift+F11").Keys(F(11), SHIFT, CMD_MELODY_VOLUME_UP_KEY).Operation(5, MELODY, STEP));
+  t.push_back(Item(CMD_MELODY_VOLUME_DOWN, "  Volume &Down\tShift+F12")
+                  .Keys(F(12), SHIFT, CMD_MELODY_VOLUME_DOWN_KEY)
                   .Operation(-5, MELODY, STEP));
   t.push_back(
-      Item(40062, "  Transpose &Up\tShift+Ctrl+H").Keys('H', CS, 40141).Operation(1, MELODY, KEY));
-  t.push_back(Item(40063, "  Transpose &Down\tShift+Ctrl+N")
-                  .Keys('N', CS, 40142)
+      Item(CMD_MELODY_TRANSPOSE_UP, "  Transpose &Up\tShift+Ctrl+H").Keys('H', CS, CMD_MELODY_TRANSPOSE_UP_KEY).Operation(1, MELODY, KEY));
+  t.push_back(Item(CMD_MELODY_TRANSPOSE_DOWN, "  Transpose &Down\tShift+Ctrl+N")
+                  .Keys('N', CS, CMD_MELODY_TRANSPOSE_DOWN_KEY)
                   .Operation(-1, MELODY, KEY));
   t.push_back(Separator());
-  t.push_back(Label(40147, "Drum Tracks"));
+  t.push_back(Label(CMD_DRUM_TRACKS_LABEL, "Drum Tracks"));
   t.push_back(
-      Item(40064, "  Volume &Up\tCtrl+F11").Keys(F(11), CTRL, 40070).Operation(5, DRUMS, STEP));
+      Item(CMD_DRUM_VOLUME_UP, "  Volume &Up\tCtrl+F11").Keys(F(11), CTRL, CMD_DRUM_VOLUME_UP_KEY).Operation(5, DRUMS, STEP));
   t.push_back(
-      Item(40065, "  Volume &Down\tCtrl+F12").Keys(F(12), CTRL, 40071).Operation(-5, DRUMS, STEP));
+      Item(CMD_DRUM_VOLUME_DOWN, "  Volume &Down\tCtrl+F12").Keys(F(12), CTRL, CMD_DRUM_VOLUME_DOWN_KEY).Operation(-5, DRUMS, STEP));
   t.push_back(Separator());
   ChangeResolutionMenu(t);
   t.push_back(PopupEnd());
@@ -395,25 +396,25 @@ void RepaintView() { TheShellUi().RepaintView(); }
 
 void PreferencesMenu(std::vector<CommandRow>& t) {
   t.push_back(Popup("&Preferences"));
-  t.push_back(Label(40256, "View"));
+  t.push_back(Label(CMD_PREFERENCES_LABEL, "View"));
   t.push_back(
-      Item(CMD_ZOOM_IN, "  Zoom &In\tF7").Keys(F(7), 0, CMD_ZOOM_IN_KEY).Hint(91).Run(ZoomIn).WhilePlaying());
+      Item(CMD_ZOOM_IN, "  Zoom &In\tF7").Keys(F(7), 0, CMD_ZOOM_IN_KEY).Hint(TEXT_HINT_ZOOM_IN).Run(ZoomIn).WhilePlaying());
   t.push_back(Item(CMD_ZOOM_OUT, "  Zoom &Out\tF8")
                   .Keys(F(8), 0, CMD_ZOOM_OUT_KEY)
-                  .Hint(92)
+                  .Hint(TEXT_HINT_ZOOM_OUT)
                   .Run(ZoomOut)
                   .WhilePlaying());
-  t.push_back(PreferenceItem(40286, "  Extend &Note Heads", NoteEnlarge, RenderAndRepaint));
-  t.push_back(PreferenceItem(40121, "  Show &All Tracks\tCtrl+F9", DrawDouble, RepaintView)
-                  .Keys(F(9), CTRL, 40122)
-                  .Hint(89));
-  t.push_back(PreferenceItem(40251, "  Slide Overlapping Notes\tShift+F9", SlideOverlapNoteMode,
+  t.push_back(PreferenceItem(CMD_EXTEND_NOTE_HEADS, "  Extend &Note Heads", NoteEnlarge, RenderAndRepaint));
+  t.push_back(PreferenceItem(CMD_SHOW_ALL_TRACKS, "  Show &All Tracks\tCtrl+F9", DrawDouble, RepaintView)
+                  .Keys(F(9), CTRL, CMD_SHOW_ALL_TRACKS_KEY)
+                  .Hint(TEXT_HINT_SHOW_ALL_TRACKS));
+  t.push_back(PreferenceItem(CMD_SLIDE_OVERLAPPING_NOTES, "  Slide Overlapping Notes\tShift+F9", SlideOverlapNoteMode,
                              RepaintView)
-                  .Keys(F(9), SHIFT, 40280)
-                  .Hint(90));
-  t.push_back(PreferenceItem(40291, "  &Playback Smooth Scrolling", SmoothScroll));
+                  .Keys(F(9), SHIFT, CMD_SLIDE_OVERLAPPING_NOTES_KEY)
+                  .Hint(TEXT_HINT_SLIDE_OVERLAPPING_NOTES));
+  t.push_back(PreferenceItem(CMD_SMOOTH_SCROLLING, "  &Playback Smooth Scrolling", SmoothScroll));
   t.push_back(Separator());
-  t.push_back(Label(40256, "Window Dialog"));
+  t.push_back(Label(CMD_PREFERENCES_LABEL, "Window Dialog"));
   t.push_back(Item(CMD_TOGGLE_COPY_BAR, "  Toggle &Edit Toolbar\tF9").Keys(F(9), 0, CMD_TOGGLE_COPY_BAR_KEY).WhilePlaying().Run([] {
     SetCopyBarShown(copy_bar_shown ? 0 : 1);
   }));
@@ -421,34 +422,34 @@ void PreferencesMenu(std::vector<CommandRow>& t) {
     TheShellUi().DockBars(DockBars != 0);
   }));
   t.push_back(Item(CMD_RESET_WINDOW_PLACES, "  &Reset Window Places").Run([] { TheShellUi().ResetWindowPlaces(); }));
-  t.push_back(PreferenceItem(40144, "  Confirm &Unsaved Changes", QuitMessage));
+  t.push_back(PreferenceItem(CMD_CONFIRM_UNSAVED, "  Confirm &Unsaved Changes", QuitMessage));
   t.push_back(Separator());
-  t.push_back(Label(40256, "Operations"));
-  t.push_back(PreferenceItem(40114, "  &Snap Selection to Beat Grid\tCtrl+G", GridMode)
-                  .Keys('G', CTRL, 40115)
-                  .Hint(94));
-  t.push_back(PreferenceItem(40118, "  Always Select &Current Track\tCtrl+T", AlwaysCurrent,
+  t.push_back(Label(CMD_PREFERENCES_LABEL, "Operations"));
+  t.push_back(PreferenceItem(CMD_SNAP_TO_BEAT_GRID, "  &Snap Selection to Beat Grid\tCtrl+G", GridMode)
+                  .Keys('G', CTRL, CMD_SNAP_TO_BEAT_GRID_KEY)
+                  .Hint(TEXT_HINT_SNAP_TO_BEAT_GRID));
+  t.push_back(PreferenceItem(CMD_ALWAYS_CURRENT_TRACK, "  Always Select &Current Track\tCtrl+T", AlwaysCurrent,
                              RenderAndRepaint)
-                  .Keys('T', CTRL, 40119)
-                  .Hint(95));
-  t.push_back(PreferenceItem(40139, "  &Drag Note to Extend\tCtrl+Alt+F9", DragMode)
-                  .Keys(F(9), CA, 40140)
-                  .Hint(96));
-  t.push_back(PreferenceItem(40287, "  &Click Note to Extend\tCtrl+Alt+F10", EnablePressNoteStretch)
-                  .Keys(F(10), CA, 40288)
-                  .Hint(93));
+                  .Keys('T', CTRL, CMD_ALWAYS_CURRENT_TRACK_KEY)
+                  .Hint(TEXT_HINT_ALWAYS_CURRENT_TRACK));
+  t.push_back(PreferenceItem(CMD_DRAG_TO_EXTEND, "  &Drag Note to Extend\tCtrl+Alt+F9", DragMode)
+                  .Keys(F(9), CA, CMD_DRAG_TO_EXTEND_KEY)
+                  .Hint(TEXT_HINT_DRAG_TO_EXTEND));
+  t.push_back(PreferenceItem(CMD_CLICK_TO_EXTEND, "  &Click Note to Extend\tCtrl+Alt+F10", EnablePressNoteStretch)
+                  .Keys(F(10), CA, CMD_CLICK_TO_EXTEND_KEY)
+                  .Hint(TEXT_HINT_CLICK_TO_EXTEND));
   t.push_back(
-      PreferenceItem(40143, "  Allow Keyboard During Playback(&P)", EnablePlaying).Hint(97));
+      PreferenceItem(CMD_KEYBOARD_WHILE_PLAYING, "  Allow Keyboard During Playback(&P)", EnablePlaying).Hint(TEXT_HINT_KEYBOARD_WHILE_PLAYING));
   t.push_back(Separator());
-  t.push_back(Label(40256, "Environment"));
+  t.push_back(Label(CMD_PREFERENCES_LABEL, "Environment"));
   t.push_back(Popup("  &Memory"));
-  t.push_back(Item(40103, "Rebuild Note &Memory").Hint(98).Run(RebuildNoteMemoryCommand));
-  t.push_back(Item(40138, "&Stop All Notes").Hint(99).Run(StopAllSounds));
+  t.push_back(Item(CMD_REBUILD_NOTE_MEMORY, "Rebuild Note &Memory").Hint(TEXT_HINT_REBUILD_NOTE_MEMORY).Run(RebuildNoteMemoryCommand));
+  t.push_back(Item(CMD_STOP_ALL_NOTES, "&Stop All Notes").Hint(TEXT_HINT_STOP_ALL_NOTES).Run(StopAllSounds));
   t.push_back(Separator());
-  t.push_back(Item(40134, "&Clear Recent Files").Hint(100).Run(ClearRecentFiles));
+  t.push_back(Item(CMD_CLEAR_RECENT_FILES, "&Clear Recent Files").Hint(TEXT_HINT_CLEAR_RECENT_FILES).Run(ClearRecentFiles));
   t.push_back(PopupEnd());
-  t.push_back(PreferenceItem(40255, "  &Auto Load/Save .pvi File", autosave).Hint(101));
-  t.push_back(PreferenceItem(40289, "  &Metronome", Metronome));
+  t.push_back(PreferenceItem(CMD_AUTO_PVI, "  &Auto Load/Save .pvi File", autosave).Hint(TEXT_HINT_AUTO_PVI));
+  t.push_back(PreferenceItem(CMD_METRONOME, "  &Metronome", Metronome));
   t.push_back(Item(CMD_THEMES, "  &Themes...").Run([] { TheShellUi().ShowThemesDialog(); }));
   t.push_back(PopupEnd());
 }
@@ -459,11 +460,11 @@ void HelpMenu(std::vector<CommandRow>& t) {
   // whose music the About box's sound plays over.
   t.push_back(Item(CMD_HELP, "&Help...\tCtrl+Alt+H")
                   .Keys('H', CA, CMD_HELP_KEY)
-                  .Hint(102)
+                  .Hint(TEXT_HINT_HELP)
                   .WhilePlaying()
                   .Run([] { TheShellUi().ShowHelpWindow(); }));
   t.push_back(Separator());
-  t.push_back(Item(CMD_ABOUT, "&About Kantiva").Hint(103).WhilePlaying().Run([] {
+  t.push_back(Item(CMD_ABOUT, "&About Kantiva").Hint(TEXT_HINT_ABOUT).WhilePlaying().Run([] {
     PlayAboutSound();
     TheShellUi().ShowAboutBox();
   }));
@@ -476,37 +477,38 @@ std::function<void()> Press(int copy_bar_button) {
 
 void PlayerAndCopyBarKeys(std::vector<CommandRow>& t) {
   // A mouse press where the pointer is; the press takes its own undo step.
-  t.push_back(KeyOnly(40025, 'P', 0).Run(LeftPressAtPointer));
-  t.push_back(KeyOnly(40026, 'O', 0).Run(RightPressAtPointer));
-  t.push_back(KeyOnly(40137, KEY_HOME, CS).Run(Replacing([] { OpenRecentCommand(0); })));
-  t.push_back(KeyOnly(40101, KEY_RIGHT, ALT).Run([] { OnPlayerBarCommand(CMD_PLAYER_PLAY); }));
-  t.push_back(KeyOnly(40102, KEY_LEFT, ALT).Run([] { OnPlayerBarCommand(CMD_PLAYER_START); }));
-  t.push_back(KeyOnly(40123, KEY_LEFT, CTRL).Run([] { OnPlayerBarCommand(CMD_PLAYER_START); }));
+  t.push_back(KeyOnly(CMD_LEFT_PRESS_KEY, 'P', 0).Run(LeftPressAtPointer));
+  t.push_back(KeyOnly(CMD_RIGHT_PRESS_KEY, 'O', 0).Run(RightPressAtPointer));
+  t.push_back(KeyOnly(CMD_OPEN_FIRST_RECENT_KEY, KEY_HOME, CS).Run(Replacing([] { OpenRecentCommand(0); })));
+  t.push_back(KeyOnly(CMD_PLAY_KEY, KEY_RIGHT, ALT).Run([] { OnPlayerBarCommand(CMD_PLAYER_PLAY); }));
+  t.push_back(KeyOnly(CMD_START_KEY, KEY_LEFT, ALT).Run([] { OnPlayerBarCommand(CMD_PLAYER_START); }));
+  t.push_back(KeyOnly(CMD_START_CTRL_KEY, KEY_LEFT, CTRL).Run([] { OnPlayerBarCommand(CMD_PLAYER_START); }));
   // Keys that press a button of the copy toolbar: command, key, button.
   const std::array<int, 3> copy_bar_keys[] = {
-      {40173, NUMPAD(7), COPY_BAR_DUPLICATE[0]},  {40174, NUMPAD(8), COPY_BAR_DUPLICATE[1]},
-      {40175, NUMPAD(9), COPY_BAR_DUPLICATE[2]},  {40176, KEY_ADD, COPY_BAR_DUPLICATE[3]},
-      {40177, KEY_DELETE, COPY_BAR_DELETE},       {40179, KEY_BACKSPACE, COPY_BAR_DELETE_AND_CLOSE},
-      {40180, KEY_INSERT, COPY_BAR_INSERT}};
+      {CopyBarDuplicateKey(0), NUMPAD(7), COPY_BAR_DUPLICATE[0]},  {CopyBarDuplicateKey(1), NUMPAD(8), COPY_BAR_DUPLICATE[1]},
+      {CopyBarDuplicateKey(2), NUMPAD(9), COPY_BAR_DUPLICATE[2]},  {CopyBarDuplicateKey(3), KEY_ADD, COPY_BAR_DUPLICATE[3]},
+      {CMD_COPY_BAR_DELETE_KEY, KEY_DELETE, COPY_BAR_DELETE},       {CMD_COPY_BAR_DELETE_AND_CLOSE_KEY, KEY_BACKSPACE, COPY_BAR_DELETE_AND_CLOSE},
+      {CMD_COPY_BAR_INSERT_KEY, KEY_INSERT, COPY_BAR_INSERT}};
   for (auto [id, key, button] : copy_bar_keys) t.push_back(KeyOnly(id, key, 0).Run(Press(button)));
   auto clear_status = [] {
     ClearCopyBarStatus();
     RenderAndRepaint();
   };
-  t.push_back(KeyOnly(40172, KEY_DECIMAL, 0).Run(clear_status));
-  t.push_back(KeyOnly(40178, KEY_ESCAPE, 0).Run(clear_status));
-  t.push_back(KeyOnly(40136, KEY_SPACE, 0));  // the view takes Space itself
+  t.push_back(KeyOnly(CMD_CLEAR_STATUS_DECIMAL_KEY, KEY_DECIMAL, 0).Run(clear_status));
+  t.push_back(KeyOnly(CMD_CLEAR_STATUS_ESCAPE_KEY, KEY_ESCAPE, 0).Run(clear_status));
+  t.push_back(KeyOnly(CMD_SPACE_KEY, KEY_SPACE, 0));  // the view takes Space itself
   // Keypad 1 .. 6: plain, Shift, Ctrl and Ctrl+Shift. The plain and Ctrl
   // numbers are the toolbar's "+N" buttons; Shift and Ctrl+Shift do nothing.
   for (int n = 1; n <= 6; ++n) {
-    const int first = 40148 + 4 * (n - 1);
-    t.push_back(KeyOnly(first, NUMPAD(n), 0).Run(Press(COPY_BAR_CURRENT_TRACK[n - 1])));
-    t.push_back(KeyOnly(first + 1, NUMPAD(n), SHIFT));
-    t.push_back(KeyOnly(first + 2, NUMPAD(n), CTRL).Run(Press(COPY_BAR_ALL_TRACKS[n - 1])));
-    t.push_back(KeyOnly(first + 3, NUMPAD(n), CS));
+    t.push_back(KeyOnly(KeypadDigitKey(n, KEYPAD_PLAIN), NUMPAD(n), 0)
+                    .Run(Press(COPY_BAR_CURRENT_TRACK[n - 1])));
+    t.push_back(KeyOnly(KeypadDigitKey(n, KEYPAD_SHIFT), NUMPAD(n), SHIFT));
+    t.push_back(KeyOnly(KeypadDigitKey(n, KEYPAD_CTRL), NUMPAD(n), CTRL)
+                    .Run(Press(COPY_BAR_ALL_TRACKS[n - 1])));
+    t.push_back(KeyOnly(KeypadDigitKey(n, KEYPAD_CTRL_SHIFT), NUMPAD(n), CS));
   }
   // Ctrl+Alt+4 .. 9 would be the empty "(none)" shapes: nothing happens.
-  for (int n = 4; n <= 9; ++n) t.push_back(KeyOnly(40270 + n, '0' + n, CA));
+  for (int n = 4; n <= 9; ++n) t.push_back(KeyOnly(CtrlAltDigitKey(n), '0' + n, CA));
 }
 
 void TrackKeys(std::vector<CommandRow>& t) {
@@ -546,7 +548,7 @@ std::vector<CommandRow> BuildTable() {
   SongConfigurationMenu(t);
   EditMenu(t);
   NoteVolumeMenus(t);
-  t.push_back(Greyed(40254, "|"));
+  t.push_back(Greyed(CMD_MENU_DIVIDER, "|"));
   OperationsMenu(t);
   PreferencesMenu(t);
   HelpMenu(t);

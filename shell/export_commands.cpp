@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/catalogue_ids.h"
 #include "base/message_box.h"
 #include "dialogs/midi_export_dialog.h"
 #include "files/midi_options.h"
@@ -11,9 +12,9 @@
 
 void ExportMidiCommand() {
   std::string path = ProposeMidiPath(song_path);
-  int result = TheShellUi().ChooseMidiPath(63, path);
+  int result = TheShellUi().ChooseMidiPath(TEXT_MIDI_CHOOSER_TITLE, path);
   if (result == CHOOSE_CANCELLED) return;
-  if (result == CHOOSE_EXISTS && ShowMessage(nullptr, 34, 29, MSG_YESNO | MSG_ICONWARNING) == MSG_RESULT_NO)
+  if (result == CHOOSE_EXISTS && ShowMessage(nullptr, TEXT_OVERWRITE, CAPTION_FILE_EXISTS, MSG_YESNO | MSG_ICONWARNING) == MSG_RESULT_NO)
     return;
   TheSong().ExportMidi(path.c_str(), midi_repeat);
 }

@@ -2,8 +2,6 @@
 
 #include "shell/shell_ui.h"
 
-const int mute_box_ids[16] = {1009, 1043, 1013, 1022, 1031, 1032, 1033, 1034,
-                              1035, 1036, 1037, 1038, 1039, 1040, 1041, 1042};
 bool mute_box_ticked[16] = {};
 
 namespace {

@@ -5,13 +5,9 @@
 
 #include <cstdint>
 
-extern const int mute_box_ids[16];
-extern bool mute_box_ticked[16];
+#include "shell/control_ids.h"
 
-constexpr int CMD_TOGGLE_MELODY_MUTES = 1077;
-constexpr int CMD_TOGGLE_DRUM_MUTES = 1078;
-constexpr int CMD_TOGGLE_ALL_MUTES = 1081;
-constexpr int CMD_SOLO = 1076;
+extern bool mute_box_ticked[16];
 
 // All boxes cleared (the bar's creation).
 void ClearMuteBoxes();
@@ -19,7 +15,7 @@ void ClearMuteBoxes();
 void ClickMuteBox(int t);
 // Solo of the current track, or undoing a solo when it is already soloed.
 void PressSolo(int current_track);
-// One of the group buttons 1077, 1078, 1081: clears a group with any box
+// One of the group buttons (CMD_TOGGLE_*_MUTES): clears a group with any box
 // ticked, else ticks the whole group.
 void ToggleMuteGroup(int button);
 // mute[t] = box t ticked: into the song's flags, which the playing step reads,

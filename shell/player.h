@@ -2,13 +2,7 @@
 // buttons. While playback runs the main menus and file drops are locked.
 #pragma once
 
-constexpr int CMD_PLAYER_PLAY = 1002;
-constexpr int CMD_PLAYER_STOP = 1003;
-constexpr int CMD_PLAYER_START = 1017;
-constexpr int CMD_PLAYER_MEASURE_LEFT = 1041;
-constexpr int CMD_PLAYER_STEP_LEFT = 1215;
-constexpr int CMD_PLAYER_STEP_RIGHT = 1216;
-constexpr int CMD_PLAYER_MEASURE_RIGHT = 1044;
+#include "shell/control_ids.h"
 
 // Top-level menu positions locked during playback (5 is the inert "|"; Help,
 // 8, stays open: its items only show something).

@@ -1,6 +1,7 @@
 #include "shell/recent_files.h"
 
 #include "base/catalogue.h"
+#include "base/catalogue_ids.h"
 #include "base/message_box.h"
 #include "base/paths.h"
 #include "shell/shell_ui.h"
@@ -31,7 +32,7 @@ void SetRecentMenuItem(int slot, const std::string& text, bool greyed) {
 void RefreshRecentMenu() {
   for (int i = 0; i < RECENT_FILE_COUNT; ++i) {
     if (IsEmptyRecentSlot(i))
-      SetRecentMenuItem(i, CatalogueText(76), true);
+      SetRecentMenuItem(i, CatalogueText(TEXT_NONE), true);
     else
       SetRecentMenuItem(i, recent_files[i], false);
   }
@@ -59,12 +60,12 @@ void AddRecentFile(const char* path) {
 
 void ClearRecentFiles() {
   // Cancel is the default button: the question carries the "second button" flag.
-  int answer = ShowMessage(nullptr, 35, 7, MSG_OKCANCEL | MSG_ICONQUESTION | MSG_DEFBUTTON2);
+  int answer = ShowMessage(nullptr, TEXT_CLEAR_RECENT_QUESTION, CAPTION_CLEAR_RECENT_FILES, MSG_OKCANCEL | MSG_ICONQUESTION | MSG_DEFBUTTON2);
   if (answer != MSG_RESULT_OK) {
-    ShowMessage(nullptr, 3, 36, MSG_OK);
+    ShowMessage(nullptr, TEXT_CANCELED, CAPTION_NOTICE, MSG_OK);
     return;
   }
   recent_files.fill(RECENT_EMPTY_MARK);
   RefreshRecentMenu();
-  ShowMessage(nullptr, 26, 36, MSG_OK);
+  ShowMessage(nullptr, TEXT_RECENT_FILES_CLEARED, CAPTION_NOTICE, MSG_OK);
 }

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "base/catalogue_ids.h"
 #include "model/song.h"
 #include "base/catalogue.h"
 #include "view/geometry.h"
@@ -14,11 +15,6 @@ int32_t sel_anchor_step = POINTER_NONE;
 namespace {
 
 constexpr const char* TRACK_LETTERS = "12345678QWERTYUI";
-constexpr int TEXT_TRACKS_OWN = 104;     // "Track%c's"
-constexpr int TEXT_RANGE = 105;          // "The selected range"
-constexpr int TEXT_RANGE_ALL = 106;      // "The selected range of all tracks"
-constexpr int TEXT_WHOLE = 115;          // " from beginning to end"
-constexpr int TEXT_WHOLE_ALL = 116;      // "All tracks from beginning to end"
 
 }  // namespace
 

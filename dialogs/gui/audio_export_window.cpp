@@ -17,6 +17,7 @@
 
 #include <cstdio>
 
+#include "base/catalogue_ids.h"
 #include "base/message_box.h"
 #include "model/song.h"
 #include "dialogs/gui/chooser_fit.h"
@@ -121,10 +122,10 @@ void AudioExportDialog::Check() {
   AudioExportSettings s = Settings();
   std::string problem = CheckAudioExportSettings(s, TheSong().info);
   if (!problem.empty()) {
-    ShowMessageText(nullptr, problem, 58, MSG_OK | MSG_ICONWARNING);
+    ShowMessageText(nullptr, problem, CAPTION_FILE_ERROR, MSG_OK | MSG_ICONWARNING);
     return;
   }
-  if (QFileInfo::exists(path_->text()) && ShowMessage(nullptr, 34, 29, MSG_YESNO | MSG_ICONWARNING) == MSG_RESULT_NO)
+  if (QFileInfo::exists(path_->text()) && ShowMessage(nullptr, TEXT_OVERWRITE, CAPTION_FILE_EXISTS, MSG_YESNO | MSG_ICONWARNING) == MSG_RESULT_NO)
     return;
   accept();
 }
@@ -143,7 +144,7 @@ AudioExportRun::AudioExportRun(QWidget* owner, const std::string& cli, const Aud
   std::string error;
   started_ = job_.Start(cli, TheSong(), settings, &error);
   if (!started_) {
-    ShowMessageText(nullptr, error, 11, MSG_OK | MSG_ICONERROR);
+    ShowMessageText(nullptr, error, CAPTION_EXPORT_FAILED, MSG_OK | MSG_ICONERROR);
     return;
   }
   connect(progress_, &QProgressDialog::canceled, this, [this] {

@@ -8,14 +8,11 @@
 #include <memory>
 
 #include "dialogs/copy_dialogs.h"
+#include "dialogs/gui/dialog_control_ids.h"
 #include "dialogs/gui/edit_dialog_widgets.h"
 #include "dialogs/gui/edit_dialog_windows.h"
 
 namespace {
-
-constexpr std::array<int, TRACK_COUNT> TRACK_BOX_IDS = {1034, 1010, 1011, 1012, 1013, 1014,
-                                                        1015, 1016, 1017, 1018, 1019, 1024,
-                                                        1026, 1029, 1030, 1031};
 
 QLabel* Label(const char* text, QWidget* parent) { return new QLabel(QString::fromLatin1(text), parent); }
 
@@ -32,11 +29,11 @@ class PositionFields {
       grid->addWidget(source, 0, column++);
     }
     const int first = column;
-    start_measure_ = Add(grid, parent, 0, column, "Meas", 1027);
-    start_step_ = Add(grid, parent, 0, column, "Beat", 1028);
+    start_measure_ = Add(grid, parent, 0, column, "Meas", ID_COPY_START_MEASURE);
+    start_step_ = Add(grid, parent, 0, column, "Beat", ID_COPY_START_STEP);
     grid->addWidget(Label("~", parent), 0, column++);
-    end_measure_ = Add(grid, parent, 0, column, "Meas", 1020);
-    end_step_ = Add(grid, parent, 0, column, "Beat", 1021);
+    end_measure_ = Add(grid, parent, 0, column, "Meas", ID_COPY_END_MEASURE);
+    end_step_ = Add(grid, parent, 0, column, "Beat", ID_COPY_END_STEP);
     column = 0;
     grid->addWidget(Label("To", parent), 1, column++);
     if (dest) {
@@ -44,10 +41,10 @@ class PositionFields {
       grid->addWidget(dest, 1, column++);
     }
     column = first;
-    dest_measure_ = Add(grid, parent, 1, column, "Meas", 1022);
-    dest_step_ = Add(grid, parent, 1, column, "Beat", 1023);
+    dest_measure_ = Add(grid, parent, 1, column, "Meas", ID_COPY_DEST_MEASURE);
+    dest_step_ = Add(grid, parent, 1, column, "Beat", ID_COPY_DEST_STEP);
     column = first;
-    times_ = Add(grid, parent, 2, column, "Times", 1025);
+    times_ = Add(grid, parent, 2, column, "Times", ID_COPY_TIMES);
   }
   void Fill(const CopyPositionFields& f) {
     SetFieldText(start_measure_, f.start_measure);
@@ -89,8 +86,8 @@ class CopyWindow : public FieldDialog {
   explicit CopyWindow(QWidget* owner) : FieldDialog(owner, "Copy") {
     auto* layout = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
-    source_ = MakeTrackField(1026, this);
-    dest_ = MakeTrackField(1005, this);
+    source_ = MakeTrackField(ID_COPY_SOURCE_TRACK, this);
+    dest_ = MakeTrackField(ID_COPY_DEST_TRACK, this);
     position_ = std::make_unique<PositionFields>(grid, this, source_, dest_);
     // Reading order: the whole "From" row, then the "To" row.
     setTabOrder(source_, position_->First());
@@ -127,13 +124,13 @@ class BulkCopyWindow : public FieldDialog {
     auto* boxes = new QGridLayout(tracks);
     for (int t = 0; t < TRACK_COUNT; ++t) {
       boxes_[t] = new QCheckBox("Tr " + QString::fromLatin1(TrackLabel(t)), tracks);
-      boxes_[t]->setObjectName(QString::number(TRACK_BOX_IDS[t]));
+      boxes_[t]->setObjectName(QString::number(ID_BULK_COPY_TRACK_BOXES[t]));
       boxes->addWidget(boxes_[t], t / MELODY_TRACK_COUNT, t % MELODY_TRACK_COUNT);
     }
     layout->addWidget(tracks);
     auto* buttons = new QHBoxLayout;
-    QPushButton* all = MakeButton(1044, "All", this);
-    QPushButton* current = MakeButton(1045, "Current", this);
+    QPushButton* all = MakeButton(ID_BULK_COPY_ALL, "All", this);
+    QPushButton* current = MakeButton(ID_BULK_COPY_CURRENT, "Current", this);
     buttons->addWidget(all);
     buttons->addWidget(current);
     buttons->addStretch();

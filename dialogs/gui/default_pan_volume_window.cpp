@@ -10,18 +10,16 @@
 #include <array>
 
 #include "base/catalogue.h"
+#include "base/catalogue_ids.h"
 #include "dialogs/default_pan_volume.h"
 #include "dialogs/gui/catalogue_filters.h"
 #include "dialogs/gui/chooser_fit.h"
+#include "dialogs/gui/dialog_control_ids.h"
 #include "dialogs/gui/edit_dialog_widgets.h"
 #include "files/pan_volume_file.h"
 
 namespace {
 
-constexpr int FIRST_PAN_ID = 1004;
-constexpr int FIRST_VOLUME_ID = 1012;
-constexpr int FIRST_DRUM_PAN_ID = 1020;
-constexpr int FIRST_DRUM_VOLUME_ID = 1028;
 // As many characters as OK reads; the fields scroll.
 constexpr int FIELD_READ_CHARS = 31;
 
@@ -30,9 +28,9 @@ QLabel* Label(const char* text, QWidget* parent) { return new QLabel(QString::fr
 // The Load and Save choosers: the catalogue's ".pvi" filter, "pvi" added to a
 // name without an extension. False when the user cancels.
 bool ChoosePanVolumeFile(QWidget* owner, bool save, std::string& path) {
-  QFileDialog dialog(owner, QString::fromLatin1(CatalogueText(save ? 65 : 66)));
+  QFileDialog dialog(owner, QString::fromLatin1(CatalogueText(save ? TEXT_PVI_SAVE_CHOOSER_TITLE : TEXT_PVI_LOAD_CHOOSER_TITLE)));
   dialog.setOption(QFileDialog::DontUseNativeDialog, true);
-  dialog.setNameFilters(FiltersOfCatalogueList(108));
+  dialog.setNameFilters(FiltersOfCatalogueList(TEXT_PVI_FILTERS));
   dialog.setDefaultSuffix("pvi");
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
@@ -61,10 +59,8 @@ class DefaultPanVolumeWindow : public FieldDialog {
       const bool drum = t >= MELODY_TRACK_COUNT;
       const int row = 1 + t % MELODY_TRACK_COUNT;
       const int column = drum ? 3 : 0;
-      const int index = t % MELODY_TRACK_COUNT;
-      pan_[t] = MakeDigitField((drum ? FIRST_DRUM_PAN_ID : FIRST_PAN_ID) + index, FIELD_READ_CHARS, this);
-      volume_[t] =
-          MakeDigitField((drum ? FIRST_DRUM_VOLUME_ID : FIRST_VOLUME_ID) + index, FIELD_READ_CHARS, this);
+      pan_[t] = MakeDigitField(PviPanId(t), FIELD_READ_CHARS, this);
+      volume_[t] = MakeDigitField(PviVolumeId(t), FIELD_READ_CHARS, this);
       SelectTextOnFocus(pan_[t]);
       SelectTextOnFocus(volume_[t]);
       grid->addWidget(Label(TrackLabel(t).c_str(), this), row, column, Qt::AlignRight);
@@ -94,17 +90,17 @@ class DefaultPanVolumeWindow : public FieldDialog {
     auto* column = new QVBoxLayout;
     auto* files = new QGroupBox("File Operations (*.pvi)", this);
     auto* file_buttons = new QVBoxLayout(files);
-    file_buttons->addWidget(Button(1078, "Load Default Data", [this] { Load(); }));
-    file_buttons->addWidget(Button(1079, "Save Default Data", [this] { Save(); }));
+    file_buttons->addWidget(Button(ID_PVI_LOAD, "Load Default Data", [this] { Load(); }));
+    file_buttons->addWidget(Button(ID_PVI_SAVE, "Save Default Data", [this] { Save(); }));
     column->addWidget(files);
     auto* functions = new QGroupBox("Functions", this);
     auto* function_buttons = new QVBoxLayout(functions);
-    function_buttons->addWidget(Button(1080, "Copy Track 1 Values to All", [this] { Edit(CopyTrack1ToAll); }));
-    function_buttons->addWidget(Button(1107, "Preset 1", [this] { Edit(ApplyPreset1); }));
-    function_buttons->addWidget(Button(1108, "Vol 95%", [this] { Edit(ScaleVolumesTo95); }));
-    function_buttons->addWidget(Button(1109, "Random Pan", [this] { Edit(RandomizePans); }));
-    function_buttons->addWidget(Button(1111, "Random Vol", [this] { Edit(RandomizeVolumes); }));
-    function_buttons->addWidget(Button(1112, "Reset", [this] { Edit(ResetPanVolume); }));
+    function_buttons->addWidget(Button(ID_PVI_COPY_TRACK_1, "Copy Track 1 Values to All", [this] { Edit(CopyTrack1ToAll); }));
+    function_buttons->addWidget(Button(ID_PVI_PRESET_1, "Preset 1", [this] { Edit(ApplyPreset1); }));
+    function_buttons->addWidget(Button(ID_PVI_VOLUME_95, "Vol 95%", [this] { Edit(ScaleVolumesTo95); }));
+    function_buttons->addWidget(Button(ID_PVI_RANDOM_PAN, "Random Pan", [this] { Edit(RandomizePans); }));
+    function_buttons->addWidget(Button(ID_PVI_RANDOM_VOLUME, "Random Vol", [this] { Edit(RandomizeVolumes); }));
+    function_buttons->addWidget(Button(ID_PVI_RESET, "Reset", [this] { Edit(ResetPanVolume); }));
     column->addWidget(functions);
     column->addStretch();
     AddOkCancel(column);

@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "dialogs/edit_dialog_fields.h"
+#include "dialogs/gui/dialog_control_ids.h"
 
 namespace {
 
@@ -74,8 +75,8 @@ void FieldDialog::AddOkCancel(QBoxLayout* layout) {
   auto* buttons = new QDialogButtonBox(this);
   QPushButton* ok = buttons->addButton(QDialogButtonBox::Ok);
   QPushButton* cancel = buttons->addButton(QDialogButtonBox::Cancel);
-  ok->setObjectName("1");
-  cancel->setObjectName("2");
+  Name(ok, ID_OK);
+  Name(cancel, ID_CANCEL);
   ok->setDefault(true);
   cancel->setAutoDefault(false);
   connect(ok, &QPushButton::clicked, this, [this] { Apply(); });

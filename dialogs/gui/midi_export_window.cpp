@@ -13,6 +13,7 @@
 #include <QRegularExpressionValidator>
 
 #include "base/catalogue.h"
+#include "base/catalogue_ids.h"
 #include "dialogs/gui/catalogue_filters.h"
 #include "dialogs/gui/chooser_fit.h"
 #include "dialogs/midi_export_dialog.h"
@@ -115,7 +116,7 @@ bool ChooseMidiPathWindow(QWidget* owner, int title_id, std::string& path) {
   dialog.setOption(QFileDialog::DontUseNativeDialog, true);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
-  dialog.setNameFilters(FiltersOfCatalogueList(110));
+  dialog.setNameFilters(FiltersOfCatalogueList(TEXT_MIDI_FILTERS));
   dialog.setDefaultSuffix("mid");
   QFileInfo proposed(QFile::decodeName(path.c_str()));
   if (proposed.isAbsolute()) dialog.setDirectory(proposed.absolutePath());

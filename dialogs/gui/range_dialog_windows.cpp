@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QRadioButton>
 
+#include "dialogs/gui/dialog_control_ids.h"
 #include "dialogs/gui/edit_dialog_widgets.h"
 #include "dialogs/gui/edit_dialog_windows.h"
 
@@ -25,9 +26,9 @@ class DeleteWindow : public FieldDialog {
   explicit DeleteWindow(QWidget* owner) : FieldDialog(owner, "Delete") {
     auto* layout = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
-    track_ = Row(grid, 0, Label("Track", this), MakeTrackField(1004, this));
-    from_ = Row(grid, 1, Label("From", this), MakeDigitField(1018, FIELD_CHARS, this));
-    to_ = Row(grid, 2, Label("To", this), MakeDigitField(1019, FIELD_CHARS, this));
+    track_ = Row(grid, 0, Label("Track", this), MakeTrackField(ID_DELETE_TRACK, this));
+    from_ = Row(grid, 1, Label("From", this), MakeDigitField(ID_DELETE_FROM, FIELD_CHARS, this));
+    to_ = Row(grid, 2, Label("To", this), MakeDigitField(ID_DELETE_TO, FIELD_CHARS, this));
     layout->addLayout(grid);
     AddOkCancel(layout);
     const DeleteFields f = PrefillDelete(TheSong());
@@ -62,18 +63,18 @@ class ShiftWindow : public FieldDialog {
   ShiftWindow(QWidget* owner, ShiftKind kind) : FieldDialog(owner, CaptionOf(kind)), kind_(kind) {
     auto* layout = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
-    track_ = Row(grid, 0, Label("Track", this), MakeTrackField(1032, this));
+    track_ = Row(grid, 0, Label("Track", this), MakeTrackField(ID_SHIFT_TRACK, this));
     QLabel* from_label = Label(kind == ShiftKind::Volume ? "Meas" : "From", this);
-    from_label->setObjectName("1031");
-    from_ = Row(grid, 1, from_label, MakeDigitField(1033, FIELD_CHARS, this));
-    to_ = Row(grid, 2, Label("To", this), MakeDigitField(1022, FIELD_CHARS, this));
-    value_ = Row(grid, 3, Label("Value", this), MakeDigitField(1004, FIELD_CHARS, this));
+    from_label->setObjectName(QString::number(ID_SHIFT_FROM_LABEL));
+    from_ = Row(grid, 1, from_label, MakeDigitField(ID_SHIFT_FROM, FIELD_CHARS, this));
+    to_ = Row(grid, 2, Label("To", this), MakeDigitField(ID_SHIFT_TO, FIELD_CHARS, this));
+    value_ = Row(grid, 3, Label("Value", this), MakeDigitField(ID_SHIFT_VALUE, FIELD_CHARS, this));
     auto* direction = new QGroupBox("Direction", this);
     auto* buttons = new QVBoxLayout(direction);
     up_ = new QRadioButton("Up", direction);
     down_ = new QRadioButton("Dn", direction);
-    up_->setObjectName("1029");
-    down_->setObjectName("1030");
+    up_->setObjectName(QString::number(ID_SHIFT_UP));
+    down_->setObjectName(QString::number(ID_SHIFT_DOWN));
     buttons->addWidget(up_);
     buttons->addWidget(down_);
     grid->addWidget(direction, 0, 2, 4, 1);
@@ -109,8 +110,8 @@ class SwapWindow : public FieldDialog {
   explicit SwapWindow(QWidget* owner) : FieldDialog(owner, "Swap Tracks") {
     auto* layout = new QVBoxLayout(this);
     auto* row = new QHBoxLayout;
-    first_ = MakeTrackField(1026, this);
-    second_ = MakeTrackField(1005, this);
+    first_ = MakeTrackField(ID_SWAP_FIRST_TRACK, this);
+    second_ = MakeTrackField(ID_SWAP_SECOND_TRACK, this);
     row->addWidget(Label("Track", this));
     row->addWidget(first_);
     row->addWidget(Label("<->", this));

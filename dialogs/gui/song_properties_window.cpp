@@ -10,15 +10,9 @@
 
 #include "dialogs/gui/config_fields.h"
 #include "dialogs/config_fields.h"
+#include "dialogs/gui/dialog_control_ids.h"
 
 namespace {
-
-constexpr int FREQ_FIELD_IDS[MELODY_TRACK_COUNT] = {1014, 1015, 1007, 1009, 1010, 1011, 1012, 1013};
-constexpr int PI_BOX_FIRST = 1040;
-constexpr int ID_WAIT = 1005, ID_BPM = 1211, ID_TO_WAIT = 1212, ID_TO_BPM = 1213;
-constexpr int ID_PRECISE = 1214, ID_LOOP_START = 1004, ID_LOOP_END = 1006;
-constexpr int ID_CUSTOM_BEATS = 1076, ID_CUSTOM_STEPS = 1077;
-constexpr int ID_OK = 1, ID_CANCEL = 2;
 
 QString Text(const std::string& text) { return QString::fromLatin1(text.data(), qsizetype(text.size())); }
 std::string Text(const QString& text) { return text.toLatin1().toStdString(); }

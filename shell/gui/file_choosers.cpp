@@ -8,6 +8,7 @@
 #include <string>
 
 #include "base/catalogue.h"
+#include "base/catalogue_ids.h"
 #include "base/message_box.h"
 #include "base/regular_file.h"
 #include "dialogs/gui/chooser_fit.h"
@@ -36,7 +37,7 @@ bool CanRead(const std::string& path) {
 }  // namespace
 
 int ChooseOpenPath(QWidget* owner, int title_id, std::string& path) {
-  QFileDialog* dialog = MakeDialog(owner, title_id, 111);
+  QFileDialog* dialog = MakeDialog(owner, title_id, TEXT_OPEN_FILTERS);
   dialog->setAcceptMode(QFileDialog::AcceptOpen);
   dialog->setFileMode(QFileDialog::ExistingFile);
   if (!path.empty()) dialog->setDirectory(QFile::decodeName(path.c_str()));
@@ -45,7 +46,7 @@ int ChooseOpenPath(QWidget* owner, int title_id, std::string& path) {
   delete dialog;
   if (!chosen) return CHOOSE_CANCELLED;
   if (!CanRead(picked)) {
-    ShowMessage(nullptr, 46, 58, MSG_OK);
+    ShowMessage(nullptr, TEXT_CANNOT_ACCESS_FILE, CAPTION_FILE_ERROR, MSG_OK);
     return CHOOSE_CANCELLED;
   }
   path = picked;
@@ -53,7 +54,7 @@ int ChooseOpenPath(QWidget* owner, int title_id, std::string& path) {
 }
 
 int ChooseSavePath(QWidget* owner, int title_id, std::string& path) {
-  QFileDialog* dialog = MakeDialog(owner, title_id, 109);
+  QFileDialog* dialog = MakeDialog(owner, title_id, TEXT_SAVE_FILTERS);
   dialog->setAcceptMode(QFileDialog::AcceptSave);
   dialog->setFileMode(QFileDialog::AnyFile);
   QFileInfo proposed(QFile::decodeName(path.c_str()));

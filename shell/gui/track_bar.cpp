@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "shell/command_routing.h"
+#include "shell/control_ids.h"
 #include "shell/gui/button_image.h"
 #include "shell/gui/track_button.h"
 #include "shell/mute_boxes.h"
@@ -15,12 +16,8 @@
 
 namespace {
 
-constexpr int FIRST_MELODY_BUTTON = 1014;
-constexpr int FIRST_DRUM_BUTTON = 1023;
 constexpr int TRACK_IMAGE_WIDTH = 14;
 constexpr int TRACK_IMAGE_HEIGHT = 21;
-
-int TrackButtonId(int t) { return t < 8 ? FIRST_MELODY_BUTTON + t : FIRST_DRUM_BUTTON + t - 8; }
 
 QString TrackImageName(int t) { return QString("B_TRACK_") + QChar(TRACK_LETTERS[t]); }
 
@@ -118,16 +115,16 @@ QWidget* TrackBar::BuildSideColumn() {
   solo->setFlat(true);
   solo->setToolTip("Solo");
   grid->addWidget(solo, 0, 0, 1, 2, Qt::AlignLeft);
-  for (int id : {1079, 1080}) {
+  for (int id : {CMD_TRACK_BAR_ZOOM_IN, CMD_TRACK_BAR_ZOOM_OUT}) {
     QPushButton* loupe = AddCommandButton(id, "", side);
     loupe->setFixedSize(26, 26);
     loupe->setFlat(true);
-    loupe->setToolTip(id == 1079 ? "Zoom In" : "Zoom Out");
-    grid->addWidget(loupe, 0, id == 1079 ? 2 : 3);
+    loupe->setToolTip(id == CMD_TRACK_BAR_ZOOM_IN ? "Zoom In" : "Zoom Out");
+    grid->addWidget(loupe, 0, id == CMD_TRACK_BAR_ZOOM_IN ? 2 : 3);
   }
   // "Tr" and "Wait" open the Instruments and Song Properties dialogs.
-  QPushButton* tr = AddCommandButton(1083, "Tr", side);
-  QPushButton* wait = AddCommandButton(1084, "Wait", side);
+  QPushButton* tr = AddCommandButton(CMD_TRACK_BAR_INSTRUMENTS, "Tr", side);
+  QPushButton* wait = AddCommandButton(CMD_TRACK_BAR_SONG_PROPERTIES, "Wait", side);
   tr->setFixedWidth(32);
   wait->setFixedWidth(44);
   track_field_ = MakeField(side, "1");
@@ -147,8 +144,8 @@ void TrackBar::SetTrackBarImages() {
     button->setText(button->icon().isNull() ? QString(QChar(TRACK_LETTERS[t])) : QString());
   }
   SetButtonImage(static_cast<QPushButton*>(controls_[CMD_SOLO]), "B_SOLO", 31, 17);
-  SetButtonImage(static_cast<QPushButton*>(controls_[1079]), "B_LOUPE_PLUS", 24, 24);
-  SetButtonImage(static_cast<QPushButton*>(controls_[1080]), "B_LOUPE_MINUS", 24, 24);
+  SetButtonImage(static_cast<QPushButton*>(controls_[CMD_TRACK_BAR_ZOOM_IN]), "B_LOUPE_PLUS", 24, 24);
+  SetButtonImage(static_cast<QPushButton*>(controls_[CMD_TRACK_BAR_ZOOM_OUT]), "B_LOUPE_MINUS", 24, 24);
 }
 
 void TrackBar::SetWait(const QString& text) { wait_field_->setText(text); }

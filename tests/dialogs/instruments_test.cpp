@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "base/catalogue_ids.h"
 #include "config_dialog_fixture.h"
 #include "model/undo.h"
 #include "sound/song_voices.h"
@@ -188,7 +189,7 @@ TEST_P(InstrumentsSave, StoresTheFrequencyAndNoticesOnce) {
   dialog.Save();
   EXPECT_EQ(TheSong().info.tracks[3].freq, c.stored);
   EXPECT_EQ(TheSong().info.tracks[5].freq, c.stored);
-  EXPECT_EQ(messages.texts, std::vector<std::string>(c.notices, CatalogueText(44)));
+  EXPECT_EQ(messages.texts, std::vector<std::string>(c.notices, CatalogueText(TEXT_FREQ_NOTICE)));
   EXPECT_EQ(TheSong().undo_index, 1);
 }
 

@@ -6,6 +6,7 @@
 #include "edit/apply_to_tracks.h"
 #include "edit/edit_commands.h"
 #include "edit_fixture.h"
+#include "shell/command_ids.h"
 #include "shell/command_table.h"
 
 namespace {
@@ -120,7 +121,7 @@ TEST_F(ApplyToTracksTest, AllTracksSelectionTakesTheCurrentGroupOnlyUnderAlwaysC
     int always_current;
     bool melody_changes;  // otherwise the drum tracks change
   };
-  const Case cases[] = {{40064, 1, true}, {40070, 0, false}};
+  const Case cases[] = {{CMD_DRUM_VOLUME_UP, 1, true}, {CMD_DRUM_VOLUME_UP_KEY, 0, false}};
   for (const Case& c : cases) {
     song->Reset();
     FillAllTracks();
@@ -145,7 +146,7 @@ TEST_F(ApplyToTracksTest, SelectionOnTheCurrentTrackNarrowsTheRange) {
   sel_track = 5;
   sel_start = 100;
   sel_end = 200;
-  Run(*FindCommand(40049)->operation);
+  Run(*FindCommand(CMD_PAN_RIGHT)->operation);
   EXPECT_EQ(Pans(5), (std::vector<int>{6, 7, 7}));
 }
 
@@ -156,7 +157,7 @@ TEST_F(ApplyToTracksTest, SelectionOnAnotherTrackAppliesToTheWholeSong) {
   sel_track = 3;
   sel_start = 100;
   sel_end = 100;
-  Run(*FindCommand(40049)->operation);  // Pan Right of the current track
+  Run(*FindCommand(CMD_PAN_RIGHT)->operation);  // Pan Right of the current track
   EXPECT_EQ(Pans(5), (std::vector<int>{7, 7, 7, 6}));
 }
 
@@ -164,7 +165,7 @@ TEST_F(ApplyToTracksTest, ALongLoopReachesTheLastStep) {
   // 16 steps per measure times this loop end is far past 32 bits.
   song->info.loop_end = 1 << 30;
   FillTrack(*song, 0, {At(0), At(2'000'000'000), At(2'147'483'647)});
-  Run(*FindCommand(40053)->operation);
+  Run(*FindCommand(CMD_TRANSPOSE_UP)->operation);
   EXPECT_EQ(Keys(0), (std::vector<int>{41, 41, 41}));
 }
 
@@ -174,7 +175,7 @@ TEST_F(ApplyToTracksTest, NoSongRangeBeforeTheLoopEnd) {
     song->Reset();
     song->info.loop_end = loop_end;
     FillTrack(*song, 0, {At(0), At(5)});
-    Run(*FindCommand(40053)->operation);
+    Run(*FindCommand(CMD_TRANSPOSE_UP)->operation);
     EXPECT_EQ(Keys(0), (std::vector<int>{40, 40})) << "loop end " << loop_end;
   }
 }

@@ -21,9 +21,11 @@
 
 namespace {
 
-constexpr int PLUS_1 = 1053, PLUS_4 = 1058, ALL_PLUS_2 = 1062, ALL_PLUS_16 = 1066;
-constexpr int X1 = 1067, X2 = 1068, X3 = 1069, X4 = 1070;
-constexpr int DEL = 1072, INSERT = 1075, DELETE_AND_CLOSE = 1076;
+constexpr int PLUS_1 = COPY_BAR_CURRENT_TRACK[0], PLUS_4 = COPY_BAR_CURRENT_TRACK[3];
+constexpr int ALL_PLUS_2 = COPY_BAR_ALL_TRACKS[1], ALL_PLUS_16 = COPY_BAR_ALL_TRACKS[5];
+constexpr int X1 = COPY_BAR_DUPLICATE[0], X2 = COPY_BAR_DUPLICATE[1], X3 = COPY_BAR_DUPLICATE[2],
+              X4 = COPY_BAR_DUPLICATE[3];
+constexpr int DEL = COPY_BAR_DELETE, INSERT = COPY_BAR_INSERT, DELETE_AND_CLOSE = COPY_BAR_DELETE_AND_CLOSE;
 constexpr int32_t MEASURE_512 = 512 * 16;  // the last step the shifts once reached in 4/4
 const std::string SELECTION_TEXT = "[selection]";
 

@@ -4,6 +4,7 @@
 
 #include "edit/edit_commands.h"
 #include "edit_fixture.h"
+#include "shell/command_ids.h"
 #include "shell/command_table.h"
 
 namespace {
@@ -79,7 +80,7 @@ TEST_F(ResolutionTest, WaitAndStepsPerBeatClamps) {
       {true, 2, 128, 200, 64, 200}, // 400 steps per beat do not fit
       {true, 1, 128, 4, 128, 4},
       {false, 2, 128, 4, 256, 2},
-      {false, 2, 40000, 4, 14464, 2},  // the wait keeps its low 16 bits
+      {false, 2, 40'000, 4, 14464, 2},  // the wait keeps its low 16 bits
       {false, 3, 100, 2, 300, 2},      // 0 steps per beat do not fit
       {false, 2, 100, 1, 200, 1},
   };
@@ -136,7 +137,7 @@ TEST_F(ResolutionTest, FactorsThatAreRefused) {
 
 TEST_F(ResolutionTest, CommandPutsTheViewAndThePlayerBackAtTheStart) {
   FillTrack(*song, 0, {At(9, 2)});
-  RunResolutionChange(*song, *FindCommand(40094)->resolution);
+  RunResolutionChange(*song, *FindCommand(CMD_REDUCE_TO_THIRD)->resolution);
   EXPECT_EQ(TrackRecords(*song, 0), Records{At(3, 1)});
   EXPECT_EQ(host.scroll_x, 0);
   EXPECT_EQ(host.seek_position, 0);

@@ -15,6 +15,8 @@
 #include "view/geometry.h"
 #include "view/scrolling.h"
 #include "view/track_order.h"
+#include "shell/command_ids.h"
+#include "shell/control_ids.h"
 
 namespace {
 
@@ -33,16 +35,16 @@ TEST_F(ProgramTest, AnEditMarksTheTitleAndUndoClearsIt) {
   Start();
   RecordEdit();
   EXPECT_EQ(Main()->windowTitle(), "Untitled* - Kantiva 3");
-  EXPECT_TRUE(MenuEnabled(40106));
+  EXPECT_TRUE(MenuEnabled(CMD_UNDO));
   PressKey(Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(Main()->windowTitle(), "Untitled - Kantiva 3");
-  EXPECT_FALSE(MenuEnabled(40106));
-  EXPECT_TRUE(MenuEnabled(40108));
+  EXPECT_FALSE(MenuEnabled(CMD_UNDO));
+  EXPECT_TRUE(MenuEnabled(CMD_REDO));
 }
 
 TEST_F(ProgramTest, WhilePlayingCtrlZIsIgnoredButF7Zooms) {
   Start();
-  OnCommand(40283);  // 14
+  OnCommand(CMD_ZOOM_OUT);  // 14
   RecordEdit();
   int32_t index_before = TheSong().undo_index;
   Player()->Button(CMD_PLAYER_PLAY)->click();
@@ -57,7 +59,7 @@ TEST_F(ProgramTest, WhilePlayingCtrlZIsIgnoredButF7Zooms) {
   PressKey(Qt::Key_3, Qt::ShiftModifier);
   EXPECT_TRUE(mute_box_ticked[2]);
   EXPECT_EQ(TheSong().mute[2], 1);
-  OnCommand(40011);  // New is refused
+  OnCommand(CMD_NEW);  // New is refused
   EXPECT_EQ(Main()->windowTitle(), "Untitled* - Kantiva 3");
   Player()->Button(CMD_PLAYER_STOP)->click();
   EXPECT_FALSE(playing);
@@ -96,16 +98,16 @@ TEST_F(ProgramTest, PlayCopiesTheMuteBoxesIntoTheSong) {
 TEST_F(ProgramTest, SoloAndGroupTogglesOnTheTrackBar) {
   Start();
   SelectTrack(3);
-  Click(1076);
+  Click(CMD_SOLO);
   for (int t = 0; t < 16; ++t) EXPECT_EQ(TheSong().mute[t], t == 3 ? 0 : 1) << t;
   EXPECT_FALSE(Tracks()->Control(mute_box_ids[3])->isChecked());
   EXPECT_TRUE(Tracks()->Control(mute_box_ids[0])->isChecked());
-  Click(1076);
+  Click(CMD_SOLO);
   for (int t = 0; t < 16; ++t) EXPECT_EQ(TheSong().mute[t], 0) << t;
   Click(mute_box_ids[5]);
-  Click(1077);
+  Click(CMD_TOGGLE_MELODY_MUTES);
   for (int t = 0; t < 16; ++t) EXPECT_EQ(TheSong().mute[t], 0) << t;
-  Click(1077);
+  Click(CMD_TOGGLE_MELODY_MUTES);
   for (int t = 0; t < 16; ++t) EXPECT_EQ(TheSong().mute[t], t < 8 ? 1 : 0) << t;
 }
 
@@ -123,26 +125,26 @@ TEST_F(ProgramTest, StepTrackWrapsAroundBothEnds) {
 TEST_F(ProgramTest, TheCurrentTracksButtonIsTheCheckedOne) {
   auto checked = [this] {
     std::vector<int> ids;
-    for (int id = 1014; id < 1031; ++id)
+    for (int id = TrackButtonId(0); id <= TrackButtonId(15); ++id)
       if (QAbstractButton* button = Tracks()->Control(id); button && button->isChecked())
         ids.push_back(id);
     return ids;
   };
   Start();
-  EXPECT_EQ(checked(), std::vector<int>{1014});  // track 1 at the start
-  Click(1025);                                   // drum track E
-  EXPECT_EQ(checked(), std::vector<int>{1025});
-  Click(1025);  // clicking the current one again keeps it checked
-  EXPECT_EQ(checked(), std::vector<int>{1025});
+  EXPECT_EQ(checked(), std::vector<int>{TrackButtonId(0)});  // track 1 at the start
+  Click(TrackButtonId(10));                      // drum track E
+  EXPECT_EQ(checked(), std::vector<int>{TrackButtonId(10)});
+  Click(TrackButtonId(10));  // clicking the current one again keeps it checked
+  EXPECT_EQ(checked(), std::vector<int>{TrackButtonId(10)});
   StepTrack(+1);
-  EXPECT_EQ(checked(), std::vector<int>{1026});
-  OnCommand(40011);  // New: track 1 again
-  EXPECT_EQ(checked(), std::vector<int>{1014});
+  EXPECT_EQ(checked(), std::vector<int>{TrackButtonId(11)});
+  OnCommand(CMD_NEW);  // New: track 1 again
+  EXPECT_EQ(checked(), std::vector<int>{TrackButtonId(0)});
 }
 
 TEST_F(ProgramTest, RecentSelectionsDecideTheDrawingOrder) {
   Start();
-  for (int t : {9, 12, 9, 10}) Click(t < 8 ? 1014 + t : 1023 + t - 8);
+  for (int t : {9, 12, 9, 10}) Click(TrackButtonId(t));
   EXPECT_EQ(std::vector<int>(drum_order, drum_order + 8),
             (std::vector<int>{10, 9, 12, 8, 11, 13, 14, 15}));
   std::vector<int> drawn;
@@ -153,12 +155,12 @@ TEST_F(ProgramTest, RecentSelectionsDecideTheDrawingOrder) {
 
 TEST_F(ProgramTest, ZoomAtTheLimitStaysAndKeepsTheItemGreyed) {
   Start();
-  OnCommand(40282);
+  OnCommand(CMD_ZOOM_IN);
   EXPECT_EQ(NoteWidth, 16);
-  EXPECT_FALSE(MenuEnabled(40282));
-  Click(1080);  // the track bar's zoom-out loupe
+  EXPECT_FALSE(MenuEnabled(CMD_ZOOM_IN));
+  Click(CMD_TRACK_BAR_ZOOM_OUT);  // the track bar's zoom-out loupe
   EXPECT_EQ(NoteWidth, 14);
-  EXPECT_TRUE(MenuEnabled(40282));
+  EXPECT_TRUE(MenuEnabled(CMD_ZOOM_IN));
   EXPECT_EQ(Copy()->HintText(), "[87.5%]");
 }
 
@@ -177,10 +179,10 @@ TEST_F(ProgramTest, PreferenceCommandsToggleFlagAndCheckMark) {
     int command;
     const std::atomic<int>* flag;
   };
-  const Case cases[] = {{40114, &GridMode}, {40118, &AlwaysCurrent}, {40121, &DrawDouble},
-                        {40139, &DragMode}, {40143, &EnablePlaying}, {40251, &SlideOverlapNoteMode},
-                        {40287, &EnablePressNoteStretch}, {40286, &NoteEnlarge},
-                        {40289, &Metronome}, {40291, &SmoothScroll}};
+  const Case cases[] = {{CMD_SNAP_TO_BEAT_GRID, &GridMode}, {CMD_ALWAYS_CURRENT_TRACK, &AlwaysCurrent}, {CMD_SHOW_ALL_TRACKS, &DrawDouble},
+                        {CMD_DRAG_TO_EXTEND, &DragMode}, {CMD_KEYBOARD_WHILE_PLAYING, &EnablePlaying}, {CMD_SLIDE_OVERLAPPING_NOTES, &SlideOverlapNoteMode},
+                        {CMD_CLICK_TO_EXTEND, &EnablePressNoteStretch}, {CMD_EXTEND_NOTE_HEADS, &NoteEnlarge},
+                        {CMD_METRONOME, &Metronome}, {CMD_SMOOTH_SCROLLING, &SmoothScroll}};
   for (const Case& c : cases) {
     int before = *c.flag;
     OnCommand(c.command);
@@ -191,10 +193,10 @@ TEST_F(ProgramTest, PreferenceCommandsToggleFlagAndCheckMark) {
   EXPECT_EQ(Copy()->IndicatorText(2), "");      // DragMode went off
 
   int autosave_before = autosave;
-  OnCommand(40255);
+  OnCommand(CMD_AUTO_PVI);
   EXPECT_EQ(autosave, 1 - autosave_before);
-  EXPECT_TRUE(MenuEnabled(40255));
-  EXPECT_EQ(MenuChecked(40255), autosave != 0);
+  EXPECT_TRUE(MenuEnabled(CMD_AUTO_PVI));
+  EXPECT_EQ(MenuChecked(CMD_AUTO_PVI), autosave != 0);
 }
 
 }  // namespace
@@ -267,7 +269,7 @@ TEST_F(ProgramTest, ASongDroppedOnAChangedSongAsksFirstThenLoads) {
   EXPECT_EQ(ok.texts[0], "Save the changes to \"Untitled\" before opening \"dropped.kan\"?");
   EXPECT_EQ(Main()->windowTitle(), "dropped.kan - Kantiva 3");
   EXPECT_EQ(Tracks()->WaitText(), "77");
-  EXPECT_FALSE(MenuEnabled(40106));
+  EXPECT_FALSE(MenuEnabled(CMD_UNDO));
 }
 
 TEST_F(ProgramTest, SpaceAndTheKeysOfLaterFeaturesDoNothing) {

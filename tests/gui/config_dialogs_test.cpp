@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "dialogs/gui/dialog_control_ids.h"
 #include "dialogs/gui/instruments_window.h"
 #include "dialogs/gui/song_properties_window.h"
 #include "dialogs/gui/waveform_chart_widget.h"
@@ -14,7 +15,9 @@
 #include "edit/selection.h"
 #include "model/song.h"
 #include "program_fixture.h"
+#include "shell/command_ids.h"
 #include "shell/command_routing.h"
+#include "shell/control_ids.h"
 #include "shell/copy_bar_text.h"
 #include "shell/player.h"
 #include "view/selection_view.h"
@@ -81,13 +84,13 @@ TEST_F(ConfigDialogsTest, F2ConvertsTheTempoSetsTheGridAndOkClearsTheSelection) 
   bool bars_were_off = false;
   WhenOpen<SongPropertiesWindow>([&](SongPropertiesWindow* w) {
     bars_were_off = !Player()->isEnabled() && !Tracks()->isEnabled() && !Copy()->isEnabled();
-    w->Field(1211)->setText("120");
-    w->Button(1212)->click();
-    EXPECT_EQ(w->Field(1005)->text(), "125");
+    w->Field(ID_BPM)->setText("120");
+    w->Button(ID_TO_WAIT)->click();
+    EXPECT_EQ(w->Field(ID_WAIT)->text(), "125");
     w->GridList()->setCurrentRow(2);  // 4 Beat:3 Step
-    EXPECT_FALSE(w->Field(1076)->isEnabled());
-    w->Field(1006)->setText("8");
-    SendKey(w->Field(1006), Qt::Key_Return);
+    EXPECT_FALSE(w->Field(ID_CUSTOM_BEATS)->isEnabled());
+    w->Field(ID_LOOP_END)->setText("8");
+    SendKey(w->Field(ID_LOOP_END), Qt::Key_Return);
   });
   PressKey(Qt::Key_F2);
   ASSERT_TRUE(Opened());
@@ -106,12 +109,12 @@ TEST_F(ConfigDialogsTest, ARefusedOkKeepsTheWindowOpenAndEscLeavesTheSong) {
   AnswerEveryBox boxes(MSG_RESULT_OK);
   bool still_open = false;
   WhenOpen<SongPropertiesWindow>([&](SongPropertiesWindow* w) {
-    w->Field(1005)->setText("2001");
-    w->Button(1)->click();
+    w->Field(ID_WAIT)->setText("2001");
+    w->Button(ID_OK)->click();
     still_open = w->isVisible();
     SendKey(w, Qt::Key_Escape);
   });
-  OnCommand(1002);
+  OnCommand(CMD_SONG_PROPERTIES);
   ASSERT_TRUE(Opened());
   EXPECT_TRUE(still_open);
   EXPECT_EQ(boxes.texts, std::vector<std::string>{"Value must be in range (1-2000)."});
@@ -159,7 +162,7 @@ TEST_F(ConfigDialogsTest, TheTrackBarOpensInstrumentsAndEscChangesNothing) {
     EXPECT_EQ(w->KeyName()->text(), "C#");
     SendKey(w->List(9), Qt::Key_Escape);
   });
-  Click(1083);
+  Click(CMD_TRACK_BAR_INSTRUMENTS);
   ASSERT_TRUE(Opened());
   EXPECT_EQ(TheSong().info.tracks[9].wave, 2) << "drum W of a new song";
   EXPECT_EQ(TheSong().undo_index, steps_before);

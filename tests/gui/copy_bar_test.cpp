@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <utility>
 
+#include "edit/copy_bar_buttons.h"
 #include "edit/selection.h"
 #include "model/song.h"
 #include "program_fixture.h"
@@ -24,11 +25,11 @@ class CopyBarTest : public ProgramTest {
 };
 
 TEST_F(CopyBarTest, ButtonsSelectDuplicateAndUndo) {
-  ASSERT_TRUE(Copy()->Button(1062)->isEnabled());
-  Copy()->Button(1062)->click();  // all tracks "+2"
+  ASSERT_TRUE(Copy()->Button(COPY_BAR_ALL_TRACKS[1])->isEnabled());
+  Copy()->Button(COPY_BAR_ALL_TRACKS[1])->click();  // all tracks "+2"
   EXPECT_EQ(Copy()->StatusText(), "All tracks from measure 0-2");
   SetScrollX(32);
-  Copy()->Button(1067)->click();  // x1
+  Copy()->Button(COPY_BAR_DUPLICATE[0])->click();  // x1
   EXPECT_EQ(Notes(), 4);
   EXPECT_EQ(Copy()->StatusText(), "All tracks from measure 0-2 Copied 1 times in 2 measures-4 measures.");
   PressKey(Qt::Key_Z, Qt::ControlModifier);
@@ -46,7 +47,7 @@ TEST_F(CopyBarTest, KeypadAndEditingKeysPressTheButtons) {
 }
 
 TEST_F(CopyBarTest, ARightClickRemovesTheSelection) {
-  Copy()->Button(1053)->click();
+  Copy()->Button(COPY_BAR_CURRENT_TRACK[0])->click();
   ASSERT_NE(sel_track, NO_SELECTION);
   const QPointF corner(4, 4);
   QMouseEvent press(QEvent::MouseButtonPress, corner, Copy()->mapToGlobal(corner), Qt::RightButton,
@@ -59,7 +60,7 @@ TEST_F(CopyBarTest, ARightClickRemovesTheSelection) {
 TEST_F(CopyBarTest, EscapeAndKeypadPointClearTheStatusAndTheSelection) {
   for (auto [key, modifiers] : {std::pair{Qt::Key_Escape, Qt::NoModifier},
                                 std::pair{Qt::Key_Period, Qt::KeypadModifier}}) {
-    Copy()->Button(1058)->click();  // "+4"
+    Copy()->Button(COPY_BAR_CURRENT_TRACK[3])->click();  // "+4"
     ASSERT_EQ(Copy()->StatusText(), "Track 1 from measure 0-4");
     PressKey(key, modifiers);
     EXPECT_EQ(sel_track, NO_SELECTION) << key;
@@ -69,7 +70,7 @@ TEST_F(CopyBarTest, EscapeAndKeypadPointClearTheStatusAndTheSelection) {
 
 TEST_F(CopyBarTest, TheHideButtonHidesItUntilF9) {
   ASSERT_TRUE(Copy()->isVisible());
-  Copy()->Button(1073)->click();
+  Copy()->Button(COPY_BAR_HIDE)->click();
   EXPECT_FALSE(Copy()->isVisible());
   EXPECT_EQ(copy_bar_shown, 0);
   PressKey(Qt::Key_F9);

@@ -6,6 +6,7 @@
 #include "edit/selection.h"
 #include "model/song.h"
 #include "program_fixture.h"
+#include "shell/command_ids.h"
 #include "shell/command_routing.h"
 #include "shell/player.h"
 #include "shell/track_select.h"
@@ -61,16 +62,16 @@ TEST_F(EditCommandTest, TransposeByShortcutOnTheSelectionIsOneUndoStep) {
   EXPECT_EQ(RecordsOf(8), drums);
   EXPECT_EQ(TheSong().undo_index, steps_before + 1);
   EXPECT_EQ(Main()->windowTitle(), "Untitled* - Kantiva 3");
-  EXPECT_TRUE(MenuEnabled(40106));
+  EXPECT_TRUE(MenuEnabled(CMD_UNDO));
 
   PressKey(Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(RecordsOf(0), (std::vector<Record>{{0, 1, 40, 200}, {4, 1, 40, 200}, {8, 1, 40, 200}}));
   EXPECT_EQ(Main()->windowTitle(), "Untitled - Kantiva 3");
-  EXPECT_TRUE(MenuEnabled(40108));
+  EXPECT_TRUE(MenuEnabled(CMD_REDO));
 }
 
 TEST_F(EditCommandTest, MenuItemsAndTheirShortcutsReachTheirTracks) {
-  Choose(40062);  // Melody Tracks: Transpose Up
+  Choose(CMD_MELODY_TRANSPOSE_UP);  // Melody Tracks: Transpose Up
   EXPECT_EQ(RecordsOf(0)[0].key, 41);
   EXPECT_EQ(RecordsOf(1)[0].key, 51);
   EXPECT_EQ(RecordsOf(8)[0].key, 30);
@@ -83,7 +84,7 @@ TEST_F(EditCommandTest, MenuItemsAndTheirShortcutsReachTheirTracks) {
   for (int i = 0; i < 3; ++i) PressKey(Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(RecordsOf(0)[0], (Record{0, 1, 40, 200}));
   EXPECT_EQ(RecordsOf(8)[0], (Record{0, 1, 30, 200}));
-  EXPECT_FALSE(MenuEnabled(40106));
+  EXPECT_FALSE(MenuEnabled(CMD_UNDO));
 }
 
 TEST_F(EditCommandTest, RefusedWhilePlaying) {
@@ -93,7 +94,7 @@ TEST_F(EditCommandTest, RefusedWhilePlaying) {
   const int32_t steps_before = TheSong().undo_index;
   PressKey(Qt::Key_U, Qt::ControlModifier | Qt::ShiftModifier);
   PressKey(Qt::Key_3, Qt::ControlModifier);  // Note Volume: add events with a linear fade
-  OnCommand(40091);                          // Increase to 2x
+  OnCommand(CMD_INCREASE_TO_2X);                          // Increase to 2x
   Player()->Button(CMD_PLAYER_STOP)->click();
   EXPECT_EQ(RecordsOf(0), (std::vector<Record>{{0, 1, 40, 200}, {4, 1, 40, 200}, {8, 1, 40, 200}}));
   EXPECT_EQ(TheSong().info.steps_per_beat, 4);
@@ -108,7 +109,7 @@ TEST_F(EditCommandTest, NoteVolumeCurveOnASelectionLeavesTheRestAlone) {
   sel_all_tracks = 0;
   sel_start = 0;
   sel_end = 4;
-  Choose(40193);  // Note Volume (1): Fade Out (linear)
+  Choose(NoteVolumeItem(2));  // Note Volume (1): Fade Out (linear)
   std::vector<int> volumes;
   for (const Record& r : RecordsOf(2)) volumes.push_back(r.volume);
   EXPECT_EQ(volumes, (std::vector<int>{200, 160, 120, 80, 40, 200}));
@@ -132,7 +133,7 @@ TEST_F(EditCommandTest, VolumeEventsAddedByCtrlTwoAndClearedByCtrlZero) {
 TEST_F(EditCommandTest, IncreaseResolutionResetsTheViewAndShowsTheNewWait) {
   SetScrollX(32);
   const int32_t steps_before = TheSong().undo_index;
-  Choose(40091);  // Increase to 2x
+  Choose(CMD_INCREASE_TO_2X);  // Increase to 2x
   EXPECT_EQ(TheSong().info.steps_per_beat, 8);
   EXPECT_EQ(TheSong().info.wait, 64);
   EXPECT_EQ(Tracks()->WaitText(), "64");
@@ -146,10 +147,10 @@ TEST_F(EditCommandTest, IncreaseResolutionResetsTheViewAndShowsTheNewWait) {
 }
 
 TEST_F(EditCommandTest, OnlyTheItemsWithoutTheirTargetsStayGreyed) {
-  for (int command : {40049, 40250, 40181, 40065, 40091, 40094, 40191, 40203, 40211, 40223, 40230,
-                      40012, 40019, 40010, 40013, 40014, 40015, 40257, 40020})
+  for (int command : {CMD_PAN_RIGHT, CMD_PAN_INVERT, CMD_VOLUME_SCALE_DOWN, CMD_DRUM_VOLUME_DOWN, CMD_INCREASE_TO_2X, CMD_REDUCE_TO_THIRD, NoteVolumeItem(0), NoteVolumeItem(12), VolumeEventsItem(0), VolumeEventsItem(12), CMD_CLEAR_VOLUME_EVENTS,
+                      CMD_COPY, CMD_BULK_COPY, CMD_DELETE, CMD_EDIT_PAN, CMD_EDIT_TRANSPOSE, CMD_EDIT_VOLUME, CMD_SWAP_TRACKS, CMD_DEFAULT_PAN_VOLUME})
     EXPECT_TRUE(MenuEnabled(command)) << command;
-  for (int command : {40204, 40208, 40224, 40228})  // "(none)"
+  for (int command : {NoteVolumeItem(13), NoteVolumeItem(17), VolumeEventsItem(13), VolumeEventsItem(17)})  // "(none)"
     EXPECT_FALSE(MenuEnabled(command)) << command;
 }
 

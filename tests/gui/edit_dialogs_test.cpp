@@ -10,6 +10,7 @@
 #include <functional>
 #include <vector>
 
+#include "dialogs/gui/dialog_control_ids.h"
 #include "model/song.h"
 #include "program_fixture.h"
 
@@ -63,13 +64,13 @@ TEST_F(EditDialogWindowTest, EachShortcutOpensItsDialogWithThePlayerBarOff) {
     int first_field;
   };
   const Case cases[] = {
-      {Qt::Key_F2, Qt::ControlModifier, "Copy", 1026},
-      {Qt::Key_F3, Qt::ControlModifier, "Bulk Copy", 1027},
-      {Qt::Key_Delete, Qt::ControlModifier, "Delete", 1004},
-      {Qt::Key_F4, Qt::ControlModifier, "Edit Pan", 1032},
-      {Qt::Key_F4, Qt::ShiftModifier, "Transpose", 1032},
-      {Qt::Key_F4, Qt::NoModifier, "Edit Volume", 1032},
-      {Qt::Key_F4, Qt::ControlModifier | Qt::ShiftModifier, "Swap Tracks", 1026},
+      {Qt::Key_F2, Qt::ControlModifier, "Copy", ID_COPY_SOURCE_TRACK},
+      {Qt::Key_F3, Qt::ControlModifier, "Bulk Copy", ID_COPY_START_MEASURE},
+      {Qt::Key_Delete, Qt::ControlModifier, "Delete", ID_DELETE_TRACK},
+      {Qt::Key_F4, Qt::ControlModifier, "Edit Pan", ID_SHIFT_TRACK},
+      {Qt::Key_F4, Qt::ShiftModifier, "Transpose", ID_SHIFT_TRACK},
+      {Qt::Key_F4, Qt::NoModifier, "Edit Volume", ID_SHIFT_TRACK},
+      {Qt::Key_F4, Qt::ControlModifier | Qt::ShiftModifier, "Swap Tracks", ID_SWAP_FIRST_TRACK},
   };
   for (const Case& c : cases) {
     WithDialog(c.key, c.modifiers, [&](QDialog* dialog) {
@@ -95,22 +96,22 @@ TEST_F(EditDialogWindowTest, EachShortcutOpensItsDialogWithThePlayerBarOff) {
 TEST_F(EditDialogWindowTest, CopyByEnterCopiesSaysSoStaysOpenAndUndoes) {
   AnswerEveryBox boxes(MSG_RESULT_OK);
   WithDialog(Qt::Key_F2, Qt::ControlModifier, [&](QDialog* dialog) {
-    EXPECT_EQ(Field(dialog, 1026)->text(), "1");
-    Type(dialog, 1020, "1");   // ~ measure 1: steps 0..15
-    Type(dialog, 1005, "2");
-    Type(dialog, 1022, "x2");  // digits only
-    EXPECT_EQ(Field(dialog, 1022)->text(), "2");
-    Type(dialog, 1025, "1234");
-    EXPECT_EQ(Field(dialog, 1025)->text(), "123");  // three characters, as read
-    Type(dialog, 1025, "2");
-    QTest::keyClick(Field(dialog, 1025), Qt::Key_Return);
+    EXPECT_EQ(Field(dialog, ID_COPY_SOURCE_TRACK)->text(), "1");
+    Type(dialog, ID_COPY_END_MEASURE, "1");   // ~ measure 1: steps 0..15
+    Type(dialog, ID_COPY_DEST_TRACK, "2");
+    Type(dialog, ID_COPY_DEST_MEASURE, "x2");  // digits only
+    EXPECT_EQ(Field(dialog, ID_COPY_DEST_MEASURE)->text(), "2");
+    Type(dialog, ID_COPY_TIMES, "1234");
+    EXPECT_EQ(Field(dialog, ID_COPY_TIMES)->text(), "123");  // three characters, as read
+    Type(dialog, ID_COPY_TIMES, "2");
+    QTest::keyClick(Field(dialog, ID_COPY_TIMES), Qt::Key_Return);
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(boxes.texts, std::vector<std::string>{"Copied"});
     EXPECT_EQ(Steps(1), (std::vector<int32_t>{32, 36, 40, 48, 52, 56}));
     EXPECT_EQ(TheSong().undo_index, 1);
-    Type(dialog, 1022, "9");
-    Type(dialog, 1023, "16");
-    QTest::keyClick(Field(dialog, 1023), Qt::Key_Return);
+    Type(dialog, ID_COPY_DEST_MEASURE, "9");
+    Type(dialog, ID_COPY_DEST_STEP, "16");
+    QTest::keyClick(Field(dialog, ID_COPY_DEST_STEP), Qt::Key_Return);
     EXPECT_EQ(boxes.texts.back(), "Invalid To Beat");
     EXPECT_EQ(TheSong().undo_index, 1);
   });
@@ -122,12 +123,14 @@ TEST_F(EditDialogWindowTest, CopyByEnterCopiesSaysSoStaysOpenAndUndoes) {
 TEST_F(EditDialogWindowTest, TabGoesThroughTheCopyFieldsInReadingOrder) {
   WithDialog(Qt::Key_F2, Qt::ControlModifier, [&](QDialog* dialog) {
     std::vector<int> order;
-    QWidget* w = Field(dialog, 1026);
+    QWidget* w = Field(dialog, ID_COPY_SOURCE_TRACK);
     for (int i = 0; i < 9; ++i, w = w->nextInFocusChain()) {
       while (!qobject_cast<QLineEdit*>(w)) w = w->nextInFocusChain();
       order.push_back(w->objectName().toInt());
     }
-    EXPECT_EQ(order, (std::vector<int>{1026, 1027, 1028, 1020, 1021, 1005, 1022, 1023, 1025}));
+    EXPECT_EQ(order, (std::vector<int>{ID_COPY_SOURCE_TRACK, ID_COPY_START_MEASURE, ID_COPY_START_STEP,
+                                       ID_COPY_END_MEASURE, ID_COPY_END_STEP, ID_COPY_DEST_TRACK,
+                                       ID_COPY_DEST_MEASURE, ID_COPY_DEST_STEP, ID_COPY_TIMES}));
   });
 }
 
@@ -135,13 +138,13 @@ TEST_F(EditDialogWindowTest, DeleteSaysInvalidRangeThenClearsTheMeasures) {
   AnswerEveryBox boxes(MSG_RESULT_OK);
   for (int32_t x : {20, 31, 40}) TheSong().PlaceNote(x, 40);
   WithDialog(Qt::Key_Delete, Qt::ControlModifier, [&](QDialog* dialog) {
-    Type(dialog, 1018, "1");
-    Type(dialog, 1019, "1");
-    Press(dialog, 1);
+    Type(dialog, ID_DELETE_FROM, "1");
+    Type(dialog, ID_DELETE_TO, "1");
+    Press(dialog, ID_OK);
     EXPECT_EQ(boxes.texts, std::vector<std::string>{"Invalid range"});
     EXPECT_EQ(TheSong().undo_index, 0);
-    Type(dialog, 1019, "2");
-    Press(dialog, 1);
+    Type(dialog, ID_DELETE_TO, "2");
+    Press(dialog, ID_OK);
     EXPECT_EQ(boxes.texts.back(), "Cleared");
   });
   EXPECT_EQ(Steps(0), (std::vector<int32_t>{0, 4, 8, 40}));
@@ -152,11 +155,11 @@ TEST_F(EditDialogWindowTest, DeleteSaysInvalidRangeThenClearsTheMeasures) {
 TEST_F(EditDialogWindowTest, TransposeDownByTheDirectionButtons) {
   AnswerEveryBox boxes(MSG_RESULT_OK);
   WithDialog(Qt::Key_F4, Qt::ShiftModifier, [&](QDialog* dialog) {
-    Type(dialog, 1033, "0");
-    Type(dialog, 1022, "1");
-    Type(dialog, 1004, "12");
-    Press(dialog, 1030);
-    Press(dialog, 1);
+    Type(dialog, ID_SHIFT_FROM, "0");
+    Type(dialog, ID_SHIFT_TO, "1");
+    Type(dialog, ID_SHIFT_VALUE, "12");
+    Press(dialog, ID_SHIFT_DOWN);
+    Press(dialog, ID_OK);
     EXPECT_EQ(boxes.texts, std::vector<std::string>{"Changed the key for the specified range."});
   });
   EXPECT_EQ(TheSong().info.tracks[0].first->key, 28);
@@ -169,9 +172,9 @@ TEST_F(EditDialogWindowTest, BulkCopyCurrentLeavesOnlyTheCurrentTracksBox) {
     const QList<QCheckBox*> boxes = dialog->findChildren<QCheckBox*>();
     ASSERT_EQ(boxes.size(), 16);
     for (QCheckBox* box : boxes) EXPECT_TRUE(box->isChecked());
-    Press(dialog, 1045);
+    Press(dialog, ID_BULK_COPY_CURRENT);
     for (QCheckBox* box : boxes) EXPECT_EQ(box->isChecked(), box->text() == "Tr W") << box->text().toStdString();
-    Press(dialog, 1044);
+    Press(dialog, ID_BULK_COPY_ALL);
     for (QCheckBox* box : boxes) EXPECT_TRUE(box->isChecked());
   });
 }
@@ -184,20 +187,20 @@ TEST_F(EditDialogWindowTest, DefaultPanVolumeRefusesOutOfRangeThenStoresWithoutA
     EXPECT_FALSE(Player()->isEnabled());
     EXPECT_FALSE(Tracks()->isEnabled());
     EXPECT_FALSE(Copy()->isEnabled());
-    EXPECT_EQ(Field(dialog, 1020)->text(), "6");
-    EXPECT_EQ(Field(dialog, 1035)->text(), "200");
-    Type(dialog, 1020, "13");  // pan of Q
-    Press(dialog, 1);
+    EXPECT_EQ(Field(dialog, PviPanId(8))->text(), "6");
+    EXPECT_EQ(Field(dialog, PviVolumeId(15))->text(), "200");
+    Type(dialog, PviPanId(8), "13");  // pan of Q
+    Press(dialog, ID_OK);
     EXPECT_EQ(boxes.texts, std::vector<std::string>{"Value must be in range (0-12)."});
     EXPECT_TRUE(dialog->isVisible());
-    Type(dialog, 1020, "3");
-    Type(dialog, 1012, "255");
-    QTest::keyClick(Field(dialog, 1012), Qt::Key_Return);
+    Type(dialog, PviPanId(8), "3");
+    Type(dialog, PviVolumeId(0), "255");
+    QTest::keyClick(Field(dialog, PviVolumeId(0)), Qt::Key_Return);
     EXPECT_EQ(boxes.texts.back(), "Value must be in range (0-254).");
-    Press(dialog, 1108);  // Vol 95%
-    EXPECT_EQ(Field(dialog, 1012)->text(), "242");
-    EXPECT_EQ(Field(dialog, 1013)->text(), "190");
-    Press(dialog, 1);
+    Press(dialog, ID_PVI_VOLUME_95);  // Vol 95%
+    EXPECT_EQ(Field(dialog, PviVolumeId(0))->text(), "242");
+    EXPECT_EQ(Field(dialog, PviVolumeId(1))->text(), "190");
+    Press(dialog, ID_OK);
     closed_by_ok = !dialog->isVisible() && dialog->result() == QDialog::Accepted;
   });
   EXPECT_TRUE(closed_by_ok);
@@ -209,9 +212,9 @@ TEST_F(EditDialogWindowTest, DefaultPanVolumeRefusesOutOfRangeThenStoresWithoutA
   EXPECT_EQ(Main()->windowTitle(), "Untitled - Kantiva 3");
 
   WithDialog(Qt::Key_F3, Qt::NoModifier, [&](QDialog* dialog) {
-    EXPECT_EQ(Field(dialog, 1012)->text(), "242");
-    Press(dialog, 1112);  // Reset
-    Press(dialog, 2);     // Cancel keeps the song's values
+    EXPECT_EQ(Field(dialog, PviVolumeId(0))->text(), "242");
+    Press(dialog, ID_PVI_RESET);  // Reset
+    Press(dialog, ID_CANCEL);     // Cancel keeps the song's values
   });
   EXPECT_EQ(TheSong().default_volume[0], 242);
 }

@@ -271,7 +271,7 @@ TEST_F(DialogsTest, AboutAndMemoryUsageDisableTheBarsWhileOpen) {
     used_q = modal->findChild<QLineEdit*>("used_8")->text();
     PressButton(modal, QDialogButtonBox::Ok);
   });
-  OnCommand(40017);
+  OnCommand(CMD_MEMORY_USAGE);
   EXPECT_EQ(used_1, "8");
   EXPECT_EQ(free_1, "4088");
   EXPECT_EQ(used_q, "0");

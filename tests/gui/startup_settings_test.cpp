@@ -14,6 +14,8 @@
 #include "program_fixture.h"
 #include "model/undo.h"
 #include "base/catalogue.h"
+#include "base/catalogue_ids.h"
+#include "shell/command_ids.h"
 #include "shell/command_routing.h"
 #include "shell/document.h"
 #include "base/message_box.h"
@@ -29,14 +31,14 @@ TEST_F(ProgramTest, FirstStartUsesEveryDefault) {
   Start();
   EXPECT_TRUE(Copy()->isVisible());
   EXPECT_EQ(NoteWidth, 16);
-  EXPECT_FALSE(MenuEnabled(40282));  // Zoom In at the limit
-  EXPECT_TRUE(MenuEnabled(40283));
-  EXPECT_TRUE(MenuChecked(40144));   // Confirm Unsaved Changes
-  EXPECT_TRUE(MenuChecked(40121));   // Show All Tracks
-  EXPECT_FALSE(MenuChecked(40114));  // Snap Selection to Beat Grid
+  EXPECT_FALSE(MenuEnabled(CMD_ZOOM_IN));  // Zoom In at the limit
+  EXPECT_TRUE(MenuEnabled(CMD_ZOOM_OUT));
+  EXPECT_TRUE(MenuChecked(CMD_CONFIRM_UNSAVED));   // Confirm Unsaved Changes
+  EXPECT_TRUE(MenuChecked(CMD_SHOW_ALL_TRACKS));   // Show All Tracks
+  EXPECT_FALSE(MenuChecked(CMD_SNAP_TO_BEAT_GRID));  // Snap Selection to Beat Grid
   EXPECT_EQ(Main()->windowTitle(), "Untitled - Kantiva 3");
-  EXPECT_FALSE(MenuEnabled(40106));
-  EXPECT_FALSE(MenuEnabled(40108));
+  EXPECT_FALSE(MenuEnabled(CMD_UNDO));
+  EXPECT_FALSE(MenuEnabled(CMD_REDO));
   EXPECT_EQ(Tracks()->WaitText(), "128");
   EXPECT_EQ(Tracks()->TrackText(), "1");
   EXPECT_EQ(Player()->MeasureText(), "0");
@@ -77,8 +79,8 @@ TEST_F(ProgramTest, NoteWidthFromTheFileIsClamped) {
   WriteSettings("[WINDOW]\nNoteWidth=2\n");
   Start();
   EXPECT_EQ(NoteWidth, 4);
-  EXPECT_FALSE(MenuEnabled(40283));
-  EXPECT_TRUE(MenuEnabled(40282));
+  EXPECT_FALSE(MenuEnabled(CMD_ZOOM_OUT));
+  EXPECT_TRUE(MenuEnabled(CMD_ZOOM_IN));
   Restart();
   WriteSettings("[WINDOW]\nNoteWidth=40\n");
   Restart();
@@ -87,11 +89,11 @@ TEST_F(ProgramTest, NoteWidthFromTheFileIsClamped) {
 
 TEST_F(ProgramTest, QuitWritesTheWholeFileAndTheNextStartComesBack) {
   Start();
-  OnCommand(40283);  // zoom out: 14
-  OnCommand(40283);  // 12
-  OnCommand(40144);  // Confirm Unsaved Changes off
-  OnCommand(40289);  // Metronome on
-  OnCommand(40105);  // F9: copy toolbar hidden
+  OnCommand(CMD_ZOOM_OUT);  // zoom out: 14
+  OnCommand(CMD_ZOOM_OUT);  // 12
+  OnCommand(CMD_CONFIRM_UNSAVED);  // Confirm Unsaved Changes off
+  OnCommand(CMD_METRONOME);  // Metronome on
+  OnCommand(CMD_TOGGLE_COPY_BAR_KEY);  // F9: copy toolbar hidden
   ScrollVertical(SCROLL_LINE_FORWARD);
   Main()->move(30, 40);
   Main()->resize(700, 500);
@@ -115,8 +117,8 @@ TEST_F(ProgramTest, QuitWritesTheWholeFileAndTheNextStartComesBack) {
 
   Restart();
   EXPECT_EQ(NoteWidth, 12);
-  EXPECT_FALSE(MenuChecked(40144));
-  EXPECT_TRUE(MenuChecked(40289));
+  EXPECT_FALSE(MenuChecked(CMD_CONFIRM_UNSAVED));
+  EXPECT_TRUE(MenuChecked(CMD_METRONOME));
   EXPECT_EQ(Metronome, 1);
   EXPECT_FALSE(Copy()->isVisible());
   EXPECT_EQ(view_scroll.scroll_y, 34);
@@ -169,41 +171,41 @@ TEST_F(ProgramTest, MenuShowsTheTextsNumbersAndGreyedItems) {
   EXPECT_EQ(Main()->TopMenu(0)->text(), "&File");
   EXPECT_EQ(Main()->TopMenu(5)->text(), "|");
   EXPECT_FALSE(Main()->TopMenu(5)->isEnabled());
-  EXPECT_EQ(Main()->MenuAction(40011)->text(), "&New\tCtrl+Alt+I");
-  EXPECT_EQ(Main()->MenuAction(40124)->text(), "  &1 (none)\tCtrl+Shift+Home");
-  EXPECT_EQ(Main()->MenuAction(40133)->text(), "  &0 (none)");
-  EXPECT_FALSE(MenuEnabled(40124));
-  EXPECT_FALSE(MenuEnabled(40204));  // "(none)" shapes stay greyed
-  EXPECT_TRUE(MenuEnabled(40016));
-  EXPECT_TRUE(MenuEnabled(40134));
-  for (int dialog : {40259, 40300, 40017, 40290, 40100, 40018})
+  EXPECT_EQ(Main()->MenuAction(CMD_NEW)->text(), "&New\tCtrl+Alt+I");
+  EXPECT_EQ(Main()->MenuAction(RecentFileItem(0))->text(), "  &1 (none)\tCtrl+Shift+Home");
+  EXPECT_EQ(Main()->MenuAction(RecentFileItem(9))->text(), "  &0 (none)");
+  EXPECT_FALSE(MenuEnabled(RecentFileItem(0)));
+  EXPECT_FALSE(MenuEnabled(NoteVolumeItem(13)));  // "(none)" shapes stay greyed
+  EXPECT_TRUE(MenuEnabled(CMD_SAVE));
+  EXPECT_TRUE(MenuEnabled(CMD_CLEAR_RECENT_FILES));
+  for (int dialog : {CMD_EXPORT_MIDI, CMD_EXPORT_AUDIO, CMD_MEMORY_USAGE, CMD_THEMES, CMD_HELP, CMD_ABOUT})
     EXPECT_TRUE(MenuEnabled(dialog)) << dialog;
-  EXPECT_TRUE(MenuEnabled(40005));
-  EXPECT_TRUE(MenuEnabled(1002));
+  EXPECT_TRUE(MenuEnabled(CMD_INSTRUMENTS));
+  EXPECT_TRUE(MenuEnabled(CMD_SONG_PROPERTIES));
 }
 
 TEST_F(ProgramTest, HighlightedItemsWriteTheirHintOnTheCopyBar) {
   Start();
-  Main()->MenuAction(40282)->hover();
+  Main()->MenuAction(CMD_ZOOM_IN)->hover();
   EXPECT_EQ(Copy()->HintText(), "Expands the display area.");
-  Main()->MenuAction(40016)->hover();
+  Main()->MenuAction(CMD_SAVE)->hover();
   EXPECT_EQ(Copy()->HintText(), "Untitled");
-  Main()->MenuAction(40125)->hover();
+  Main()->MenuAction(RecentFileItem(1))->hover();
   EXPECT_EQ(Copy()->HintText(), "@");
-  Main()->MenuAction(40011)->hover();
+  Main()->MenuAction(CMD_NEW)->hover();
   EXPECT_EQ(Copy()->HintText(), "");
 }
 
 TEST_F(ProgramTest, PointingAtALabelItemWritesItsHint) {
   Start();
-  for (int label : {40190, 40210, 40265}) {
+  for (int label : {CMD_NOTE_VOLUME_LABEL, CMD_VOLUME_EVENTS_LABEL, CMD_RESOLUTION_LABEL}) {
     auto* item = qobject_cast<QWidgetAction*>(Main()->MenuAction(label));
     ASSERT_NE(item, nullptr) << label;
     QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
     QApplication::sendEvent(item->defaultWidget(), &enter);
-    EXPECT_EQ(Copy()->HintText().toStdString(), CatalogueText(label == 40190   ? 86
-                                                             : label == 40210 ? 87
-                                                                              : 78))
+    EXPECT_EQ(Copy()->HintText().toStdString(), CatalogueText(label == CMD_NOTE_VOLUME_LABEL     ? TEXT_HINT_NOTE_VOLUME
+                                                             : label == CMD_VOLUME_EVENTS_LABEL ? TEXT_HINT_VOLUME_EVENTS
+                                                                                                : TEXT_HINT_RESOLUTION))
         << label;
   }
 }
@@ -212,7 +214,7 @@ TEST_F(ProgramTest, TheMouseOverAGreyedItemShowsItsHintToo) {
   Start();
   QMenu* file = Main()->TopMenu(0)->menu();
   file->popup(QPoint(0, 20));
-  QAction* empty_slot = Main()->MenuAction(40125);
+  QAction* empty_slot = Main()->MenuAction(RecentFileItem(1));
   ASSERT_TRUE(WaitFor([&] { return file->isVisible() && !file->actionGeometry(empty_slot).isEmpty(); }));
   ASSERT_FALSE(empty_slot->isEnabled());
   QPointF at = file->actionGeometry(empty_slot).center();
@@ -231,7 +233,7 @@ TEST_F(ProgramTest, FileNamesBeyondAsciiReadRightInTheTitleAndTheRecentMenu) {
   UpdateTitle(true);
   EXPECT_EQ(Main()->windowTitle(), QString::fromUtf8("Lied f\xc3\xbcr dich.kan* - Kantiva 3"));
   AddRecentFile(song_path.c_str());
-  EXPECT_EQ(Main()->MenuAction(40124)->text(),
+  EXPECT_EQ(Main()->MenuAction(RecentFileItem(0))->text(),
             QString::fromUtf8("  &1 Lied f\xc3\xbcr dich.kan\tCtrl+Shift+Home"));
 }
 
@@ -275,7 +277,7 @@ TEST_F(ProgramTest, TheUnsavedChangesBoxAsksToSaveWithSaveTheDefault) {
 
 TEST_F(ProgramTest, QuitWithoutTheQuestionWritesTheSettingsAtOnce) {
   Start();
-  OnCommand(40144);  // Confirm Unsaved Changes off
+  OnCommand(CMD_CONFIRM_UNSAVED);  // Confirm Unsaved Changes off
   RecordEdit();
   AnswerEveryBox cancel(MSG_RESULT_CANCEL);
   Main()->close();

@@ -1,4 +1,5 @@
 #include "base/catalogue.h"
+#include "base/catalogue_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -24,39 +25,39 @@ TEST(CatalogueTest, EveryIdFrom1To118HasATextAndNoOtherDoes) {
 }
 
 TEST(CatalogueTest, TextsAreExact) {
-  EXPECT_STREQ(CatalogueText(2), " - Kantiva 3");
-  EXPECT_STREQ(CatalogueText(12), "The file is corrupt or in an invalid format.");
-  EXPECT_STREQ(CatalogueText(14), "Load Error");
-  EXPECT_STREQ(CatalogueText(46), "Couldn't access file.");
-  EXPECT_STREQ(CatalogueText(60),
+  EXPECT_STREQ(CatalogueText(TEXT_TITLE_SUFFIX), " - Kantiva 3");
+  EXPECT_STREQ(CatalogueText(TEXT_FILE_CORRUPT), "The file is corrupt or in an invalid format.");
+  EXPECT_STREQ(CatalogueText(CAPTION_LOAD_ERROR), "Load Error");
+  EXPECT_STREQ(CatalogueText(TEXT_CANNOT_ACCESS_FILE), "Couldn't access file.");
+  EXPECT_STREQ(CatalogueText(TEXT_MIDI_DEFAULT_TITLE),
                "Untitled Kantiva Symphony No. 1 1st Movement \"Zadadozu Dedoduzov\"");
-  EXPECT_STREQ(CatalogueText(73), " Copied %d times to measure %d-%d of track %c.");
-  EXPECT_STREQ(CatalogueText(117), "Wave-%02d*");
-  EXPECT_STREQ(CatalogueText(118), "Wave-%02d");
-  EXPECT_EQ(std::strlen(CatalogueText(27)), 199u);
-  EXPECT_EQ(std::string(CatalogueText(77)) + CatalogueText(2), "Untitled - Kantiva 3");
+  EXPECT_STREQ(CatalogueText(TEXT_COPIED_TRACK), " Copied %d times to measure %d-%d of track %c.");
+  EXPECT_STREQ(CatalogueText(TEXT_SONG_WAVE_ENTRY), "Wave-%02d*");
+  EXPECT_STREQ(CatalogueText(TEXT_WAVE_ENTRY), "Wave-%02d");
+  EXPECT_EQ(std::strlen(CatalogueText(TEXT_REBUILD_QUESTION)), 199u);
+  EXPECT_EQ(std::string(CatalogueText(TEXT_UNTITLED)) + CatalogueText(TEXT_TITLE_SUFFIX), "Untitled - Kantiva 3");
 }
 
 TEST(CatalogueTest, TextsEndingInDoubleBangBecomeLists) {
-  EXPECT_EQ(ListItems(CatalogueText(109)),
+  EXPECT_EQ(ListItems(CatalogueText(TEXT_SAVE_FILTERS)),
             (std::vector<std::string>{"Kantiva Data [*.kan]", "*.kan", "All Formats [*.*]", "*.*"}));
-  const char* filter = CatalogueText(109);
+  const char* filter = CatalogueText(TEXT_SAVE_FILTERS);
   size_t list_size = 0;
   for (const std::string& item : ListItems(filter)) list_size += item.size() + 1;
   EXPECT_EQ(filter[list_size], '\0');  // the empty text that ends the list
 
-  std::vector<std::string> grid = ListItems(CatalogueText(107));
+  std::vector<std::string> grid = ListItems(CatalogueText(TEXT_GRID_LIST));
   ASSERT_EQ(grid.size(), 11u);
   EXPECT_EQ(grid.front(), "Custom Setting");
   EXPECT_EQ(grid.back(), "5 Beat:4 Step");
-  EXPECT_EQ(ListItems(CatalogueText(112)).size(), 16u);
-  EXPECT_EQ(ListItems(CatalogueText(113)).at(8), "[Q]");
+  EXPECT_EQ(ListItems(CatalogueText(TEXT_PLAIN_TRACK_LABELS)).size(), 16u);
+  EXPECT_EQ(ListItems(CatalogueText(TEXT_BRACKETED_TRACK_LABELS)).at(8), "[Q]");
   for (int id = 107; id <= 113; ++id) EXPECT_EQ(std::strchr(CatalogueText(id), '!'), nullptr) << id;
 }
 
 TEST(CatalogueTest, SingleBangsStayText) {
-  EXPECT_STREQ(CatalogueText(82), "Goodbye!");
-  EXPECT_STREQ(CatalogueText(103), "Meow!");
+  EXPECT_STREQ(CatalogueText(TEXT_HINT_QUIT), "Goodbye!");
+  EXPECT_STREQ(CatalogueText(TEXT_HINT_ABOUT), "Meow!");
 }
 
 }  // namespace

@@ -81,7 +81,7 @@ TEST(SmfTrackWriter, AnEarlierTickIsWrittenAtTheEventBefore) {
 TEST(SmfTrackWriter, ChunkLengthsAreFilledInAcrossBlocks) {
   SmfMemorySink sink;
   WriteHeaderChunk(sink, 1, 2, 240);
-  for (int events : {3, 40000}) {  // the second track passes several of the writer's blocks
+  for (int events : {3, 40'000}) {  // the second track passes several of the writer's blocks
     SmfTrackWriter track(sink);
     for (int i = 0; i < events; ++i) {
       track.Wait(1);
@@ -94,8 +94,8 @@ TEST(SmfTrackWriter, ChunkLengthsAreFilledInAcrossBlocks) {
   ASSERT_EQ(file.error, "");
   ASSERT_EQ(file.tracks.size(), 2u);
   EXPECT_EQ(file.tracks[0].events.size(), 4u);
-  EXPECT_EQ(file.tracks[1].events.size(), 40001u);
-  EXPECT_EQ(file.tracks[1].events[39999].tick, 40000);
+  EXPECT_EQ(file.tracks[1].events.size(), 40'001u);
+  EXPECT_EQ(file.tracks[1].events[39'999].tick, 40'000);
 }
 
 }  // namespace

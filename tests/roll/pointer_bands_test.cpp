@@ -3,6 +3,7 @@
 #include "pointer_fixture.h"
 
 #include "model/undo.h"
+#include "shell/command_ids.h"
 
 namespace {
 
@@ -240,7 +241,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PointerTest, TheKeyColumnTogglesAlwaysCurrentAndTheLabels) {
   OnLeftPress(10, H - 8, 0);
   EXPECT_EQ(AlwaysCurrent, 1);
-  EXPECT_EQ(ui.menu_checked[40118], true);
+  EXPECT_EQ(ui.menu_checked[CMD_ALWAYS_CURRENT_TRACK], true);
   OnLeftPress(10, H - 120, 0);
   EXPECT_EQ(show_pan_label, 1);
   OnLeftPress(10, H - 50, 0);

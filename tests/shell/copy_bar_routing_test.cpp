@@ -14,6 +14,7 @@
 #include "fresh_document.h"
 #include "shell_test_support.h"
 #include "view/geometry.h"
+#include "shell/command_ids.h"
 
 namespace {
 
@@ -37,23 +38,23 @@ class CopyBarRouting : public ::testing::Test {
 };
 
 TEST_F(CopyBarRouting, KeypadTwoThenEightDuplicatesTwoMeasures) {
-  OnCommand(40152);  // keypad 2: "+2" on the current track
+  OnCommand(KeypadDigitKey(2, KEYPAD_PLAIN));  // keypad 2: "+2" on the current track
   EXPECT_EQ(ui.copy_bar_status_text, "Track 1 from measure 0-2");
   EXPECT_FALSE(modified) << "a selection is no edit";
   view_scroll.scroll_x = 32;
-  OnCommand(40174);  // keypad 8: "x2"
+  OnCommand(CopyBarDuplicateKey(1));  // keypad 8: "x2"
   EXPECT_EQ(ui.copy_bar_status_text,
             "Track 1 from measure 0-2 Copied 2 times to measure 2-4 of track 1.");
   EXPECT_EQ(copy_bar_status, "Track 1 from measure 0-2");
   EXPECT_EQ(TheSong().CountRecords(0), 6);
   EXPECT_TRUE(modified);
-  EXPECT_TRUE(ui.menu_enabled[40106]);
+  EXPECT_TRUE(ui.menu_enabled[CMD_UNDO]);
   EXPECT_GE(ui.note_area_repaints, 2);
   EXPECT_GE(ui.focus_requests, 2);
 }
 
 TEST_F(CopyBarRouting, DeleteWithoutASelectionOnlySaysSo) {
-  OnCommand(40177);
+  OnCommand(CMD_COPY_BAR_DELETE_KEY);
   EXPECT_EQ(ui.copy_bar_status_text, "You must specify a range.");
   EXPECT_EQ(TheSong().CountRecords(0), 2);
   EXPECT_FALSE(modified);
@@ -61,15 +62,15 @@ TEST_F(CopyBarRouting, DeleteWithoutASelectionOnlySaysSo) {
 
 TEST_F(CopyBarRouting, BackspaceAndInsertShiftTheSong) {
   view_scroll.scroll_x = 10;
-  OnCommand(40180);  // Insert: one step at the left edge
+  OnCommand(CMD_COPY_BAR_INSERT_KEY);  // Insert: one step at the left edge
   EXPECT_EQ(TheSong().info.tracks[0].first->next->x, 21);
-  OnCommand(40179);  // Backspace: and closed again
+  OnCommand(CMD_COPY_BAR_DELETE_AND_CLOSE_KEY);  // Backspace: and closed again
   EXPECT_EQ(TheSong().info.tracks[0].first->next->x, 20);
 }
 
 TEST_F(CopyBarRouting, NothingWhilePlaying) {
   playing = true;
-  for (int command : {40152, 40174, 40177, 40179, 40180}) OnCommand(command);
+  for (int command : {KeypadDigitKey(2, KEYPAD_PLAIN), CopyBarDuplicateKey(1), CMD_COPY_BAR_DELETE_KEY, CMD_COPY_BAR_DELETE_AND_CLOSE_KEY, CMD_COPY_BAR_INSERT_KEY}) OnCommand(command);
   playing = false;
   EXPECT_EQ(sel_track, NO_SELECTION);
   EXPECT_EQ(TheSong().CountRecords(0), 2);
@@ -86,26 +87,26 @@ TEST_F(CopyBarRouting, EachKeyPressesItsButton) {
     const char* shown;
   };
   const Case cases[] = {
-      {40148, false, "Track 1 from measure 0-1"},  {40152, false, "Track 1 from measure 0-2"},
-      {40156, false, "Track 1 from measure 0-3"},  {40160, false, "Track 1 from measure 0-4"},
-      {40164, false, "Track 1 from measure 0-8"},  {40168, false, "Track 1 from measure 0-16"},
-      {40150, false, "All tracks from measure 0-1"},  {40154, false, "All tracks from measure 0-2"},
-      {40158, false, "All tracks from measure 0-3"},  {40162, false, "All tracks from measure 0-4"},
-      {40166, false, "All tracks from measure 0-8"},  {40170, false, "All tracks from measure 0-16"},
-      {40149, false, ""},  // Shift and Ctrl+Shift with the digits: nothing
-      {40171, false, ""},
-      {40173, true, "All tracks from measure 0-1 Copied 1 times in 2 measures-3 measures."},
-      {40174, true, "All tracks from measure 0-1 Copied 2 times in 2 measures-3 measures."},
-      {40175, true, "All tracks from measure 0-1 Copied 3 times in 2 measures-3 measures."},
-      {40176, true, "All tracks from measure 0-1 Copied 4 times in 2 measures-3 measures."},
-      {40177, true, "All tracks from measure 0-1 Deleted."},
-      {40179, true, "All tracks from measure 0-1 Deleted and filled."},
-      {40180, true, "All tracks from measure 0-1 Shifted back."},
+      {KeypadDigitKey(1, KEYPAD_PLAIN), false, "Track 1 from measure 0-1"},  {KeypadDigitKey(2, KEYPAD_PLAIN), false, "Track 1 from measure 0-2"},
+      {KeypadDigitKey(3, KEYPAD_PLAIN), false, "Track 1 from measure 0-3"},  {KeypadDigitKey(4, KEYPAD_PLAIN), false, "Track 1 from measure 0-4"},
+      {KeypadDigitKey(5, KEYPAD_PLAIN), false, "Track 1 from measure 0-8"},  {KeypadDigitKey(6, KEYPAD_PLAIN), false, "Track 1 from measure 0-16"},
+      {KeypadDigitKey(1, KEYPAD_CTRL), false, "All tracks from measure 0-1"},  {KeypadDigitKey(2, KEYPAD_CTRL), false, "All tracks from measure 0-2"},
+      {KeypadDigitKey(3, KEYPAD_CTRL), false, "All tracks from measure 0-3"},  {KeypadDigitKey(4, KEYPAD_CTRL), false, "All tracks from measure 0-4"},
+      {KeypadDigitKey(5, KEYPAD_CTRL), false, "All tracks from measure 0-8"},  {KeypadDigitKey(6, KEYPAD_CTRL), false, "All tracks from measure 0-16"},
+      {KeypadDigitKey(1, KEYPAD_SHIFT), false, ""},  // Shift and Ctrl+Shift with the digits: nothing
+      {KeypadDigitKey(6, KEYPAD_CTRL_SHIFT), false, ""},
+      {CopyBarDuplicateKey(0), true, "All tracks from measure 0-1 Copied 1 times in 2 measures-3 measures."},
+      {CopyBarDuplicateKey(1), true, "All tracks from measure 0-1 Copied 2 times in 2 measures-3 measures."},
+      {CopyBarDuplicateKey(2), true, "All tracks from measure 0-1 Copied 3 times in 2 measures-3 measures."},
+      {CopyBarDuplicateKey(3), true, "All tracks from measure 0-1 Copied 4 times in 2 measures-3 measures."},
+      {CMD_COPY_BAR_DELETE_KEY, true, "All tracks from measure 0-1 Deleted."},
+      {CMD_COPY_BAR_DELETE_AND_CLOSE_KEY, true, "All tracks from measure 0-1 Deleted and filled."},
+      {CMD_COPY_BAR_INSERT_KEY, true, "All tracks from measure 0-1 Shifted back."},
   };
   for (const Case& c : cases) {
     ClearCopyBarStatus();
     view_scroll.scroll_x = 0;
-    if (c.selected_first) OnCommand(40150);
+    if (c.selected_first) OnCommand(KeypadDigitKey(1, KEYPAD_CTRL));
     view_scroll.scroll_x = c.selected_first ? 32 : 0;
     OnCommand(c.command);
     EXPECT_EQ(ui.copy_bar_status_text, c.shown) << c.command;

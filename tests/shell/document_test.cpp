@@ -16,6 +16,7 @@
 #include "shell/shell_song_host.h"
 #include "fresh_document.h"
 #include "shell_test_support.h"
+#include "shell/command_ids.h"
 
 namespace {
 
@@ -90,7 +91,7 @@ TEST_F(Document, NewCancelledKeepsTheSong) {
   NewCommand();
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(messages.shown[0].text, "Save the changes to \"Untitled\" before starting a new song?");
-  EXPECT_EQ(messages.shown[0].caption, CatalogueText(38));
+  EXPECT_EQ(messages.shown[0].caption, CatalogueText(CAPTION_UNSAVED_STARTING_NEW));
   EXPECT_EQ(TheSong().info.wait, 99);
   EXPECT_EQ(ui.title, "Untitled* - Kantiva 3");
 }
@@ -105,8 +106,8 @@ TEST_F(Document, NewConfirmedResetsSongTitleAndFields) {
   EXPECT_EQ(ui.wait_field, "128");
   EXPECT_EQ(ui.track_field, "1");
   EXPECT_EQ(ui.player_measure, "0");
-  EXPECT_FALSE(ui.menu_enabled[40106]);
-  EXPECT_FALSE(ui.menu_enabled[40108]);
+  EXPECT_FALSE(ui.menu_enabled[CMD_UNDO]);
+  EXPECT_FALSE(ui.menu_enabled[CMD_REDO]);
 }
 
 TEST_F(Document, SaveOfANewSongAsksForANameAndCancelKeepsTheTitle) {
@@ -215,7 +216,7 @@ TEST_F(DocumentFiles, ADroppedFileThatIsNoSongChangesNothing) {
   TheSong().info.wait = 55;
   RecordEdit();
   DropFileCommand(path);
-  EXPECT_EQ(ui.copy_bar_hint, CatalogueText(64));
+  EXPECT_EQ(ui.copy_bar_hint, CatalogueText(TEXT_CANNOT_OPEN_FILE));
   EXPECT_EQ(TheSong().info.wait, 55);
   EXPECT_EQ(ui.title, "Untitled* - Kantiva 3");
 }
@@ -298,7 +299,7 @@ TEST_F(DocumentFiles, AFifoIsRefusedAtOnceWhereverASongIsOpened) {
   EXPECT_EQ(messages.shown.size(), 1u);  // the file cannot be read
   EXPECT_TRUE(song_untitled);
   DropFileCommand(fifo);
-  EXPECT_EQ(ui.copy_bar_hint, CatalogueText(64));
+  EXPECT_EQ(ui.copy_bar_hint, CatalogueText(TEXT_CANNOT_OPEN_FILE));
   EXPECT_FALSE(OpenCommandLineSong(fifo));
   EXPECT_EQ(messages.shown.size(), 2u);  // a name on the command line is answered
   EXPECT_EQ(TheSong().info.wait, 128);

@@ -13,6 +13,7 @@
 #include "shell/command_table.h"
 #include "shell/menu_bar.h"
 #include "../edit/edit_fixture.h"
+#include "shell/command_ids.h"
 
 namespace {
 
@@ -50,13 +51,13 @@ TEST(EditCommandsTest, OperationsMenuRows) {
     int command, key, amount, which, op;
   };
   const Row rows[] = {
-      {40049, 40096, 1, -4, 2},    {40050, 40095, -1, -4, 2},   {40250, 40267, 254, -4, 2},
-      {40051, 40066, 5, -4, 1},    {40057, 40067, -5, -4, 1},   {40182, 40183, 144, -4, 10},
-      {40181, 40184, 112, -4, 10}, {40053, 40097, 1, -4, 0},    {40054, 40098, -1, -4, 0},
-      {40055, 40186, 12, -4, 0},   {40056, 40185, -12, -4, 0},  {40059, 0, 1, -1, 2},
-      {40058, 0, -1, -1, 2},       {40060, 40068, 5, -1, 1},    {40061, 40069, -5, -1, 1},
-      {40062, 40141, 1, -1, 0},    {40063, 40142, -1, -1, 0},   {40064, 40070, 5, -2, 1},
-      {40065, 40071, -5, -2, 1},
+      {CMD_PAN_RIGHT, CMD_PAN_RIGHT_KEY, 1, -4, 2},    {CMD_PAN_LEFT, CMD_PAN_LEFT_KEY, -1, -4, 2},   {CMD_PAN_INVERT, CMD_PAN_INVERT_KEY, 254, -4, 2},
+      {CMD_VOLUME_UP, CMD_VOLUME_UP_KEY, 5, -4, 1},    {CMD_VOLUME_DOWN, CMD_VOLUME_DOWN_KEY, -5, -4, 1},   {CMD_VOLUME_SCALE_UP, CMD_VOLUME_SCALE_UP_KEY, 144, -4, 10},
+      {CMD_VOLUME_SCALE_DOWN, CMD_VOLUME_SCALE_DOWN_KEY, 112, -4, 10}, {CMD_TRANSPOSE_UP, CMD_TRANSPOSE_UP_KEY, 1, -4, 0},    {CMD_TRANSPOSE_DOWN, CMD_TRANSPOSE_DOWN_KEY, -1, -4, 0},
+      {CMD_TRANSPOSE_OCTAVE_UP, CMD_TRANSPOSE_OCTAVE_UP_KEY, 12, -4, 0},   {CMD_TRANSPOSE_OCTAVE_DOWN, CMD_TRANSPOSE_OCTAVE_DOWN_KEY, -12, -4, 0},  {CMD_MELODY_PAN_RIGHT, 0, 1, -1, 2},
+      {CMD_MELODY_PAN_LEFT, 0, -1, -1, 2},       {CMD_MELODY_VOLUME_UP, CMD_MELODY_VOLUME_UP_KEY, 5, -1, 1},    {CMD_MELODY_VOLUME_DOWN, CMD_MELODY_VOLUME_DOWN_KEY, -5, -1, 1},
+      {CMD_MELODY_TRANSPOSE_UP, CMD_MELODY_TRANSPOSE_UP_KEY, 1, -1, 0},    {CMD_MELODY_TRANSPOSE_DOWN, CMD_MELODY_TRANSPOSE_DOWN_KEY, -1, -1, 0},   {CMD_DRUM_VOLUME_UP, CMD_DRUM_VOLUME_UP_KEY, 5, -2, 1},
+      {CMD_DRUM_VOLUME_DOWN, CMD_DRUM_VOLUME_DOWN_KEY, -5, -2, 1},
   };
   EXPECT_EQ(OperationRows().size(), std::size(rows));
   for (const Row& row : rows) {
@@ -72,15 +73,15 @@ TEST(EditCommandsTest, OperationsMenuRows) {
     }
   }
   EXPECT_EQ(FindOperationCommand(0), nullptr);
-  EXPECT_EQ(FindOperationCommand(40145), nullptr);
+  EXPECT_EQ(FindOperationCommand(CMD_CURRENT_TRACK_LABEL), nullptr);
 }
 
 TEST(EditCommandsTest, NoteVolumeOps) {
   const std::pair<int, int> cases[] = {
-      {40191, 65}, {40199, 73}, {40200, 74}, {40203, 77}, {40208, 82}, {40211, 85},
-      {40219, 93}, {40220, 94}, {40223, 97}, {40228, 102}, {40230, 104}, {40241, 85},
-      {40249, 93}, {40270, 94}, {40273, 97}, {40240, 104}, {40190, -1}, {40210, -1},
-      {40209, -1}, {40250, -1}, {40274, -1}, {40049, -1},
+      {NoteVolumeItem(0), 65}, {NoteVolumeItem(8), 73}, {NoteVolumeItem(9), 74}, {NoteVolumeItem(12), 77}, {NoteVolumeItem(17), 82}, {VolumeEventsItem(0), 85},
+      {VolumeEventsItem(8), 93}, {VolumeEventsItem(9), 94}, {VolumeEventsItem(12), 97}, {VolumeEventsItem(17), 102}, {CMD_CLEAR_VOLUME_EVENTS, 104}, {CtrlDigitKey(1), 85},
+      {CtrlDigitKey(9), 93}, {CtrlAltDigitKey(0), 94}, {CtrlAltDigitKey(3), 97}, {CtrlDigitKey(0), 104}, {CMD_NOTE_VOLUME_LABEL, -1}, {CMD_VOLUME_EVENTS_LABEL, -1},
+      {NoteVolumeItem(18), -1}, {CMD_PAN_INVERT, -1}, {CtrlAltDigitKey(4), -1}, {CMD_PAN_RIGHT, -1},
   };
   for (auto [command, op] : cases) EXPECT_EQ(NoteVolumeOp(command), op) << command;
 }
@@ -115,7 +116,7 @@ TEST(EditCommandsTest, EveryMenuItemIsDispatchedAndEveryCommandIsInTheMenu) {
     CollectItems(TopLevel(title), items);
     for (const MenuEntry* item : items) {
       in_menu.insert(item->command);
-      if (item->inactive || item->command == 1) {
+      if (item->inactive || item->command == CMD_RESOLUTION_EMPTY_ITEM) {
         EXPECT_FALSE(Dispatched(item->command)) << item->text;
       } else if (item->greyed) {
         EXPECT_STREQ(item->text + 7, "(none)");
@@ -142,21 +143,21 @@ TEST(EditCommandsTest, EveryShortcutOfTheseCommandsIsDispatched) {
   }
   // Ctrl+0 .. Ctrl+9 and Ctrl+Alt+0 .. Ctrl+Alt+3 shape volumes; Ctrl+Alt+4 ..
   // Ctrl+Alt+9 are in the table but do nothing.
-  for (int command = 40240; command <= 40279; ++command) {
+  for (int command = CtrlDigitKey(0); command <= CtrlAltDigitKey(9); ++command) {
     if (!shortcuts.count(command)) continue;
-    const bool shapes = command <= 40249 || (command >= 40270 && command <= 40273);
+    const bool shapes = command <= CtrlDigitKey(9) || (command >= CtrlAltDigitKey(0) && command <= CtrlAltDigitKey(3));
     EXPECT_EQ(NoteVolumeOp(command) >= 0, shapes) << command;
   }
 }
 
 TEST(EditCommandsTest, ResolutionCommands) {
-  const ResolutionChange* c = FindResolutionCommand(40093);
+  const ResolutionChange* c = FindResolutionCommand(CMD_REDUCE_TO_HALF);
   ASSERT_NE(c, nullptr);
   EXPECT_FALSE(c->increase);
   EXPECT_EQ(c->factor, 2);
-  EXPECT_EQ(FindResolutionCommand(40092)->factor, 3);
-  EXPECT_TRUE(FindResolutionCommand(40092)->increase);
-  EXPECT_EQ(FindResolutionCommand(40265), nullptr);
+  EXPECT_EQ(FindResolutionCommand(CMD_INCREASE_TO_3X)->factor, 3);
+  EXPECT_TRUE(FindResolutionCommand(CMD_INCREASE_TO_3X)->increase);
+  EXPECT_EQ(FindResolutionCommand(CMD_RESOLUTION_LABEL), nullptr);
 }
 
 }  // namespace
@@ -195,11 +196,11 @@ class RunEditCommandTest : public ::testing::Test {
 };
 
 TEST_F(RunEditCommandTest, EachKindOfCommandIsOneUndoStep) {
-  EXPECT_TRUE(RunEditCommand(40053));  // Transpose Up
+  EXPECT_TRUE(RunEditCommand(CMD_TRANSPOSE_UP));  // Transpose Up
   EXPECT_EQ(song.info.tracks[0].first->key, 41);
-  EXPECT_TRUE(RunEditCommand(40241));  // Ctrl+1: events and the very slow fade
+  EXPECT_TRUE(RunEditCommand(CtrlDigitKey(1)));  // Ctrl+1: events and the very slow fade
   EXPECT_EQ(TrackSteps(song, 0), (std::vector<int32_t>{8, 9, 10, 11}));
-  EXPECT_TRUE(RunEditCommand(40091));  // Increase to 2x
+  EXPECT_TRUE(RunEditCommand(CMD_INCREASE_TO_2X));  // Increase to 2x
   EXPECT_EQ(TrackSteps(song, 0), (std::vector<int32_t>{16, 18, 20, 22}));
   EXPECT_EQ(host.wait_shown, 64);
   EXPECT_TRUE(SongListsAreValid(song));
@@ -215,14 +216,14 @@ TEST_F(RunEditCommandTest, EachKindOfCommandIsOneUndoStep) {
 
 TEST_F(RunEditCommandTest, NothingWhilePlayingAndOtherCommandsAreNotTaken) {
   playing = true;
-  EXPECT_TRUE(RunEditCommand(40093));
-  EXPECT_TRUE(RunEditCommand(40051));
+  EXPECT_TRUE(RunEditCommand(CMD_REDUCE_TO_HALF));
+  EXPECT_TRUE(RunEditCommand(CMD_VOLUME_UP));
   EXPECT_FALSE(song.can_undo);
   EXPECT_EQ(song.info.steps_per_beat, 4);
   playing = false;
-  EXPECT_FALSE(RunEditCommand(40011));  // New
-  EXPECT_FALSE(RunEditCommand(40190));  // a label
-  EXPECT_FALSE(RunEditCommand(1));      // the empty item
+  EXPECT_FALSE(RunEditCommand(CMD_NEW));  // New
+  EXPECT_FALSE(RunEditCommand(CMD_NOTE_VOLUME_LABEL));  // a label
+  EXPECT_FALSE(RunEditCommand(CMD_RESOLUTION_EMPTY_ITEM));      // the empty item
   EXPECT_FALSE(song.can_undo);
 }
 

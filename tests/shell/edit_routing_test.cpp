@@ -12,6 +12,7 @@
 #include "shell/shell_song_host.h"
 #include "fresh_document.h"
 #include "shell_test_support.h"
+#include "shell/command_ids.h"
 
 namespace {
 
@@ -31,15 +32,15 @@ class EditRouting : public ::testing::Test {
 };
 
 TEST_F(EditRouting, AnOperationRepaintsTheNoteAreaAndMarksTheTitle) {
-  OnCommand(40097);  // Ctrl+Shift+U: Transpose Up
+  OnCommand(CMD_TRANSPOSE_UP_KEY);  // Ctrl+Shift+U: Transpose Up
   EXPECT_EQ(TheSong().info.tracks[0].first->key, 41);
   EXPECT_GE(ui.note_area_repaints, 1);
   EXPECT_EQ(ui.title, "Untitled* - Kantiva 3");
-  EXPECT_TRUE(ui.menu_enabled[40106]);
+  EXPECT_TRUE(ui.menu_enabled[CMD_UNDO]);
 }
 
 TEST_F(EditRouting, TheResolutionChangeFocusesTheWindowAndShowsTheWait) {
-  OnCommand(40093);  // Reduce to 1/2x
+  OnCommand(CMD_REDUCE_TO_HALF);  // Reduce to 1/2x
   EXPECT_EQ(TheSong().info.wait, 256);
   EXPECT_EQ(ui.wait_field, "256");
   EXPECT_GE(ui.focus_requests, 1);
@@ -48,9 +49,9 @@ TEST_F(EditRouting, TheResolutionChangeFocusesTheWindowAndShowsTheWait) {
 
 TEST_F(EditRouting, NothingWhilePlaying) {
   playing = true;
-  OnCommand(40097);
-  OnCommand(40211);
-  OnCommand(40092);
+  OnCommand(CMD_TRANSPOSE_UP_KEY);
+  OnCommand(VolumeEventsItem(0));
+  OnCommand(CMD_INCREASE_TO_3X);
   playing = false;
   EXPECT_EQ(TheSong().info.tracks[0].first->key, 40);
   EXPECT_EQ(TheSong().info.wait, 128);

@@ -16,7 +16,7 @@ TEST(MenuBar, TopLevelEntriesInOrder) {
                                              "Note Volume (&1)", "Note Volume (&2)", "|",
                                              "&Operations", "&Preferences", "&Help"}));
   EXPECT_TRUE(MainMenuBar()[5].greyed);
-  EXPECT_EQ(MainMenuBar()[5].command, 40254);
+  EXPECT_EQ(MainMenuBar()[5].command, CMD_MENU_DIVIDER);
 }
 
 TEST(MenuBar, ItemsCarryTheirTextsNumbersAndStates) {
@@ -27,22 +27,22 @@ TEST(MenuBar, ItemsCarryTheirTextsNumbersAndStates) {
     bool inactive;
   };
   const Case cases[] = {
-      {40011, "&New\tCtrl+Alt+I", false, false},
-      {40006, "Save &As...\tCtrl+Shift+S", false, false},
-      {40262, "Export", false, true},
-      {40135, "Recent Files", false, true},
-      {40133, "  0", false, false},
-      {1002, "Song &Properties...\tF2", false, false},
-      {40106, "&Undo\tCtrl+Z", true, false},
-      {40108, "&Redo\tCtrl+Y", true, false},
-      {40204, "  (&5) (none)", true, false},
-      {40228, "  (&9) (none)", true, false},
-      {40230, "Clear Volume Events\tCtrl+0", false, false},
-      {40182, "  Volume &Up (12.5%)\tShift+Ctrl+F11", false, false},
-      {40265, "Note: Will remove notes that won't fit into new resolution", false, true},
-      {40104, "  Toggle &Edit Toolbar\tF9", false, false},
-      {40134, "&Clear Recent Files", false, false},
-      {40018, "&About Kantiva", false, false},
+      {CMD_NEW, "&New\tCtrl+Alt+I", false, false},
+      {CMD_SAVE_AS, "Save &As...\tCtrl+Shift+S", false, false},
+      {CMD_EXPORT_LABEL, "Export", false, true},
+      {CMD_RECENT_FILES_LABEL, "Recent Files", false, true},
+      {RecentFileItem(9), "  0", false, false},
+      {CMD_SONG_PROPERTIES, "Song &Properties...\tF2", false, false},
+      {CMD_UNDO, "&Undo\tCtrl+Z", true, false},
+      {CMD_REDO, "&Redo\tCtrl+Y", true, false},
+      {NoteVolumeItem(13), "  (&5) (none)", true, false},
+      {VolumeEventsItem(17), "  (&9) (none)", true, false},
+      {CMD_CLEAR_VOLUME_EVENTS, "Clear Volume Events\tCtrl+0", false, false},
+      {CMD_VOLUME_SCALE_UP, "  Volume &Up (12.5%)\tShift+Ctrl+F11", false, false},
+      {CMD_RESOLUTION_LABEL, "Note: Will remove notes that won't fit into new resolution", false, true},
+      {CMD_TOGGLE_COPY_BAR, "  Toggle &Edit Toolbar\tF9", false, false},
+      {CMD_CLEAR_RECENT_FILES, "&Clear Recent Files", false, false},
+      {CMD_ABOUT, "&About Kantiva", false, false},
   };
   for (const Case& c : cases) {
     const MenuEntry* entry = FindMenuEntry(c.command);
@@ -59,7 +59,7 @@ TEST(MenuBar, ChangeResolutionPopupHoldsTheEmptyItemOne) {
   ASSERT_EQ(resolution.kind, MenuEntryKind::Popup);
   EXPECT_STREQ(resolution.text, "&Change Resolution");
   ASSERT_EQ(resolution.items.size(), 6u);
-  EXPECT_EQ(resolution.items[3].command, 1);
+  EXPECT_EQ(resolution.items[3].command, CMD_RESOLUTION_EMPTY_ITEM);
   EXPECT_STREQ(resolution.items[3].text, "");
 }
 
@@ -70,18 +70,18 @@ TEST(Shortcuts, KeysGiveTheirCommands) {
     int command;
   };
   const Case cases[] = {
-      {'Z', MOD_CTRL, 40107},         {'Y', MOD_CTRL, 40109},
-      {KEY_F1 + 6, 0, 40284},         {KEY_F1 + 7, 0, 40285},
-      {'3', 0, 40030},                {'3', MOD_SHIFT, 40077},
-      {'I', 0, 40043},                {'I', MOD_SHIFT, 40090},
-      {'I', MOD_CTRL | MOD_ALT, 40266}, {KEY_HOME, MOD_CTRL | MOD_SHIFT, 40137},
-      {KEY_SPACE, 0, 40136},          {KEY_F1 + 8, 0, 40105},
-      {KEY_NUMPAD0 + 1, 0, 40148},    {KEY_NUMPAD0 + 1, MOD_CTRL, 40150},
-      {KEY_NUMPAD0 + 6, MOD_CTRL | MOD_SHIFT, 40171}, {KEY_DECIMAL, 0, 40172},
-      {KEY_ESCAPE, 0, 40178},         {'0', MOD_CTRL, 40240},
-      {'9', MOD_CTRL, 40249},         {'3', MOD_CTRL | MOD_ALT, 40273},
-      {'9', MOD_CTRL | MOD_ALT, 40279}, {KEY_RIGHT, MOD_ALT, 40101},
-      {KEY_LEFT, MOD_CTRL, 40123},    {KEY_F1 + 9, MOD_CTRL | MOD_ALT, 40288},
+      {'Z', MOD_CTRL, CMD_UNDO_KEY},         {'Y', MOD_CTRL, CMD_REDO_KEY},
+      {KEY_F1 + 6, 0, CMD_ZOOM_IN_KEY},         {KEY_F1 + 7, 0, CMD_ZOOM_OUT_KEY},
+      {'3', 0, SelectTrackKey(2)},                {'3', MOD_SHIFT, MuteTrackKey(2)},
+      {'I', 0, SelectTrackKey(15)},                {'I', MOD_SHIFT, MuteTrackKey(15)},
+      {'I', MOD_CTRL | MOD_ALT, CMD_NEW_KEY}, {KEY_HOME, MOD_CTRL | MOD_SHIFT, CMD_OPEN_FIRST_RECENT_KEY},
+      {KEY_SPACE, 0, CMD_SPACE_KEY},          {KEY_F1 + 8, 0, CMD_TOGGLE_COPY_BAR_KEY},
+      {KEY_NUMPAD0 + 1, 0, KeypadDigitKey(1, KEYPAD_PLAIN)},    {KEY_NUMPAD0 + 1, MOD_CTRL, KeypadDigitKey(1, KEYPAD_CTRL)},
+      {KEY_NUMPAD0 + 6, MOD_CTRL | MOD_SHIFT, KeypadDigitKey(6, KEYPAD_CTRL_SHIFT)}, {KEY_DECIMAL, 0, CMD_CLEAR_STATUS_DECIMAL_KEY},
+      {KEY_ESCAPE, 0, CMD_CLEAR_STATUS_ESCAPE_KEY},         {'0', MOD_CTRL, CtrlDigitKey(0)},
+      {'9', MOD_CTRL, CtrlDigitKey(9)},         {'3', MOD_CTRL | MOD_ALT, CtrlAltDigitKey(3)},
+      {'9', MOD_CTRL | MOD_ALT, CtrlAltDigitKey(9)}, {KEY_RIGHT, MOD_ALT, CMD_PLAY_KEY},
+      {KEY_LEFT, MOD_CTRL, CMD_START_CTRL_KEY},    {KEY_F1 + 9, MOD_CTRL | MOD_ALT, CMD_CLICK_TO_EXTEND_KEY},
   };
   for (const Case& c : cases)
     EXPECT_EQ(TranslateAccelerator(c.key, c.modifiers), c.command) << c.key << "/" << c.modifiers;

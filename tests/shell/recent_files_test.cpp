@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "base/catalogue.h"
+#include "base/catalogue_ids.h"
+#include "shell/command_ids.h"
 #include "shell_test_support.h"
 
 namespace {
@@ -47,12 +49,12 @@ TEST_F(RecentFiles, MenuLabelsNumberTheSlotsAndGreyTheEmptyOnes) {
   recent_files[0] = "/home/me/tune.kan";
   recent_files[9] = "bare.kan";
   RefreshRecentMenu();
-  EXPECT_EQ(ui.menu_text[40124], "  &1 tune.kan\tCtrl+Shift+Home");
-  EXPECT_EQ(ui.menu_text[40133], "  &0 bare.kan");
-  EXPECT_EQ(ui.menu_text[40125], "  &2 (none)");
-  EXPECT_TRUE(ui.menu_enabled[40124]);
-  EXPECT_FALSE(ui.menu_enabled[40125]);
-  EXPECT_TRUE(ui.menu_enabled[40133]);
+  EXPECT_EQ(ui.menu_text[RecentFileItem(0)], "  &1 tune.kan\tCtrl+Shift+Home");
+  EXPECT_EQ(ui.menu_text[RecentFileItem(9)], "  &0 bare.kan");
+  EXPECT_EQ(ui.menu_text[RecentFileItem(1)], "  &2 (none)");
+  EXPECT_TRUE(ui.menu_enabled[RecentFileItem(0)]);
+  EXPECT_FALSE(ui.menu_enabled[RecentFileItem(1)]);
+  EXPECT_TRUE(ui.menu_enabled[RecentFileItem(9)]);
 }
 
 TEST_F(RecentFiles, ClearAskedAndCancelledChangesNothing) {
@@ -60,8 +62,8 @@ TEST_F(RecentFiles, ClearAskedAndCancelledChangesNothing) {
   ScriptedMessages messages({MSG_RESULT_CANCEL});
   ClearRecentFiles();
   ASSERT_EQ(messages.shown.size(), 2u);
-  EXPECT_EQ(messages.shown[0].text, CatalogueText(35));
-  EXPECT_EQ(messages.shown[0].caption, CatalogueText(7));
+  EXPECT_EQ(messages.shown[0].text, CatalogueText(TEXT_CLEAR_RECENT_QUESTION));
+  EXPECT_EQ(messages.shown[0].caption, CatalogueText(CAPTION_CLEAR_RECENT_FILES));
   EXPECT_EQ(messages.shown[0].type, MSG_OKCANCEL | MSG_ICONQUESTION | MSG_DEFBUTTON2);
   EXPECT_EQ(messages.shown[1].text, "Canceled.");
   EXPECT_EQ(messages.shown[1].caption, "Notice");
@@ -75,7 +77,7 @@ TEST_F(RecentFiles, ClearConfirmedEmptiesEverySlot) {
   for (int i = 0; i < RECENT_FILE_COUNT; ++i) EXPECT_TRUE(IsEmptyRecentSlot(i)) << i;
   ASSERT_EQ(messages.shown.size(), 2u);
   EXPECT_EQ(messages.shown[1].text, "I'm white as a sheet, man.");
-  EXPECT_FALSE(ui.menu_enabled[40124]);
+  EXPECT_FALSE(ui.menu_enabled[RecentFileItem(0)]);
 }
 
 }  // namespace

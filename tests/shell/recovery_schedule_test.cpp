@@ -43,7 +43,7 @@ TEST(RecoverySchedule, ACopyFollowsAQuietTimeButNeverWaitsLongerThanTenSeconds) 
       {"steady editing every second", Every(1000, 0, 25000), {10000, 21000, 28000}},
       {"a change just after a copy starts a new wait", {0, 3001}, {3000, 6001}},
   };
-  for (const Case& c : cases) EXPECT_EQ(CopyTimes(c.changes, 40000), c.copies) << c.what;
+  for (const Case& c : cases) EXPECT_EQ(CopyTimes(c.changes, 40'000), c.copies) << c.what;
 }
 
 TEST(RecoverySchedule, DueInCountsDownToZero) {

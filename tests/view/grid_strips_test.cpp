@@ -74,7 +74,7 @@ TEST_F(GridStripsTest, StayNarrowOnTheLargestGrid) {
       Resize(c.width, H);
       EXPECT_LE(key_grid_strip.width, c.width + GRID_STRIP_REACH_PX + nw);
       EXPECT_LE(band_strip.width, c.width + GRID_STRIP_REACH_PX + nw);
-      SetScrollX(255 * 255 * 7 + 40000);
+      SetScrollX(255 * 255 * 7 + 40'000);
       EXPECT_LE(key_grid_strip.width, c.width + GRID_STRIP_REACH_PX + nw);
     }
   }
