@@ -10,8 +10,9 @@
 namespace {
 
 // A looping buffer is mixed from a copy repeated to at least this many
-// samples, so even an 8-sample cycle is mixed in long runs.
-constexpr uint32_t MIN_LOOP_SAMPLES = 1024;
+// samples, so even an 8-sample cycle is mixed in runs of hundreds of frames.
+// At 1024 the melody voices took 1 MB and mixed only 5 % faster.
+constexpr uint32_t MIN_LOOP_SAMPLES = 256;
 
 constexpr int32_t MIN_ATTENUATION = -10000;
 

@@ -1,9 +1,11 @@
 // The two background strips every render copies from: one octave of the key
 // grid and the three bottom bands. They hold the grid's columns for a window
-// of steps: a whole measure and the window's width when that fits in
-// GRID_STRIP_REACH_PX, else a stretch around the left edge that is drawn
-// anew when the view scrolls out of it. A measure can be 255 x 255 steps, and
-// measure-wide strips of it at 16 px a step took over a gigabyte.
+// of steps: whole measures, copied side by side across the picture, when a
+// measure fits in GRID_STRIP_REACH_PX, else a stretch around the left edge,
+// as wide as the window and its reach, that is drawn anew when the view
+// scrolls out of it. A measure can be 255 x 255 steps, and measure-wide strips
+// of it at 16 px a step took over a gigabyte; strips as wide as the window
+// took 1.6 MB on the usual grid, where a tile of one measure takes 0.3 MB.
 #include <algorithm>
 
 #include "view/geometry.h"
@@ -13,6 +15,10 @@ namespace {
 
 int32_t reach_px = GRID_STRIP_REACH_PX;
 
+// The least width of a tile of whole measures: narrower ones would be copied
+// in many short pieces.
+constexpr int32_t TILE_MIN_PX = 256;
+
 // What the strips were built for, and the first step they hold.
 struct StripWindow {
   int32_t m = 0;            // steps per measure
@@ -21,6 +27,7 @@ struct StripWindow {
   int32_t width = 0;        // client_width
   int32_t extra_steps = 0;  // steps held beyond the window's width
   int32_t first = 0;
+  int32_t tile = 0;         // px of whole measures the strips hold; 0 for a moving window
 };
 StripWindow window;
 
@@ -35,8 +42,8 @@ PixelRect ColumnFor(int32_t i, int32_t m, int32_t s, PixelRect measure, PixelRec
 void BuildStrip(PixelBuffer& strip, int32_t height, const PixelBuffer& image, PixelRect measure,
                 PixelRect beat, PixelRect step) {
   const StripWindow& w = window;
-  const int32_t columns = w.width / w.nw + w.extra_steps;
-  strip.Reshape((w.extra_steps + 1) * w.nw + w.width, height);
+  const int32_t columns = w.tile > 0 ? w.tile / w.nw - 1 : w.width / w.nw + w.extra_steps;
+  strip.Reshape(w.tile > 0 ? w.tile : (w.extra_steps + 1) * w.nw + w.width, height);
   for (int32_t i = 0; i <= columns; ++i) {
     Blit(strip, i * w.nw, 0, image, ColumnFor(w.first + i, w.m, w.s, measure, beat, step, w.nw));
   }
@@ -78,7 +85,10 @@ bool RebuildGridStrips(int beats_per_measure, int steps_per_beat) {
   // Twice the lead at least, so that a window placed around the left edge
   // holds it with room to scroll.
   const int32_t extra = std::min(m, std::max(reach_px / nw, 2 * LeadSteps(nw)));
-  window = {m, steps_per_beat, nw, client_width, extra, 0};
+  // A tile starts at a measure's first step, so the window holds every left edge.
+  const int32_t measure_px = m * nw;
+  const int32_t tile = extra == m ? measure_px * ((TILE_MIN_PX + measure_px - 1) / measure_px) : 0;
+  window = {m, steps_per_beat, nw, client_width, extra, 0, tile};
   const int32_t r = view_scroll.scroll_x % m;
   if (WindowHolds(r)) BuildStrips();
   else MoveWindowTo(r);
@@ -90,6 +100,18 @@ int32_t PlaceGridStrips() {
   const int32_t r = m > 0 ? view_scroll.scroll_x % m : 0;
   if (window.m > 0 && !WindowHolds(r)) MoveWindowTo(r);
   return KEY_AREA_WIDTH - (r - window.first) * NoteWidth;
+}
+
+bool GridStripsReach(int32_t width) {
+  if (window.tile > 0) return true;
+  return key_grid_strip.width >= width && band_strip.width >= width;
+}
+
+void DrawGridStrip(PixelBuffer& dst, int32_t x, int32_t y, int32_t width, const PixelBuffer& strip,
+                   int32_t top, int32_t bottom) {
+  const int32_t piece = window.tile > 0 ? window.tile : std::max(width, 0);
+  for (int32_t dx = 0; dx < width; dx += piece)
+    Blit(dst, x + dx, y, strip, {0, top, std::min(piece, width - dx), bottom});
 }
 
 void ReleaseGridStrips() {

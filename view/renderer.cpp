@@ -4,6 +4,7 @@
 
 #include "model/song.h"
 #include "base/preferences.h"
+#include "view/back_buffer_ahead.h"
 #include "view/geometry.h"
 #include "view/render_passes.h"
 #include "view/view_host.h"
@@ -35,8 +36,7 @@ void FillBackground(int32_t x0, int32_t y0) {
   const bool keys_cover = music.width >= KEY_AREA_WIDTH && music.height >= OCTAVE_HEIGHT &&
                           pan.width >= KEY_AREA_WIDTH && pan.height >= BOTTOM_BANDS_HEIGHT;
   const bool strips_cover = key_grid_strip.height == OCTAVE_HEIGHT &&
-                            band_strip.height == BOTTOM_BANDS_HEIGHT &&
-                            key_grid_strip.width >= w - x0 && band_strip.width >= w - x0;
+                            band_strip.height == BOTTOM_BANDS_HEIGHT && GridStripsReach(w - x0);
   const int32_t gap_top = std::max(y0 + 8 * OCTAVE_HEIGHT, 0);
   const int32_t gap_bottom = std::max(h - BOTTOM_BANDS_HEIGHT, gap_top);
   const int32_t above = std::min(std::max(y0, 0), h);
@@ -61,15 +61,15 @@ void FillBackground(int32_t x0, int32_t y0) {
 void DrawGrid(int32_t x0, int32_t y0) {
   const int32_t w = client_width - x0;
   const int32_t band_top = client_height - BOTTOM_BANDS_HEIGHT;
-  const bool band_covers = band_strip.height == BOTTOM_BANDS_HEIGHT && band_strip.width >= w;
+  const bool band_covers = band_strip.height == BOTTOM_BANDS_HEIGHT && GridStripsReach(w);
   const int32_t grid_bottom = band_covers ? band_top : client_height;
   for (int k = 0; k < 8; ++k) {
     const int32_t y = y0 + OCTAVE_HEIGHT * k;
     const int32_t rows = std::min(key_grid_strip.height, grid_bottom - y);
     if (rows <= 0) break;
-    Blit(back_buffer, x0, y, key_grid_strip, {0, 0, w, rows});
+    DrawGridStrip(back_buffer, x0, y, w, key_grid_strip, 0, rows);
   }
-  Blit(back_buffer, x0, band_top, band_strip, {0, 0, w, band_strip.height});
+  DrawGridStrip(back_buffer, x0, band_top, w, band_strip, 0, band_strip.height);
 }
 
 void DrawPressedKeyGlows() {
@@ -126,10 +126,12 @@ int32_t room_height = 0;
 
 void FitBackBuffer() {
   if (back_buffer.width >= client_width && back_buffer.height >= client_height) return;
-  if (back_buffer.Empty())
+  if (back_buffer.Empty()) {
+    back_buffer = TakeBackBufferAhead(client_width, client_height);
     back_buffer.EnsureSize(client_width, client_height);
-  else
+  } else {
     back_buffer.EnsureSize(std::max(client_width, room_width), std::max(client_height, room_height));
+  }
 }
 
 }  // namespace
@@ -169,8 +171,8 @@ void RefreshView(const PixelRect& rect) {
 void RenderSelectionBar() {
   FitBackBuffer();
   const int32_t x0 = PlaceGridStrips();
-  Blit(back_buffer, x0, client_height - 16, band_strip,
-       {0, cells::SELECTION_BAR_STRIP_TOP, client_width - x0, cells::SELECTION_BAR_STRIP_TOP + 16});
+  DrawGridStrip(back_buffer, x0, client_height - 16, client_width - x0, band_strip,
+                cells::SELECTION_BAR_STRIP_TOP, cells::SELECTION_BAR_STRIP_TOP + 16);
   DrawSelectionCells(TheSong());
 }
 
@@ -180,6 +182,7 @@ ViewPicture PaintView() {
 }
 
 void ReleaseRenderResources() {
+  TakeBackBufferAhead(0, 0);
   back_buffer = PixelBuffer();
   ReleaseGridStrips();
   for (auto& image : skin) image = PixelBuffer();

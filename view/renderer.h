@@ -31,6 +31,11 @@ bool RebuildGridStrips(int beats_per_measure, int steps_per_beat);
 // hold the columns of a window of steps; one that the left edge has left is
 // drawn anew around it first, so they stay a few megabytes on any grid.
 int32_t PlaceGridStrips();
+// Whether the strips cover `width` px from where PlaceGridStrips puts them.
+bool GridStripsReach(int32_t width);
+// Rows top .. bottom - 1 of a strip to (x, y) and on for `width` px.
+void DrawGridStrip(PixelBuffer& dst, int32_t x, int32_t y, int32_t width, const PixelBuffer& strip,
+                   int32_t top, int32_t bottom);
 void ReleaseGridStrips();
 // The most the strips reach beyond the window's width: with both 304 rows
 // high, about 7 MB at a width of 1920 px, whatever the grid. A grid whose

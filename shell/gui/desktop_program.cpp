@@ -30,6 +30,7 @@
 #include "shell/player.h"
 #include "shell/recovery.h"
 #include "shell/shell_ui.h"
+#include "view/back_buffer_ahead.h"
 #include "view/view_host.h"
 
 namespace {
@@ -112,6 +113,7 @@ void DesktopProgram::Start(const std::string& command_line) {
     CreateBars();
     LayOutFirstStart();
   }
+  MakeCanvasPictureAhead();
   StartupAfterBars();
   ShowMainWindow();
   StartupAfterShow(command_line);
@@ -175,6 +177,15 @@ void DesktopProgram::LayOutFirstStart() {
   main->resize(places.main.width, places.main.height);
   for (size_t i = 0; i < places.bars.size(); ++i)
     bars[i]->PlaceAt(places.bars[i].left, places.bars[i].top);
+}
+
+void DesktopProgram::MakeCanvasPictureAhead() {
+  if (startup_settings.window_state == 1) return;  // a maximised window's size comes with its showing
+  MainWindow* main = windows_.main_window;
+  const int width = main->width() - main->VerticalBar()->sizeHint().width();
+  const int height = main->height() - main->menuBar()->sizeHint().height() -
+                     main->HorizontalBar()->sizeHint().height();
+  StartBackBufferAhead(width, height);
 }
 
 void DesktopProgram::ResetWindowPlaces() {

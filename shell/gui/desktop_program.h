@@ -63,6 +63,9 @@ class DesktopProgram : public QObject {
   // Reset Window Places: the first start's layout again, the bars kept docked
   // or floating and shown or hidden as they are.
   void ResetWindowPlaces();
+  // Starts making the piano roll's first picture for the size the window will
+  // show it at, beside the rest of the start-up.
+  void MakeCanvasPictureAhead();
   void ShowMainWindow();
   // What the first click or key needs but the first paint does not: the
   // voices, the bars (made, on a start with saved places, and shown), the

@@ -246,7 +246,8 @@ TEST_F(ScrollTest, ZoomKeepsTheLeftEdge) {
   view_scroll.scroll_x = 40;
   ZoomOut();
   EXPECT_EQ(view_scroll.scroll_x, 40);
-  EXPECT_EQ(key_grid_strip.width, (16 + 1) * 14 + 800);
+  // The strips were drawn anew at 14 px a step: two measures of 16 steps.
+  EXPECT_EQ(key_grid_strip.width, 2 * 16 * 14);
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "edit/selection.h"
 #include "base/preferences.h"
+#include "view/back_buffer_ahead.h"
 #include "view/geometry.h"
 #include "view/renderer.h"
 #include "view/scrolling.h"
@@ -287,6 +291,24 @@ TEST_F(RendererTest, PaintViewShowsTheClientSizedPicture) {
   EXPECT_EQ(p.height, 480);
   EXPECT_GE(p.stride, 320);
   EXPECT_EQ(p.pixels[10 * p.stride + 100], Picture(100, 10));
+}
+
+// The first picture is made beside the start-up for the size the window is
+// expected to show; at any other size a picture of the right size is made.
+TEST_F(RendererTest, APictureMadeAheadServesOnlyTheSizeItWasMadeFor) {
+  SetTrack(0, {{2, 3, 60}});
+  Render(320, 480);
+  const std::vector<uint32_t> reference = back_buffer.pixels;
+  const struct { int32_t w, h; } made[] = {{320, 480}, {300, 480}, {320, 500}, {0, 0}};
+  for (const auto& m : made) {
+    SCOPED_TRACE(std::to_string(m.w) + " x " + std::to_string(m.h));
+    back_buffer = PixelBuffer();
+    StartBackBufferAhead(m.w, m.h);
+    Render(320, 480);
+    EXPECT_EQ(back_buffer.width, 320);
+    EXPECT_EQ(back_buffer.height, 480);
+    EXPECT_EQ(back_buffer.pixels, reference);
+  }
 }
 
 }  // namespace
