@@ -3,18 +3,25 @@
 // them all to their start state at once instead of resetting each by hand.
 #pragma once
 
+#include "edit/selection.h"
 #include "model/song.h"
 #include "roll/roll_state.h"
+#include "view/renderer.h"
+#include "view/view_state.h"
 
 struct ProgramContext {
   Song& song;
+  Selection& selection;
+  ViewState& view;
+  Renderer& renderer;
   RollState& roll;
 };
 
 ProgramContext& TheProgram();
 
-// Every object back to its start state: the song reset with no undo history,
-// the piano roll with no gesture under way and no key held.
-// The song's host is left as it is; set it first, since the reset tells it
-// about the new grid and voices.
+// Every object back to its start state: no selection, the view as it is before
+// the settings are read, a renderer with no pictures, then the song reset with
+// no undo history, and the piano roll with no gesture under way and no key
+// held. The song's host is left as it is; set it first, since the reset tells
+// it about the new grid and voices.
 void FreshProgramContext();

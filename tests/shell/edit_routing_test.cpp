@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "edit/playing.h"
-#include "edit/selection.h"
 #include "model/song.h"
 #include "model/undo.h"
 #include "base/catalogue.h"
@@ -20,7 +19,6 @@ class EditRouting : public ::testing::Test {
  protected:
   void SetUp() override {
     StartFreshDocument(host);
-    sel_track = NO_SELECTION;
     TheSong().PlaceNote(0, 40);
   }
   void TearDown() override {
