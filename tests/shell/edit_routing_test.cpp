@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "edit/playing.h"
+#include "edit/note_primitives.h"
 #include "model/song.h"
 #include "model/undo.h"
 #include "base/catalogue.h"
@@ -19,7 +20,7 @@ class EditRouting : public ::testing::Test {
  protected:
   void SetUp() override {
     StartFreshDocument(host);
-    TheSong().PlaceNote(0, 40);
+    PlaceNote(TheSong(), 0, 40);
   }
   void TearDown() override {
     playing = false;

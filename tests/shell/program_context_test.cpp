@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "edit/note_primitives.h"
 #include "model/undo.h"
 #include "view/themes.h"
 #include "view/track_order.h"
@@ -35,7 +36,7 @@ void UseEverything() {
   LoadSkinImages();
   RenderView();
   RecordEdit();
-  program.song.PlaceNote(0, 40);
+  PlaceNote(program.song, 0, 40);
 }
 
 TEST(ProgramContext, FreshReturnsEveryObjectToItsStartState) {
