@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "base/preferences.h"
-#include "edit/playing.h"
+#include "sound/transport.h"
 #include "model/song.h"
 #include "roll/key_codes.h"
 #include "roll/piano_keys.h"
@@ -19,7 +19,7 @@ PianoState& K() { return TheRoll().piano; }
 
 int OctaveShift() { return 12 * (K().octave_up - K().octave_down); }
 
-bool KeyboardLocked() { return playing && !EnablePlaying; }
+bool KeyboardLocked() { return TheTransport().playing && !EnablePlaying; }
 
 void ClearHighlights() { TheView().ClearPressedKeys(); }
 

@@ -1,7 +1,10 @@
 #include "shell/program_context.h"
 
 ProgramContext& TheProgram() {
-  static ProgramContext program{TheSong(), TheSelection(), TheView(), TheRenderer(), TheRoll()};
+  static ProgramContext program{TheSong(),       TheSelection(),   TheView(),         TheRenderer(),
+                                TheDocument(),   TheTransport(),   TheMidiOptions(),  TheRecentFiles(),
+                                TheToolWindows(), TheSettingsFile(), TheDialogMemory(), TheNotePrimitives(),
+                                TheRoll()};
   return program;
 }
 
@@ -10,6 +13,14 @@ void FreshProgramContext() {
   program.selection.Reset();
   program.view.Reset();
   program.renderer.Reset();
+  program.document.Reset();
+  program.transport.Reset();
+  program.midi_options = {};
+  program.recent_files = {};
+  program.tool_windows = {};
+  program.settings_file = {};
+  program.dialog_memory = {};
+  program.note_primitives = {};
   program.song.Reset();
   program.song.ClearHistory();
   program.roll.Reset();

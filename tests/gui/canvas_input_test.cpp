@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "base/preferences.h"
-#include "edit/playing.h"
+#include "sound/transport.h"
 #include "model/song.h"
 #include "program_fixture.h"
 #include "roll/keyboard_piano.h"
@@ -167,9 +167,9 @@ TEST_F(CanvasInputTest, F5AndKeypadZeroPlayAndStopWithAnyModifierAndOnAutoRepeat
   };
   for (const Case& c : cases) {
     Key(QEvent::KeyPress, c.qt_key, c.repeat, c.modifiers);
-    EXPECT_TRUE(playing) << c.what;
+    EXPECT_TRUE(TheTransport().playing) << c.what;
     Key(QEvent::KeyPress, c.qt_key, c.repeat, c.modifiers);
-    EXPECT_FALSE(playing) << c.what;
+    EXPECT_FALSE(TheTransport().playing) << c.what;
   }
 }
 
@@ -189,7 +189,7 @@ TEST_F(CanvasInputTest, TheScrollKeysMoveTheViewWithAnyModifierAlsoWhilePlaying)
       {"Down: a row down", Qt::Key_Down, Qt::NoModifier, 0, 1},
   };
   Key(QEvent::KeyPress, Qt::Key_F5);
-  ASSERT_TRUE(playing);
+  ASSERT_TRUE(TheTransport().playing);
   for (const Case& c : cases) {
     SetScrollX(8);
     TheView().view_scroll.scroll_y = 20;
@@ -198,7 +198,7 @@ TEST_F(CanvasInputTest, TheScrollKeysMoveTheViewWithAnyModifierAlsoWhilePlaying)
     EXPECT_EQ(TheView().view_scroll.scroll_y, 20 + c.rows) << c.what;
   }
   Key(QEvent::KeyPress, Qt::Key_F5);
-  EXPECT_FALSE(playing);
+  EXPECT_FALSE(TheTransport().playing);
 }
 
 TEST_F(CanvasInputTest, TheBackButtonSelectsTheNextTrack) {
