@@ -12,6 +12,7 @@
 #include "edit/edit_guard.h"
 #include "model/song.h"
 #include "model/undo.h"
+#include "roll/pointer_editing.h"
 #include "shell/accelerators.h"
 #include "shell/command_ids.h"
 #include "shell/command_routing.h"
@@ -24,7 +25,6 @@
 #include "shell/lifecycle.h"
 #include "shell/mute_boxes.h"
 #include "shell/player.h"
-#include "shell/pointer_editing.h"
 #include "shell/preference_setters.h"
 #include "shell/recent_files.h"
 #include "shell/bars_ui.h"
@@ -104,6 +104,11 @@ CommandRow Greyed(int id, const char* text) { return Row(id, MenuPlace::Greyed, 
 CommandRow Label(int id, const char* text) { return Row(id, MenuPlace::Label, text); }
 CommandRow KeyOnly(int id, int key, unsigned modifiers) {
   return Row(id, MenuPlace::None).Keys(key, modifiers);
+}
+CommandRow RollKey(int id, int key) {
+  CommandRow row = Row(id, MenuPlace::None);
+  row.shortcut = {key, 0, 0, KeyReach::Roll};
+  return row;
 }
 
 // Commands that replace or restore the whole song rather than edit it: no
@@ -520,6 +525,25 @@ void TrackKeys(std::vector<CommandRow>& t) {
   }
 }
 
+// The piano roll's keys beside its playable keyboard: Play or Stop, and the
+// scrolling, which follows playback as freely as the scroll bars do.
+void RollKeys(std::vector<CommandRow>& t) {
+  t.push_back(RollKey(CMD_PLAY_OR_STOP, F(5)).WhilePlaying().Run(TogglePlayback));
+  t.push_back(RollKey(CMD_PLAY_OR_STOP_KEYPAD, NUMPAD(0)).WhilePlaying().Run(TogglePlayback));
+  t.push_back(RollKey(CMD_SCROLL_OCTAVE_UP, KEY_PAGE_UP).WhilePlaying().Run([] {
+    ScrollVertical(SCROLL_PAGE_BACK);
+  }));
+  t.push_back(RollKey(CMD_SCROLL_OCTAVE_DOWN, KEY_PAGE_DOWN).WhilePlaying().Run([] {
+    ScrollVertical(SCROLL_PAGE_FORWARD);
+  }));
+  const std::array<int, 3> arrow_keys[] = {{CMD_SCROLL_LEFT, KEY_LEFT, ARROW_LEFT},
+                                           {CMD_SCROLL_UP, KEY_UP, ARROW_UP},
+                                           {CMD_SCROLL_RIGHT, KEY_RIGHT, ARROW_RIGHT},
+                                           {CMD_SCROLL_DOWN, KEY_DOWN, ARROW_DOWN}};
+  for (auto [id, key, direction] : arrow_keys)
+    t.push_back(RollKey(id, key).WhilePlaying().Run([direction] { ScrollByArrowKey(direction); }));
+}
+
 std::vector<CommandRow> BuildTable() {
   std::vector<CommandRow> t;
   FileMenu(t);
@@ -532,6 +556,7 @@ std::vector<CommandRow> BuildTable() {
   HelpMenu(t);
   PlayerAndCopyBarKeys(t);
   TrackKeys(t);
+  RollKeys(t);
   return t;
 }
 

@@ -8,6 +8,7 @@
 #include "edit/selection.h"
 #include "files/midi_options.h"
 #include "model/song.h"
+#include "roll/roll_state.h"
 #include "shell/document.h"
 #include "shell/lifecycle.h"
 #include "shell/recent_files.h"
@@ -29,6 +30,7 @@ struct ProgramContext {
   SettingsFile& settings_file;
   DialogMemory& dialog_memory;
   NotePrimitiveState& note_primitives;
+  RollState& roll;
 };
 
 ProgramContext& TheProgram();
@@ -38,6 +40,7 @@ ProgramContext& TheProgram();
 // with its recovery ended (as a quit without a question ends it), the
 // transport stopped at step 0 (call it only while no step runs), the small
 // ones as they are before the settings are read, then the song reset with no
-// undo history. The song's host is left as it is; set it first, since the
-// reset tells it about the new grid and voices.
+// undo history, and the piano roll with no gesture under way and no key held.
+// The song's host is left as it is; set it first, since the reset tells it
+// about the new grid and voices.
 void FreshProgramContext();

@@ -71,6 +71,7 @@ DesktopProgram::~DesktopProgram() {
   recovery_timer_.stop();
   ShutdownReleases();
   TheSong().SetHost(nullptr);
+  SetRollHost(nullptr);
   ui_.Uninstall();
   SetMessageSink(nullptr);
   ui_.bars.SetBarKeeper(nullptr);
@@ -85,6 +86,7 @@ void DesktopProgram::Start(const std::string& command_line) {
   windows_.main_window = new MainWindow;
   message_sink_ = std::make_unique<MessageBoxSink>(windows_.main_window);
   ui_.Install();
+  SetRollHost(&roll_host_);
   SetMessageSink(message_sink_.get());
   TheSong().SetHost(&song_host_);
   song_host_.HoldVoices();
