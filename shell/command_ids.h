@@ -195,3 +195,14 @@ constexpr int KeypadDigitKey(int digit, int modifier_set) {
 }
 constexpr int SelectTrackKey(int track) { return CMD_SELECT_TRACK_FIRST + track; }
 constexpr int MuteTrackKey(int track) { return CMD_MUTE_TRACK_FIRST + track; }
+
+// The piano roll's own keys, sent only when its playable keyboard did not
+// take them: F5 and keypad 0 both Play or Stop, then the scroll keys.
+constexpr int CMD_PLAY_OR_STOP = 40313;
+constexpr int CMD_PLAY_OR_STOP_KEYPAD = 40314;
+constexpr int CMD_SCROLL_OCTAVE_UP = 40315;
+constexpr int CMD_SCROLL_OCTAVE_DOWN = 40316;
+constexpr int CMD_SCROLL_LEFT = 40317;
+constexpr int CMD_SCROLL_UP = 40318;
+constexpr int CMD_SCROLL_RIGHT = 40319;
+constexpr int CMD_SCROLL_DOWN = 40320;

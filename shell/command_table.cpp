@@ -12,6 +12,7 @@
 #include "edit/edit_guard.h"
 #include "model/song.h"
 #include "model/undo.h"
+#include "roll/pointer_editing.h"
 #include "shell/accelerators.h"
 #include "shell/command_ids.h"
 #include "shell/command_routing.h"
@@ -24,10 +25,11 @@
 #include "shell/lifecycle.h"
 #include "shell/mute_boxes.h"
 #include "shell/player.h"
-#include "shell/pointer_editing.h"
 #include "shell/preference_setters.h"
 #include "shell/recent_files.h"
-#include "shell/shell_ui.h"
+#include "shell/bars_ui.h"
+#include "shell/dialogs_ui.h"
+#include "shell/main_window_ui.h"
 #include "shell/track_select.h"
 #include "sound/voices.h"
 #include "view/renderer.h"
@@ -103,6 +105,11 @@ CommandRow Label(int id, const char* text) { return Row(id, MenuPlace::Label, te
 CommandRow KeyOnly(int id, int key, unsigned modifiers) {
   return Row(id, MenuPlace::None).Keys(key, modifiers);
 }
+CommandRow RollKey(int id, int key) {
+  CommandRow row = Row(id, MenuPlace::None);
+  row.shortcut = {key, 0, 0, KeyReach::Roll};
+  return row;
+}
 
 // Commands that replace or restore the whole song rather than edit it: no
 // undo step of their own, but never while playing.
@@ -119,13 +126,13 @@ std::function<void()> Dialog(EditDialog dialog) {
 
 void RenderAndRepaint() {
   RenderView();
-  TheShellUi().RepaintView();
+  TheMainWindow().RepaintView();
 }
 
 // Undo and Redo, then the follow-up: render, repaint, the Wait field.
 void UndoFollowUp() {
   RenderAndRepaint();
-  TheShellUi().SetTrackBarWait(std::to_string(static_cast<int>(TheSong().info.wait)));
+  TheBars().SetTrackBarWait(std::to_string(static_cast<int>(TheSong().info.wait)));
 }
 
 void RebuildNoteMemoryCommand() {
@@ -192,7 +199,7 @@ void SongConfigurationMenu(std::vector<CommandRow>& t) {
                   .Hint(TEXT_HINT_DEFAULT_PAN_VOLUME)
                   .Run(OpenDefaultPanVolumeDialog));
   t.push_back(Separator());
-  t.push_back(Item(CMD_MEMORY_USAGE, "&Memory Usage...").Hint(TEXT_HINT_MEMORY_USAGE).Run([] { TheShellUi().ShowMemoryUsage(); }));
+  t.push_back(Item(CMD_MEMORY_USAGE, "&Memory Usage...").Hint(TEXT_HINT_MEMORY_USAGE).Run([] { TheDialogs().ShowMemoryUsage(); }));
   t.push_back(PopupEnd());
 }
 
@@ -387,7 +394,7 @@ CommandRow PreferenceItem(int id, const char* text, std::atomic<int>& flag,
   });
 }
 
-void RepaintView() { TheShellUi().RepaintView(); }
+void RepaintView() { TheMainWindow().RepaintView(); }
 
 void PreferencesMenu(std::vector<CommandRow>& t) {
   t.push_back(Popup("&Preferences"));
@@ -414,9 +421,9 @@ void PreferencesMenu(std::vector<CommandRow>& t) {
     SetCopyBarShown(TheToolWindows().copy_bar_shown ? 0 : 1);
   }));
   t.push_back(PreferenceItem(CMD_DOCK_BARS, "  Dock the &bars", DockBars, [] {
-    TheShellUi().DockBars(DockBars != 0);
+    TheBars().DockBars(DockBars != 0);
   }));
-  t.push_back(Item(CMD_RESET_WINDOW_PLACES, "  &Reset Window Places").Run([] { TheShellUi().ResetWindowPlaces(); }));
+  t.push_back(Item(CMD_RESET_WINDOW_PLACES, "  &Reset Window Places").Run([] { TheBars().ResetWindowPlaces(); }));
   t.push_back(PreferenceItem(CMD_CONFIRM_UNSAVED, "  Confirm &Unsaved Changes", QuitMessage));
   t.push_back(Separator());
   t.push_back(Label(CMD_PREFERENCES_LABEL, "Operations"));
@@ -445,10 +452,10 @@ void PreferencesMenu(std::vector<CommandRow>& t) {
   t.push_back(PopupEnd());
   t.push_back(PreferenceItem(CMD_AUTO_PVI, "  &Auto Load/Save .pvi File", autosave).Hint(TEXT_HINT_AUTO_PVI));
   t.push_back(PreferenceItem(CMD_METRONOME, "  &Metronome", Metronome));
-  t.push_back(Item(CMD_THEMES, "  &Themes...").Run([] { TheShellUi().ShowThemesDialog(); }));
+  t.push_back(Item(CMD_THEMES, "  &Themes...").Run([] { TheDialogs().ShowThemesDialog(); }));
   // Open to a playing song: applying reopens the card and the song plays on.
   t.push_back(Item(CMD_AUDIO_SETTINGS, "  Audio Settin&gs...").WhilePlaying().Run([] {
-    TheShellUi().ShowAudioSettings();
+    TheDialogs().ShowAudioSettings();
   }));
   t.push_back(PopupEnd());
 }
@@ -461,11 +468,11 @@ void HelpMenu(std::vector<CommandRow>& t) {
                   .Keys('H', CA, CMD_HELP_KEY)
                   .Hint(TEXT_HINT_HELP)
                   .WhilePlaying()
-                  .Run([] { TheShellUi().ShowHelpWindow(); }));
+                  .Run([] { TheDialogs().ShowHelpWindow(); }));
   t.push_back(Separator());
   t.push_back(Item(CMD_ABOUT, "&About Kantiva").Hint(TEXT_HINT_ABOUT).WhilePlaying().Run([] {
     PlayAboutSound();
-    TheShellUi().ShowAboutBox();
+    TheDialogs().ShowAboutBox();
   }));
   t.push_back(PopupEnd());
 }
@@ -522,6 +529,25 @@ void TrackKeys(std::vector<CommandRow>& t) {
   }
 }
 
+// The piano roll's keys beside its playable keyboard: Play or Stop, and the
+// scrolling, which follows playback as freely as the scroll bars do.
+void RollKeys(std::vector<CommandRow>& t) {
+  t.push_back(RollKey(CMD_PLAY_OR_STOP, F(5)).WhilePlaying().Run(TogglePlayback));
+  t.push_back(RollKey(CMD_PLAY_OR_STOP_KEYPAD, NUMPAD(0)).WhilePlaying().Run(TogglePlayback));
+  t.push_back(RollKey(CMD_SCROLL_OCTAVE_UP, KEY_PAGE_UP).WhilePlaying().Run([] {
+    ScrollVertical(SCROLL_PAGE_BACK);
+  }));
+  t.push_back(RollKey(CMD_SCROLL_OCTAVE_DOWN, KEY_PAGE_DOWN).WhilePlaying().Run([] {
+    ScrollVertical(SCROLL_PAGE_FORWARD);
+  }));
+  const std::array<int, 3> arrow_keys[] = {{CMD_SCROLL_LEFT, KEY_LEFT, ARROW_LEFT},
+                                           {CMD_SCROLL_UP, KEY_UP, ARROW_UP},
+                                           {CMD_SCROLL_RIGHT, KEY_RIGHT, ARROW_RIGHT},
+                                           {CMD_SCROLL_DOWN, KEY_DOWN, ARROW_DOWN}};
+  for (auto [id, key, direction] : arrow_keys)
+    t.push_back(RollKey(id, key).WhilePlaying().Run([direction] { ScrollByArrowKey(direction); }));
+}
+
 std::vector<CommandRow> BuildTable() {
   std::vector<CommandRow> t;
   FileMenu(t);
@@ -534,6 +560,7 @@ std::vector<CommandRow> BuildTable() {
   HelpMenu(t);
   PlayerAndCopyBarKeys(t);
   TrackKeys(t);
+  RollKeys(t);
   return t;
 }
 
