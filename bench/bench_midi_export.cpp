@@ -33,7 +33,7 @@ void BM_MidiExportOfAFullSong(benchmark::State& state) {
   const std::string path = "/tmp/kantiva-bench-" + std::to_string(getpid()) + ".mid";
   uint64_t bytes = 0;
   for (auto _ : state) {
-    if (!song.ExportMidi(path.c_str(), REPEAT_COUNT)) state.SkipWithError("export failed");
+    if (!ExportMidi(song, path.c_str(), REPEAT_COUNT)) state.SkipWithError("export failed");
     bytes = PlannedMidiBytes(song, REPEAT_COUNT);
   }
   std::remove(path.c_str());

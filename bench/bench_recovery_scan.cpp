@@ -14,9 +14,11 @@
 
 #include "files/recovery_store.h"
 #include "files/song_writer.h"
+#include "files/song_file.h"
 #include "model/song.h"
 #include "shell/leftover_scan.h"
 #include "shell/recovery.h"
+#include "shell/file_messages.h"
 
 namespace {
 
@@ -42,7 +44,7 @@ class StaleFolder {
     Song song;
     song.Reset();
     const std::string saved = root_ + "/saved.kan";
-    song.Save(saved.c_str());
+    ShowFileResult(Save(song, saved.c_str()));
     RecoveryStore store(Folder());
     store.Write("0-1", saved, EncodeSong(song));
     store.SetOwner("0-1", 0);

@@ -6,6 +6,8 @@
 #include "base/regular_file.h"
 #include "cli/command.h"
 #include "model/song.h"
+#include "files/song_file.h"
+#include "shell/file_messages.h"
 
 namespace {
 
@@ -56,7 +58,7 @@ int RunInfo(const std::vector<std::string>& args) {
   const char* path = args[0].c_str();
   Song& song = TheSong();
   song.Reset();
-  if (!song.Load(path)) return 1;
+  if (!ShowFileResult(Load(song, path))) return 1;
   std::string magic = FileMagic(path);
   if (json) {
     PrintJson(song, magic);

@@ -8,6 +8,7 @@
 #include "files/midi_export.h"
 #include "files/midi_options.h"
 #include "model/song.h"
+#include "shell/file_messages.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ int RunMidi(const std::vector<std::string>& args) {
   if (std::string refusal = MidiExportRefusal(TheSong(), midi_repeat, out.c_str()); !refusal.empty()) {
     return CommandError("midi", refusal);
   }
-  return TheSong().ExportMidi(out.c_str(), midi_repeat) ? 0 : 1;  // the export says why it failed
+  return ShowFileResult(ExportMidi(TheSong(), out.c_str(), midi_repeat)) ? 0 : 1;
 }
 
 const bool registered = RegisterCliCommand(

@@ -5,6 +5,8 @@
 
 #include "cli/command.h"
 #include "model/song.h"
+#include "files/song_file.h"
+#include "shell/file_messages.h"
 
 namespace {
 
@@ -15,8 +17,8 @@ int RunResave(const std::vector<std::string>& args) {
   }
   Song& song = TheSong();
   song.Reset();
-  if (!song.Load(args[0].c_str())) return 1;
-  return song.Save(args[1].c_str()) ? 0 : 1;
+  if (!ShowFileResult(Load(song, args[0].c_str()))) return 1;
+  return ShowFileResult(Save(song, args[1].c_str())) ? 0 : 1;
 }
 
 const bool registered = RegisterCliCommand(

@@ -9,6 +9,8 @@
 #include "base/interruption.h"
 #include "model/song.h"
 #include "sound/voices.h"
+#include "files/song_file.h"
+#include "shell/file_messages.h"
 
 std::string TakeSongPath(const std::string& word, std::string* song) {
   if (!word.empty() && word[0] == '-') return "unknown option " + word;
@@ -66,7 +68,7 @@ bool LoadSongForPlayback(const char* path) {
   LoadWaveTable();
   Song& song = TheSong();
   song.Reset();
-  return song.Load(path);
+  return ShowFileResult(Load(song, path));
 }
 
 int CommandError(const char* command, const std::string& message) {

@@ -5,6 +5,7 @@
 #include "edit/copy_toolbar.h"
 #include "edit/edit_guard.h"
 #include "edit/selection.h"
+#include "edit/range_ops.h"
 #include "sound/playback_display.h"
 
 namespace {
@@ -57,8 +58,8 @@ DialogMessage ReadPosition(const CopyPositionFields& f, int s, EditRange& range)
 void CopyOnto(Song& song, EditRange range, int source, int dest) {
   range.track = static_cast<int8_t>(source);
   range.value = static_cast<uint8_t>(dest);
-  song.CopyRange(range);
-  song.TrimOverlaps(dest);
+  CopyRange(song, range);
+  TrimOverlaps(song, dest);
 }
 
 }  // namespace

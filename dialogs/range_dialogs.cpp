@@ -7,6 +7,8 @@
 #include "edit/edit_guard.h"
 #include "edit/selection.h"
 #include "edit/volume_curves.h"
+#include "edit/range_ops.h"
+#include "edit/volume_shape.h"
 #include "sound/song_voices.h"
 
 namespace {
@@ -36,9 +38,9 @@ ShiftDialog ShiftDialogOf(ShiftKind kind) {
 
 void Shift(Song& song, ShiftKind kind, const EditRange& range) {
   switch (kind) {
-    case ShiftKind::Pan: song.ShiftPan(range); break;
-    case ShiftKind::Transpose: song.Transpose(range); break;
-    case ShiftKind::Volume: song.ShapeVolume(range); break;
+    case ShiftKind::Pan: ShiftPan(song, range); break;
+    case ShiftKind::Transpose: Transpose(song, range); break;
+    case ShiftKind::Volume: ShapeVolume(song, range); break;
   }
 }
 
@@ -72,7 +74,7 @@ DialogMessage RunDelete(const DeleteFields& fields) {
   range.to = m2 * s - 1;
   EditGuard guard;
   if (guard.Refused()) return {};
-  song.DeleteRange(range);
+  DeleteRange(song, range);
   song.Host().NotesChanged(song);
   return {25, CAPTION_NOTICE};
 }
@@ -108,7 +110,7 @@ DialogMessage RunSwap(const SwapFields& fields) {
   range.value = static_cast<uint8_t>(b);
   EditGuard guard;
   if (guard.Refused()) return {};
-  song.SwapTracks(range);
+  SwapTracks(song, range);
   // The voices stay with their track numbers: each takes its new settings.
   SongInfo info;
   song.GetInfo(info);

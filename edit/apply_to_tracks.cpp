@@ -7,6 +7,9 @@
 #include "edit/edit_guard.h"
 #include "edit/selection.h"
 #include "edit/volume_curves.h"
+#include "edit/range_ops.h"
+#include "edit/volume_shape.h"
+#include "edit/volume_events.h"
 #include "base/preferences.h"
 
 namespace {
@@ -41,19 +44,19 @@ int32_t SongEnd(const SongInfo& h) {
 
 void ApplyOp(Song& song, EditRange range, int op) {
   if (op == OP_TRANSPOSE) {
-    song.Transpose(range);
+    Transpose(song, range);
   } else if (op == OP_VOLUME_STEP) {
-    song.ShapeVolume(range);
+    ShapeVolume(song, range);
   } else if (op == OP_PAN) {
-    song.ShiftPan(range);
+    ShiftPan(song, range);
   } else if (op == OP_VOLUME_SCALE) {
     range.mode = VOLUME_SCALE;
-    song.ShapeVolume(range);
+    ShapeVolume(song, range);
   } else if (op >= OP_FIRST_CURVE && op < OP_FIRST_EVENTS) {
     range.mode = static_cast<uint8_t>(op);
-    song.ShapeVolume(range);
+    ShapeVolume(song, range);
   } else if (op >= OP_FIRST_EVENTS) {
-    song.AddVolumeEvents(range, op - OP_FIRST_EVENTS);
+    AddVolumeEvents(song, range, op - OP_FIRST_EVENTS);
   }
 }
 

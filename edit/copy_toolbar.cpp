@@ -8,6 +8,7 @@
 #include "base/catalogue_ids.h"
 #include "base/preferences.h"
 #include "edit/selection.h"
+#include "edit/range_ops.h"
 #include "model/track_list.h"
 
 int sel_measure_count = 0;
@@ -88,8 +89,8 @@ CopyBarText DeleteSelection(Song& song, const std::string& status) {
   if (!HasSelection()) return NoRangeRefusal();
   const TrackSpan tracks = SelectedTracks(song);
   for (int t = tracks.first; t <= tracks.last; ++t) {
-    song.DeleteRange(RangeOn(t, sel_start, sel_end));
-    song.TrimOverlaps(t);
+    DeleteRange(song, RangeOn(t, sel_start, sel_end));
+    TrimOverlaps(song, t);
   }
   return {status, status + CatalogueText(TEXT_DELETED)};
 }
@@ -104,15 +105,15 @@ CopyBarText DuplicateSelection(Song& song, int times, int32_t left_step, const s
     for (int t = tracks.first; t <= tracks.last; ++t) {
       copy.track = static_cast<int8_t>(t);
       copy.value = static_cast<uint8_t>(t);
-      song.CopyRange(copy);
-      song.TrimOverlaps(t);
+      CopyRange(song, copy);
+      TrimOverlaps(song, t);
     }
   } else {
     // The selection is pasted onto the track being edited.
     copy.track = static_cast<int8_t>(sel_track);
     copy.value = static_cast<uint8_t>(song.current_track);
-    song.CopyRange(copy);
-    song.TrimOverlaps(song.current_track);
+    CopyRange(song, copy);
+    TrimOverlaps(song, song.current_track);
   }
   const int32_t m = left_step / StepsPerMeasure(song);
   const int32_t last = m + sel_measure_count;
@@ -129,7 +130,7 @@ CopyBarText InsertSpace(Song& song, int32_t left_step, const std::string& status
   const int64_t size = int64_t{gap.to} - gap.from + 1;
   for (int t = gap.tracks.first; t <= gap.tracks.last; ++t) {
     ShiftRecordsFrom(song, t, gap.from, size);
-    song.TrimOverlaps(t);
+    TrimOverlaps(song, t);
   }
   text.shown = text.status + CatalogueText(TEXT_SHIFTED);
   return text;
@@ -140,9 +141,9 @@ CopyBarText DeleteAndClose(Song& song, int32_t left_step, const std::string& sta
   const GapRange gap = RangeOfGap(song, left_step, text.status);
   const int64_t size = int64_t{gap.to} - gap.from + 1;
   for (int t = gap.tracks.first; t <= gap.tracks.last; ++t) {
-    song.DeleteRange(RangeOn(t, gap.from, gap.to));
+    DeleteRange(song, RangeOn(t, gap.from, gap.to));
     if (gap.to < std::numeric_limits<int32_t>::max()) ShiftRecordsFrom(song, t, gap.to + 1, -size);
-    song.TrimOverlaps(t);
+    TrimOverlaps(song, t);
   }
   text.shown = text.status + CatalogueText(TEXT_CLOSED);
   return text;

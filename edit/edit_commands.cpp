@@ -6,9 +6,9 @@
 
 void RunResolutionChange(Song& song, const ResolutionChange& change) {
   if (change.increase) {
-    song.IncreaseResolution(change.factor);
+    IncreaseResolution(song, change.factor);
   } else {
-    song.ReduceResolution(change.factor);
+    ReduceResolution(song, change.factor);
   }
   ResolutionFollowUp(song);
 }

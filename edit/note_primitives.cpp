@@ -19,16 +19,16 @@ void Fill(Note& r, int32_t x, uint8_t key, uint8_t volume, uint8_t pan) {
 
 }  // namespace
 
-int Song::PlaceNote(int32_t x, uint8_t key) {
-  const int t = current_track;
-  TrackInfo& track = info.tracks[t];
-  Note* fresh = FindFreeRecord(track.pool);
+int PlaceNote(Song& song, int32_t x, uint8_t key) {
+  const int t = song.current_track;
+  TrackInfo& track = song.info.tracks[t];
+  Note* fresh = song.FindFreeRecord(track.pool);
   if (fresh == nullptr) return 0;
   auto preview = [&] { PreviewNote(key, t, track.freq, PLACE_PREVIEW_MS); };
 
   if (track.first == nullptr) {
     preview();
-    Fill(*fresh, x, key, default_volume[t], default_pan[t]);
+    Fill(*fresh, x, key, song.default_volume[t], song.default_pan[t]);
     fresh->prev = nullptr;
     fresh->next = nullptr;
     track.first = fresh;
@@ -39,7 +39,7 @@ int Song::PlaceNote(int32_t x, uint8_t key) {
 
   if (x != r->x) {
     preview();
-    Fill(*fresh, x, key, default_volume[t], default_pan[t]);
+    Fill(*fresh, x, key, song.default_volume[t], song.default_pan[t]);
     if (x < r->x) {
       LinkBefore(track, fresh, r);
     } else {
@@ -65,9 +65,9 @@ int Song::PlaceNote(int32_t x, uint8_t key) {
   return 1;
 }
 
-int Song::SetLengthAt(int32_t x, int length) {
-  TrackInfo& track = info.tracks[current_track];
-  if (FindFreeRecord(track.pool) == nullptr || track.first == nullptr) return 0;
+int SetLengthAt(Song& song, int32_t x, int length) {
+  TrackInfo& track = song.info.tracks[song.current_track];
+  if (song.FindFreeRecord(track.pool) == nullptr || track.first == nullptr) return 0;
   // A length below 1 would free a record that stays linked; nothing changes.
   if (length < 1) return 0;
   Note* r = RecordAt(track, x);
@@ -76,9 +76,9 @@ int Song::SetLengthAt(int32_t x, int length) {
   return 1;
 }
 
-int Song::SetPanAt(int32_t x, uint8_t pan) {
-  TrackInfo& track = info.tracks[current_track];
-  if (FindFreeRecord(track.pool) == nullptr || track.first == nullptr) return 0;
+int SetPanAt(Song& song, int32_t x, uint8_t pan) {
+  TrackInfo& track = song.info.tracks[song.current_track];
+  if (song.FindFreeRecord(track.pool) == nullptr || track.first == nullptr) return 0;
   Note* r = RecordAt(track, x);
   if (r == nullptr) return 1;
   if (r->pan == pan) return 0;
@@ -86,9 +86,9 @@ int Song::SetPanAt(int32_t x, uint8_t pan) {
   return 1;
 }
 
-int Song::PlacePan(int32_t x, uint8_t pan) {
-  TrackInfo& track = info.tracks[current_track];
-  Note* fresh = FindFreeRecord(track.pool);
+int PlacePan(Song& song, int32_t x, uint8_t pan) {
+  TrackInfo& track = song.info.tracks[song.current_track];
+  Note* fresh = song.FindFreeRecord(track.pool);
   if (fresh == nullptr) return 0;
   if (Note* r = RecordAt(track, x)) {
     r->pan = pan;
@@ -99,9 +99,9 @@ int Song::PlacePan(int32_t x, uint8_t pan) {
   return 1;
 }
 
-int Song::PlaceVolume(int32_t x, uint8_t volume) {
-  TrackInfo& track = info.tracks[current_track];
-  Note* fresh = FindFreeRecord(track.pool);
+int PlaceVolume(Song& song, int32_t x, uint8_t volume) {
+  TrackInfo& track = song.info.tracks[song.current_track];
+  Note* fresh = song.FindFreeRecord(track.pool);
   if (fresh == nullptr) return 0;
   if (Note* r = RecordAt(track, x)) {
     if (r->volume == volume) return 0;

@@ -1,5 +1,7 @@
 // Range operations on one or two tracks: overlap trim, delete, copy, pan and
 // key shifts, track swap.
+#include "edit/range_ops.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <limits>
@@ -7,7 +9,6 @@
 #include <utility>
 
 #include "model/track_list.h"
-#include "model/song.h"
 
 namespace {
 
@@ -71,8 +72,8 @@ void LinkChain(TrackInfo& dest, Note* head, Note* tail, int32_t dest_x) {
 
 }  // namespace
 
-bool Song::TrimOverlaps(int track) {
-  Note* r = info.tracks[track].first;
+bool TrimOverlaps(Song& song, int track) {
+  Note* r = song.info.tracks[track].first;
   while (r != nullptr && !IsKeyed(*r)) r = r->next;
   while (r != nullptr) {
     Note* n = KeyedAfter(r);
@@ -83,8 +84,8 @@ bool Song::TrimOverlaps(int track) {
   return true;
 }
 
-bool Song::DeleteRange(const EditRange& range) {
-  TrackInfo& t = info.tracks[range.track];
+bool DeleteRange(Song& song, const EditRange& range) {
+  TrackInfo& t = song.info.tracks[range.track];
   if (t.first == nullptr) return false;
   if (range.to < t.first->x || range.from > LastRecord(t)->x) return false;
 
@@ -109,35 +110,35 @@ bool Song::DeleteRange(const EditRange& range) {
   return true;
 }
 
-bool Song::CopyRange(const EditRange& range) {
+bool CopyRange(Song& song, const EditRange& range) {
   // Negative repetitions cannot come from any caller and would make the chain
   // below empty; treat them like 0.
   if (range.times <= 0) return false;
-  const int n = CountRecords(range.track, &range);
+  const int n = song.CountRecords(range.track, &range);
   if (n == 0) return false;
 
   // Taken before anything changes: source and destination may be the same track.
   auto buffer = std::make_unique<CopiedRecord[]>(n);
-  Note* source = FirstAtOrAfter(info.tracks[range.track], range.from);
+  Note* source = FirstAtOrAfter(song.info.tracks[range.track], range.from);
   for (int j = 0; j < n; ++j, source = source->next) {
     buffer[j] = {source->x - range.from, source->length, source->key, source->volume, source->pan};
   }
 
   const int64_t period = int64_t{range.to} - range.from + 1;
   const int dest_track = range.value;
-  TrackInfo& dest = info.tracks[dest_track];
+  TrackInfo& dest = song.info.tracks[dest_track];
   EditRange clear{};
   clear.track = static_cast<int8_t>(dest_track);
   clear.from = range.dest_x;
   clear.to = ClampToStep(range.dest_x + period * range.times - 1);
-  DeleteRange(clear);
+  DeleteRange(song, clear);
 
   // A copy that would land past the last step has no room, like a full pool.
   const int64_t last_x = int64_t{range.dest_x} + period * (range.times - 1) + buffer[n - 1].offset;
   const int64_t wanted = int64_t{n} * range.times;
   Note* head = nullptr;
   Note* tail = nullptr;
-  if (last_x > LAST_STEP || !TakeChain(*this, dest.pool, wanted, head, tail)) return false;
+  if (last_x > LAST_STEP || !TakeChain(song, dest.pool, wanted, head, tail)) return false;
 
   Note* r = head;
   for (int32_t i = 0; i < range.times; ++i) {
@@ -154,8 +155,8 @@ bool Song::CopyRange(const EditRange& range) {
   return true;
 }
 
-bool Song::ShiftPan(const EditRange& range) {
-  return ChangeRecordsInRange(*this, range, [&range](Note& r) {
+bool ShiftPan(Song& song, const EditRange& range) {
+  return ChangeRecordsInRange(song, range, [&range](Note& r) {
     if (r.pan == NO_CHANGE) return;
     if (range.value == PAN_MIRROR) {
       r.pan = static_cast<uint8_t>(MAX_PAN - r.pan);
@@ -165,17 +166,17 @@ bool Song::ShiftPan(const EditRange& range) {
   });
 }
 
-bool Song::Transpose(const EditRange& range) {
-  return ChangeRecordsInRange(*this, range, [&range](Note& r) {
+bool Transpose(Song& song, const EditRange& range) {
+  return ChangeRecordsInRange(song, range, [&range](Note& r) {
     if (IsKeyed(r)) r.key = ShiftClamped(r.key, range, MAX_KEY);
   });
 }
 
-bool Song::SwapTracks(const EditRange& range) {
+bool SwapTracks(Song& song, const EditRange& range) {
   const int a = range.track;
   const int b = range.value;
-  std::swap(info.tracks[a], info.tracks[b]);
-  std::swap(default_pan[a], default_pan[b]);
-  std::swap(default_volume[a], default_volume[b]);
+  std::swap(song.info.tracks[a], song.info.tracks[b]);
+  std::swap(song.default_pan[a], song.default_pan[b]);
+  std::swap(song.default_volume[a], song.default_volume[b]);
   return true;
 }

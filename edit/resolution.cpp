@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "edit/range_ops.h"
 #include "model/track_list.h"
 
 namespace {
@@ -23,8 +24,9 @@ int32_t ClampedStep(int64_t x) {
 
 }  // namespace
 
-bool Song::IncreaseResolution(int factor) {
+bool IncreaseResolution(Song& song, int factor) {
   if (factor < 1) return false;
+  SongInfo& info = song.info;
   for (int t = 0; t < TRACK_COUNT; ++t) {
     // Held melody notes keep their sound length; drums, pipi bursts and events
     // have no length to keep.
@@ -45,18 +47,19 @@ bool Song::IncreaseResolution(int factor) {
       }
     }
   }
-  for (int t = 0; t < TRACK_COUNT; ++t) TrimOverlaps(t);
+  for (int t = 0; t < TRACK_COUNT; ++t) TrimOverlaps(song, t);
   info.wait = static_cast<uint16_t>(std::max(info.wait / factor, 1));
   info.loop_start = ClampedStep(Scaled(info.loop_start, factor));
   info.loop_end = ClampedStep(Scaled(info.loop_end, factor));
   const int64_t steps = int64_t{info.steps_per_beat} * factor;
   if (steps >= 1 && steps <= 255) info.steps_per_beat = static_cast<uint8_t>(steps);
-  Host().GridChanged(*this);
+  song.Host().GridChanged(song);
   return true;
 }
 
-bool Song::ReduceResolution(int factor) {
+bool ReduceResolution(Song& song, int factor) {
   if (factor < 2) return false;
+  SongInfo& info = song.info;
   for (int t = 0; t < TRACK_COUNT; ++t) {
     Note* r = info.tracks[t].first;
     while (r != nullptr) {
@@ -70,13 +73,13 @@ bool Song::ReduceResolution(int factor) {
       r = next;
     }
   }
-  for (int t = 0; t < TRACK_COUNT; ++t) TrimOverlaps(t);
+  for (int t = 0; t < TRACK_COUNT; ++t) TrimOverlaps(song, t);
   info.wait = static_cast<uint16_t>(int64_t{info.wait} * factor);  // keeps the low 16 bits
   info.loop_start /= factor;
   info.loop_end /= factor;
   const int64_t steps = info.steps_per_beat / factor;
   if (steps >= 1 && steps <= 255) info.steps_per_beat = static_cast<uint8_t>(steps);
-  Host().GridChanged(*this);
+  song.Host().GridChanged(song);
   return true;
 }
 

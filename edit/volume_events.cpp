@@ -1,8 +1,10 @@
 // AddVolumeEvents: fill each note of a range with volume events and lay a curve
 // over each note on its own, or clear such events again.
+#include "edit/volume_events.h"
+
 #include "model/track_list.h"
 #include "edit/volume_curves.h"
-#include "model/song.h"
+#include "edit/volume_shape.h"
 
 namespace {
 
@@ -13,9 +15,9 @@ constexpr int CURVE_OF_KIND = 64;
 
 }  // namespace
 
-bool Song::AddVolumeEvents(const EditRange& range, int kind) {
-  if (CountRecords(range.track, &range) == 0) return false;
-  TrackInfo& t = info.tracks[range.track];
+bool AddVolumeEvents(Song& song, const EditRange& range, int kind) {
+  if (song.CountRecords(range.track, &range) == 0) return false;
+  TrackInfo& t = song.info.tracks[range.track];
 
   Note* r = FirstAtOrAfter(t, range.from);
   while (r != nullptr && r->x <= range.to) {
@@ -35,7 +37,7 @@ bool Song::AddVolumeEvents(const EditRange& range, int kind) {
           RemoveRecord(t, gone);
         }
       } else if (kind < CLEAR_EVENTS && !occupied && (kind != SMALL_AT_END || p >= end - 2)) {
-        Note* event = FindFreeRecord(t.pool);
+        Note* event = song.FindFreeRecord(t.pool);
         if (event == nullptr) return false;
         *event = Note{nullptr, nullptr, static_cast<int32_t>(p), 1, NO_CHANGE, r->volume, NO_CHANGE};
         LinkAfter(event, cursor);
@@ -49,7 +51,7 @@ bool Song::AddVolumeEvents(const EditRange& range, int kind) {
       span.to = static_cast<int32_t>(end);
       span.value = 1;
       span.mode = static_cast<uint8_t>(kind + CURVE_OF_KIND);
-      ShapeVolume(span);
+      ShapeVolume(song, span);
     }
     r = kind == CLEAR_EVENTS ? r->next : following;
   }

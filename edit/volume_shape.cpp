@@ -1,9 +1,10 @@
 // ShapeVolume: add, subtract, scale, or lay a curve over the volumes of a range.
+#include "edit/volume_shape.h"
+
 #include <algorithm>
 
 #include "model/track_list.h"
 #include "edit/volume_curves.h"
-#include "model/song.h"
 
 namespace {
 
@@ -41,19 +42,19 @@ uint8_t SimpleVolume(uint8_t mode, uint8_t value, uint8_t volume) {
 
 }  // namespace
 
-bool Song::ShapeVolume(const EditRange& range) {
+bool ShapeVolume(Song& song, const EditRange& range) {
   if (range.mode == VOLUME_ADD || range.mode == VOLUME_SUBTRACT || range.mode == VOLUME_SCALE) {
-    return ChangeRecordsInRange(*this, range, [&range](Note& r) {
+    return ChangeRecordsInRange(song, range, [&range](Note& r) {
       if (r.volume != NO_CHANGE) r.volume = SimpleVolume(range.mode, range.value, r.volume);
     });
   }
 
-  const int n = CountRecords(range.track, &range);
+  const int n = song.CountRecords(range.track, &range);
   if (n == 0) return false;
-  Note* const start = FirstAtOrAfter(info.tracks[range.track], range.from);
+  Note* const start = FirstAtOrAfter(song.info.tracks[range.track], range.from);
 
   CurveTerms terms = MeasureRange(start, n);
-  terms.default_volume = default_volume[range.track];
+  terms.default_volume = song.default_volume[range.track];
   CurveShaper curve(range.mode, terms);
   if (!curve.ChangesAnything()) return true;
   Note* r = start;

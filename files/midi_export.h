@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "files/file_result.h"
 #include "files/smf_writer.h"
 
 class Song;
@@ -55,3 +56,7 @@ constexpr uint64_t MIDI_MAX_FILE_BYTES = uint64_t(2) << 30;
 // may go ahead: a file larger than MIDI_MAX_FILE_BYTES or than the free space
 // beside the target.
 std::string MidiExportRefusal(const Song& song, int repeat_count, const char* path);
+
+// The export to a new file at `path` through the atomic writer; refused (and
+// nothing written) as MidiExportRefusal says, no partial file left otherwise.
+FileResult ExportMidi(const Song& song, const char* path, int repeat_count);

@@ -7,7 +7,6 @@
 #include "base/catalogue_ids.h"
 #include "base/atomic_file.h"
 #include "base/free_space.h"
-#include "base/message_box.h"
 #include "files/midi_export.h"
 #include "model/song.h"
 
@@ -51,26 +50,26 @@ std::string MidiExportRefusal(const Song& song, int repeat_count, const char* pa
   return "";
 }
 
-bool Song::ExportMidi(const char* path, int repeat_count) {
-  if (std::string refusal = MidiExportRefusal(*this, repeat_count, path); !refusal.empty()) {
-    ShowMessageText(nullptr, refusal, CAPTION_EXPORT_FAILED, MSG_OK | MSG_ICONERROR);
-    return false;
+FileResult ExportMidi(const Song& song, const char* path, int repeat_count) {
+  constexpr FileOperation EXPORT = FileOperation::EXPORT_MIDI;
+  if (std::string refusal = MidiExportRefusal(song, repeat_count, path); !refusal.empty()) {
+    return FileResult::Failed(EXPORT, FileFailure::REFUSED, path, FileResult::NO_TEXT, refusal);
   }
   AtomicFileWriter file;
   bool written = false;
   bool interrupted = false;
   if (file.Open(path)) {
     SmfFileSink sink(file);
-    WriteStandardMidi(*this, repeat_count, sink);
+    WriteStandardMidi(song, repeat_count, sink);
     interrupted = sink.Interrupted();
     written = !sink.Failed() && file.Commit();
   }
-  if (written) return true;
+  if (written) return FileResult::Done(EXPORT, path);
   file.Discard();
   // An interrupted command line says so itself.
-  if (!interrupted && file.Error() != EINTR) {
-    ShowMessageWithReason(nullptr, TEXT_CANNOT_ACCESS_FILE, CAPTION_EXPORT_FAILED,
-                          FileReasonText(path, file.Error() ? file.ErrorText() : WriteErrorText(0)));
+  if (interrupted || file.Error() == EINTR) {
+    return FileResult::Failed(EXPORT, FileFailure::INTERRUPTED, path, FileResult::NO_TEXT);
   }
-  return false;
+  return FileResult::Failed(EXPORT, FileFailure::CANNOT_WRITE, path, TEXT_CANNOT_ACCESS_FILE,
+                            file.Error() ? file.ErrorText() : WriteErrorText(0));
 }

@@ -1,43 +1,47 @@
-// Song::CheckFileMagic, Song::Load and Song::Save: the file side of the song.
+// CheckFileMagic, Load and Save: the file side of the song.
+#include "files/song_file.h"
+
 #include <cerrno>
 #include <string>
 #include <vector>
 
-#include "base/catalogue_ids.h"
 #include "base/atomic_file.h"
-#include "base/message_box.h"
+#include "base/catalogue_ids.h"
 #include "base/regular_file.h"
 #include "files/song_file_format.h"
 #include "files/song_reader.h"
 #include "files/song_writer.h"
 #include "model/song.h"
 
-bool Song::CheckFileMagic(const char* path) {
+bool CheckFileMagic(const char* path) {
   std::vector<uint8_t> magic;
   return ReadRegularFile(path, SONG_MAGIC_SIZE, magic) && SongMagicVersion(magic) != 0;
 }
 
-bool Song::Load(const char* path) {
+FileResult Load(Song& song, const char* path) {
   std::vector<uint8_t> image;
-  if (!ReadRegularFile(path, LargestSongFile(info.notes_per_track), image)) {
-    ShowMessageWithReason(nullptr, TEXT_CANNOT_ACCESS_FILE, CAPTION_LOAD_ERROR, FileReasonText(path, ReadErrorText(errno)));
-    return false;
+  if (!ReadRegularFile(path, LargestSongFile(song.info.notes_per_track), image)) {
+    return FileResult::Failed(FileOperation::LOAD, FileFailure::CANNOT_READ, path,
+                              TEXT_CANNOT_ACCESS_FILE, ReadErrorText(errno));
   }
-  if (!LoadSongImage(*this, image)) return false;
-  Host().FileLoaded(*this, path);
-  return true;
+  FileResult result = LoadSongImage(song, image);
+  result.path = path;
+  if (result) song.Host().FileLoaded(song, path);
+  return result;
 }
 
-bool Song::Save(const char* path) {
-  std::vector<uint8_t> image = EncodeSong(*this);
+FileResult Save(Song& song, const char* path) {
+  std::vector<uint8_t> image = EncodeSong(song);
   WriteFailure failure;
   if (!WriteFileAtomically(path, image, &failure)) {
     // An interrupted command line says so itself; the file was never at fault.
-    if (failure.error != EINTR) {
-      ShowMessageWithReason(nullptr, TEXT_CANNOT_ACCESS_FILE, CAPTION_SAVE_ERROR, FileReasonText(path, failure.reason));
+    if (failure.error == EINTR) {
+      return FileResult::Failed(FileOperation::SAVE, FileFailure::INTERRUPTED, path,
+                                FileResult::NO_TEXT);
     }
-    return false;
+    return FileResult::Failed(FileOperation::SAVE, FileFailure::CANNOT_WRITE, path,
+                              TEXT_CANNOT_ACCESS_FILE, failure.reason);
   }
-  Host().FileSaved(*this, path);
-  return true;
+  song.Host().FileSaved(song, path);
+  return FileResult::Done(FileOperation::SAVE, path);
 }

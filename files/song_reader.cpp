@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "base/catalogue_ids.h"
-#include "base/message_box.h"
 #include "files/song_file_format.h"
 #include "model/song.h"
 
@@ -92,12 +91,11 @@ int CheckSongImage(std::span<const uint8_t> image, int pool_size) {
   return version;
 }
 
-bool LoadSongImage(Song& song, std::span<const uint8_t> image) {
+FileResult LoadSongImage(Song& song, std::span<const uint8_t> image) {
   SongInfo& info = song.info;
   int version = PoolsAllocated(info) ? CheckSongImage(image, info.notes_per_track) : 0;
   if (version == 0) {
-    ShowMessage(nullptr, TEXT_FILE_CORRUPT, CAPTION_LOAD_ERROR, MSG_OK);
-    return false;
+    return FileResult::Failed(FileOperation::LOAD, FileFailure::CORRUPT, "", TEXT_FILE_CORRUPT);
   }
   ReadHeader(info, image, version);
   size_t offset = SONG_HEADER_END;
@@ -110,7 +108,7 @@ bool LoadSongImage(Song& song, std::span<const uint8_t> image) {
   host.VoicesChanged(song);
   host.PositionsReset(song);
   host.GridChanged(song);
-  return true;
+  return FileResult::Done(FileOperation::LOAD);
 }
 
 size_t LargestSongFile(int pool_size) {

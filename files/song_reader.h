@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <span>
 
+#include "files/file_result.h"
+
 class Song;
 
 // 1, 2 or 3 for the three magics at the start of the image, 0 for anything else.
@@ -22,6 +24,7 @@ int CheckSongImage(std::span<const uint8_t> image, int pool_size);
 size_t LargestSongFile(int pool_size);
 
 // Fills a song that was Reset just before: header, records in pool slots 0..n-1,
-// voices, play position and grid. A refused image shows text 12 with caption 14
-// and leaves the song as it was.
-bool LoadSongImage(Song& song, std::span<const uint8_t> image);
+// voices, play position and grid. A refused image is CORRUPT (with
+// TEXT_FILE_CORRUPT to show) and leaves the song as it was. The result names
+// no path.
+FileResult LoadSongImage(Song& song, std::span<const uint8_t> image);

@@ -43,7 +43,7 @@ void StartOnce() {
 bool LoadFresh(Song& song, std::span<const uint8_t> image) {
   song.ClearHistory();
   song.Reset();
-  return LoadSongImage(song, image);
+  return LoadSongImage(song, image).ok();
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   (void)installed;
   Song& song = TheSong();
   song.Reset();
-  bool loaded = LoadSongImage(song, std::span<const uint8_t>(data, size));
+  bool loaded = LoadSongImage(song, std::span<const uint8_t>(data, size)).ok();
   for (const TrackInfo& track : song.info.tracks) {
     if (!TrackIsConsistent(song, track) || (!loaded && track.first)) std::abort();
   }

@@ -1,5 +1,9 @@
 // The one song of the program: header, sixteen fixed note pools threaded by
 // position-ordered lists, and the whole-song undo ring kept inside the object.
+// Its members are what model/ defines; the layers above work on it through
+// functions of their own that take the song: the range operations, volume
+// shaping, resolution change and note primitives in edit/, the song file and
+// the MIDI export in files/.
 #pragma once
 
 #include <atomic>
@@ -99,33 +103,6 @@ class Song {
   void ClearHistory();
 
   void RebuildNoteMemory();
-
-  // Song file (files/song_file.cpp).
-  static bool CheckFileMagic(const char* path);
-  bool Load(const char* path);
-  bool Save(const char* path);
-
-  // Standard MIDI export (files/midi_export_file.cpp).
-  bool ExportMidi(const char* path, int repeat_count);
-
-  // Range operations, volume shaping and resolution change (edit/).
-  bool TrimOverlaps(int track);
-  bool DeleteRange(const EditRange& range);
-  bool CopyRange(const EditRange& range);
-  bool ShiftPan(const EditRange& range);
-  bool Transpose(const EditRange& range);
-  bool SwapTracks(const EditRange& range);
-  bool ShapeVolume(const EditRange& range);
-  bool AddVolumeEvents(const EditRange& range, int kind);
-  bool IncreaseResolution(int factor);
-  bool ReduceResolution(int factor);
-
-  // Single-record primitives of the pointer editor, on the current track (edit/).
-  int PlaceNote(int32_t x, uint8_t key);
-  int SetLengthAt(int32_t x, int length);
-  int SetPanAt(int32_t x, uint8_t pan);
-  int PlacePan(int32_t x, uint8_t pan);
-  int PlaceVolume(int32_t x, uint8_t volume);
 
   SongInfo info;  // header block with the sixteen pool and first values
   int8_t current_track = 0;

@@ -5,11 +5,13 @@
 
 #include "files/midi_options.h"
 #include "files/song_reader.h"
+#include "files/song_file.h"
 #include "model/song.h"
 #include "model/undo.h"
 #include "base/catalogue_ids.h"
 #include "base/catalogue.h"
 #include "shell/copy_bar_text.h"
+#include "shell/file_messages.h"
 #include "base/message_box.h"
 #include "base/paths.h"
 #include "shell/player.h"
@@ -51,7 +53,7 @@ void ReplaceSongFromPath() {
   RecoveryBeforeReplace();
   ClearUndoHistory();
   TheSong().Reset();
-  song_untitled = !TheSong().Load(song_path.c_str());
+  song_untitled = !ShowFileResult(Load(TheSong(), song_path.c_str()));
   UpdateTitle(false);
   ShowSongWait();
 }
@@ -78,10 +80,10 @@ void OpenChosenSong(const std::string& start_folder) {
   LoadSequence();
 }
 
-// A failed save (reported by the song file code) leaves the mark set.
+// A failed save (its box shown) leaves the mark set.
 bool SaveToSongPath() {
   RecoveryBeforeSave(song_path);
-  if (!TheSong().Save(song_path.c_str())) return false;
+  if (!ShowFileResult(Save(TheSong(), song_path.c_str()))) return false;
   RecordSave();
   song_untitled = false;
   UpdateTitle(false);
@@ -205,7 +207,7 @@ void DropFileCommand(const std::string& path) {
   TheShellUi().RaiseMainWindow();
   std::string dropped = path.substr(0, SONG_PATH_MAX);
   if (!ConfirmUnsaved(SongLeaving::OPENING, dropped)) return;
-  if (!Song::CheckFileMagic(dropped.c_str())) {
+  if (!CheckFileMagic(dropped.c_str())) {
     RecoveryChangesKept();
     SetCopyBarHint(CatalogueText(TEXT_CANNOT_OPEN_FILE));
     return;
@@ -225,8 +227,8 @@ std::string CommandLineSongPath(const std::string& command_line) {
 
 bool OpenCommandLineSong(const std::string& command_line) {
   if (command_line.empty()) return false;
-  // A user who named a song and got an empty window is told why; the song
-  // file code has its own messages for a missing file and one that is no song.
+  // A user who named a song and got an empty window is told why; the load's
+  // result has its own messages for a missing file and one that is no song.
   std::string named = CommandLineSongPath(command_line);
   std::string path = named.empty() ? named : AbsolutePath(named);
   if (path.empty() || path.size() >= SONG_PATH_MAX) {
@@ -240,7 +242,7 @@ bool OpenCommandLineSong(const std::string& command_line) {
     return false;
   }
   song_path = path;
-  if (!TheSong().Load(song_path.c_str())) {
+  if (!ShowFileResult(Load(TheSong(), song_path.c_str()))) {
     song_path = CatalogueText(TEXT_UNTITLED);
     return false;
   }
@@ -258,7 +260,7 @@ bool OpenRecoveredSong(std::span<const uint8_t> image, const std::string& origin
   if (CheckSongImage(image, NOTES_PER_TRACK) == 0) return false;
   ClearUndoHistory();
   TheSong().Reset();
-  if (!LoadSongImage(TheSong(), image)) return false;
+  if (!ShowFileResult(LoadSongImage(TheSong(), image))) return false;
   song_path = original_path.empty() ? std::string(CatalogueText(TEXT_UNTITLED)) : original_path;
   song_untitled = original_path.empty();
   // No state of the history is the file's: undoing never clears the mark.

@@ -6,9 +6,11 @@
 #include "base/message_box.h"
 #include "dialogs/midi_export_dialog.h"
 #include "files/midi_options.h"
+#include "files/midi_export.h"
 #include "model/song.h"
 #include "shell/document.h"
 #include "shell/shell_ui.h"
+#include "shell/file_messages.h"
 
 void ExportMidiCommand() {
   std::string path = ProposeMidiPath(song_path);
@@ -16,7 +18,7 @@ void ExportMidiCommand() {
   if (result == CHOOSE_CANCELLED) return;
   if (result == CHOOSE_EXISTS && ShowMessage(nullptr, TEXT_OVERWRITE, CAPTION_FILE_EXISTS, MSG_YESNO | MSG_ICONWARNING) == MSG_RESULT_NO)
     return;
-  TheSong().ExportMidi(path.c_str(), midi_repeat);
+  ShowFileResult(ExportMidi(TheSong(), path.c_str(), midi_repeat));
 }
 
 void ExportAudioCommand() { TheShellUi().StartAudioExport(); }

@@ -5,6 +5,7 @@
 #include "edit/note_primitives.h"
 #include "edit/playing.h"
 #include "edit/selection.h"
+#include "edit/range_ops.h"
 #include "model/song.h"
 #include "shell/copy_bar_text.h"
 #include "shell/pointer_gesture.h"
@@ -47,7 +48,7 @@ void DragStretch(int32_t s, int32_t y) {
   const int32_t head = pressed - P().head_snap_offset;
   const int32_t end = std::max(s, pressed) - P().head_snap_offset;
   const int32_t length = end - head + 1;
-  if (DragEdit([&] { return TheSong().SetLengthAt(head, length); })) {
+  if (DragEdit([&] { return SetLengthAt(TheSong(), head, length); })) {
     RefreshKeyRow(key_row);
     last_stretch_length = length;
   }
@@ -61,15 +62,15 @@ int DrawVolumeLine(int32_t sb, int32_t vb) {
   if (sb > sa) {
     const int32_t slope = (vb - va) / (sb - sa);
     for (int32_t i = sa; i < sb; ++i)
-      changed |= song.PlaceVolume(i, static_cast<uint8_t>(va + slope * (i - sa)));
+      changed |= PlaceVolume(song, i, static_cast<uint8_t>(va + slope * (i - sa)));
   } else if (sb < sa) {
     const int32_t slope = (va - vb) / (sa - sb);
     for (int32_t i = sa; i > sb; --i)
-      changed |= song.PlaceVolume(i, static_cast<uint8_t>(vb + slope * (i - sb)));
+      changed |= PlaceVolume(song, i, static_cast<uint8_t>(vb + slope * (i - sb)));
   }
   P().volume_drag_step = sb;
   P().volume_drag_value = vb;
-  changed |= song.PlaceVolume(sb, static_cast<uint8_t>(vb));
+  changed |= PlaceVolume(song, sb, static_cast<uint8_t>(vb));
   return changed;
 }
 
@@ -87,7 +88,7 @@ int RemoveAlongPath(int32_t s, int32_t y) {
 
 // Only a gesture that changed the track can have made notes overlap.
 void EndStretch() {
-  if (P().gesture_recorded && !playing) TheSong().TrimOverlaps(TheSong().current_track);
+  if (P().gesture_recorded && !playing) TrimOverlaps(TheSong(), TheSong().current_track);
   P().stretch_start = POINTER_UNSET;
 }
 
@@ -95,7 +96,7 @@ void MoveWithLeftButton(int32_t s, int32_t y) {
   if (P().stretch_start != POINTER_UNSET) DragStretch(s, y);
   if (InPanInput(y)) {
     const uint8_t pan = static_cast<uint8_t>(PanAtY(y));
-    if (DragEdit([&] { return TheSong().SetPanAt(s, pan); }))
+    if (DragEdit([&] { return SetPanAt(TheSong(), s, pan); }))
       RefreshView({KEY_AREA_WIDTH, client_height - 159, client_width, client_height - 87});
     return;
   }

@@ -3,6 +3,7 @@
 #include "base/preferences.h"
 #include "edit/playing.h"
 #include "edit/selection.h"
+#include "edit/note_primitives.h"
 #include "model/song.h"
 #include "shell/copy_bar_text.h"
 #include "shell/pointer_gesture.h"
@@ -54,7 +55,7 @@ void NoteAreaPress(int32_t x, int32_t y) {
   // on the note the press pulled back to.
   if (DragMode && song.current_track < MELODY_TRACK_COUNT) P().stretch_start = s;
   s -= P().head_snap_offset;
-  if (!song.PlaceNote(s, static_cast<uint8_t>(k))) CancelGestureEdit();
+  if (!PlaceNote(song, s, static_cast<uint8_t>(k))) CancelGestureEdit();
   RefreshNoteColumns();
   ClearSelectionAnchor();
   RememberPress(s, k);
@@ -80,7 +81,7 @@ void PanPress(int32_t x, int32_t y) {
   const int32_t s = StepAtX(x);
   const int32_t p = PanAtY(y);
   BandPress(s, p);
-  TheSong().PlacePan(s, static_cast<uint8_t>(p));
+  PlacePan(TheSong(), s, static_cast<uint8_t>(p));
   RefreshNoteColumns();
   ClearSelectionAnchor();
 }
@@ -89,7 +90,7 @@ void VolumePress(int32_t x, int32_t y) {
   const int32_t s = StepAtX(x);
   const int32_t v = VolumeAtY(y);
   BandPress(s, v);
-  TheSong().PlaceVolume(s, static_cast<uint8_t>(v));
+  PlaceVolume(TheSong(), s, static_cast<uint8_t>(v));
   RefreshNoteColumns();
   P().volume_drag_step = s;
   P().volume_drag_value = v;

@@ -63,7 +63,7 @@ TEST_F(NotePrimitivesTest, PlaceNoteCases) {
     song->default_volume[4] = 180;
     song->default_pan[4] = 3;
     for (const TestRecord& r : c.before) PlaceRecord(*song, 4, r);
-    EXPECT_EQ(song->PlaceNote(c.x, uint8_t(c.key)), c.result) << c.name;
+    EXPECT_EQ(PlaceNote(*song, c.x, uint8_t(c.key)), c.result) << c.name;
     EXPECT_LISTS_VALID();
     EXPECT_EQ(Track(), c.after) << c.name;
   }
@@ -72,51 +72,51 @@ TEST_F(NotePrimitivesTest, PlaceNoteCases) {
 TEST_F(NotePrimitivesTest, PlaceNoteWithoutPressStretchUsesTheLastStretch) {
   EnablePressNoteStretch = 0;
   FillTrack(*song, 4, {At(0, 2), At(6, 1)});
-  EXPECT_EQ(song->PlaceNote(0, 36), 1);
+  EXPECT_EQ(PlaceNote(*song, 0, 36), 1);
   EXPECT_EQ(Track(), (Records{At(0, 1), At(6, 1)}));
   last_stretch_length = 7;
-  EXPECT_EQ(song->PlaceNote(0, 36), 1);
+  EXPECT_EQ(PlaceNote(*song, 0, 36), 1);
   EXPECT_LISTS_VALID();
   EXPECT_EQ(Track(), Records{At(0, 7)});
   // Only the low 8 bits count; a stretch of 256 would leave a length of 0.
   last_stretch_length = 256 + 3;
-  EXPECT_EQ(song->PlaceNote(0, 36), 1);
+  EXPECT_EQ(PlaceNote(*song, 0, 36), 1);
   EXPECT_EQ(Track(), Records{At(0, 3)});
   last_stretch_length = 256;
-  EXPECT_EQ(song->PlaceNote(0, 36), 0);
+  EXPECT_EQ(PlaceNote(*song, 0, 36), 0);
   EXPECT_LISTS_VALID();
   EXPECT_EQ(Track(), Records{At(0, 3)});
 }
 
 TEST_F(NotePrimitivesTest, SetLengthAndPan) {
   FillTrack(*song, 4, {At(0, 2), At(10, 1)});
-  EXPECT_EQ(song->SetLengthAt(0, 2), 0);   // already that length
-  EXPECT_EQ(song->SetLengthAt(0, 5), 1);
-  EXPECT_EQ(song->SetLengthAt(3, 5), 1);   // no record there: reported, nothing changes
-  EXPECT_EQ(song->SetLengthAt(10, 255), 1);  // too long: reported, nothing changes
-  EXPECT_EQ(song->SetLengthAt(10, 0), 0);  // would free a linked record
-  EXPECT_EQ(song->SetPanAt(0, 6), 0);
-  EXPECT_EQ(song->SetPanAt(0, 9), 1);
-  EXPECT_EQ(song->SetPanAt(4, 9), 1);
+  EXPECT_EQ(SetLengthAt(*song, 0, 2), 0);   // already that length
+  EXPECT_EQ(SetLengthAt(*song, 0, 5), 1);
+  EXPECT_EQ(SetLengthAt(*song, 3, 5), 1);   // no record there: reported, nothing changes
+  EXPECT_EQ(SetLengthAt(*song, 10, 255), 1);  // too long: reported, nothing changes
+  EXPECT_EQ(SetLengthAt(*song, 10, 0), 0);  // would free a linked record
+  EXPECT_EQ(SetPanAt(*song, 0, 6), 0);
+  EXPECT_EQ(SetPanAt(*song, 0, 9), 1);
+  EXPECT_EQ(SetPanAt(*song, 4, 9), 1);
   EXPECT_LISTS_VALID();
   EXPECT_EQ(Track(), (Records{At(0, 5, 36, 200, 9), At(10, 1)}));
 }
 
 TEST_F(NotePrimitivesTest, SetLengthAndPanOnAnEmptyTrack) {
-  EXPECT_EQ(song->SetLengthAt(0, 5), 0);
-  EXPECT_EQ(song->SetPanAt(0, 5), 0);
+  EXPECT_EQ(SetLengthAt(*song, 0, 5), 0);
+  EXPECT_EQ(SetPanAt(*song, 0, 5), 0);
   EXPECT_TRUE(Track().empty());
 }
 
 TEST_F(NotePrimitivesTest, PlacePanAndVolumeSetOrInsert) {
   FillTrack(*song, 4, {At(0, 4), At(8, 1)});
-  EXPECT_EQ(song->PlacePan(0, 6), 1);  // unchanged still reports 1
-  EXPECT_EQ(song->PlacePan(2, 11), 1);
-  EXPECT_EQ(song->PlaceVolume(0, 200), 0);
-  EXPECT_EQ(song->PlaceVolume(0, 90), 1);
-  EXPECT_EQ(song->PlaceVolume(3, 70), 1);
-  EXPECT_EQ(song->PlaceVolume(20, 60), 1);
-  EXPECT_EQ(song->PlaceVolume(2, 50), 1);
+  EXPECT_EQ(PlacePan(*song, 0, 6), 1);  // unchanged still reports 1
+  EXPECT_EQ(PlacePan(*song, 2, 11), 1);
+  EXPECT_EQ(PlaceVolume(*song, 0, 200), 0);
+  EXPECT_EQ(PlaceVolume(*song, 0, 90), 1);
+  EXPECT_EQ(PlaceVolume(*song, 3, 70), 1);
+  EXPECT_EQ(PlaceVolume(*song, 20, 60), 1);
+  EXPECT_EQ(PlaceVolume(*song, 2, 50), 1);
   EXPECT_LISTS_VALID();
   EXPECT_EQ(Track(), (Records{At(0, 4, 36, 90), TestRecord{2, 1, NO_CHANGE, 50, 11}, Volume(3, 70),
                               At(8, 1), Volume(20, 60)}));
@@ -126,12 +126,12 @@ TEST_F(NotePrimitivesTest, AFullPoolStopsEveryPrimitive) {
   FillTrack(*song, 4, {At(0, 2)});
   FillPool();
   const Records full = Track();
-  EXPECT_EQ(song->PlaceNote(0, 36), 0);
-  EXPECT_EQ(song->PlaceNote(1, 36), 0);
-  EXPECT_EQ(song->SetLengthAt(0, 1), 0);
-  EXPECT_EQ(song->SetPanAt(0, 1), 0);
-  EXPECT_EQ(song->PlacePan(0, 1), 0);
-  EXPECT_EQ(song->PlaceVolume(0, 1), 0);
+  EXPECT_EQ(PlaceNote(*song, 0, 36), 0);
+  EXPECT_EQ(PlaceNote(*song, 1, 36), 0);
+  EXPECT_EQ(SetLengthAt(*song, 0, 1), 0);
+  EXPECT_EQ(SetPanAt(*song, 0, 1), 0);
+  EXPECT_EQ(PlacePan(*song, 0, 1), 0);
+  EXPECT_EQ(PlaceVolume(*song, 0, 1), 0);
   EXPECT_LISTS_VALID();
   EXPECT_EQ(Track(), full);
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "edit_fixture.h"
+#include "edit/range_ops.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ class DeleteRangeTest : public EditTest, public ::testing::WithParamInterface<De
 TEST_P(DeleteRangeTest, RemovesExactlyTheRecordsStartingInTheRange) {
   const DeleteCase& c = GetParam();
   for (const TestRecord& r : c.before) PlaceRecord(*song, 2, r);
-  EXPECT_EQ(song->DeleteRange(Range(2, c.from, c.to)), c.result);
+  EXPECT_EQ(DeleteRange(*song, Range(2, c.from, c.to)), c.result);
   EXPECT_LISTS_VALID();
   EXPECT_EQ(TrackSteps(*song, 2), c.steps_after);
 }
@@ -54,7 +55,7 @@ TEST_F(DeleteRangeTest, ReleasedRecordsAreFreeAndCleared) {
   Note* gone = PlaceRecord(*song, 2, At(16, 4, 50));
   PlaceRecord(*song, 2, At(0));
   PlaceRecord(*song, 2, At(40));
-  ASSERT_TRUE(song->DeleteRange(Range(2, 10, 20)));
+  ASSERT_TRUE(DeleteRange(*song, Range(2, 10, 20)));
   EXPECT_LISTS_VALID();
   EXPECT_EQ(gone->length, 0);
   EXPECT_EQ(gone->key, NO_CHANGE);
@@ -80,7 +81,7 @@ EditRange CopyOf(int track, int32_t from, int32_t to, int dest_track, int32_t de
 
 TEST_F(CopyRangeTest, RepeatedCopyOnTheSameTrackReplacesTheDestination) {
   FillTrack(*song, 0, {At(0, 4, 40), At(8, 2, 41), At(33), At(50), At(79), At(80)});
-  ASSERT_TRUE(song->CopyRange(CopyOf(0, 0, 15, 0, 32, 3)));
+  ASSERT_TRUE(CopyRange(*song, CopyOf(0, 0, 15, 0, 32, 3)));
   EXPECT_LISTS_VALID();
   EXPECT_EQ(TrackSteps(*song, 0), (std::vector<int32_t>{0, 8, 32, 40, 48, 56, 64, 72, 80}));
   const Records records = TrackRecords(*song, 0);
@@ -90,9 +91,9 @@ TEST_F(CopyRangeTest, RepeatedCopyOnTheSameTrackReplacesTheDestination) {
 
 TEST_F(CopyRangeTest, TrimAfterTheCopyShortensNotesReachingIntoTheNextCopy) {
   FillTrack(*song, 0, {At(0, 2), At(12, 8)});
-  ASSERT_TRUE(song->CopyRange(CopyOf(0, 0, 15, 0, 32, 2)));
+  ASSERT_TRUE(CopyRange(*song, CopyOf(0, 0, 15, 0, 32, 2)));
   EXPECT_LISTS_VALID();
-  song->TrimOverlaps(0);
+  TrimOverlaps(*song, 0);
   EXPECT_LISTS_VALID();
   const Records records = TrackRecords(*song, 0);
   ASSERT_EQ(TrackSteps(*song, 0), (std::vector<int32_t>{0, 12, 32, 44, 48, 60}));
@@ -104,9 +105,9 @@ TEST_F(CopyRangeTest, TrimAfterTheCopyShortensNotesReachingIntoTheNextCopy) {
 TEST_F(CopyRangeTest, ANoteBeforeTheDestinationIsShortenedByTheTrim) {
   FillTrack(*song, 1, {At(4, 2)});
   FillTrack(*song, 3, {At(20, 30), At(60)});
-  ASSERT_TRUE(song->CopyRange(CopyOf(1, 0, 7, 3, 32, 1)));
+  ASSERT_TRUE(CopyRange(*song, CopyOf(1, 0, 7, 3, 32, 1)));
   EXPECT_LISTS_VALID();
-  song->TrimOverlaps(3);
+  TrimOverlaps(*song, 3);
   EXPECT_EQ(TrackRecords(*song, 3), (Records{At(20, 16), At(36, 2), At(60)}));
   EXPECT_EQ(TrackSteps(*song, 1), std::vector<int32_t>{4});
 }
@@ -126,7 +127,7 @@ TEST_F(CopyRangeTest, ChainGoesWhereItsStepsBelong) {
     song->Reset();
     FillTrack(*song, 0, {At(0), At(4)});
     for (const TestRecord& r : c.destination) PlaceRecord(*song, 5, r);
-    ASSERT_TRUE(song->CopyRange(CopyOf(0, 0, 7, 5, 100, 1)));
+    ASSERT_TRUE(CopyRange(*song, CopyOf(0, 0, 7, 5, 100, 1)));
     EXPECT_LISTS_VALID();
     EXPECT_EQ(TrackSteps(*song, 5), c.steps_after);
   }
@@ -135,7 +136,7 @@ TEST_F(CopyRangeTest, ChainGoesWhereItsStepsBelong) {
 TEST_F(CopyRangeTest, OverlappingSourceAndDestinationCopyTheOriginalRecords) {
   // Moving everything later by four steps, as the toolbar's Insert does.
   FillTrack(*song, 0, {At(0, 1, 10), At(2, 1, 12), At(4, 1, 14), At(6, 1, 16)});
-  ASSERT_TRUE(song->CopyRange(CopyOf(0, 0, 7, 0, 2, 1)));
+  ASSERT_TRUE(CopyRange(*song, CopyOf(0, 0, 7, 0, 2, 1)));
   EXPECT_LISTS_VALID();
   EXPECT_EQ(TrackRecords(*song, 0),
             (Records{At(0, 1, 10), At(2, 1, 10), At(4, 1, 12), At(6, 1, 14), At(8, 1, 16)}));
@@ -143,9 +144,9 @@ TEST_F(CopyRangeTest, OverlappingSourceAndDestinationCopyTheOriginalRecords) {
 
 TEST_F(CopyRangeTest, NothingToCopy) {
   FillTrack(*song, 0, {At(20)});
-  EXPECT_FALSE(song->CopyRange(CopyOf(0, 0, 15, 1, 32, 0)));   // no repetitions
-  EXPECT_FALSE(song->CopyRange(CopyOf(0, 0, 15, 1, 32, 2)));   // no record in the range
-  EXPECT_FALSE(song->CopyRange(CopyOf(0, 0, 30, 1, 32, -1)));  // negative repetitions
+  EXPECT_FALSE(CopyRange(*song, CopyOf(0, 0, 15, 1, 32, 0)));   // no repetitions
+  EXPECT_FALSE(CopyRange(*song, CopyOf(0, 0, 15, 1, 32, 2)));   // no record in the range
+  EXPECT_FALSE(CopyRange(*song, CopyOf(0, 0, 30, 1, 32, -1)));  // negative repetitions
   EXPECT_LISTS_VALID();
   EXPECT_TRUE(TrackSteps(*song, 1).empty());
 }
@@ -157,7 +158,7 @@ TEST_F(CopyRangeTest, DestinationPoolTooSmallGivesEveryRecordBack) {
   FillTrack(*song, 1, {At(32), At(40), At(79)});
   for (int i = 0; i < NOTES_PER_TRACK - 5; ++i) PlaceRecord(*song, 1, At(1000 + i));
   ASSERT_EQ(FreeRecords(1), 2);
-  EXPECT_FALSE(song->CopyRange(CopyOf(0, 0, 15, 1, 32, 3)));
+  EXPECT_FALSE(CopyRange(*song, CopyOf(0, 0, 15, 1, 32, 3)));
   EXPECT_LISTS_VALID();
   EXPECT_EQ(FreeRecords(1), 5);  // the same as right after the clearing
   EditRange destination = Range(1, 32, 79);
@@ -168,7 +169,7 @@ TEST_F(CopyRangeTest, DestinationPoolTooSmallGivesEveryRecordBack) {
 TEST_F(CopyRangeTest, ExactlyEnoughFreeRecordsIsEnough) {
   FillTrack(*song, 0, {At(0), At(8)});
   for (int i = 0; i < NOTES_PER_TRACK - 6; ++i) PlaceRecord(*song, 1, At(1000 + i));
-  ASSERT_TRUE(song->CopyRange(CopyOf(0, 0, 15, 1, 32, 3)));
+  ASSERT_TRUE(CopyRange(*song, CopyOf(0, 0, 15, 1, 32, 3)));
   EXPECT_LISTS_VALID();
   EXPECT_EQ(FreeRecords(1), 0);
 }
@@ -194,7 +195,7 @@ TEST_F(ShiftTest, PanShiftsClampAndMirror) {
       PlaceRecord(*song, 4, TestRecord{int32_t(i * 4), 1, 36, 200, uint8_t(before[i])});
     }
     PlaceRecord(*song, 4, TestRecord{100, 1, 36, 200, 3});  // outside the range
-    EXPECT_TRUE(song->ShiftPan(Range(4, 0, 99, c.value, c.mode)));
+    EXPECT_TRUE(ShiftPan(*song, Range(4, 0, 99, c.value, c.mode)));
     EXPECT_LISTS_VALID();
     std::vector<int> pans;
     for (const TestRecord& r : TrackRecords(*song, 4)) pans.push_back(r.pan);
@@ -219,7 +220,7 @@ TEST_F(ShiftTest, TransposeClampsAndSkipsEvents) {
     for (size_t i = 0; i < c.before.size(); ++i) {
       PlaceRecord(*song, 0, TestRecord{int32_t(i), 1, uint8_t(c.before[i]), 200, 6});
     }
-    EXPECT_TRUE(song->Transpose(Range(0, 0, 10, c.value, c.mode)));
+    EXPECT_TRUE(Transpose(*song, Range(0, 0, 10, c.value, c.mode)));
     EXPECT_LISTS_VALID();
     std::vector<int> keys;
     for (const TestRecord& r : TrackRecords(*song, 0)) keys.push_back(r.key);
@@ -228,11 +229,11 @@ TEST_F(ShiftTest, TransposeClampsAndSkipsEvents) {
 }
 
 TEST_F(ShiftTest, EmptyRangeOrTrackChangesNothing) {
-  EXPECT_FALSE(song->ShiftPan(Range(0, 0, 100, 1)));
-  EXPECT_FALSE(song->Transpose(Range(0, 0, 100, 1)));
+  EXPECT_FALSE(ShiftPan(*song, Range(0, 0, 100, 1)));
+  EXPECT_FALSE(Transpose(*song, Range(0, 0, 100, 1)));
   FillTrack(*song, 0, {At(50)});
-  EXPECT_FALSE(song->ShiftPan(Range(0, 0, 49, 1)));
-  EXPECT_FALSE(song->Transpose(Range(0, 51, 100, 1)));
+  EXPECT_FALSE(ShiftPan(*song, Range(0, 0, 49, 1)));
+  EXPECT_FALSE(Transpose(*song, Range(0, 51, 100, 1)));
   EXPECT_EQ(TrackRecords(*song, 0), Records{At(50)});
 }
 
@@ -240,11 +241,11 @@ TEST_F(ShiftTest, EmptyRangeOrTrackChangesNothing) {
 // back by an upward shift and lowered, never raised, by a downward one.
 TEST_F(ShiftTest, OutOfRangeValuesOnlyClampUpwards) {
   PlaceRecord(*song, 0, TestRecord{0, 1, 120, 200, 20});
-  EXPECT_TRUE(song->Transpose(Range(0, 0, 0, 1, 1)));
-  EXPECT_TRUE(song->ShiftPan(Range(0, 0, 0, 1, 1)));
+  EXPECT_TRUE(Transpose(*song, Range(0, 0, 0, 1, 1)));
+  EXPECT_TRUE(ShiftPan(*song, Range(0, 0, 0, 1, 1)));
   EXPECT_EQ(TrackRecords(*song, 0), (std::vector<TestRecord>{{0, 1, 119, 200, 19}}));
-  EXPECT_TRUE(song->Transpose(Range(0, 0, 0, 1, 0)));
-  EXPECT_TRUE(song->ShiftPan(Range(0, 0, 0, 1, 0)));
+  EXPECT_TRUE(Transpose(*song, Range(0, 0, 0, 1, 0)));
+  EXPECT_TRUE(ShiftPan(*song, Range(0, 0, 0, 1, 0)));
   EXPECT_EQ(TrackRecords(*song, 0), (std::vector<TestRecord>{{0, 1, 95, 200, 12}}));
 }
 
@@ -253,12 +254,12 @@ using TrimOverlapsTest = EditTest;
 TEST_F(TrimOverlapsTest, NotesEndAtTheNextNoteAndEventsAreLeftAlone) {
   FillTrack(*song, 0, {At(0, 8), Event(2), At(4, 3), TestRecord{5, 9, NO_CHANGE, 100, 2}, At(7, 1),
                        At(20, 5), At(25, 5)});
-  EXPECT_TRUE(song->TrimOverlaps(0));
+  EXPECT_TRUE(TrimOverlaps(*song, 0));
   EXPECT_LISTS_VALID();
   EXPECT_EQ(TrackRecords(*song, 0), (Records{At(0, 4), Event(2), At(4, 3),
                                              TestRecord{5, 9, NO_CHANGE, 100, 2}, At(7, 1),
                                              At(20, 5), At(25, 5)}));
-  EXPECT_TRUE(song->TrimOverlaps(9));  // an empty track
+  EXPECT_TRUE(TrimOverlaps(*song, 9));  // an empty track
 }
 
 using SwapTracksTest = EditTest;
@@ -274,7 +275,7 @@ TEST_F(SwapTracksTest, ListsAndSettingsChangeTracksButMuteStays) {
   const Records one = TrackRecords(*song, 1);
   const Records nine = TrackRecords(*song, 9);
 
-  EXPECT_TRUE(song->SwapTracks(Range(1, 0, 0, 9)));
+  EXPECT_TRUE(SwapTracks(*song, Range(1, 0, 0, 9)));
   EXPECT_LISTS_VALID();
   EXPECT_EQ(TrackRecords(*song, 9), one);
   EXPECT_EQ(TrackRecords(*song, 1), nine);
@@ -289,7 +290,7 @@ TEST_F(SwapTracksTest, ListsAndSettingsChangeTracksButMuteStays) {
 
   // The swapped lists keep working with the editing that follows.
   PlaceRecord(*song, 9, At(20));
-  EXPECT_TRUE(song->DeleteRange(Range(9, 0, 1)));
+  EXPECT_TRUE(DeleteRange(*song, Range(9, 0, 1)));
   EXPECT_LISTS_VALID();
   EXPECT_EQ(TrackSteps(*song, 9), (std::vector<int32_t>{8, 20}));
 }
@@ -300,7 +301,7 @@ TEST_F(SwapTracksTest, UndoBringsTheListsBack) {
   const Records zero = TrackRecords(*song, 0);
   const Records eight = TrackRecords(*song, 8);
   song->PushUndo();
-  song->SwapTracks(Range(0, 0, 0, 8));
+  SwapTracks(*song, Range(0, 0, 0, 8));
   song->Undo();
   EXPECT_LISTS_VALID();
   EXPECT_EQ(TrackRecords(*song, 0), zero);

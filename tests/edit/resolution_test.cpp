@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "edit/edit_commands.h"
+#include "edit/resolution.h"
 #include "edit_fixture.h"
 #include "shell/command_ids.h"
 #include "shell/command_table.h"
@@ -23,7 +24,7 @@ TEST_F(ResolutionTest, IncreaseToTwice) {
   song->info.loop_end = 64;
   FillTrack(*song, 0, {At(3, 2)});
   FillTrack(*song, 8, {At(5, 1)});
-  EXPECT_TRUE(song->IncreaseResolution(2));
+  EXPECT_TRUE(IncreaseResolution(*song, 2));
   EXPECT_LISTS_VALID();
   EXPECT_EQ(TrackRecords(*song, 0), Records{At(6, 4)});
   EXPECT_EQ(TrackRecords(*song, 8), Records{At(10, 1)});
@@ -42,7 +43,7 @@ TEST_F(ResolutionTest, IncreaseKeepsLengthsWhereTheyAreNotHeldTones) {
   FillTrack(*song, 0, {At(0, 100), Event(1), At(200, 3)});
   FillTrack(*song, 1, {At(0, 3)});
   FillTrack(*song, 9, {At(0, 3)});
-  EXPECT_TRUE(song->IncreaseResolution(3));
+  EXPECT_TRUE(IncreaseResolution(*song, 3));
   EXPECT_LISTS_VALID();
   EXPECT_EQ(TrackRecords(*song, 0), (Records{At(0, 255), Event(3), At(600, 9)}));  // not 300
   EXPECT_EQ(TrackRecords(*song, 1), Records{At(0, 3)});  // pipi
@@ -51,7 +52,7 @@ TEST_F(ResolutionTest, IncreaseKeepsLengthsWhereTheyAreNotHeldTones) {
 
 TEST_F(ResolutionTest, IncreaseTrimsNotesItStretchedIntoTheNext) {
   FillTrack(*song, 0, {At(0, 150), At(100, 2)});
-  EXPECT_TRUE(song->IncreaseResolution(2));
+  EXPECT_TRUE(IncreaseResolution(*song, 2));
   EXPECT_LISTS_VALID();
   EXPECT_EQ(TrackRecords(*song, 0), (Records{At(0, 200), At(200, 4)}));
 }
@@ -60,7 +61,7 @@ TEST_F(ResolutionTest, IncreaseDropsRecordsWhoseStepWouldNotFit32Bits) {
   song->info.loop_end = 1'000'000'000;
   FillTrack(*song, 0, {At(-800'000'000, 1), At(5, 2), At(700'000'000, 1), At(800'000'000, 1)});
   FillTrack(*song, 9, {At(2'000'000'000, 1)});
-  EXPECT_TRUE(song->IncreaseResolution(3));
+  EXPECT_TRUE(IncreaseResolution(*song, 3));
   EXPECT_LISTS_VALID();
   EXPECT_EQ(TrackRecords(*song, 0), (Records{At(15, 6), At(2'100'000'000, 3)}));
   EXPECT_TRUE(TrackRecords(*song, 9).empty());
@@ -88,7 +89,7 @@ TEST_F(ResolutionTest, WaitAndStepsPerBeatClamps) {
     song->Reset();
     song->info.wait = uint16_t(c.wait);
     song->info.steps_per_beat = uint8_t(c.steps_per_beat);
-    EXPECT_TRUE(c.increase ? song->IncreaseResolution(c.factor) : song->ReduceResolution(c.factor));
+    EXPECT_TRUE(c.increase ? IncreaseResolution(*song, c.factor) : ReduceResolution(*song, c.factor));
     EXPECT_EQ(song->info.wait, c.wait_after) << c.factor << " " << c.wait;
     EXPECT_EQ(song->info.steps_per_beat, c.steps_after) << c.factor << " " << c.steps_per_beat;
   }
@@ -97,7 +98,7 @@ TEST_F(ResolutionTest, WaitAndStepsPerBeatClamps) {
 TEST_F(ResolutionTest, ReduceToHalfRemovesRecordsOffTheGrid) {
   FillTrack(*song, 0, {At(0, 4), At(3, 1), At(6, 3)});
   FillTrack(*song, 10, {At(2, 1), Event(5), Event(8)});
-  EXPECT_TRUE(song->ReduceResolution(2));
+  EXPECT_TRUE(ReduceResolution(*song, 2));
   EXPECT_LISTS_VALID();
   EXPECT_EQ(TrackRecords(*song, 0), (Records{At(0, 2), At(3, 1)}));
   EXPECT_EQ(TrackRecords(*song, 10), (Records{At(1, 1), Event(4)}));  // drums and events too
@@ -106,7 +107,7 @@ TEST_F(ResolutionTest, ReduceToHalfRemovesRecordsOffTheGrid) {
 
 TEST_F(ResolutionTest, ReduceNeverLeavesALengthOfZero) {
   FillTrack(*song, 0, {At(9, 2), At(12, 255)});
-  EXPECT_TRUE(song->ReduceResolution(3));
+  EXPECT_TRUE(ReduceResolution(*song, 3));
   EXPECT_LISTS_VALID();
   EXPECT_EQ(TrackRecords(*song, 0), (Records{At(3, 1), At(4, 85)}));
 }
@@ -116,7 +117,7 @@ TEST_F(ResolutionTest, ReduceWithOneStepPerBeat) {
   song->info.loop_start = 5;
   song->info.loop_end = 64;
   FillTrack(*song, 0, {At(0, 1), At(4, 2)});
-  EXPECT_TRUE(song->ReduceResolution(2));
+  EXPECT_TRUE(ReduceResolution(*song, 2));
   EXPECT_LISTS_VALID();
   EXPECT_EQ(TrackRecords(*song, 0), (Records{At(0, 1), At(2, 1)}));
   EXPECT_EQ(song->info.loop_start, 2);
@@ -128,8 +129,8 @@ TEST_F(ResolutionTest, ReduceWithOneStepPerBeat) {
 
 TEST_F(ResolutionTest, FactorsThatAreRefused) {
   FillTrack(*song, 0, {At(3, 2)});
-  EXPECT_FALSE(song->IncreaseResolution(0));
-  EXPECT_FALSE(song->ReduceResolution(1));
+  EXPECT_FALSE(IncreaseResolution(*song, 0));
+  EXPECT_FALSE(ReduceResolution(*song, 1));
   EXPECT_EQ(TrackRecords(*song, 0), Records{At(3, 2)});
   EXPECT_EQ(song->info.wait, 128);
   EXPECT_EQ(host.grid_rebuilds, 0);

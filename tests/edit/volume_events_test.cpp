@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "edit_fixture.h"
+#include "edit/volume_events.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ TestRecord Pan(int32_t x, int pan) { return TestRecord{x, 1, NO_CHANGE, NO_CHANG
 class VolumeEventsTest : public EditTest {
  protected:
   bool Add(int kind, int32_t from = 0, int32_t to = 1000) {
-    const bool result = song->AddVolumeEvents(Range(3, from, to), kind);
+    const bool result = AddVolumeEvents(*song, Range(3, from, to), kind);
     EXPECT_LISTS_VALID();
     return result;
   }

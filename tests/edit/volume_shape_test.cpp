@@ -4,6 +4,7 @@
 
 #include "edit/random.h"
 #include "edit/volume_curves.h"
+#include "edit/volume_shape.h"
 #include "edit_fixture.h"
 
 namespace {
@@ -19,7 +20,7 @@ class VolumeShapeTest : public EditTest {
     }
   }
   std::vector<int> Shape(int mode, int value = 1, int32_t from = 0, int32_t to = 1000) {
-    EXPECT_TRUE(song->ShapeVolume(Range(2, from, to, value, mode)));
+    EXPECT_TRUE(ShapeVolume(*song, Range(2, from, to, value, mode)));
     EXPECT_LISTS_VALID();
     return Volumes(2);
   }
@@ -119,10 +120,10 @@ TEST_F(VolumeShapeTest, OnlyTheRangeChanges) {
 }
 
 TEST_F(VolumeShapeTest, EmptyTrackOrRangeReportsNothingDone) {
-  EXPECT_FALSE(song->ShapeVolume(Range(2, 0, 100, 5, 0)));
+  EXPECT_FALSE(ShapeVolume(*song, Range(2, 0, 100, 5, 0)));
   Place({200}, 50);
-  EXPECT_FALSE(song->ShapeVolume(Range(2, 0, 49, 5, 0)));
-  EXPECT_FALSE(song->ShapeVolume(Range(2, 51, 100, 5, 0)));
+  EXPECT_FALSE(ShapeVolume(*song, Range(2, 0, 49, 5, 0)));
+  EXPECT_FALSE(ShapeVolume(*song, Range(2, 51, 100, 5, 0)));
   EXPECT_EQ(Volumes(2), std::vector<int>{200});
 }
 

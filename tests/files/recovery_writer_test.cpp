@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <fstream>
 
+#include "files/song_file.h"
 #include "files/song_writer.h"
 #include "support/scratch_folder.h"
 #include "song_test_support.h"
@@ -46,7 +47,7 @@ TEST(RecoveryWriter, TheCopyIsByteForByteWhatASaveWrites) {
     RecoveryStore store(scratch.File("recovery"));
     auto song = MakeResetSong();
     FillSong(*song, c.notes, c.drum);
-    ASSERT_TRUE(song->Save(scratch.File("saved.kan").c_str()));
+    ASSERT_TRUE(Save(*song, scratch.File("saved.kan").c_str()));
     {
       RecoveryWriter writer(store);
       writer.Submit({"1-1", "/songs/a.kan", TakeSongSnapshot(*song)});

@@ -6,6 +6,8 @@
 
 #include "files/song_reader.h"
 #include "files/song_writer.h"
+#include "files/song_file.h"
+#include "shell/file_messages.h"
 #include "song_test_support.h"
 
 namespace {
@@ -76,7 +78,7 @@ TEST_F(RefusalTest, DamagedFilesAreRefusedAndLeaveTheResetSong) {
     host = FileTestHost();
     std::string path = folder.File(std::string(c.name) + ".kan");
     WriteFileBytes(path, c.bytes);
-    EXPECT_FALSE(song.Load(path.c_str()));
+    EXPECT_FALSE(ShowFileResult(Load(song, path.c_str())));
     EXPECT_EQ(messages.shown, std::vector<std::string>{MessageRecorder::Expected(12, 14)});
     EXPECT_TRUE(host.recent.empty());
     ExpectFreshlyReset(song);
@@ -84,12 +86,12 @@ TEST_F(RefusalTest, DamagedFilesAreRefusedAndLeaveTheResetSong) {
 }
 
 TEST_F(RefusalTest, UnreadableFileShowsCannotAccess) {
-  EXPECT_FALSE(song.Load(folder.File("missing.kan").c_str()));
-  EXPECT_FALSE(song.Load(folder.path().c_str()));  // a folder opens but cannot be read
+  EXPECT_FALSE(ShowFileResult(Load(song, folder.File("missing.kan").c_str())));
+  EXPECT_FALSE(ShowFileResult(Load(song, folder.path().c_str())));  // a folder opens but cannot be read
   const std::string fifo = folder.File("fifo.kan");
   ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
-  EXPECT_FALSE(song.Load(fifo.c_str()));  // refused unopened, not waited on
-  EXPECT_FALSE(Song::CheckFileMagic(fifo.c_str()));
+  EXPECT_FALSE(ShowFileResult(Load(song, fifo.c_str())));  // refused unopened, not waited on
+  EXPECT_FALSE(CheckFileMagic(fifo.c_str()));
   EXPECT_EQ(messages.shown,
             (std::vector<std::string>{
                 MessageRecorder::Expected(46, 14, folder.File("missing.kan") + ": there is no such file"),
@@ -103,7 +105,7 @@ TEST_F(RefusalTest, BytesAfterTheLastTrackAreIgnored) {
   bytes.insert(bytes.end(), {1, 2, 3});
   std::string path = folder.File("trailing.kan");
   WriteFileBytes(path, bytes);
-  ASSERT_TRUE(song.Load(path.c_str()));
+  ASSERT_TRUE(ShowFileResult(Load(song, path.c_str())));
   EXPECT_EQ(TrackRecords(song, 10), TwoTrackSong().tracks[10].records);
 }
 
@@ -128,7 +130,7 @@ void LoadEachVariant(Song& song, MessageRecorder& messages,
     SCOPED_TRACE("variant " + std::to_string(i) + ", " + std::to_string(bytes.size()) + " bytes");
     song.Reset();
     messages.shown.clear();
-    if (LoadSongImage(song, bytes)) {
+    if (ShowFileResult(LoadSongImage(song, bytes))) {
       EXPECT_TRUE(messages.shown.empty());
       ExpectLoadedWhole(song, bytes, SongMagicVersion(bytes));
     } else {

@@ -3,6 +3,7 @@
 
 #include "files/song_reader.h"
 #include "files/song_writer.h"
+#include "files/song_file.h"
 #include "base/preferences.h"
 #include "song_test_support.h"
 
@@ -12,12 +13,12 @@ using RoundTripTest = SongFileTest;
 
 TEST_F(RoundTripTest, EmptySongIs114BytesAndReadsBackEmpty) {
   std::string path = folder.File("empty.kan");
-  ASSERT_TRUE(song.Save(path.c_str()));
+  ASSERT_TRUE(Save(song, path.c_str()));
   std::vector<uint8_t> bytes = ReadFileBytes(path);
   ASSERT_EQ(bytes.size(), 114u);
 
   song.Reset();
-  ASSERT_TRUE(song.Load(path.c_str()));
+  ASSERT_TRUE(Load(song, path.c_str()));
   EXPECT_TRUE(SongListsAreValid(song));
   for (int t = 0; t < TRACK_COUNT; ++t) EXPECT_EQ(song.info.tracks[t].first, nullptr);
   EXPECT_TRUE(messages.shown.empty());
@@ -35,7 +36,7 @@ TEST_F(RoundTripTest, SmallSongHasExactBytes) {
   PlaceRecordInSlot(song, 1, 0, {7, 4, 36, 200, 6});
   PlaceRecordInSlot(song, 1, 1, {0x10000, 1, NO_CHANGE, 100, NO_CHANGE});
   std::string path = folder.File("small.kan");
-  ASSERT_TRUE(song.Save(path.c_str()));
+  ASSERT_TRUE(Save(song, path.c_str()));
 
   std::vector<uint8_t> expected(114, 0);
   const char magic[] = "Kan-02";
@@ -74,10 +75,10 @@ TEST_F(RoundTripTest, ScatteredRecordsAndEventsComeBackCompacted) {
   std::vector<TestRecord> track0 = TrackRecords(song, 0);
   std::vector<TestRecord> track13 = TrackRecords(song, 13);
   std::string path = folder.File("scattered.kan");
-  ASSERT_TRUE(song.Save(path.c_str()));
+  ASSERT_TRUE(Save(song, path.c_str()));
 
   song.Reset();
-  ASSERT_TRUE(song.Load(path.c_str()));
+  ASSERT_TRUE(Load(song, path.c_str()));
   EXPECT_TRUE(SongListsAreValid(song));
   EXPECT_EQ(TrackRecords(song, 0), track0);
   EXPECT_EQ(TrackRecords(song, 13), track13);
@@ -92,7 +93,7 @@ TEST_F(RoundTripTest, ScatteredRecordsAndEventsComeBackCompacted) {
   EXPECT_EQ(song.info.loop_end, 512);
   // Saving the loaded song writes the same bytes again.
   std::string again = folder.File("again.kan");
-  ASSERT_TRUE(song.Save(again.c_str()));
+  ASSERT_TRUE(Save(song, again.c_str()));
   EXPECT_EQ(ReadFileBytes(again), ReadFileBytes(path));
 }
 
@@ -102,11 +103,11 @@ TEST_F(RoundTripTest, FullPoolRoundTrips) {
     PlaceRecordInSlot(song, 8, i, {2 * i, length, static_cast<uint8_t>(i % 96)});
   }
   std::string path = folder.File("full.kan");
-  ASSERT_TRUE(song.Save(path.c_str()));
+  ASSERT_TRUE(Save(song, path.c_str()));
   EXPECT_EQ(ReadFileBytes(path).size(), 114u + 8u * NOTES_PER_TRACK);
   std::vector<TestRecord> before = TrackRecords(song, 8);
   song.Reset();
-  ASSERT_TRUE(song.Load(path.c_str()));
+  ASSERT_TRUE(Load(song, path.c_str()));
   EXPECT_EQ(TrackRecords(song, 8), before);
   EXPECT_TRUE(SongListsAreValid(song));
 }
@@ -126,7 +127,7 @@ TEST_P(MagicChoiceTest, DrumNumberDecidesTheMagic) {
   for (int t = MELODY_TRACK_COUNT; t < TRACK_COUNT; ++t) song.info.tracks[t].wave = 11;
   song.info.tracks[GetParam().track].wave = GetParam().wave;
   std::string path = folder.File("magic.kan");
-  ASSERT_TRUE(song.Save(path.c_str()));
+  ASSERT_TRUE(Save(song, path.c_str()));
   std::vector<uint8_t> bytes = ReadFileBytes(path);
   EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 6), GetParam().magic);
 }
@@ -147,7 +148,7 @@ TEST_F(RoundTripTest, Version1IgnoresPipiBytes) {
   std::string path = folder.File("v1.kan");
   WriteFileBytes(path, image.Bytes());
 
-  ASSERT_TRUE(song.Load(path.c_str()));
+  ASSERT_TRUE(Load(song, path.c_str()));
   for (int t = 0; t < TRACK_COUNT; ++t) EXPECT_EQ(song.info.tracks[t].pipi, 0) << "track " << t;
   EXPECT_EQ(TrackRecords(song, 2), image.tracks[2].records);
 }
@@ -168,7 +169,7 @@ TEST_F(RoundTripTest, Versions2And3LoadAlike) {
     std::string path = folder.File(std::string(magics[i]) + ".kan");
     WriteFileBytes(path, image.Bytes());
     song.Reset();
-    ASSERT_TRUE(song.Load(path.c_str())) << magics[i];
+    ASSERT_TRUE(Load(song, path.c_str())) << magics[i];
     song.GetInfo(loaded[i]);
     records[i][0] = TrackRecords(song, 0);
     records[i][1] = TrackRecords(song, 12);
@@ -193,7 +194,7 @@ TEST_F(RoundTripTest, LoadTellsPlayerViewAndShell) {
   image.steps = 8;
   std::string path = folder.File("grid.kan");
   WriteFileBytes(path, image.Bytes());
-  ASSERT_TRUE(song.Load(path.c_str()));
+  ASSERT_TRUE(Load(song, path.c_str()));
   EXPECT_EQ(host.seek_position, 0);
   EXPECT_EQ(host.scroll_x, 0);
   EXPECT_EQ(host.play_position_shown, 0);
@@ -206,7 +207,7 @@ TEST_F(RoundTripTest, LoadTellsPlayerViewAndShell) {
 
 TEST_F(RoundTripTest, SaveTellsTheShellWhichFileAndNothingElse) {
   std::string path = folder.File("plain.kan");
-  ASSERT_TRUE(song.Save(path.c_str()));
+  ASSERT_TRUE(Save(song, path.c_str()));
   EXPECT_EQ(host.recent, std::vector<std::string>{path});
   EXPECT_EQ(host.seek_position, -1);
 }
@@ -218,7 +219,7 @@ TEST_F(RoundTripTest, UnknownDrumAndWaveNumbersLoad) {
   image.tracks[15].wave = 255;
   std::string path = folder.File("odd-instruments.kan");
   WriteFileBytes(path, image.Bytes());
-  ASSERT_TRUE(song.Load(path.c_str()));
+  ASSERT_TRUE(Load(song, path.c_str()));
   EXPECT_EQ(song.info.tracks[3].wave, 200);
   EXPECT_EQ(song.info.tracks[9].wave, 42);
   EXPECT_EQ(song.info.tracks[15].wave, 255);
@@ -241,10 +242,10 @@ TEST_F(RoundTripTest, CheckFileMagicAcceptsOnlyTheThreeMagics) {
   for (const MagicFileCase& c : cases) {
     std::string path = folder.File(std::string(c.name) + ".kan");
     WriteFileBytes(path, c.bytes);
-    EXPECT_EQ(Song::CheckFileMagic(path.c_str()), c.song_file) << c.name;
+    EXPECT_EQ(CheckFileMagic(path.c_str()), c.song_file) << c.name;
   }
-  EXPECT_FALSE(Song::CheckFileMagic(folder.File("missing.kan").c_str()));
-  EXPECT_FALSE(Song::CheckFileMagic(folder.path().c_str()));
+  EXPECT_FALSE(CheckFileMagic(folder.File("missing.kan").c_str()));
+  EXPECT_FALSE(CheckFileMagic(folder.path().c_str()));
   EXPECT_TRUE(messages.shown.empty());
 }
 

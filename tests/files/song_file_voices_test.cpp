@@ -9,6 +9,7 @@
 #include "sound/sound_device.h"
 #include "sound/voices.h"
 #include "song_test_support.h"
+#include "files/song_file.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ class SongFileVoicesTest : public SongFileTest {
     const std::string path = folder.File("instruments.kan");
     WriteFileBytes(path, image.Bytes());
     song.Reset();
-    return song.Load(path.c_str());
+    return Load(song, path.c_str()).ok();
   }
 };
 

@@ -9,6 +9,8 @@
 
 #include "song_test_support.h"
 #include "support/unprivileged.h"
+#include "files/song_file.h"
+#include "shell/file_messages.h"
 
 namespace {
 
@@ -22,7 +24,7 @@ void AddSomeNotes(Song& song) {
 
 TEST_F(WriteFailureTest, MissingFolder) {
   std::string path = folder.File("no-such-folder/song.kan");
-  EXPECT_FALSE(song.Save(path.c_str()));
+  EXPECT_FALSE(ShowFileResult(Save(song, path.c_str())));
   EXPECT_EQ(messages.shown, std::vector<std::string>{MessageRecorder::Expected(
                                 46, 19, path + ": the folder " + folder.File("no-such-folder") + " does not exist")});
   EXPECT_TRUE(host.recent.empty());
@@ -31,7 +33,7 @@ TEST_F(WriteFailureTest, MissingFolder) {
 
 TEST_F(WriteFailureTest, TargetIsAFolder) {
   std::filesystem::create_directory(folder.File("taken.kan"));
-  EXPECT_FALSE(song.Save(folder.File("taken.kan").c_str()));
+  EXPECT_FALSE(ShowFileResult(Save(song, folder.File("taken.kan").c_str())));
   EXPECT_EQ(messages.shown,
             std::vector<std::string>{MessageRecorder::Expected(46, 19, folder.File("taken.kan") + ": it is a folder")});
   EXPECT_TRUE(std::filesystem::is_directory(folder.File("taken.kan")));
@@ -44,7 +46,7 @@ TEST_F(WriteFailureTest, UnwritableFolderKeepsTheOldFile) {
   GiveToUnprivilegedUser(folder.path());
   chmod(folder.path().c_str(), 0555);
   RunUnprivileged([&] {
-    EXPECT_FALSE(song.Save(path.c_str()));
+    EXPECT_FALSE(ShowFileResult(Save(song, path.c_str())));
     EXPECT_EQ(messages.shown, std::vector<std::string>{MessageRecorder::Expected(46, 19, path + ": permission denied")});
     EXPECT_EQ(ReadFileBytes(path), kOldBytes);
     EXPECT_EQ(folder.Entries(), std::vector<std::string>{"song.kan"});
@@ -62,7 +64,7 @@ TEST_F(WriteFailureTest, ShortWriteKeepsTheOldFile) {
   bool saved;
   {
     FileSizeLimit limit(200);
-    saved = song.Save(path.c_str());
+    saved = ShowFileResult(Save(song, path.c_str()));
   }
 
   EXPECT_FALSE(saved);
@@ -78,7 +80,7 @@ TEST_F(WriteFailureTest, SuccessfulSaveReplacesTheFileAndKeepsItsPermissions) {
   std::string path = folder.File("song.kan");
   WriteFileBytes(path, kOldBytes);
   chmod(path.c_str(), 0640);
-  ASSERT_TRUE(song.Save(path.c_str()));
+  ASSERT_TRUE(ShowFileResult(Save(song, path.c_str())));
   EXPECT_EQ(ReadFileBytes(path).size(), 114u + 8u * 64u);
   EXPECT_EQ(folder.Entries(), std::vector<std::string>{"song.kan"});
   struct stat info;
@@ -90,7 +92,7 @@ TEST_F(WriteFailureTest, SavingThroughALinkReplacesTheLinkedFile) {
   std::string real = folder.File("real.kan");
   WriteFileBytes(real, kOldBytes);
   std::filesystem::create_symlink(real, folder.File("link.kan"));
-  ASSERT_TRUE(song.Save(folder.File("link.kan").c_str()));
+  ASSERT_TRUE(ShowFileResult(Save(song, folder.File("link.kan").c_str())));
   EXPECT_TRUE(std::filesystem::is_symlink(folder.File("link.kan")));
   EXPECT_EQ(ReadFileBytes(real).size(), 114u);
 }

@@ -15,6 +15,7 @@
 #include "view/geometry.h"
 #include "view/scrolling.h"
 #include "view/track_order.h"
+#include "files/song_file.h"
 #include "shell/command_ids.h"
 #include "shell/control_ids.h"
 
@@ -254,7 +255,7 @@ TEST_F(ProgramTest, ASongDroppedOnAChangedSongAsksFirstThenLoads) {
   Start();
   const std::string path = folder_ + "/dropped.kan";
   TheSong().info.wait = 77;
-  ASSERT_TRUE(TheSong().Save(path.c_str()));
+  ASSERT_TRUE(Save(TheSong(), path.c_str()));
   TheSong().Reset();
   RecordEdit();
   AnswerEveryBox ok(MSG_RESULT_DISCARD);

@@ -6,6 +6,7 @@
 
 #include "edit/copy_bar_buttons.h"
 #include "edit/selection.h"
+#include "edit/note_primitives.h"
 #include "model/song.h"
 #include "program_fixture.h"
 #include "shell/command_routing.h"
@@ -18,8 +19,8 @@ class CopyBarTest : public ProgramTest {
   void SetUp() override {
     ProgramTest::SetUp();
     Start();
-    TheSong().PlaceNote(0, 40);
-    TheSong().PlaceNote(20, 43);
+    PlaceNote(TheSong(), 0, 40);
+    PlaceNote(TheSong(), 20, 43);
   }
   int Notes() const { return TheSong().CountRecords(0); }
 };

@@ -4,6 +4,7 @@
 
 #include "edit/playing.h"
 #include "edit/selection.h"
+#include "edit/note_primitives.h"
 #include "model/song.h"
 #include "program_fixture.h"
 #include "shell/command_ids.h"
@@ -33,7 +34,7 @@ std::vector<Record> RecordsOf(int track) {
 void PlaceNotes(int track, std::vector<int32_t> steps, uint8_t key, uint8_t volume) {
   const int8_t current = TheSong().current_track;
   TheSong().current_track = static_cast<int8_t>(track);
-  for (int32_t x : steps) TheSong().PlaceNote(x, key);
+  for (int32_t x : steps) PlaceNote(TheSong(), x, key);
   for (Note* r = TheSong().info.tracks[track].first; r != nullptr; r = r->next) r->volume = volume;
   TheSong().current_track = current;
 }

@@ -13,6 +13,7 @@
 #include "dialogs/gui/dialog_control_ids.h"
 #include "model/song.h"
 #include "program_fixture.h"
+#include "edit/note_primitives.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ class EditDialogWindowTest : public ProgramTest {
   void SetUp() override {
     ProgramTest::SetUp();
     Start();
-    for (int32_t x : {0, 4, 8}) TheSong().PlaceNote(x, 40);
+    for (int32_t x : {0, 4, 8}) PlaceNote(TheSong(), x, 40);
   }
 
   // Presses the shortcut, then works the dialog it opens while it is open.
@@ -136,7 +137,7 @@ TEST_F(EditDialogWindowTest, TabGoesThroughTheCopyFieldsInReadingOrder) {
 
 TEST_F(EditDialogWindowTest, DeleteSaysInvalidRangeThenClearsTheMeasures) {
   AnswerEveryBox boxes(MSG_RESULT_OK);
-  for (int32_t x : {20, 31, 40}) TheSong().PlaceNote(x, 40);
+  for (int32_t x : {20, 31, 40}) PlaceNote(TheSong(), x, 40);
   WithDialog(Qt::Key_Delete, Qt::ControlModifier, [&](QDialog* dialog) {
     Type(dialog, ID_DELETE_FROM, "1");
     Type(dialog, ID_DELETE_TO, "1");

@@ -26,6 +26,7 @@
 #include "edit/playing.h"
 #include "base/paths.h"
 #include "files/midi_options.h"
+#include "files/song_file.h"
 #include "kantiva_version.h"
 #include "model/song.h"
 #include "model/undo.h"
@@ -190,7 +191,7 @@ TEST_F(DialogsTest, AudioExportFinishesLikeTheCommandLineAndCancelLeavesNoFile) 
   TheSong().mute[1] = 1;
   const std::string wav = folder_ + "/tune.wav";
   const std::string saved = folder_ + "/saved.kan";
-  ASSERT_TRUE(TheSong().Save(saved.c_str()));
+  ASSERT_TRUE(Save(TheSong(), saved.c_str()));
   WhenModalOpens([&](QWidget* modal) {
     modal->findChild<QLineEdit*>("path")->setText(QString::fromStdString(wav));
     modal->findChild<QDoubleSpinBox*>("fade")->setValue(0.5);

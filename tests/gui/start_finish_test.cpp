@@ -8,6 +8,7 @@
 #include "shell/lifecycle.h"
 #include "shell/mute_boxes.h"
 #include "sound/voice_state.h"
+#include "files/song_file.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ TEST_F(ProgramTest, BarsMadeAfterTheFirstPaintShowWhatCameBefore) {
   const std::string song = folder_ + "/slow.kan";
   TheSong().Reset();
   TheSong().info.wait = 97;
-  ASSERT_TRUE(TheSong().Save(song.c_str()));
+  ASSERT_TRUE(Save(TheSong(), song.c_str()));
   WriteSettings(SAVED_PLACES);
   program_ = std::make_unique<DesktopProgram>();
   program_->Start(song);

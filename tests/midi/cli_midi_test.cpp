@@ -10,6 +10,7 @@
 #include "midi_test_support.h"
 #include "support/cli_path.h"
 #include "support/scratch_folder.h"
+#include "files/song_file.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ class CliMidiTest : public MidiExportTest {
 
   std::string SaveSong() {
     const std::string path = folder.File("song.kan");
-    EXPECT_TRUE(song_.Save(path.c_str()));
+    EXPECT_TRUE(Save(song_, path.c_str()));
     return path;
   }
 

@@ -14,6 +14,8 @@
 #include "base/message_box.h"
 #include "support/small_disk.h"
 #include "support/unprivileged.h"
+#include "files/midi_export.h"
+#include "shell/file_messages.h"
 
 namespace {
 
@@ -53,7 +55,7 @@ TEST_F(MidiFileTest, WritesTheBuiltFileAndReplacesAnOldOne) {
   AddRecord(song_, 0, 0, 4, 36);
   fs::path path = dir_ / "out.mid";
   std::ofstream(path) << "an older and much longer file than the export will be ........";
-  ASSERT_TRUE(song_.ExportMidi(path.c_str(), 2));
+  ASSERT_TRUE(ShowFileResult(ExportMidi(song_, path.c_str(), 2)));
   EXPECT_EQ(ReadAll(path), BuildStandardMidi(song_, 2));
   EXPECT_TRUE(sink_.shown.empty());
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
@@ -61,7 +63,7 @@ TEST_F(MidiFileTest, WritesTheBuiltFileAndReplacesAnOldOne) {
 
 TEST_F(MidiFileTest, FailureShowsTheMessageAndLeavesNoFile) {
   fs::path path = dir_ / "missing-folder" / "out.mid";
-  EXPECT_FALSE(song_.ExportMidi(path.c_str(), 1));
+  EXPECT_FALSE(ShowFileResult(ExportMidi(song_, path.c_str(), 1)));
   ASSERT_EQ(sink_.shown.size(), 1u);
   EXPECT_EQ(sink_.shown[0], "Couldn't access file.\n" + path.string() + ": the folder " +
                                 (dir_ / "missing-folder").string() + " does not exist|Export Failed");
@@ -72,7 +74,7 @@ TEST_F(MidiFileTest, FailureShowsTheMessageAndLeavesNoFile) {
   GiveToUnprivilegedUser(dir_);
   fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
   RunUnprivileged([&] {
-    EXPECT_FALSE(song_.ExportMidi((locked / "out.mid").c_str(), 1));
+    EXPECT_FALSE(ShowFileResult(ExportMidi(song_, (locked / "out.mid").c_str(), 1)));
     EXPECT_TRUE(fs::is_empty(locked));
   });
   fs::permissions(locked, fs::perms::owner_all);
@@ -93,7 +95,7 @@ TEST_F(MidiFileTest, BusySongIsWellFormedAndEveryMelodyNotePairs) {
     for (int32_t x = d % 2; x < 120; x += 2 + d) AddRecord(song_, 8 + d, x, 1, 10 + x % 50, 30 + x);
   }
   fs::path path = dir_ / "busy.mid";
-  ASSERT_TRUE(song_.ExportMidi(path.c_str(), 4));
+  ASSERT_TRUE(ShowFileResult(ExportMidi(song_, path.c_str(), 4)));
   SmfFile file = ReadSmf(ReadAll(path));
   ASSERT_EQ(file.error, "");
   EXPECT_EQ(file.format, 1);
@@ -185,7 +187,7 @@ TEST_F(MidiFileTest, AFileLargerThanTheLimitIsRefusedBeforeAByteIsWritten) {
   const uint64_t planned = PlannedMidiBytes(song_, 65535);
   ASSERT_GT(planned, MIDI_MAX_FILE_BYTES);
   fs::path path = dir_ / "huge.mid";
-  EXPECT_FALSE(song_.ExportMidi(path.c_str(), 65535));
+  EXPECT_FALSE(ShowFileResult(ExportMidi(song_, path.c_str(), 65535)));
   ASSERT_EQ(sink_.shown.size(), 1u);
   const std::string& shown = sink_.shown[0];
   const std::string head = "cannot write " + path.string() + ": the file would be ";
@@ -204,13 +206,13 @@ TEST_F(MidiFileTest, AFileLargerThanTheFreeSpaceIsRefusedBeforeAByteIsWritten) {
   if (!disk.Mounted()) GTEST_SKIP() << "cannot mount a small tmpfs here (needs CAP_SYS_ADMIN)";
   FillEveryOtherStep(song_, 2000);
   fs::path path = disk.path() / "out.mid";
-  EXPECT_FALSE(song_.ExportMidi(path.c_str(), 4));
+  EXPECT_FALSE(ShowFileResult(ExportMidi(song_, path.c_str(), 4)));
   ASSERT_EQ(sink_.shown.size(), 1u);
   EXPECT_NE(sink_.shown[0].find("cannot write " + path.string() + ": the file would be "), std::string::npos)
       << sink_.shown[0];
   EXPECT_NE(sink_.shown[0].find(" bytes free on its disk|Export Failed"), std::string::npos) << sink_.shown[0];
   EXPECT_TRUE(fs::is_empty(disk.path()));
-  EXPECT_TRUE(song_.ExportMidi(path.c_str(), 1)) << "one pass fits";
+  EXPECT_TRUE(ShowFileResult(ExportMidi(song_, path.c_str(), 1))) << "one pass fits";
 }
 
 // Ctrl+C during a long export: the write stops at the next block and the old

@@ -8,6 +8,7 @@
 
 #include "midi_test_support.h"
 #include "support/scratch_folder.h"
+#include "files/midi_export.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ TEST_F(MidiExportTest, AnotherReaderFindsEveryNoteWhereOursDoes) {
   AddRecord(song_, 8, FAR, 1, 30);
   ScratchFolder folder;
   const std::string path = folder.File("out.mid");
-  ASSERT_TRUE(song_.ExportMidi(path.c_str(), 2));
+  ASSERT_TRUE(ExportMidi(song_, path.c_str(), 2));
   SmfFile file = ReadSmf(ReadFileBytes(path));
   ASSERT_EQ(file.error, "");
   std::ostringstream ours;

@@ -12,6 +12,7 @@
 #include "shell/shell_song_host.h"
 #include "shell_test_support.h"
 #include "support/scratch_folder.h"
+#include "files/song_file.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ TEST_F(AutoPanVolume, WithThePreferenceOnSaveWritesThePviAndLoadRestoresIt) {
   TheSong().default_pan[0] = 3;
   TheSong().default_volume[15] = 99;
   const std::string song = File("tune.kan");
-  ASSERT_TRUE(TheSong().Save(song.c_str()));
+  ASSERT_TRUE(Save(TheSong(), song.c_str()));
   const std::string pvi = ReadFileText(File("tune.pvi"));
   EXPECT_EQ(std::count(pvi.begin(), pvi.end(), '\n'), 32);
   EXPECT_EQ(pvi.substr(0, 6), "3\n200\n");
@@ -46,7 +47,7 @@ TEST_F(AutoPanVolume, WithThePreferenceOnSaveWritesThePviAndLoadRestoresIt) {
 
   TheSong().Reset();
   EXPECT_EQ(TheSong().default_pan[0], 6);
-  ASSERT_TRUE(TheSong().Load(song.c_str()));
+  ASSERT_TRUE(Load(TheSong(), song.c_str()));
   EXPECT_EQ(TheSong().default_pan[0], 3);
   EXPECT_EQ(TheSong().default_volume[15], 99);
 }
@@ -54,16 +55,16 @@ TEST_F(AutoPanVolume, WithThePreferenceOnSaveWritesThePviAndLoadRestoresIt) {
 TEST_F(AutoPanVolume, WithThePreferenceOffNothingIsWrittenOrRead) {
   autosave = 0;
   const std::string song = File("tune.kan");
-  ASSERT_TRUE(TheSong().Save(song.c_str()));
+  ASSERT_TRUE(Save(TheSong(), song.c_str()));
   EXPECT_FALSE(std::filesystem::exists(File("tune.pvi")));
   Write("tune.pvi", "1 1");
-  ASSERT_TRUE(TheSong().Load(song.c_str()));
+  ASSERT_TRUE(Load(TheSong(), song.c_str()));
   EXPECT_EQ(TheSong().default_pan[0], 6);
 }
 
 TEST_F(AutoPanVolume, ASongNameWithoutAnExtensionGetsNoPvi) {
   autosave = 1;
-  ASSERT_TRUE(TheSong().Save(File("tune").c_str()));
+  ASSERT_TRUE(Save(TheSong(), File("tune").c_str()));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_.path()), {}), 1);
   EXPECT_FALSE(AutoSavePanVolume(TheSong(), File("tune")));
   EXPECT_FALSE(AutoLoadPanVolume(TheSong(), File("tune")));

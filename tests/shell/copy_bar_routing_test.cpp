@@ -6,6 +6,7 @@
 #include "edit/copy_toolbar.h"
 #include "edit/playing.h"
 #include "edit/selection.h"
+#include "edit/note_primitives.h"
 #include "model/song.h"
 #include "shell/command_routing.h"
 #include "shell/copy_bar_text.h"
@@ -24,8 +25,8 @@ class CopyBarRouting : public ::testing::Test {
     StartFreshDocument(host);
     ClearCopyBarStatus();
     view_scroll.scroll_x = 0;
-    TheSong().PlaceNote(0, 40);
-    TheSong().PlaceNote(20, 43);
+    PlaceNote(TheSong(), 0, 40);
+    PlaceNote(TheSong(), 20, 43);
   }
   void TearDown() override {
     playing = false;

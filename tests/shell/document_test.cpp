@@ -16,6 +16,7 @@
 #include "shell/shell_song_host.h"
 #include "fresh_document.h"
 #include "shell_test_support.h"
+#include "files/song_file.h"
 #include "shell/command_ids.h"
 
 namespace {
@@ -131,7 +132,7 @@ class DocumentFiles : public Document {
     TheSong().Reset();
     TheSong().info.wait = static_cast<uint16_t>(wait);
     std::string path = folder.File(name);
-    EXPECT_TRUE(TheSong().Save(path.c_str()));
+    EXPECT_TRUE(Save(TheSong(), path.c_str()));
     TheSong().Reset();
     return path;
   }
@@ -146,7 +147,7 @@ TEST_F(DocumentFiles, SaveAsWritesTheFileNamesTheDocumentAndListsIt) {
   RecordEdit();
   ui.save_choice = folder.File("first song.kan");
   SaveAsCommand();
-  EXPECT_TRUE(Song::CheckFileMagic(ui.save_choice.c_str()));
+  EXPECT_TRUE(CheckFileMagic(ui.save_choice.c_str()));
   EXPECT_EQ(ui.title, "first song.kan - Kantiva 3");
   EXPECT_FALSE(song_untitled);
   EXPECT_EQ(recent_files[0], ui.save_choice);

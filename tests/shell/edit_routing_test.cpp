@@ -4,6 +4,7 @@
 
 #include "edit/playing.h"
 #include "edit/selection.h"
+#include "edit/note_primitives.h"
 #include "model/song.h"
 #include "model/undo.h"
 #include "base/catalogue.h"
@@ -21,7 +22,7 @@ class EditRouting : public ::testing::Test {
   void SetUp() override {
     StartFreshDocument(host);
     sel_track = NO_SELECTION;
-    TheSong().PlaceNote(0, 40);
+    PlaceNote(TheSong(), 0, 40);
   }
   void TearDown() override {
     playing = false;

@@ -14,6 +14,7 @@
 #include "shell/shell_song_host.h"
 #include "fresh_document.h"
 #include "shell_test_support.h"
+#include "files/song_file.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ TEST_F(OpenExample, TheChooserStartsInTheExamplesFolderAndLoadsTheChoice) {
   const std::string examples = ExamplesFolder();
   ASSERT_FALSE(examples.empty());
   ui.open_choice = examples + "/02-drum-groove.kan";
-  ASSERT_TRUE(Song::CheckFileMagic(ui.open_choice.c_str()));
+  ASSERT_TRUE(CheckFileMagic(ui.open_choice.c_str()));
   OpenExampleCommand();
   EXPECT_EQ(ui.open_start_folders, std::vector<std::string>{examples});
   EXPECT_EQ(ui.chooser_titles, std::vector<int>{61});

@@ -13,6 +13,7 @@
 #include "files/recovery_store.h"
 #include "files/song_versions.h"
 #include "files/song_writer.h"
+#include "files/song_file.h"
 #include "model/song.h"
 #include "model/undo.h"
 #include "shell/document.h"
@@ -125,7 +126,7 @@ TEST_F(Recovery, ChangesNeverAskedAboutAreKeptForTheNextStartWhichRestoresThem) 
 
 TEST_F(Recovery, DiscardAtTheQuestionLetsTheCopyGoForGood) {
   const std::string other = folder.File("other.kan");
-  ASSERT_TRUE(MakeResetSong()->Save(other.c_str()));
+  ASSERT_TRUE(Save(*MakeResetSong(), other.c_str()));
   recent_files[0] = other;
   ui.open_choice = other;
   struct Case {
@@ -271,9 +272,9 @@ TEST_F(Recovery, EachSaveKeepsTheFileItReplaces) {
   }
   Song& song = TheSong();
   song.Reset();
-  ASSERT_TRUE(song.Load(SongVersionPath(versions, song_path, 1).c_str()));
+  ASSERT_TRUE(Load(song, SongVersionPath(versions, song_path, 1).c_str()));
   EXPECT_EQ(song.info.wait, 105);
-  ASSERT_TRUE(song.Load(SongVersionPath(versions, song_path, 5).c_str()));
+  ASSERT_TRUE(Load(song, SongVersionPath(versions, song_path, 5).c_str()));
   EXPECT_EQ(song.info.wait, 101);
   EXPECT_FALSE(std::filesystem::exists(SongVersionPath(versions, song_path, 6)));
 }

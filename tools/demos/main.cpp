@@ -13,6 +13,8 @@
 #include "base/standard_descriptors.h"
 #include "model/song.h"
 #include "tools/demos/compositions.h"
+#include "files/song_file.h"
+#include "shell/file_messages.h"
 
 namespace {
 
@@ -36,7 +38,7 @@ std::vector<char> Bytes(const std::filesystem::path& path) {
 bool WriteAll(Song& song, const std::filesystem::path& folder) {
   for (const Example& e : EXAMPLES) {
     e.compose(song);
-    if (!song.Save((folder / e.file).string().c_str())) return false;
+    if (!ShowFileResult(Save(song, (folder / e.file).string().c_str()))) return false;
   }
   return true;
 }

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "edit/volume_curves.h"
+#include "edit/volume_events.h"
 #include "tools/demos/compositions.h"
 #include "tools/demos/demo_song.h"
 
@@ -66,9 +67,9 @@ void WriteTones(Song& song) {
     AddNote(song, BASS, bar, STEPS, Key(MEASURE[m].bass), 130);
     for (int b = 0; b < 3; ++b) AddNote(song, BELLS, bar + 4 * b, 4, Key(MEASURE[m].bells[b]), 120, BELL_PANS[b]);
   }
-  song.AddVolumeEvents(WholeTrack(MELODY), FADE_OUT_SLOW);
-  song.AddVolumeEvents(WholeTrack(PAD), FADE_IN_LINEAR);
-  song.AddVolumeEvents(WholeTrack(BELLS), FADE_OUT_FAST);
+  AddVolumeEvents(song, WholeTrack(MELODY), FADE_OUT_SLOW);
+  AddVolumeEvents(song, WholeTrack(PAD), FADE_IN_LINEAR);
+  AddVolumeEvents(song, WholeTrack(BELLS), FADE_OUT_FAST);
 }
 
 // The pad's events carry a pan too: once across and back every two measures.
