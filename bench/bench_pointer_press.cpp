@@ -12,18 +12,20 @@
 #include "view/renderer.h"
 #include "view/scrolling.h"
 #include "view/themes.h"
+#include "view/view_state.h"
 
 namespace {
 
 bool InNoteArea(int32_t x, int32_t y) {
-  return x >= KEY_AREA_WIDTH && x < client_width && y >= 0 &&
-         y + KEY_ROW_HEIGHT < client_height - BOTTOM_BANDS_HEIGHT;
+  const ViewState& view = TheView();
+  return x >= KEY_AREA_WIDTH && x < view.client_width && y >= 0 &&
+         y + KEY_ROW_HEIGHT < view.client_height - BOTTOM_BANDS_HEIGHT;
 }
 
 // A note head of the current track with the row above it on screen.
 bool FindPressedNote(int32_t& x, int32_t& y) {
   for (const Note* r = TheSong().info.tracks[0].first; r != nullptr; r = r->next) {
-    x = XOfStep(r->x) + NoteWidth / 2;
+    x = XOfStep(r->x) + TheView().NoteWidth / 2;
     y = YOfKey(r->key) + KEY_ROW_HEIGHT / 2;
     if (r->key < TOP_KEY && InNoteArea(x, y) && InNoteArea(x, y - KEY_ROW_HEIGHT)) return true;
   }
@@ -34,7 +36,7 @@ void SetUpView(int32_t note_width) {
   FillDenseSong(TheSong());
   LoadSkinImages();
   ResetPreferencesToDefaults();  // DrawDouble on: all sixteen tracks are drawn
-  NoteWidth = note_width;
+  TheView().NoteWidth = note_width;
   SetBackBufferRoom(1920, 1080);
   LoadViewSettings(VPOS_DEFAULT);
   OnClientResize(1920, 1080);

@@ -9,6 +9,7 @@
 #include "view/renderer.h"
 #include "view/scrolling.h"
 #include "view/themes.h"
+#include "view/view_state.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ void SetUpView(int32_t note_width, int32_t scroll_x) {
     song_ready = true;
   }
   ResetPreferencesToDefaults();  // DrawDouble on: all sixteen tracks are drawn
-  NoteWidth = note_width;
+  TheView().NoteWidth = note_width;
   SetBackBufferRoom(1920, 1080);
   LoadViewSettings(VPOS_DEFAULT);
   OnClientResize(1920, 1080);
@@ -49,7 +50,7 @@ void BM_ScrollLargestGrid(benchmark::State& state) {
   SetScrollXMax(255 * 255 * 1024);
   OnClientResize(1920, 1080);
   for (auto _ : state) {
-    view_scroll.scroll_x += 4;
+    TheView().view_scroll.scroll_x += 4;
     RenderView();
     benchmark::ClobberMemory();
   }

@@ -66,7 +66,7 @@ void CopyOnto(Song& song, EditRange range, int source, int dest) {
 
 CopyFields PrefillCopy(const Song& song) {
   CopyFields f;
-  f.source_track = TrackLabel(HasSelection() ? sel_track : song.current_track);
+  f.source_track = TrackLabel(HasSelection() ? TheSelection().sel_track : song.current_track);
   f.dest_track = TrackLabel(song.current_track);
   f.position = PrefillPosition(song);
   return f;

@@ -50,10 +50,10 @@ std::string TrackLabel(int track) {
 int SelectionField(const Song& song, int kind) {
   const int s = song.info.beats_per_measure * song.info.steps_per_beat;
   if (!HasSelection() || s <= 0) return 0;
-  const int64_t after_end = int64_t{sel_end} + 1;
+  const int64_t after_end = int64_t{TheSelection().sel_end()} + 1;
   switch (kind) {
-    case 1: return sel_start / s;
-    case 2: return sel_start % s;
+    case 1: return TheSelection().sel_start() / s;
+    case 2: return TheSelection().sel_start() % s;
     case 3: return static_cast<int>(after_end / s);
     case 4: return static_cast<int>(after_end % s);
     default: return 0;

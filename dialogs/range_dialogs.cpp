@@ -56,7 +56,7 @@ ShiftFields PrefillShift(const Song& song) {
 }
 
 SwapFields PrefillSwap(const Song& song) {
-  return {TrackLabel(HasSelection() ? sel_track : song.current_track),
+  return {TrackLabel(HasSelection() ? TheSelection().sel_track : song.current_track),
           TrackLabel(song.current_track)};
 }
 

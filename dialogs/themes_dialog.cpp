@@ -2,6 +2,7 @@
 
 #include "base/message_box.h"
 #include "base/paths.h"
+#include "view/view_state.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ bool ConfirmThemeChoice(const ThemesList& list, int selected) {
     // A folder removed while the dialog was open leaves the built-in skin.
     if (IsExistingFolder(folder) && folder.size() <= THEME_PATH_MAX) chosen = folder;
   }
-  CurrentThemePath = chosen;
+  TheView().CurrentThemePath = chosen;
   ApplyTheme();
   if (!chosen.empty()) {
     const std::vector<UnusableThemeImage> unusable = UnusableThemeImages(chosen);

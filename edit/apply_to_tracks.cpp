@@ -63,6 +63,7 @@ void ApplyOp(Song& song, EditRange range, int op) {
 }  // namespace
 
 void ApplyToTracks(Song& song, int amount, int which, int op) {
+  const Selection& sel = TheSelection();
   // The commands take an EditGuard; the driver keeps the rule for its other
   // callers too, so no path changes the song under the sequencer.
   if (!SongEditsAllowed() || amount == 0) return;
@@ -73,10 +74,10 @@ void ApplyToTracks(Song& song, int amount, int which, int op) {
   range.value = static_cast<uint8_t>(amount < 0 ? -int64_t{amount} : amount);
 
   TrackSpan tracks = TracksOf(which, song.current_track);
-  if (sel_track >= 0 && (sel_all_tracks == 1 || sel_track == song.current_track)) {
-    range.from = sel_start;
-    range.to = sel_end;
-    if (sel_all_tracks == 1 && AlwaysCurrent) tracks = GroupOf(song.current_track);
+  if (sel.sel_track >= 0 && (sel.sel_all_tracks == 1 || sel.sel_track == song.current_track)) {
+    range.from = sel.sel_start();
+    range.to = sel.sel_end();
+    if (sel.sel_all_tracks == 1 && AlwaysCurrent) tracks = GroupOf(song.current_track);
   }
   for (int t = tracks.first; t <= tracks.last; ++t) {
     range.track = static_cast<int8_t>(t);

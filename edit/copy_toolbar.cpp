@@ -11,8 +11,6 @@
 #include "edit/range_ops.h"
 #include "model/track_list.h"
 
-int sel_measure_count = 0;
-
 namespace {
 
 constexpr char TRACK_LETTERS[] = "12345678QWERTYUI";
@@ -44,7 +42,8 @@ TrackSpan GroupOrAll(const Song& song) {
 // The selection, or else the one step at the left edge on all tracks; in the
 // latter case the status line says so first.
 GapRange RangeOfGap(const Song& song, int32_t left_step, std::string& status) {
-  if (HasSelection()) return {sel_start, sel_end, SelectedTracks(song)};
+  const Selection& sel = TheSelection();
+  if (HasSelection()) return {sel.sel_start(), sel.sel_end(), SelectedTracks(song)};
   status = CatalogueText(TEXT_ONE_STEP);
   return {left_step, left_step, GroupOrAll(song)};
 }
@@ -59,7 +58,7 @@ EditRange RangeOn(int track, int32_t from, int32_t to) {
 
 }  // namespace
 
-bool HasSelection() { return sel_track != NO_SELECTION; }
+bool HasSelection() { return TheSelection().sel_track != NO_SELECTION; }
 
 CopyBarText NoRangeRefusal() {
   const std::string text = CatalogueText(TEXT_NO_RANGE);
@@ -67,18 +66,20 @@ CopyBarText NoRangeRefusal() {
 }
 
 TrackSpan SelectedTracks(const Song& song) {
-  if (sel_all_tracks == 1) return GroupOrAll(song);
-  return {sel_track, sel_track};
+  const Selection& sel = TheSelection();
+  if (sel.sel_all_tracks == 1) return GroupOrAll(song);
+  return {sel.sel_track, sel.sel_track};
 }
 
 CopyBarText SelectMeasures(const Song& song, int measures, bool all_tracks, int32_t left_step) {
+  Selection& sel = TheSelection();
   const int32_t s = StepsPerMeasure(song);
   const int32_t m = left_step / s;
-  sel_measure_count = measures;
-  sel_start = m * s;
-  sel_end = (m + measures) * s - 1;
-  sel_all_tracks = all_tracks ? 1 : 0;
-  sel_track = song.current_track;
+  sel.sel_measure_count = measures;
+  sel.sel_start() = m * s;
+  sel.sel_end() = (m + measures) * s - 1;
+  sel.sel_all_tracks = all_tracks ? 1 : 0;
+  sel.sel_track = song.current_track;
   const std::string text =
       all_tracks ? Format(TEXT_ALL_MEASURES, m, m + measures)
                  : Format(TEXT_TRACK_MEASURES, TRACK_LETTERS[song.current_track], m, m + measures);
@@ -89,18 +90,19 @@ CopyBarText DeleteSelection(Song& song, const std::string& status) {
   if (!HasSelection()) return NoRangeRefusal();
   const TrackSpan tracks = SelectedTracks(song);
   for (int t = tracks.first; t <= tracks.last; ++t) {
-    DeleteRange(song, RangeOn(t, sel_start, sel_end));
+    DeleteRange(song, RangeOn(t, TheSelection().sel_start(), TheSelection().sel_end()));
     TrimOverlaps(song, t);
   }
   return {status, status + CatalogueText(TEXT_DELETED)};
 }
 
 CopyBarText DuplicateSelection(Song& song, int times, int32_t left_step, const std::string& status) {
+  Selection& sel = TheSelection();
   if (!HasSelection()) return NoRangeRefusal();
-  sel_range.dest_x = left_step;
-  sel_range.times = times;
-  EditRange copy = sel_range;
-  if (sel_all_tracks == 1) {
+  sel.sel_range.dest_x = left_step;
+  sel.sel_range.times = times;
+  EditRange copy = sel.sel_range;
+  if (sel.sel_all_tracks == 1) {
     const TrackSpan tracks = SelectedTracks(song);
     for (int t = tracks.first; t <= tracks.last; ++t) {
       copy.track = static_cast<int8_t>(t);
@@ -110,15 +112,15 @@ CopyBarText DuplicateSelection(Song& song, int times, int32_t left_step, const s
     }
   } else {
     // The selection is pasted onto the track being edited.
-    copy.track = static_cast<int8_t>(sel_track);
+    copy.track = static_cast<int8_t>(sel.sel_track);
     copy.value = static_cast<uint8_t>(song.current_track);
     CopyRange(song, copy);
     TrimOverlaps(song, song.current_track);
   }
   const int32_t m = left_step / StepsPerMeasure(song);
-  const int32_t last = m + sel_measure_count;
+  const int32_t last = m + sel.sel_measure_count;
   const std::string done =
-      sel_all_tracks == 1
+      sel.sel_all_tracks == 1
           ? Format(TEXT_COPIED_ALL, times, m, last)
           : Format(TEXT_COPIED_TRACK, times, m, last, TRACK_LETTERS[song.current_track]);
   return {status, status + done};

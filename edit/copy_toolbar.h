@@ -11,10 +11,6 @@
 
 #include "model/song.h"
 
-// The measure count of the last "+N" button; the duplicate messages quote it
-// whatever range the selection really has.
-extern int sel_measure_count;
-
 struct CopyBarText {
   std::string status;  // the stored status line (the selection description)
   std::string shown;   // what the line shows: the status, often with a suffix

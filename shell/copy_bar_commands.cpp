@@ -6,10 +6,12 @@
 #include "shell/shell_ui.h"
 #include "view/geometry.h"
 #include "view/renderer.h"
+#include "view/view_state.h"
 
 void OnCopyBarButton(int id) {
   if (!playing) {
-    const CopyBarText text = PressCopyBarButton(id, view_scroll.scroll_x, copy_bar_status);
+    const CopyBarText text =
+        PressCopyBarButton(id, TheView().view_scroll.scroll_x, copy_bar_status);
     copy_bar_status = text.status;
     TheShellUi().SetCopyBarStatusText(text.shown);
     RenderView();

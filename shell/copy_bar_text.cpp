@@ -13,7 +13,7 @@ void SetCopyBarStatus(const std::string& text) {
 
 void ClearCopyBarStatus() {
   SetCopyBarStatus("");
-  sel_track = NO_SELECTION;
+  TheSelection().sel_track = NO_SELECTION;
 }
 
 void UpdateCopyBarIndicators() {

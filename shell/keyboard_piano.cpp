@@ -12,6 +12,7 @@
 #include "view/renderer.h"
 #include "view/scrolling.h"
 #include "view/view_host.h"
+#include "view/view_state.h"
 
 PianoState piano_state;
 
@@ -27,7 +28,7 @@ int OctaveShift() { return 12 * (K().octave_up - K().octave_down); }
 
 bool KeyboardLocked() { return playing && !EnablePlaying; }
 
-void ClearHighlights() { std::fill(std::begin(pressed_keys), std::end(pressed_keys), 0); }
+void ClearHighlights() { TheView().ClearPressedKeys(); }
 
 void PressPianoKey(int index) {
   HeldPianoKey& held = K().held[index];
@@ -37,7 +38,7 @@ void PressPianoKey(int index) {
   held.key = OctaveShift() + index;
   held.track = TheSong().current_track;
   StartPreview(held.key, held.track, 1000, voice);
-  pressed_keys[held.key] = 1;
+  TheView().pressed_keys[held.key] = 1;
   RefreshView(ClientArea());
 }
 
@@ -47,7 +48,7 @@ void ReleasePianoKey(int index) {
   HeldPianoKey& held = K().held[index];
   if (held.voice < 0) return;
   StopPreview(held.key, held.track, held.voice);
-  pressed_keys[held.key] = 0;
+  TheView().pressed_keys[held.key] = 0;
   held.voice = -1;
   RefreshView(ClientArea());
 }
@@ -96,6 +97,7 @@ bool OnKeyUp(int code) {
 }
 
 void ReleaseHeldKeys() {
+  const ViewState& view = TheView();
   bool any = false;
   for (HeldPianoKey& held : K().held) {
     if (held.voice < 0) continue;
@@ -105,7 +107,7 @@ void ReleaseHeldKeys() {
   }
   K().octave_up = 0;
   K().octave_down = 0;
-  const bool lit = std::any_of(std::begin(pressed_keys), std::end(pressed_keys),
+  const bool lit = std::any_of(std::begin(view.pressed_keys), std::end(view.pressed_keys),
                                [](int32_t p) { return p != 0; });
   if (!any && !lit) return;
   ClearHighlights();

@@ -26,6 +26,7 @@
 #include "view/scrolling.h"
 #include "view/themes.h"
 #include "view/track_order.h"
+#include "view/view_state.h"
 
 std::string ini_path;
 Settings startup_settings;
@@ -56,11 +57,12 @@ void CollectPreferences(Settings& s) {
 }  // namespace
 
 const Settings& StartupBeforeWindows() {
+  ViewState& view = TheView();
   TimerInit();
   LoadStringCatalogue();
   ResetDocumentState();
   ResetTrackOrder();
-  sel_track = NO_SELECTION;
+  TheSelection().sel_track = NO_SELECTION;
   ini_path = SettingsFilePath();
   Settings settings;
   ResetMidiOptions();
@@ -68,14 +70,14 @@ const Settings& StartupBeforeWindows() {
   settings.midi_title = midi_title;
   ReadSettingsFile(ini_path, settings);
   startup_settings = settings;
-  NoteWidth = settings.Preference("NoteWidth");
+  view.NoteWidth = settings.Preference("NoteWidth");
   midi_repeat = settings.midi_repeat;
   midi_author = settings.midi_author;
   midi_title = StoredMidiTitle(settings.midi_title);
   midi_octave_as_written_before = settings.midi_octave_as_written_before != 0;
   for (uint8_t& program : midi_program) program = MIDI_PROGRAM_FROM_WAVE;
   CreateThemesFolder();
-  CurrentThemePath = settings.current_theme_path;
+  view.CurrentThemePath = settings.current_theme_path;
   DropMissingThemePath();
   return startup_settings;
 }
@@ -126,11 +128,12 @@ bool CheckSoundDevice() {
 }
 
 Settings CurrentSettings() {
+  const ViewState& view = TheView();
   Settings s = startup_settings;
   TheShellUi().FillWindowSettings(s);
   CollectPreferences(s);
-  s.Preference("NoteWidth") = NoteWidth;
-  s.current_theme_path = CurrentThemePath;
+  s.Preference("NoteWidth") = view.NoteWidth;
+  s.current_theme_path = view.CurrentThemePath;
   s.copy_bar_show = copy_bar_shown;
   s.midi_repeat = midi_repeat;
   s.midi_author = midi_author;

@@ -11,6 +11,7 @@
 #include "sound/voices.h"
 #include "view/geometry.h"
 #include "view/scrolling.h"
+#include "view/view_state.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ void PlayCommand() {
   if (!playing) {
     LockForPlayback(true);
     CopyMuteBoxes(TheSong().mute);
-    SeekPlayPosition(view_scroll.scroll_x);
+    SeekPlayPosition(TheView().view_scroll.scroll_x);
     ResetVoicesForPlayback();
     playing = true;
     TimerInit();

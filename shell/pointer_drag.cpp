@@ -12,6 +12,7 @@
 #include "view/renderer.h"
 #include "view/selection_view.h"
 #include "view/view_host.h"
+#include "view/view_state.h"
 
 namespace {
 
@@ -27,11 +28,14 @@ void ClearVolumeAnchor() {
 }
 
 void DragSelection(int32_t s) {
-  const int32_t a = sel_anchor_step;
-  sel_start = SnapStart(std::min(s, a));
-  sel_end = SnapEnd(std::max(s, a));
+  const ViewState& view = TheView();
+  Selection& sel = TheSelection();
+  const int32_t a = sel.sel_anchor_step;
+  sel.sel_start() = SnapStart(std::min(s, a));
+  sel.sel_end() = SnapEnd(std::max(s, a));
   RenderSelectionBar();
-  TheViewHost().Invalidate({KEY_AREA_WIDTH, client_height - 16, client_width, client_height});
+  TheViewHost().Invalidate(
+      {KEY_AREA_WIDTH, view.client_height - 16, view.client_width, view.client_height});
 }
 
 // The stretch sets the length of the note the press acted on (pulled back
@@ -93,11 +97,13 @@ void EndStretch() {
 }
 
 void MoveWithLeftButton(int32_t s, int32_t y) {
+  const ViewState& view = TheView();
   if (P().stretch_start != POINTER_UNSET) DragStretch(s, y);
   if (InPanInput(y)) {
     const uint8_t pan = static_cast<uint8_t>(PanAtY(y));
     if (DragEdit([&] { return SetPanAt(TheSong(), s, pan); }))
-      RefreshView({KEY_AREA_WIDTH, client_height - 159, client_width, client_height - 87});
+      RefreshView(
+          {KEY_AREA_WIDTH, view.client_height - 159, view.client_width, view.client_height - 87});
     return;
   }
   if (InVolumeInput(y) && HasVolumeAnchor()) {
@@ -111,7 +117,7 @@ void MoveWithLeftButton(int32_t s, int32_t y) {
 void OnPointerMove(int32_t x, int32_t y, unsigned flags) {
   if (playing) return;
   const int32_t s = StepAtX(x);
-  if (sel_anchor_x != POINTER_NONE) {
+  if (TheSelection().sel_anchor_x != POINTER_NONE) {
     if (flags & POINTER_LEFT) DragSelection(s);
     return;
   }
@@ -135,7 +141,7 @@ void OnLeftRelease() {
     EndStretch();
     RefreshNoteColumns();
   }
-  if (sel_anchor_x != POINTER_NONE) {
+  if (TheSelection().sel_anchor_x != POINTER_NONE) {
     ShowSelectionStatus(0);
     ClearSelectionAnchor();
     RenderView();

@@ -5,6 +5,7 @@
 #include "view/renderer.h"
 #include "view/selection_view.h"
 #include "view/view_host.h"
+#include "view/view_state.h"
 
 PointerState pointer_state;
 
@@ -13,8 +14,9 @@ void ResetPointerState() { pointer_state = PointerState{}; }
 namespace pointer {
 
 int32_t HeadPullBack(int32_t step) {
-  if (NoteWidth >= FULL_HEAD_WIDTH) return 0;
-  const int distance = TheSong().HeadDistanceAt(step, FULL_HEAD_WIDTH / NoteWidth);
+  const ViewState& view = TheView();
+  if (view.NoteWidth >= FULL_HEAD_WIDTH) return 0;
+  const int distance = TheSong().HeadDistanceAt(step, FULL_HEAD_WIDTH / view.NoteWidth);
   return distance > 0 ? distance : 0;
 }
 
@@ -34,12 +36,12 @@ void RefreshNoteColumns() { RefreshView(NoteAreaColumns()); }
 
 void RefreshKeyRow(int32_t key) {
   const int32_t top = YOfKey(key);
-  RefreshView({KEY_AREA_WIDTH, top, client_width, top + KEY_ROW_HEIGHT});
+  RefreshView({KEY_AREA_WIDTH, top, TheView().client_width, top + KEY_ROW_HEIGHT});
 }
 
 void ClearSelectionAnchor() {
-  sel_anchor_x = POINTER_NONE;
-  sel_anchor_step = POINTER_NONE;
+  TheSelection().sel_anchor_x = POINTER_NONE;
+  TheSelection().sel_anchor_step = POINTER_NONE;
 }
 
 void RecordGestureEdit() {

@@ -7,13 +7,16 @@
 #include "model/undo.h"
 #include "shell/pointer_editing.h"
 #include "view/geometry.h"
+#include "view/view_state.h"
 
 namespace pointer {
 
 constexpr int32_t FULL_HEAD_WIDTH = 16;  // px a note head covers at every zoom
 
 inline bool IsKey(int32_t key) { return key >= 0 && key <= TOP_KEY; }
-inline bool InNoteRows(int32_t y) { return y >= 0 && y < client_height - BOTTOM_BANDS_HEIGHT; }
+inline bool InNoteRows(int32_t y) {
+  return y >= 0 && y < TheView().client_height - BOTTOM_BANDS_HEIGHT;
+}
 
 // Steps a press inside a note head is pulled back onto its first step: a head
 // is drawn 16 px wide, so below 16 px per step it covers several steps.

@@ -12,6 +12,7 @@
 #include "view/renderer.h"
 #include "view/selection_view.h"
 #include "view/view_host.h"
+#include "view/view_state.h"
 
 namespace {
 
@@ -27,7 +28,8 @@ void RememberPress(int32_t step, int32_t value) {
 }
 
 void KeyColumnPress(int32_t y) {
-  const int32_t h = client_height;
+  ViewState& view = TheView();
+  const int32_t h = view.client_height;
   if (y >= 0 && y < h - BOTTOM_BANDS_HEIGHT) {
     const Song& song = TheSong();
     const int t = song.current_track;
@@ -36,10 +38,10 @@ void KeyColumnPress(int32_t y) {
     SetPreference(AlwaysCurrent, -1);
     RefreshView({0, h - 16, KEY_AREA_WIDTH, h});
   } else if (y >= h - 160 && y < h - 88) {
-    show_pan_label = !show_pan_label;
+    view.show_pan_label = !view.show_pan_label;
     RefreshView({0, h - 160, KEY_AREA_WIDTH, h - 88});
   } else if (y >= h - 88 && y < h - 16) {
-    show_volume_label = !show_volume_label;
+    view.show_volume_label = !view.show_volume_label;
     RefreshView({0, h - 88, KEY_AREA_WIDTH, h - 16});
   }
 }
@@ -98,19 +100,20 @@ void VolumePress(int32_t x, int32_t y) {
 }
 
 void SelectionBarPress(int32_t x, unsigned flags) {
+  Selection& sel = TheSelection();
   const int32_t s = StepAtX(x);
-  if ((flags & POINTER_SHIFT) && sel_track >= 0) {
-    if (s > sel_start)
-      sel_end = SnapEnd(s);
+  if ((flags & POINTER_SHIFT) && sel.sel_track >= 0) {
+    if (s > sel.sel_start())
+      sel.sel_end() = SnapEnd(s);
     else
-      sel_start = SnapStart(s);
+      sel.sel_start() = SnapStart(s);
   } else {
-    sel_anchor_x = x;
-    sel_anchor_step = s;
-    sel_start = SnapStart(s);
-    sel_end = SnapEnd(s);
-    sel_track = TheSong().current_track;
-    sel_all_tracks = (flags & POINTER_CTRL) ? 1 : 0;
+    sel.sel_anchor_x = x;
+    sel.sel_anchor_step = s;
+    sel.sel_start() = SnapStart(s);
+    sel.sel_end() = SnapEnd(s);
+    sel.sel_track = TheSong().current_track;
+    sel.sel_all_tracks = (flags & POINTER_CTRL) ? 1 : 0;
   }
   RefreshNoteColumns();
   UpdateCopyBarIndicators();
@@ -119,6 +122,7 @@ void SelectionBarPress(int32_t x, unsigned flags) {
 }  // namespace
 
 void OnLeftPress(int32_t x, int32_t y, unsigned flags) {
+  const ViewState& view = TheView();
   if (playing) return;
   P().stretch_start = POINTER_UNSET;
   P().volume_drag_step = POINTER_UNSET;
@@ -127,7 +131,7 @@ void OnLeftPress(int32_t x, int32_t y, unsigned flags) {
   P().select_unit = (flags & POINTER_ALT) ? 1 : (flags & POINTER_APPS) ? 2 : 0;
   P().tab_select = (flags & POINTER_TAB) ? 1 : 0;
   // With Tab held the press acts on the selection bar.
-  if (P().tab_select == 1 && y < client_height - 16) y = client_height - 8;
+  if (P().tab_select == 1 && y < view.client_height - 16) y = view.client_height - 8;
   if (x >= 0 && x < KEY_AREA_WIDTH) {
     KeyColumnPress(y);
     return;

@@ -10,6 +10,7 @@
 #include "view/renderer.h"
 #include "view/selection_view.h"
 #include "view/view_host.h"
+#include "view/view_state.h"
 
 namespace {
 
@@ -18,16 +19,17 @@ using namespace pointer;
 PointerState& P() { return pointer_state; }
 
 void SelectSpan(int track, int32_t first, int32_t last, unsigned flags) {
-  sel_start = first;
-  sel_end = last;
-  sel_track = track;
-  sel_all_tracks = (flags & POINTER_CTRL) ? 1 : 0;
+  Selection& sel = TheSelection();
+  sel.sel_start() = first;
+  sel.sel_end() = last;
+  sel.sel_track = track;
+  sel.sel_all_tracks = (flags & POINTER_CTRL) ? 1 : 0;
   ShowSelectionStatus(0);
   RenderSelectionBar();
 }
 
 void RemoveSelection() {
-  sel_track = NO_SELECTION;
+  TheSelection().sel_track = NO_SELECTION;
   SetCopyBarStatus("");
   ClearSelectionAnchor();
   UpdateCopyBarIndicators();
@@ -87,7 +89,7 @@ void OnMiddlePress(int32_t x, int32_t y, unsigned flags) {
 
 void OnRightPress(int32_t x, int32_t y, unsigned flags) {
   if (playing) return;
-  if (flags & POINTER_TAB) y = client_height - 8;
+  if (flags & POINTER_TAB) y = TheView().client_height - 8;
   P().gesture_recorded = false;
   if (x < KEY_AREA_WIDTH) return;
   if (InNoteRows(y)) {

@@ -15,8 +15,8 @@ void SelectTrack(int t) {
   TheSong().current_track = static_cast<int8_t>(t);
   TouchTrack(t);
   if (!playing) PreviewNote(36, t, 1000, 80);
-  if (AlwaysCurrent && sel_track >= 0) {
-    sel_track = t;
+  if (AlwaysCurrent && TheSelection().sel_track >= 0) {
+    TheSelection().sel_track = t;
     ShowSelectionStatus(0);
   }
   TheShellUi().SetTrackBarTrack(std::string(1, TRACK_LETTERS[t]));

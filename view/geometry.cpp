@@ -3,33 +3,28 @@
 #include <algorithm>
 
 #include "model/song.h"
-
-ViewScroll view_scroll;
-int32_t scroll_x_max = SCROLL_X_MAX_AT_START;
-int32_t client_width = 0;
-int32_t client_height = 0;
-int32_t NoteWidth = NOTE_WIDTH_DEFAULT;
-
-void ResetViewGeometry() {
-  view_scroll = ViewScroll{};
-  scroll_x_max = SCROLL_X_MAX_AT_START;
-  client_width = 0;
-  client_height = 0;
-  NoteWidth = NOTE_WIDTH_DEFAULT;
-}
+#include "view/view_state.h"
 
 int32_t ClampNoteWidth(int32_t value) {
   return std::clamp(value, NOTE_WIDTH_MIN, NOTE_WIDTH_MAX);
 }
 
-int32_t StepAtX(int32_t x) { return (x - KEY_AREA_WIDTH) / NoteWidth + view_scroll.scroll_x; }
-int32_t XOfStep(int32_t step) { return (step - view_scroll.scroll_x) * NoteWidth + KEY_AREA_WIDTH; }
-int32_t KeyAtY(int32_t y) { return TOP_KEY - y / KEY_ROW_HEIGHT - view_scroll.scroll_y; }
-int32_t YOfKey(int32_t key) { return (TOP_KEY - key - view_scroll.scroll_y) * KEY_ROW_HEIGHT; }
-int32_t PanAtY(int32_t y) { return (client_height - y - 92) / 5; }
-int32_t VolumeAtY(int32_t y) { return (client_height - y) * 4 - 80; }
-int32_t YOfPanMark(int32_t pan) { return client_height - 5 * pan - 97; }
-int32_t YOfVolumeMark(int32_t volume) { return client_height - volume / 4 - 22; }
+int32_t StepAtX(int32_t x) {
+  const ViewState& view = TheView();
+  return (x - KEY_AREA_WIDTH) / view.NoteWidth + view.view_scroll.scroll_x;
+}
+int32_t XOfStep(int32_t step) {
+  const ViewState& view = TheView();
+  return (step - view.view_scroll.scroll_x) * view.NoteWidth + KEY_AREA_WIDTH;
+}
+int32_t KeyAtY(int32_t y) { return TOP_KEY - y / KEY_ROW_HEIGHT - TheView().view_scroll.scroll_y; }
+int32_t YOfKey(int32_t key) {
+  return (TOP_KEY - key - TheView().view_scroll.scroll_y) * KEY_ROW_HEIGHT;
+}
+int32_t PanAtY(int32_t y) { return (TheView().client_height - y - 92) / 5; }
+int32_t VolumeAtY(int32_t y) { return (TheView().client_height - y) * 4 - 80; }
+int32_t YOfPanMark(int32_t pan) { return TheView().client_height - 5 * pan - 97; }
+int32_t YOfVolumeMark(int32_t volume) { return TheView().client_height - volume / 4 - 22; }
 
 int32_t StepsPerMeasure() {
   const SongInfo& info = TheSong().info;
@@ -55,8 +50,9 @@ int32_t MeasureStartOf(int32_t s) { return UnitStartOf(s, SnapMeasureLength()); 
 int32_t MeasureEndOf(int32_t s) { return UnitEndOf(s, SnapMeasureLength()); }
 
 ViewRegion RegionAt(int32_t x, int32_t y) {
-  const int32_t h = client_height;
-  if (x < 0 || y < 0 || x >= client_width || y >= h) return ViewRegion::Outside;
+  const ViewState& view = TheView();
+  const int32_t h = view.client_height;
+  if (x < 0 || y < 0 || x >= view.client_width || y >= h) return ViewRegion::Outside;
   if (x < KEY_AREA_WIDTH) return ViewRegion::KeyColumn;
   if (y < h - 160) return ViewRegion::NoteArea;
   if (y < h - 88) return ViewRegion::PanBand;
@@ -64,6 +60,15 @@ ViewRegion RegionAt(int32_t x, int32_t y) {
   return ViewRegion::SelectionBar;
 }
 
-bool InPanInput(int32_t y) { return y >= client_height - 156 && y < client_height - 90; }
-bool InVolumeInput(int32_t y) { return y >= client_height - 83 && y < client_height - 20; }
-bool InSelectionInput(int32_t y) { return y >= client_height - 13 && y <= client_height - 2; }
+bool InPanInput(int32_t y) {
+  const int32_t h = TheView().client_height;
+  return y >= h - 156 && y < h - 90;
+}
+bool InVolumeInput(int32_t y) {
+  const int32_t h = TheView().client_height;
+  return y >= h - 83 && y < h - 20;
+}
+bool InSelectionInput(int32_t y) {
+  const int32_t h = TheView().client_height;
+  return y >= h - 13 && y <= h - 2;
+}

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+
 constexpr int32_t KEY_AREA_WIDTH = 64;
 constexpr int32_t KEY_ROW_HEIGHT = 12;
 constexpr int32_t TOP_KEY = 95;
@@ -33,19 +34,10 @@ struct ViewScroll {
   int32_t scroll_y_max = 0;
 };
 
-extern ViewScroll view_scroll;
-extern int32_t scroll_x_max;
-extern int32_t client_width;
-extern int32_t client_height;
-extern int32_t NoteWidth;  // px per step; named after its settings key
-
-// Puts the geometry back to its start-up values (before the settings are read).
-void ResetViewGeometry();
-
 // NoteWidth as read from the settings file: below 4 gives 4, above 16 gives 16.
 int32_t ClampNoteWidth(int32_t value);
 
-// Conversions; H is client_height.
+// Conversions of TheView() (view/view_state.h); H is client_height.
 int32_t StepAtX(int32_t x);
 int32_t XOfStep(int32_t step);
 int32_t KeyAtY(int32_t y);

@@ -8,6 +8,7 @@
 #include "view/render_passes.h"
 #include "view/renderer.h"
 #include "view/track_order.h"
+#include "view/view_state.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ const Note* FirstAtOrAfter(const Song& song, int t, int32_t scroll_x) {
 // The record the walk of a track starts from: the last keyed record before the
 // first record at or after scroll_x, so a note that began left of the view shows.
 const Note* FirstWalked(const Song& song, int t) {
-  const Note* r = FirstAtOrAfter(song, t, view_scroll.scroll_x);
+  const Note* r = FirstAtOrAfter(song, t, TheView().view_scroll.scroll_x);
   if (r && r->prev) {
     r = r->prev;
     while (r->key == NO_CHANGE && r->prev) r = r->prev;
@@ -58,11 +59,13 @@ int32_t SlideOf(int t) {
   return 2 - t / 2 - (t >= 4 ? 1 : 0);
 }
 
-bool RowVisible(int32_t y) { return y >= 0 && y < client_height - 162; }
+bool RowVisible(const ViewState& view, int32_t y) { return y >= 0 && y < view.client_height - 162; }
 
 void DrawNoteCells(const Note& n, int32_t x, int32_t y, const NoteCells& c) {
-  const PixelBuffer& note = skin[SKIN_NOTE];
-  const int32_t nw = NoteWidth;
+  Renderer& renderer = TheRenderer();
+  const ViewState& view = TheView();
+  const PixelBuffer& note = renderer.skin[SKIN_NOTE];
+  const int32_t nw = view.NoteWidth;
   const bool enlarge = NoteEnlarge != 0;
   // Tail cells wholly under the head (drawn after them, two rows taller) or
   // wholly left or right of the picture are skipped.
@@ -72,19 +75,20 @@ void DrawNoteCells(const Note& n, int32_t x, int32_t y, const NoteCells& c) {
   if (x < -nw) i = std::max<int32_t>(i, (-x) / nw - 1);
   for (; i < n.length; ++i) {
     const int32_t tx = x + i * nw;
-    if (tx > client_width) break;
-    BlitTailCell(back_buffer, tx, y + 1, note, c.tail, nw);
+    if (tx > view.client_width) break;
+    BlitTailCell(renderer.back_buffer, tx, y + 1, note, c.tail, nw);
   }
-  BlitHeadCell(back_buffer, x, y, note, c.head, nw, n.length, enlarge);
+  BlitHeadCell(renderer.back_buffer, x, y, note, c.head, nw, n.length, enlarge);
 }
 
 // Heads sit 2 rows into the key row, tails 3 rows.
 void DrawTrack(const Song& song, int t, bool dimmed, int32_t slide) {
+  const ViewState& view = TheView();
   for (const Note* n = FirstWalked(song, t); n; n = n->next) {
-    const int32_t x = DrawnXOfStep(n->x);
-    if (x > client_width) break;
-    const int32_t y = (TOP_KEY - int32_t(n->key) - view_scroll.scroll_y) * KEY_ROW_HEIGHT;
-    if (!RowVisible(y)) continue;
+    const int32_t x = DrawnXOfStep(view, n->x);
+    if (x > view.client_width) break;
+    const int32_t y = (TOP_KEY - int32_t(n->key) - view.view_scroll.scroll_y) * KEY_ROW_HEIGHT;
+    if (!RowVisible(view, y)) continue;
     NoteCells c{cells::HeadOther(t), cells::TailOther(t)};
     if (dimmed) {
       const bool black = IsBlackKey(n->key % 12);
@@ -96,17 +100,20 @@ void DrawTrack(const Song& song, int t, bool dimmed, int32_t slide) {
 }
 
 void DrawCurrentTrack(const Song& song, int t) {
-  const PixelBuffer& note = skin[SKIN_NOTE];
-  const int32_t nw = NoteWidth;
+  Renderer& renderer = TheRenderer();
+  const ViewState& view = TheView();
+  const PixelBuffer& note = renderer.skin[SKIN_NOTE];
+  const int32_t nw = view.NoteWidth;
   const NoteCells c{cells::HeadCurrent(t), cells::TailCurrent(t)};
   for (const Note* n = FirstWalked(song, t); n; n = n->next) {
-    const int32_t x = DrawnXOfStep(n->x);
-    if (x > client_width) break;
-    const int32_t y = (TOP_KEY - int32_t(n->key) - view_scroll.scroll_y) * KEY_ROW_HEIGHT;
-    if (RowVisible(y)) DrawNoteCells(*n, x, y + 2, c);
-    if (n->pan != NO_CHANGE) BlitMarkCell(back_buffer, x, YOfPanMark(n->pan), note, cells::MARK, nw);
+    const int32_t x = DrawnXOfStep(view, n->x);
+    if (x > view.client_width) break;
+    const int32_t y = (TOP_KEY - int32_t(n->key) - view.view_scroll.scroll_y) * KEY_ROW_HEIGHT;
+    if (RowVisible(view, y)) DrawNoteCells(*n, x, y + 2, c);
+    if (n->pan != NO_CHANGE)
+      BlitMarkCell(renderer.back_buffer, x, YOfPanMark(n->pan), note, cells::MARK, nw);
     if (n->volume != NO_CHANGE) {
-      BlitMarkCell(back_buffer, x, YOfVolumeMark(n->volume), note, cells::MARK, nw);
+      BlitMarkCell(renderer.back_buffer, x, YOfVolumeMark(n->volume), note, cells::MARK, nw);
     }
   }
 }

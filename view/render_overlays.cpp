@@ -5,6 +5,7 @@
 #include "view/geometry.h"
 #include "view/render_passes.h"
 #include "view/renderer.h"
+#include "view/view_state.h"
 
 namespace {
 
@@ -17,10 +18,11 @@ constexpr SelectionStyle OTHER_STYLE{cells::SEL_START_OTHER, cells::SEL_MIDDLE_O
                                      cells::SEL_END_OTHER};
 
 const PixelRect* SelectionCellAt(int32_t x, int32_t xs, int32_t xe, const SelectionStyle& style) {
+  const ViewState& view = TheView();
   if (x == xs) return x == xe ? &cells::SEL_SINGLE : &style.start;
   if (x > xs && x < xe) {
-    const int32_t step = (x - KEY_AREA_WIDTH) / NoteWidth + view_scroll.scroll_x;
-    if (sel_all_tracks == 1 && step % 4 == 0) return &cells::SEL_ALL_TRACKS_TICK;
+    const int32_t step = (x - KEY_AREA_WIDTH) / view.NoteWidth + view.view_scroll.scroll_x;
+    if (TheSelection().sel_all_tracks == 1 && step % 4 == 0) return &cells::SEL_ALL_TRACKS_TICK;
     return &style.middle;
   }
   if (x == xe) return &style.end;
@@ -28,8 +30,9 @@ const PixelRect* SelectionCellAt(int32_t x, int32_t xs, int32_t xe, const Select
 }
 
 void DrawDigit(int32_t x, int32_t y, int digit, bool octave) {
+  Renderer& renderer = TheRenderer();
   if (x < KEY_AREA_WIDTH && !octave) return;
-  Blit(back_buffer, x, y, skin[SKIN_NUMBER],
+  Blit(renderer.back_buffer, x, y, renderer.skin[SKIN_NUMBER],
        octave ? cells::OctaveDigit(digit) : cells::MeasureDigit(digit));
 }
 
@@ -47,43 +50,47 @@ void DrawMeasureNumber(int32_t number, int32_t xb, int32_t y) {
 }  // namespace
 
 void DrawSelectionCells(const Song& song) {
-  if (sel_track < 0) return;
+  Renderer& renderer = TheRenderer();
+  const ViewState& view = TheView();
+  const Selection& sel = TheSelection();
+  if (sel.sel_track < 0) return;
   const SelectionStyle& style =
-      (sel_all_tracks == 1 || sel_track == song.current_track) ? OWN_STYLE : OTHER_STYLE;
-  const int32_t nw = NoteWidth;
-  const int32_t xs = DrawnXOfStep(sel_start);
-  const int32_t xe = DrawnXOfStep(sel_end);
-  const int32_t y = client_height - 13;
-  const PixelBuffer& note = skin[SKIN_NOTE];
-  for (int32_t x = KEY_AREA_WIDTH; x <= client_width + nw; x += nw) {
+      (sel.sel_all_tracks == 1 || sel.sel_track == song.current_track) ? OWN_STYLE : OTHER_STYLE;
+  const int32_t nw = view.NoteWidth;
+  const int32_t xs = DrawnXOfStep(sel.sel_start());
+  const int32_t xe = DrawnXOfStep(sel.sel_end());
+  const int32_t y = view.client_height - 13;
+  const PixelBuffer& note = renderer.skin[SKIN_NOTE];
+  for (int32_t x = KEY_AREA_WIDTH; x <= view.client_width + nw; x += nw) {
     if (const PixelRect* cell = SelectionCellAt(x, xs, xe, style)) {
-      BlitSelectionCell(back_buffer, x, y, note, *cell, nw);
+      BlitSelectionCell(renderer.back_buffer, x, y, note, *cell, nw);
     }
   }
 }
 
 void DrawMeasureNumbers() {
+  const ViewState& view = TheView();
   const int32_t m = StepsPerMeasure();
   const int8_t m8 = int8_t(m);
   // A measure of 256 steps is 0 in 8 bits: there is no count to draw.
   if (m8 == 0) return;
-  const int32_t nw = NoteWidth;
-  const int32_t sx = view_scroll.scroll_x;
-  int32_t count = (client_width / nw) / m8;
+  const int32_t nw = view.NoteWidth;
+  const int32_t sx = view.view_scroll.scroll_x;
+  int32_t count = (view.client_width / nw) / m8;
   if (sx % m8 != 0) count += 1;
   const int8_t n = int8_t(count);
   if (n < 0) return;
-  const bool second_row = client_height > 550;
+  const bool second_row = view.client_height > 550;
   for (int32_t k = 0; k <= n; ++k) {
     const int32_t number = sx / m + k;
     const int32_t xb = 65 + k * m8 * nw - (sx % m) * nw;
     DrawMeasureNumber(number, xb, 0);
-    if (second_row) DrawMeasureNumber(number, xb, client_height - 172);
+    if (second_row) DrawMeasureNumber(number, xb, view.client_height - 172);
   }
 }
 
 void DrawOctaveNumbers() {
   for (int i = 0; i < 8; ++i) {
-    DrawDigit(55, (TOP_KEY - 12 * i - view_scroll.scroll_y) * KEY_ROW_HEIGHT, i, true);
+    DrawDigit(55, (TOP_KEY - 12 * i - TheView().view_scroll.scroll_y) * KEY_ROW_HEIGHT, i, true);
   }
 }

@@ -7,13 +7,40 @@
 #include "view/pixel_buffer.h"
 #include "view/skin_layout.h"
 
-extern PixelBuffer back_buffer;
-extern PixelBuffer skin[SKIN_SLOT_COUNT];
-extern PixelBuffer key_grid_strip;
-extern PixelBuffer band_strip;
-extern int32_t pressed_keys[256];  // set while the playable keyboard holds a key
-extern int32_t show_pan_label;
-extern int32_t show_volume_label;
+// What the grid strips were built for, and the first step they hold.
+struct GridStripWindow {
+  int32_t m = 0;            // steps per measure
+  int32_t s = 1;            // steps per beat
+  int32_t nw = 0;           // NoteWidth
+  int32_t width = 0;        // client_width
+  int32_t extra_steps = 0;  // steps held beyond the window's width
+  int32_t first = 0;
+  int32_t tile = 0;         // px of whole measures the strips hold; 0 for a moving window
+};
+
+// The most the strips reach beyond the window's width: with both 304 rows
+// high, about 7 MB at a width of 1920 px, whatever the grid. A grid whose
+// measure fits is held whole and never redrawn while scrolling.
+constexpr int32_t GRID_STRIP_REACH_PX = 4096;
+
+// Everything the renderer keeps between renders. Only the UI thread touches it.
+struct Renderer {
+  PixelBuffer back_buffer;
+  PixelBuffer skin[SKIN_SLOT_COUNT];
+  PixelBuffer key_grid_strip;
+  PixelBuffer band_strip;
+  GridStripWindow strip_window;
+  int32_t strip_reach_px = GRID_STRIP_REACH_PX;
+  // The size the back buffer grows to once the window outgrows its first one.
+  int32_t room_width = 0;
+  int32_t room_height = 0;
+  bool busy = false;  // set for the duration of a full render
+
+  // Also drops a back buffer still being made ahead (view/back_buffer_ahead.h).
+  void Reset();
+};
+
+Renderer& TheRenderer();
 
 // The back buffer starts at the window's size; once the window outgrows that,
 // it grows to at least w x h (the screen's size) in one step, so that a resize
@@ -37,10 +64,6 @@ bool GridStripsReach(int32_t width);
 void DrawGridStrip(PixelBuffer& dst, int32_t x, int32_t y, int32_t width, const PixelBuffer& strip,
                    int32_t top, int32_t bottom);
 void ReleaseGridStrips();
-// The most the strips reach beyond the window's width: with both 304 rows
-// high, about 7 MB at a width of 1920 px, whatever the grid. A grid whose
-// measure fits is held whole and never redrawn while scrolling.
-constexpr int32_t GRID_STRIP_REACH_PX = 4096;
 // Another reach from the next rebuild on; a small one sends every grid
 // through the moving window (the pictures must not change).
 void SetGridStripReach(int32_t px);

@@ -8,17 +8,20 @@
 #include "view/geometry.h"
 #include "view/renderer.h"
 #include "view/view_host.h"
+#include "view/view_state.h"
 
 namespace {
 
 void PushHorizontalBar() {
-  view_scroll.horizontal.pos = view_scroll.scroll_x;
-  TheViewHost().UpdateScrollBar(ScrollBarKind::Horizontal, view_scroll.horizontal);
+  ViewState& view = TheView();
+  view.view_scroll.horizontal.pos = view.view_scroll.scroll_x;
+  TheViewHost().UpdateScrollBar(ScrollBarKind::Horizontal, view.view_scroll.horizontal);
 }
 
 void PushVerticalBar() {
-  view_scroll.vertical.pos = view_scroll.scroll_y;
-  TheViewHost().UpdateScrollBar(ScrollBarKind::Vertical, view_scroll.vertical);
+  ViewState& view = TheView();
+  view.view_scroll.vertical.pos = view.view_scroll.scroll_y;
+  TheViewHost().UpdateScrollBar(ScrollBarKind::Vertical, view.view_scroll.vertical);
 }
 
 void RenderAndInvalidateAll() {
@@ -38,23 +41,25 @@ int32_t PageLeftOf(int32_t x, int32_t m) {
 }  // namespace
 
 void SetScrollX(int32_t step) {
-  view_scroll.scroll_x = std::min(step, scroll_x_max);
+  ViewState& view = TheView();
+  view.view_scroll.scroll_x = std::min(step, view.scroll_x_max);
   PushHorizontalBar();
   RenderAndInvalidateAll();
 }
 
 void SetScrollXMax(int32_t max) {
-  scroll_x_max = max;
-  if (view_scroll.scroll_x > max) view_scroll.scroll_x = max;
-  view_scroll.horizontal.min = 0;
-  view_scroll.horizontal.max = max;
-  view_scroll.horizontal.page = SCROLL_BAR_PAGE;
+  ViewState& view = TheView();
+  view.scroll_x_max = max;
+  if (view.view_scroll.scroll_x > max) view.view_scroll.scroll_x = max;
+  view.view_scroll.horizontal.min = 0;
+  view.view_scroll.horizontal.max = max;
+  view.view_scroll.horizontal.page = SCROLL_BAR_PAGE;
   PushHorizontalBar();
 }
 
 void ShowViewPosition() {
   const int32_t m = StepsPerMeasure();
-  const int32_t x = view_scroll.scroll_x;
+  const int32_t x = TheView().view_scroll.scroll_x;
   if (m <= 0) {
     TheViewHost().ShowViewPosition(0, x);
     return;
@@ -63,14 +68,14 @@ void ShowViewPosition() {
 }
 
 void ScrollHorizontal(int code, int32_t thumb) {
-  int32_t& x = view_scroll.scroll_x;
+  int32_t& x = TheView().view_scroll.scroll_x;
   const int32_t m = StepsPerMeasure();
   switch (code) {
     case SCROLL_LINE_BACK: x = std::max(x - 1, 0); break;
-    case SCROLL_LINE_FORWARD: x = std::min(x + 1, scroll_x_max); break;
+    case SCROLL_LINE_FORWARD: x = std::min(x + 1, TheView().scroll_x_max); break;
     case SCROLL_PAGE_BACK: x = PageLeftOf(x, m); break;
     case SCROLL_PAGE_FORWARD:
-      if (m > 0) x = std::min((x / m + 1) * m, scroll_x_max);
+      if (m > 0) x = std::min((x / m + 1) * m, TheView().scroll_x_max);
       break;
     case SCROLL_THUMB_POSITION:
     case SCROLL_THUMB_TRACK: x = ThumbPosition(thumb); break;
@@ -83,8 +88,9 @@ void ScrollHorizontal(int code, int32_t thumb) {
 }
 
 void ScrollVertical(int code, int32_t thumb) {
-  int32_t& y = view_scroll.scroll_y;
-  const int32_t max = view_scroll.scroll_y_max;
+  ViewState& view = TheView();
+  int32_t& y = view.view_scroll.scroll_y;
+  const int32_t max = view.view_scroll.scroll_y_max;
   switch (code) {
     case SCROLL_LINE_BACK: y = std::max(y - 1, 0); break;
     case SCROLL_LINE_FORWARD: y = std::min(y + 1, max); break;
@@ -100,15 +106,17 @@ void ScrollVertical(int code, int32_t thumb) {
 }
 
 void ScrollByArrowKey(int direction) {
+  ViewState& view = TheView();
   switch (direction) {
-    case ARROW_UP: view_scroll.scroll_y -= 1; break;
-    case ARROW_DOWN: view_scroll.scroll_y += 1; break;
-    case ARROW_LEFT: view_scroll.scroll_x -= 1; break;
-    case ARROW_RIGHT: view_scroll.scroll_x += 1; break;
+    case ARROW_UP: view.view_scroll.scroll_y -= 1; break;
+    case ARROW_DOWN: view.view_scroll.scroll_y += 1; break;
+    case ARROW_LEFT: view.view_scroll.scroll_x -= 1; break;
+    case ARROW_RIGHT: view.view_scroll.scroll_x += 1; break;
     default: return;
   }
-  view_scroll.scroll_x = std::clamp(view_scroll.scroll_x, 0, std::max(scroll_x_max, 0));
-  view_scroll.scroll_y = std::clamp(view_scroll.scroll_y, 0, std::max(view_scroll.scroll_y_max, 0));
+  ViewScroll& scroll = view.view_scroll;
+  scroll.scroll_x = std::clamp(scroll.scroll_x, 0, std::max(view.scroll_x_max, 0));
+  scroll.scroll_y = std::clamp(scroll.scroll_y, 0, std::max(scroll.scroll_y_max, 0));
   ShowViewPosition();
   PushHorizontalBar();
   PushVerticalBar();
@@ -116,12 +124,13 @@ void ScrollByArrowKey(int direction) {
 }
 
 void ScrollByWheel(int rotation, bool modified) {
+  ViewState& view = TheView();
   constexpr int32_t WHEEL_STEP = 4;
-  int32_t& x = view_scroll.scroll_x;
-  int32_t& y = view_scroll.scroll_y;
+  int32_t& x = view.view_scroll.scroll_x;
+  int32_t& y = view.view_scroll.scroll_y;
   if (rotation < 0) {
-    if (modified) x = std::min(x + WHEEL_STEP, scroll_x_max);
-    else y = std::min(y + WHEEL_STEP, view_scroll.scroll_y_max);
+    if (modified) x = std::min(x + WHEEL_STEP, view.scroll_x_max);
+    else y = std::min(y + WHEEL_STEP, view.view_scroll.scroll_y_max);
   } else {
     if (modified) x = std::max(x - WHEEL_STEP, 0);
     else y = std::max(y - WHEEL_STEP, 0);
@@ -145,19 +154,21 @@ bool OnViewScrollKey(int key_code) {
 }
 
 void OnViewResize(int32_t height) {
-  view_scroll.vertical.min = 0;
+  ViewState& view = TheView();
+  view.view_scroll.vertical.min = 0;
   if (height <= 0) {
-    view_scroll.vertical.max = 60;
+    view.view_scroll.vertical.max = 60;
   } else {
-    view_scroll.scroll_y_max = 100 - (height - 158) / KEY_ROW_HEIGHT;
-    view_scroll.vertical.max = view_scroll.scroll_y_max;
+    view.view_scroll.scroll_y_max = 100 - (height - 158) / KEY_ROW_HEIGHT;
+    view.view_scroll.vertical.max = view.view_scroll.scroll_y_max;
   }
-  TheViewHost().UpdateScrollBar(ScrollBarKind::Vertical, view_scroll.vertical);
+  TheViewHost().UpdateScrollBar(ScrollBarKind::Vertical, view.view_scroll.vertical);
 }
 
 bool OnClientResize(int32_t width, int32_t height) {
-  client_width = width;
-  client_height = height;
+  ViewState& view = TheView();
+  view.client_width = width;
+  view.client_height = height;
   const SongInfo& info = TheSong().info;
   if (!RebuildGridStrips(info.beats_per_measure, info.steps_per_beat)) return false;
   RenderView();
@@ -167,18 +178,19 @@ bool OnClientResize(int32_t width, int32_t height) {
 }
 
 void LoadViewSettings(int32_t vpos) {
-  view_scroll.horizontal = {0, scroll_x_max, SCROLL_BAR_PAGE, 0};
-  view_scroll.vertical = {0, 60, SCROLL_BAR_PAGE, 0};
-  view_scroll.scroll_x = 0;
-  view_scroll.scroll_y = vpos;
+  ViewState& view = TheView();
+  view.view_scroll.horizontal = {0, view.scroll_x_max, SCROLL_BAR_PAGE, 0};
+  view.view_scroll.vertical = {0, 60, SCROLL_BAR_PAGE, 0};
+  view.view_scroll.scroll_x = 0;
+  view.view_scroll.scroll_y = vpos;
   PushHorizontalBar();
   PushVerticalBar();
 }
 
-int32_t SaveViewSettings() { return view_scroll.scroll_y; }
+int32_t SaveViewSettings() { return TheView().view_scroll.scroll_y; }
 
-bool CanZoomIn() { return NoteWidth != NOTE_WIDTH_MAX; }
-bool CanZoomOut() { return NoteWidth != NOTE_WIDTH_MIN; }
+bool CanZoomIn() { return TheView().NoteWidth != NOTE_WIDTH_MAX; }
+bool CanZoomOut() { return TheView().NoteWidth != NOTE_WIDTH_MIN; }
 
 const char* ZoomLabel(int32_t note_width, bool after_zoom_out) {
   switch (note_width) {
@@ -198,15 +210,17 @@ void UpdateZoomMenuState() { TheViewHost().SetZoomMenuState(CanZoomIn(), CanZoom
 namespace {
 
 void ApplyZoom(int32_t new_width, bool zoomed_out) {
-  NoteWidth = new_width;
+  ViewState& view = TheView();
+  view.NoteWidth = new_width;
   const SongInfo& info = TheSong().info;
   RebuildGridStrips(info.beats_per_measure, info.steps_per_beat);
   RefreshView(ClientArea());
-  if (const char* label = ZoomLabel(NoteWidth, zoomed_out)) TheViewHost().SetCopyBarHint(label);
+  if (const char* label = ZoomLabel(view.NoteWidth, zoomed_out))
+    TheViewHost().SetCopyBarHint(label);
   UpdateZoomMenuState();
 }
 
 }  // namespace
 
-void ZoomIn() { ApplyZoom(std::min(NoteWidth + 2, NOTE_WIDTH_MAX), false); }
-void ZoomOut() { ApplyZoom(std::max(NoteWidth - 2, NOTE_WIDTH_MIN), true); }
+void ZoomIn() { ApplyZoom(std::min(TheView().NoteWidth + 2, NOTE_WIDTH_MAX), false); }
+void ZoomOut() { ApplyZoom(std::max(TheView().NoteWidth - 2, NOTE_WIDTH_MIN), true); }

@@ -9,9 +9,6 @@
 #include "view/renderer.h"
 #include "view/view_host.h"
 
-int32_t sel_anchor_x = POINTER_NONE;
-int32_t sel_anchor_step = POINTER_NONE;
-
 namespace {
 
 constexpr const char* TRACK_LETTERS = "12345678QWERTYUI";
@@ -19,13 +16,14 @@ constexpr const char* TRACK_LETTERS = "12345678QWERTYUI";
 }  // namespace
 
 bool SelectionStatusText(int whole, std::string& text) {
-  if (sel_all_tracks == 1) {
+  const Selection& sel = TheSelection();
+  if (sel.sel_all_tracks == 1) {
     text = CatalogueText(whole ? TEXT_WHOLE_ALL : TEXT_RANGE_ALL);
     return true;
   }
-  if (sel_all_tracks != 0) return false;
+  if (sel.sel_all_tracks != 0) return false;
   char letter = '?';
-  if (sel_track >= 0 && sel_track < TRACK_COUNT) letter = TRACK_LETTERS[sel_track];
+  if (sel.sel_track >= 0 && sel.sel_track < TRACK_COUNT) letter = TRACK_LETTERS[sel.sel_track];
   char head[64];
   std::snprintf(head, sizeof head, CatalogueText(TEXT_TRACKS_OWN), letter);
   text = head;
@@ -41,18 +39,20 @@ std::string ShowSelectionStatus(int whole) {
 }
 
 void SelectAll() {
-  sel_start = 0;
-  sel_end = StepsPerMeasure() * 999;
-  sel_track = TheSong().current_track;
-  sel_all_tracks = 0;
+  Selection& sel = TheSelection();
+  sel.sel_start() = 0;
+  sel.sel_end() = StepsPerMeasure() * 999;
+  sel.sel_track = TheSong().current_track;
+  sel.sel_all_tracks = 0;
   ShowSelectionStatus(1);
   RefreshView(NoteAreaColumns());
 }
 
 void ClearSelection() {
-  sel_track = NO_SELECTION;
-  sel_anchor_x = POINTER_NONE;
-  sel_anchor_step = POINTER_NONE;
+  Selection& sel = TheSelection();
+  sel.sel_track = NO_SELECTION;
+  sel.sel_anchor_x = POINTER_NONE;
+  sel.sel_anchor_step = POINTER_NONE;
   RefreshView(NoteAreaColumns());
   TheViewHost().SetCopyBarStatus("");
 }

@@ -1,20 +1,12 @@
 // The view's side of the range selection: selecting everything, removing the
 // selection and describing it on the copy bar's status line. The record itself
-// (sel_range, sel_track, sel_all_tracks) lives with the editing operations.
+// (Selection) lives with the editing operations.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
 #include "edit/selection.h"
-
-// "none" for the pointer fields of a selection drag.
-constexpr int32_t POINTER_NONE = -99999;
-
-// Anchor of a selection being dragged in the selection bar; POINTER_NONE when
-// no drag is in progress.
-extern int32_t sel_anchor_x;
-extern int32_t sel_anchor_step;
 
 void SelectAll();
 void ClearSelection();

@@ -10,8 +10,7 @@
 #include "view/renderer.h"
 #include "view/skin_layout.h"
 #include "view/view_host.h"
-
-std::string CurrentThemePath;
+#include "view/view_state.h"
 
 namespace {
 
@@ -52,7 +51,8 @@ bool CreateThemesFolder(const std::string& exe_folder) {
 }
 
 void DropMissingThemePath() {
-  if (!CurrentThemePath.empty() && !IsExistingFolder(CurrentThemePath)) CurrentThemePath.clear();
+  std::string& path = TheView().CurrentThemePath;
+  if (!path.empty() && !IsExistingFolder(path)) path.clear();
 }
 
 std::string ThemeImagePath(const std::string& theme, const char* name) {
@@ -73,16 +73,18 @@ std::vector<UnusableThemeImage> UnusableThemeImages(const std::string& theme) {
 }
 
 bool LoadThemedImage(const char* name, PixelBuffer& out) {
-  if (!CurrentThemePath.empty() && ReadBmpFile(ThemeImagePath(CurrentThemePath, name), out)) {
+  const std::string& theme = TheView().CurrentThemePath;
+  if (!theme.empty() && ReadBmpFile(ThemeImagePath(theme, name), out)) {
     return true;
   }
   return LoadBuiltinImage(name, out);
 }
 
 void LoadSkinImage(const char* name, int slot) {
+  Renderer& renderer = TheRenderer();
   if (slot < 0 || slot >= SKIN_SLOT_COUNT) return;
-  skin[slot] = PixelBuffer();
-  LoadThemedImage(name, skin[slot]);
+  renderer.skin[slot] = PixelBuffer();
+  LoadThemedImage(name, renderer.skin[slot]);
 }
 
 PixelBuffer LoadButtonImage(const char* name, int32_t width, int32_t height) {

@@ -10,9 +10,7 @@
 #include "view/button_images.h"
 #include "view/pixel_buffer.h"
 
-// Folder of the current theme; empty for the built-in images. The settings
-// file keeps it under "CurrentThemePath" (at most 260 characters).
-extern std::string CurrentThemePath;
+// The current theme's folder is TheView().CurrentThemePath (view/view_state.h).
 constexpr size_t THEME_PATH_MAX = 260;
 constexpr const char* THEME_FILE_EXTENSION = ".pbm";
 

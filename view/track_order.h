@@ -1,10 +1,8 @@
 // The order in which each group's tracks were last made current. The renderer
 // draws a group from the least to the most recently selected track, so the
 // track chosen last lies on top.
+// The lists are TheView().melody_order and drum_order (view/view_state.h).
 #pragma once
-
-extern int melody_order[8];  // tracks 0 .. 7, most recently current first
-extern int drum_order[8];    // tracks 8 .. 15, most recently current first
 
 // Start-up order: 0 .. 7 and 8 .. 15.
 void ResetTrackOrder();

@@ -1,5 +1,7 @@
 #include "view/view_host.h"
 
+#include "view/view_state.h"
+
 namespace {
 
 ViewHost silent_host;
@@ -15,5 +17,7 @@ ViewHost* SetViewHost(ViewHost* host) {
 
 ViewHost& TheViewHost() { return *current_host; }
 
-PixelRect ClientArea() { return {0, 0, client_width, client_height}; }
-PixelRect NoteAreaColumns() { return {KEY_AREA_WIDTH, 0, client_width, client_height}; }
+PixelRect ClientArea() { return {0, 0, TheView().client_width, TheView().client_height}; }
+PixelRect NoteAreaColumns() {
+  return {KEY_AREA_WIDTH, 0, TheView().client_width, TheView().client_height};
+}

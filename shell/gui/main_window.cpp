@@ -20,6 +20,7 @@
 #include "shell/lifecycle.h"
 #include "shell/command_table.h"
 #include "view/scrolling.h"
+#include "view/view_state.h"
 
 namespace {
 
@@ -211,7 +212,8 @@ void MainWindow::OnScrollAction(bool horizontal, int action) {
   else
     ScrollVertical(code, thumb);
   // The view decides where the bar stands, not the bar's own step.
-  bar->setSliderPosition(horizontal ? view_scroll.scroll_x : view_scroll.scroll_y);
+  const ViewScroll& scroll = TheView().view_scroll;
+  bar->setSliderPosition(horizontal ? scroll.scroll_x : scroll.scroll_y);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

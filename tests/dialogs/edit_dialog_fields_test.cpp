@@ -118,7 +118,7 @@ TEST_F(Prefill, TheSelectionFollowsTheSongsMeasureLength) {
   EXPECT_EQ(SelectionField(song(), 2), 2);
   EXPECT_EQ(SelectionField(song(), 3), 2);
   EXPECT_EQ(SelectionField(song(), 4), 6);
-  sel_track = NO_SELECTION;
+  TheSelection().sel_track = NO_SELECTION;
   EXPECT_EQ(SelectionField(song(), 1), 0);
 }
 

@@ -19,22 +19,19 @@ class EditDialogTest : public ::testing::Test {
     TheSong().SetHost(&host);
     FreshProgramContext();
     TheSong().current_track = 0;
-    sel_range = EditRange{};
-    sel_track = NO_SELECTION;
-    sel_all_tracks = 0;
     playback_display.SetShownPosition(0, 0);
   }
   void TearDown() override {
     EXPECT_TRUE(SongListsAreValid(TheSong()));
     TheSong().SetHost(nullptr);
-    sel_track = NO_SELECTION;
+    TheSelection().sel_track = NO_SELECTION;
   }
 
   static Song& song() { return TheSong(); }
   static void Select(int track, int32_t from, int32_t to) {
-    sel_track = track;
-    sel_start = from;
-    sel_end = to;
+    TheSelection().sel_track = track;
+    TheSelection().sel_start() = from;
+    TheSelection().sel_end() = to;
   }
   static int32_t UndoSteps() { return TheSong().undo_index; }
 

@@ -10,6 +10,7 @@
 #include "dialogs/themes_dialog.h"
 #include "support/song_fixture.h"
 #include "view/bmp.h"
+#include "view/view_state.h"
 
 namespace {
 
@@ -39,10 +40,10 @@ class ThemesDialogTest : public ::testing::Test {
     folder_ = mkdtemp(pattern);
     fs::create_directories(folder_ + "/themes/Night");
     fs::create_directories(folder_ + "/themes/Paper");
-    CurrentThemePath.clear();
+    TheView().CurrentThemePath.clear();
   }
   void TearDown() override {
-    CurrentThemePath.clear();
+    TheView().CurrentThemePath.clear();
     fs::remove_all(folder_);
   }
   int ItemOf(const ThemesList& list, const std::string& name) {
@@ -64,6 +65,7 @@ TEST_F(ThemesDialogTest, ListsTheBuiltInSkinFirstThenEveryThemeFolder) {
 }
 
 TEST_F(ThemesDialogTest, OkTakesTheChosenItem) {
+  ViewState& view = TheView();
   const std::string night = folder_ + "/themes/Night";
   const std::string paper = folder_ + "/themes/Paper";
   struct Case {
@@ -81,11 +83,11 @@ TEST_F(ThemesDialogTest, OkTakesTheChosenItem) {
   for (const Case& c : cases) {
     fs::create_directories(night);
     ThemesList list = OpenThemesList(folder_);
-    CurrentThemePath = c.before;
+    view.CurrentThemePath = c.before;
     if (c.vanished) fs::remove_all(night);
     int selected = c.item.empty() ? NO_THEME_SELECTED : ItemOf(list, c.item);
     EXPECT_EQ(ConfirmThemeChoice(list, selected), !c.item.empty()) << c.why;
-    EXPECT_EQ(CurrentThemePath, c.after) << c.why;
+    EXPECT_EQ(view.CurrentThemePath, c.after) << c.why;
   }
 }
 
@@ -128,7 +130,7 @@ TEST_F(ThemesDialogTest, OkNamesTheImagesOfTheThemeThatCannotBeUsed) {
   KeptMessages messages;
   ThemesList list = OpenThemesList(folder_);
   EXPECT_TRUE(ConfirmThemeChoice(list, ItemOf(list, "Night")));
-  EXPECT_EQ(CurrentThemePath, night);
+  EXPECT_EQ(TheView().CurrentThemePath, night);
   ASSERT_EQ(messages.texts.size(), 1u);
   EXPECT_EQ(messages.texts[0],
             "Themes: These images in \"" + night +

@@ -5,6 +5,7 @@
 
 #include "edit/apply_to_tracks.h"
 #include "edit/edit_commands.h"
+#include "edit/selection.h"
 #include "edit_fixture.h"
 #include "shell/command_ids.h"
 #include "shell/command_table.h"
@@ -126,10 +127,10 @@ TEST_F(ApplyToTracksTest, AllTracksSelectionTakesTheCurrentGroupOnlyUnderAlwaysC
     song->Reset();
     FillAllTracks();
     song->current_track = 2;
-    sel_track = 2;
-    sel_all_tracks = 1;
-    sel_start = 50;
-    sel_end = 150;
+    TheSelection().sel_track = 2;
+    TheSelection().sel_all_tracks = 1;
+    TheSelection().sel_start() = 50;
+    TheSelection().sel_end() = 150;
     AlwaysCurrent = c.always_current;
     Run(*FindCommand(c.command)->operation);
     for (int t = 0; t < TRACK_COUNT; ++t) {
@@ -143,9 +144,9 @@ TEST_F(ApplyToTracksTest, AllTracksSelectionTakesTheCurrentGroupOnlyUnderAlwaysC
 TEST_F(ApplyToTracksTest, SelectionOnTheCurrentTrackNarrowsTheRange) {
   FillAllTracks();
   song->current_track = 5;
-  sel_track = 5;
-  sel_start = 100;
-  sel_end = 200;
+  TheSelection().sel_track = 5;
+  TheSelection().sel_start() = 100;
+  TheSelection().sel_end() = 200;
   Run(*FindCommand(CMD_PAN_RIGHT)->operation);
   EXPECT_EQ(Pans(5), (std::vector<int>{6, 7, 7}));
 }
@@ -154,9 +155,9 @@ TEST_F(ApplyToTracksTest, SelectionOnAnotherTrackAppliesToTheWholeSong) {
   const int32_t song_end = 16 * 16384 - 1;  // steps per measure x loop end - 1
   FillTrack(*song, 5, {At(0), At(100), At(song_end), At(song_end + 1)});
   song->current_track = 5;
-  sel_track = 3;
-  sel_start = 100;
-  sel_end = 100;
+  TheSelection().sel_track = 3;
+  TheSelection().sel_start() = 100;
+  TheSelection().sel_end() = 100;
   Run(*FindCommand(CMD_PAN_RIGHT)->operation);  // Pan Right of the current track
   EXPECT_EQ(Pans(5), (std::vector<int>{7, 7, 7, 6}));
 }

@@ -65,7 +65,7 @@ class CopyToolbar : public ::testing::Test {
     ResetPreferencesToDefaults();
     playing = false;
     Select(NONE);
-    sel_measure_count = 0;
+    TheSelection().sel_measure_count = 0;
   }
   void TearDown() override {
     EXPECT_TRUE(SongListsAreValid(song));
@@ -74,10 +74,10 @@ class CopyToolbar : public ::testing::Test {
   }
 
   static void Select(const Selection& s) {
-    sel_track = s.track;
-    sel_all_tracks = s.all_tracks;
-    sel_start = s.from;
-    sel_end = s.to;
+    TheSelection().sel_track = s.track;
+    TheSelection().sel_all_tracks = s.all_tracks;
+    TheSelection().sel_start() = s.from;
+    TheSelection().sel_end() = s.to;
   }
   void Place(const std::vector<Placed>& records) {
     for (const Placed& p : records) ASSERT_NE(PlaceRecord(song, p.track, p.record), nullptr) << p;
@@ -116,10 +116,10 @@ TEST_P(MeasureButtons, SelectFromTheMeasureAtTheLeftEdge) {
   const MeasureCase& c = GetParam();
   song.current_track = static_cast<int8_t>(c.current_track);
   const CopyBarText text = Press(c.button, c.left_step);
-  EXPECT_EQ(sel_track, c.selected.track);
-  EXPECT_EQ(sel_all_tracks, c.selected.all_tracks);
-  EXPECT_EQ(sel_start, c.selected.from);
-  EXPECT_EQ(sel_end, c.selected.to);
+  EXPECT_EQ(TheSelection().sel_track, c.selected.track);
+  EXPECT_EQ(TheSelection().sel_all_tracks, c.selected.all_tracks);
+  EXPECT_EQ(TheSelection().sel_start(), c.selected.from);
+  EXPECT_EQ(TheSelection().sel_end(), c.selected.to);
   EXPECT_EQ(text.status, c.status);
   EXPECT_EQ(text.shown, c.status);
   EXPECT_FALSE(song.can_undo) << "a selection is no undo step";
@@ -141,8 +141,8 @@ TEST_F(CopyToolbar, MeasuresFollowTheGrid) {
   info.steps_per_beat = 2;
   song.SetInfo(info, SET_GRID);
   Press(PLUS_4, 13);  // measure 2 of 6 steps
-  EXPECT_EQ(sel_start, 12);
-  EXPECT_EQ(sel_end, 35);
+  EXPECT_EQ(TheSelection().sel_start(), 12);
+  EXPECT_EQ(TheSelection().sel_end(), 35);
 }
 
 // ---- The editing buttons ----
@@ -175,7 +175,7 @@ TEST_P(EditingButtons, LeaveTheSongAndTheStatusLine) {
   song.current_track = static_cast<int8_t>(c.current_track);
   AlwaysCurrent = c.always_current ? 1 : 0;
   Select(c.selection);
-  sel_measure_count = c.measure_count;
+  TheSelection().sel_measure_count = c.measure_count;
   const CopyBarText text = Press(c.button, c.left_step);
   EXPECT_EQ(Everything(), c.after);
   EXPECT_EQ(text.status, c.status);
@@ -264,7 +264,7 @@ TEST_F(CopyToolbar, NothingHappensWhilePlaying) {
     EXPECT_EQ(text.shown, SELECTION_TEXT) << button;
   }
   EXPECT_EQ(SongImage(song), before);
-  EXPECT_EQ(sel_end, 15);
+  EXPECT_EQ(TheSelection().sel_end(), 15);
   EXPECT_FALSE(song.can_undo);
 }
 
@@ -294,7 +294,7 @@ TEST_P(EachButtonUndoes, UndoRestoresTheSongBitForBitAndRedoRepeatsIt) {
          N(9, 8), N(9, 24), N(14, 70)});
   song.RemoveRecordAt(16);  // current track 0
   Select(GetParam().selection);
-  sel_measure_count = 2;
+  TheSelection().sel_measure_count = 2;
   const std::vector<int64_t> before = SongImage(song);
   Press(GetParam().button, 16);
   const std::vector<int64_t> after = SongImage(song);

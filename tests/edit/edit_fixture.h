@@ -20,9 +20,7 @@ class EditTest : public ::testing::Test {
  protected:
   void SetUp() override {
     song->SetHost(&host);
-    sel_range = EditRange{};
-    sel_track = NO_SELECTION;
-    sel_all_tracks = 0;
+    TheSelection().Reset();
     playing = false;
     ResetPreferencesToDefaults();
   }

@@ -15,6 +15,7 @@
 #include "sound/sound_device.h"
 #include "view/geometry.h"
 #include "view/renderer.h"
+#include "view/view_state.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ class CanvasInputTest : public ProgramTest {
   }
 
   static QPoint At(int32_t step, int32_t key) {
-    return QPoint(XOfStep(step) + NoteWidth / 2, YOfKey(key) + KEY_ROW_HEIGHT / 2);
+    return QPoint(XOfStep(step) + TheView().NoteWidth / 2, YOfKey(key) + KEY_ROW_HEIGHT / 2);
   }
   void Mouse(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
     QMouseEvent event(type, at, Main()->Canvas()->mapToGlobal(at), button, held, Qt::NoModifier);
@@ -92,9 +93,10 @@ TEST_F(CanvasInputTest, ARightClickRemovesTheNote) {
 }
 
 TEST_F(CanvasInputTest, ZSoundsKey33OnAPreviewVoiceUntilItsRelease) {
+  const ViewState& view = TheView();
   Key(QEvent::KeyPress, Qt::Key_Z);
   EXPECT_TRUE(PreviewSounds(33, 0));
-  EXPECT_EQ(pressed_keys[33], 1);
+  EXPECT_EQ(view.pressed_keys[33], 1);
   // Auto-repeat neither restarts the key nor ends it.
   Key(QEvent::KeyRelease, Qt::Key_Z, true);
   Key(QEvent::KeyPress, Qt::Key_Z, true);
@@ -102,23 +104,25 @@ TEST_F(CanvasInputTest, ZSoundsKey33OnAPreviewVoiceUntilItsRelease) {
   EXPECT_EQ(piano_state.voice_toggle, 1);
   Key(QEvent::KeyRelease, Qt::Key_Z);
   EXPECT_FALSE(PreviewSounds(33, 0));
-  EXPECT_EQ(pressed_keys[33], 0);
+  EXPECT_EQ(view.pressed_keys[33], 0);
   EXPECT_EQ(TheSong().current_track, 0);  // no track key took it
 }
 
 TEST_F(CanvasInputTest, TabIsTheOctaveKeyNotAFocusMove) {
+  const ViewState& view = TheView();
   // Taken as a focus move, Tab would never reach the canvas's key handler.
   Key(QEvent::KeyPress, Qt::Key_Tab);
   EXPECT_EQ(piano_state.octave_up, 1);
   Key(QEvent::KeyPress, Qt::Key_C);
   EXPECT_TRUE(PreviewSounds(48, 0));
-  EXPECT_EQ(pressed_keys[48], 1);
+  EXPECT_EQ(view.pressed_keys[48], 1);
   Key(QEvent::KeyRelease, Qt::Key_Tab);
   EXPECT_FALSE(PreviewSounds(48, 0));
-  EXPECT_EQ(pressed_keys[48], 0);
+  EXPECT_EQ(view.pressed_keys[48], 0);
 }
 
 TEST_F(CanvasInputTest, LosingTheFocusReleasesEveryHeldKey) {
+  const ViewState& view = TheView();
   Key(QEvent::KeyPress, Qt::Key_Z);
   Key(QEvent::KeyPress, Qt::Key_X);
   ASSERT_TRUE(PreviewSounds(33, 0));
@@ -127,7 +131,7 @@ TEST_F(CanvasInputTest, LosingTheFocusReleasesEveryHeldKey) {
   QApplication::sendEvent(Main()->Canvas(), &out);
   EXPECT_FALSE(PreviewSounds(33, 0));
   EXPECT_FALSE(PreviewSounds(35, 1));
-  EXPECT_EQ(pressed_keys[33] + pressed_keys[35], 0);
+  EXPECT_EQ(view.pressed_keys[33] + view.pressed_keys[35], 0);
   // Their releases, arriving later, stop nothing else.
   Key(QEvent::KeyPress, Qt::Key_C);
   Key(QEvent::KeyRelease, Qt::Key_Z);

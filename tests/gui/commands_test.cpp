@@ -18,6 +18,7 @@
 #include "files/song_file.h"
 #include "shell/command_ids.h"
 #include "shell/control_ids.h"
+#include "view/view_state.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ TEST_F(ProgramTest, WhilePlayingCtrlZIsIgnoredButF7Zooms) {
   EXPECT_EQ(TheSong().undo_index, index_before);
   EXPECT_EQ(Main()->windowTitle(), "Untitled* - Kantiva 3");
   PressKey(Qt::Key_F7);
-  EXPECT_EQ(NoteWidth, 16);
+  EXPECT_EQ(TheView().NoteWidth, 16);
   PressKey(Qt::Key_3);  // track selection stays available
   EXPECT_EQ(TheSong().current_track, 2);
   PressKey(Qt::Key_3, Qt::ShiftModifier);
@@ -81,7 +82,7 @@ TEST_F(ProgramTest, PlayStartsAtTheLeftEdgeAndStartGoesBackToZero) {
   EXPECT_FALSE(playing);
   EXPECT_EQ(Player()->MeasureText(), "0");
   EXPECT_EQ(Player()->StepText(), "0");
-  EXPECT_EQ(view_scroll.scroll_x, 0);
+  EXPECT_EQ(TheView().view_scroll.scroll_x, 0);
   EXPECT_EQ(play_position.load(), 0);
   for (int position : {0, 1, 2, 3, 4, 6, 7, 8})
     EXPECT_TRUE(Main()->TopMenu(position)->isEnabled()) << position;
@@ -144,9 +145,10 @@ TEST_F(ProgramTest, TheCurrentTracksButtonIsTheCheckedOne) {
 }
 
 TEST_F(ProgramTest, RecentSelectionsDecideTheDrawingOrder) {
+  const ViewState& view = TheView();
   Start();
   for (int t : {9, 12, 9, 10}) Click(TrackButtonId(t));
-  EXPECT_EQ(std::vector<int>(drum_order, drum_order + 8),
+  EXPECT_EQ(std::vector<int>(view.drum_order, view.drum_order + 8),
             (std::vector<int>{10, 9, 12, 8, 11, 13, 14, 15}));
   std::vector<int> drawn;
   for (int depth = 0; depth < 8; ++depth) drawn.push_back(TrackAtDepth(depth, true));
@@ -155,12 +157,13 @@ TEST_F(ProgramTest, RecentSelectionsDecideTheDrawingOrder) {
 }
 
 TEST_F(ProgramTest, ZoomAtTheLimitStaysAndKeepsTheItemGreyed) {
+  const ViewState& view = TheView();
   Start();
   OnCommand(CMD_ZOOM_IN);
-  EXPECT_EQ(NoteWidth, 16);
+  EXPECT_EQ(view.NoteWidth, 16);
   EXPECT_FALSE(MenuEnabled(CMD_ZOOM_IN));
   Click(CMD_TRACK_BAR_ZOOM_OUT);  // the track bar's zoom-out loupe
-  EXPECT_EQ(NoteWidth, 14);
+  EXPECT_EQ(view.NoteWidth, 14);
   EXPECT_TRUE(MenuEnabled(CMD_ZOOM_IN));
   EXPECT_EQ(Copy()->HintText(), "[87.5%]");
 }

@@ -100,7 +100,7 @@ TEST_F(ConfigDialogsTest, F2ConvertsTheTempoSetsTheGridAndOkClearsTheSelection) 
   EXPECT_EQ(TheSong().info.steps_per_beat, 3);
   EXPECT_EQ(TheSong().info.loop_end, 8 * 12);
   EXPECT_EQ(Tracks()->WaitText(), "125");
-  EXPECT_EQ(sel_track, NO_SELECTION);
+  EXPECT_EQ(TheSelection().sel_track, NO_SELECTION);
   EXPECT_EQ(Copy()->StatusText(), "");
   EXPECT_EQ(Main()->windowTitle(), "Untitled* - Kantiva 3");
 }

@@ -39,7 +39,7 @@ TEST_F(CopyBarTest, ButtonsSelectDuplicateAndUndo) {
 
 TEST_F(CopyBarTest, KeypadAndEditingKeysPressTheButtons) {
   PressKey(Qt::Key_1, Qt::KeypadModifier);  // "+1" on the current track
-  EXPECT_EQ(sel_end, 15);
+  EXPECT_EQ(TheSelection().sel_end(), 15);
   PressKey(Qt::Key_Delete);
   EXPECT_EQ(Notes(), 1);
   EXPECT_EQ(Copy()->StatusText(), "Track 1 from measure 0-1 Deleted.");
@@ -49,12 +49,12 @@ TEST_F(CopyBarTest, KeypadAndEditingKeysPressTheButtons) {
 
 TEST_F(CopyBarTest, ARightClickRemovesTheSelection) {
   Copy()->Button(COPY_BAR_CURRENT_TRACK[0])->click();
-  ASSERT_NE(sel_track, NO_SELECTION);
+  ASSERT_NE(TheSelection().sel_track, NO_SELECTION);
   const QPointF corner(4, 4);
   QMouseEvent press(QEvent::MouseButtonPress, corner, Copy()->mapToGlobal(corner), Qt::RightButton,
                     Qt::RightButton, Qt::NoModifier);
   QApplication::sendEvent(Copy(), &press);
-  EXPECT_EQ(sel_track, NO_SELECTION);
+  EXPECT_EQ(TheSelection().sel_track, NO_SELECTION);
   EXPECT_EQ(Copy()->StatusText(), "");
 }
 
@@ -64,7 +64,7 @@ TEST_F(CopyBarTest, EscapeAndKeypadPointClearTheStatusAndTheSelection) {
     Copy()->Button(COPY_BAR_CURRENT_TRACK[3])->click();  // "+4"
     ASSERT_EQ(Copy()->StatusText(), "Track 1 from measure 0-4");
     PressKey(key, modifiers);
-    EXPECT_EQ(sel_track, NO_SELECTION) << key;
+    EXPECT_EQ(TheSelection().sel_track, NO_SELECTION) << key;
     EXPECT_EQ(Copy()->StatusText(), "") << key;
   }
 }

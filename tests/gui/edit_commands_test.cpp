@@ -12,6 +12,7 @@
 #include "shell/player.h"
 #include "shell/track_select.h"
 #include "view/scrolling.h"
+#include "view/view_state.h"
 
 namespace {
 
@@ -106,10 +107,10 @@ TEST_F(EditCommandTest, RefusedWhilePlaying) {
 TEST_F(EditCommandTest, NoteVolumeCurveOnASelectionLeavesTheRestAlone) {
   PlaceNotes(2, {0, 1, 2, 3, 4, 9}, 60, 200);
   SelectTrack(2);
-  sel_track = 2;
-  sel_all_tracks = 0;
-  sel_start = 0;
-  sel_end = 4;
+  TheSelection().sel_track = 2;
+  TheSelection().sel_all_tracks = 0;
+  TheSelection().sel_start() = 0;
+  TheSelection().sel_end() = 4;
   Choose(NoteVolumeItem(2));  // Note Volume (1): Fade Out (linear)
   std::vector<int> volumes;
   for (const Record& r : RecordsOf(2)) volumes.push_back(r.volume);
@@ -138,7 +139,7 @@ TEST_F(EditCommandTest, IncreaseResolutionResetsTheViewAndShowsTheNewWait) {
   EXPECT_EQ(TheSong().info.steps_per_beat, 8);
   EXPECT_EQ(TheSong().info.wait, 64);
   EXPECT_EQ(Tracks()->WaitText(), "64");
-  EXPECT_EQ(view_scroll.scroll_x, 0);
+  EXPECT_EQ(TheView().view_scroll.scroll_x, 0);
   EXPECT_EQ(RecordsOf(8), (std::vector<Record>{{0, 1, 30, 200}, {24, 1, 30, 200}}));
   EXPECT_EQ(TheSong().undo_index, steps_before + 1);
   PressKey(Qt::Key_Z, Qt::ControlModifier);

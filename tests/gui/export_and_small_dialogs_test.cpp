@@ -41,6 +41,7 @@
 #include "sound/sound_device.h"
 #include "support/song_fixture.h"
 #include "view/themes.h"
+#include "view/view_state.h"
 
 namespace {
 
@@ -316,6 +317,7 @@ TEST_F(DialogsTest, AboutOpensOverAPlayingSongWithTheBuildsVersionAndDate) {
 }
 
 TEST_F(DialogsTest, ThemesOkSwitchesAndCancelOrNoChoiceKeeps) {
+  const ViewState& view = TheView();
   const std::string themes = ThemesFolder();
   const std::string night = themes + "/Kantiva test theme";
   fs::create_directories(night);
@@ -330,13 +332,13 @@ TEST_F(DialogsTest, ThemesOkSwitchesAndCancelOrNoChoiceKeeps) {
     OnCommand(CMD_THEMES);
   };
   choose("Kantiva test theme", QDialogButtonBox::Ok);
-  EXPECT_EQ(CurrentThemePath, night);
+  EXPECT_EQ(view.CurrentThemePath, night);
   choose("Kantiva 3 (default)", QDialogButtonBox::Cancel);
-  EXPECT_EQ(CurrentThemePath, night);
+  EXPECT_EQ(view.CurrentThemePath, night);
   choose("", QDialogButtonBox::Ok);
-  EXPECT_EQ(CurrentThemePath, night);
+  EXPECT_EQ(view.CurrentThemePath, night);
   choose("Kantiva 3 (default)", QDialogButtonBox::Ok);
-  EXPECT_EQ(CurrentThemePath, "");
+  EXPECT_EQ(view.CurrentThemePath, "");
   fs::remove_all(night);
 }
 

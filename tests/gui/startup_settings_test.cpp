@@ -24,13 +24,15 @@
 #include "shell/recent_files.h"
 #include "view/geometry.h"
 #include "view/scrolling.h"
+#include "view/view_state.h"
 
 namespace {
 
 TEST_F(ProgramTest, FirstStartUsesEveryDefault) {
+  const ViewState& view = TheView();
   Start();
   EXPECT_TRUE(Copy()->isVisible());
-  EXPECT_EQ(NoteWidth, 16);
+  EXPECT_EQ(view.NoteWidth, 16);
   EXPECT_FALSE(MenuEnabled(CMD_ZOOM_IN));  // Zoom In at the limit
   EXPECT_TRUE(MenuEnabled(CMD_ZOOM_OUT));
   EXPECT_TRUE(MenuChecked(CMD_CONFIRM_UNSAVED));   // Confirm Unsaved Changes
@@ -42,8 +44,8 @@ TEST_F(ProgramTest, FirstStartUsesEveryDefault) {
   EXPECT_EQ(Tracks()->WaitText(), "128");
   EXPECT_EQ(Tracks()->TrackText(), "1");
   EXPECT_EQ(Player()->MeasureText(), "0");
-  EXPECT_EQ(view_scroll.scroll_y, 33);
-  EXPECT_EQ(sel_track, NO_SELECTION);
+  EXPECT_EQ(view.view_scroll.scroll_y, 33);
+  EXPECT_EQ(TheSelection().sel_track, NO_SELECTION);
   EXPECT_GE(Main()->minimumSize().width(), 420);
   EXPECT_GE(Main()->minimumSize().height(), 480);
 }
@@ -76,18 +78,20 @@ TEST_F(ProgramTest, FirstStartLaysTheWindowsOutOnTheScreenWithTheRollFree) {
 }
 
 TEST_F(ProgramTest, NoteWidthFromTheFileIsClamped) {
+  const ViewState& view = TheView();
   WriteSettings("[WINDOW]\nNoteWidth=2\n");
   Start();
-  EXPECT_EQ(NoteWidth, 4);
+  EXPECT_EQ(view.NoteWidth, 4);
   EXPECT_FALSE(MenuEnabled(CMD_ZOOM_OUT));
   EXPECT_TRUE(MenuEnabled(CMD_ZOOM_IN));
   Restart();
   WriteSettings("[WINDOW]\nNoteWidth=40\n");
   Restart();
-  EXPECT_EQ(NoteWidth, 16);
+  EXPECT_EQ(view.NoteWidth, 16);
 }
 
 TEST_F(ProgramTest, QuitWritesTheWholeFileAndTheNextStartComesBack) {
+  const ViewState& view = TheView();
   Start();
   OnCommand(CMD_ZOOM_OUT);  // zoom out: 14
   OnCommand(CMD_ZOOM_OUT);  // 12
@@ -116,12 +120,12 @@ TEST_F(ProgramTest, QuitWritesTheWholeFileAndTheNextStartComesBack) {
   EXPECT_NE(text.find("Author=(C) AUTHOR xxxxx, "), std::string::npos);
 
   Restart();
-  EXPECT_EQ(NoteWidth, 12);
+  EXPECT_EQ(view.NoteWidth, 12);
   EXPECT_FALSE(MenuChecked(CMD_CONFIRM_UNSAVED));
   EXPECT_TRUE(MenuChecked(CMD_METRONOME));
   EXPECT_EQ(Metronome, 1);
   EXPECT_FALSE(Copy()->isVisible());
-  EXPECT_EQ(view_scroll.scroll_y, 34);
+  EXPECT_EQ(view.view_scroll.scroll_y, 34);
   EXPECT_EQ(Main()->pos(), QPoint(30, 40));
   EXPECT_EQ(Main()->size(), QSize(700, 500));
   EXPECT_EQ(Tracks()->ScreenPosition(), QPoint(310, 620));

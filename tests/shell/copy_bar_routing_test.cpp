@@ -16,6 +16,7 @@
 #include "shell_test_support.h"
 #include "view/geometry.h"
 #include "shell/command_ids.h"
+#include "view/view_state.h"
 
 namespace {
 
@@ -24,13 +25,12 @@ class CopyBarRouting : public ::testing::Test {
   void SetUp() override {
     StartFreshDocument(host);
     ClearCopyBarStatus();
-    view_scroll.scroll_x = 0;
     PlaceNote(TheSong(), 0, 40);
     PlaceNote(TheSong(), 20, 43);
   }
   void TearDown() override {
     playing = false;
-    view_scroll.scroll_x = 0;
+    TheView().view_scroll.scroll_x = 0;
     ClearCopyBarStatus();
     TheSong().SetHost(nullptr);
   }
@@ -42,7 +42,7 @@ TEST_F(CopyBarRouting, KeypadTwoThenEightDuplicatesTwoMeasures) {
   OnCommand(KeypadDigitKey(2, KEYPAD_PLAIN));  // keypad 2: "+2" on the current track
   EXPECT_EQ(ui.copy_bar_status_text, "Track 1 from measure 0-2");
   EXPECT_FALSE(modified) << "a selection is no edit";
-  view_scroll.scroll_x = 32;
+  TheView().view_scroll.scroll_x = 32;
   OnCommand(CopyBarDuplicateKey(1));  // keypad 8: "x2"
   EXPECT_EQ(ui.copy_bar_status_text,
             "Track 1 from measure 0-2 Copied 2 times to measure 2-4 of track 1.");
@@ -62,7 +62,7 @@ TEST_F(CopyBarRouting, DeleteWithoutASelectionOnlySaysSo) {
 }
 
 TEST_F(CopyBarRouting, BackspaceAndInsertShiftTheSong) {
-  view_scroll.scroll_x = 10;
+  TheView().view_scroll.scroll_x = 10;
   OnCommand(CMD_COPY_BAR_INSERT_KEY);  // Insert: one step at the left edge
   EXPECT_EQ(TheSong().info.tracks[0].first->next->x, 21);
   OnCommand(CMD_COPY_BAR_DELETE_AND_CLOSE_KEY);  // Backspace: and closed again
@@ -73,7 +73,7 @@ TEST_F(CopyBarRouting, NothingWhilePlaying) {
   playing = true;
   for (int command : {KeypadDigitKey(2, KEYPAD_PLAIN), CopyBarDuplicateKey(1), CMD_COPY_BAR_DELETE_KEY, CMD_COPY_BAR_DELETE_AND_CLOSE_KEY, CMD_COPY_BAR_INSERT_KEY}) OnCommand(command);
   playing = false;
-  EXPECT_EQ(sel_track, NO_SELECTION);
+  EXPECT_EQ(TheSelection().sel_track, NO_SELECTION);
   EXPECT_EQ(TheSong().CountRecords(0), 2);
   EXPECT_FALSE(TheSong().can_undo);
 }
@@ -82,6 +82,7 @@ TEST_F(CopyBarRouting, NothingWhilePlaying) {
 // the "+N" keys from nothing, the editing keys on a one-measure selection of
 // every track with the view at measure 2.
 TEST_F(CopyBarRouting, EachKeyPressesItsButton) {
+  ViewState& view = TheView();
   struct Case {
     int command;
     bool selected_first;
@@ -106,9 +107,9 @@ TEST_F(CopyBarRouting, EachKeyPressesItsButton) {
   };
   for (const Case& c : cases) {
     ClearCopyBarStatus();
-    view_scroll.scroll_x = 0;
+    view.view_scroll.scroll_x = 0;
     if (c.selected_first) OnCommand(KeypadDigitKey(1, KEYPAD_CTRL));
-    view_scroll.scroll_x = c.selected_first ? 32 : 0;
+    view.view_scroll.scroll_x = c.selected_first ? 32 : 0;
     OnCommand(c.command);
     EXPECT_EQ(ui.copy_bar_status_text, c.shown) << c.command;
   }

@@ -8,10 +8,10 @@
 
 #include "edit/apply_to_tracks.h"
 #include "edit/playing.h"
-#include "edit/selection.h"
 #include "shell/accelerators.h"
 #include "shell/command_table.h"
 #include "shell/menu_bar.h"
+#include "shell/program_context.h"
 #include "../edit/edit_fixture.h"
 #include "shell/command_ids.h"
 
@@ -177,10 +177,8 @@ bool RunEditCommand(int number) {
 class RunEditCommandTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    song.ClearHistory();
-    song.Reset();
+    FreshProgramContext();
     song.SetHost(&host);
-    sel_track = NO_SELECTION;
     playing = false;
     FillTrack(song, 0, {TestRecord{8, 4, 40, 200, 6}});
   }

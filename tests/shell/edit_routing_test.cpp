@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "edit/playing.h"
-#include "edit/selection.h"
 #include "edit/note_primitives.h"
 #include "model/song.h"
 #include "model/undo.h"
@@ -21,7 +20,6 @@ class EditRouting : public ::testing::Test {
  protected:
   void SetUp() override {
     StartFreshDocument(host);
-    sel_track = NO_SELECTION;
     PlaceNote(TheSong(), 0, 40);
   }
   void TearDown() override {

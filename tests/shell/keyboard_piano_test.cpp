@@ -9,6 +9,7 @@
 #include "sound/offline_render.h"
 #include "sound/sound_device.h"
 #include "sound/voices.h"
+#include "view/view_state.h"
 
 namespace {
 
@@ -73,15 +74,16 @@ class PianoTest : public PointerTest {
 };
 
 TEST_F(PianoTest, HeldKeysTakeTurnsOnTheTwoVoicesAndStopOnRelease) {
+  const ViewState& view = TheView();
   OnKeyDown(Z, false);
   OnKeyDown(X, false);
   EXPECT_TRUE(Sounds(33, 0));
   EXPECT_TRUE(Sounds(35, 1));
-  EXPECT_EQ(pressed_keys[33] + pressed_keys[35], 2);
+  EXPECT_EQ(view.pressed_keys[33] + view.pressed_keys[35], 2);
   OnKeyUp(Z);
   EXPECT_FALSE(Sounds(33, 0));
   EXPECT_TRUE(Sounds(35, 1));
-  EXPECT_EQ(pressed_keys[33], 0);
+  EXPECT_EQ(view.pressed_keys[33], 0);
   OnKeyUp(X);
   EXPECT_FALSE(Sounds(35, 1));
 }
@@ -96,6 +98,7 @@ TEST_F(PianoTest, AnAutoRepeatedPressChangesNothing) {
 }
 
 TEST_F(PianoTest, TabRaisesAndShiftLowersAnOctaveAndTheirReleaseStopsEverything) {
+  const ViewState& view = TheView();
   struct Case {
     int octave_key;
     int played;
@@ -104,17 +107,17 @@ TEST_F(PianoTest, TabRaisesAndShiftLowersAnOctaveAndTheirReleaseStopsEverything)
     OnKeyDown(c.octave_key, false);
     OnKeyDown(C, false);
     EXPECT_TRUE(Sounds(c.played, piano_state.held[36].voice)) << c.played;
-    EXPECT_EQ(pressed_keys[c.played], 1);
+    EXPECT_EQ(view.pressed_keys[c.played], 1);
     // Released while C is still held: silence and no light.
     OnKeyUp(c.octave_key);
     EXPECT_FALSE(Sounds(c.played, 0) || Sounds(c.played, 1)) << c.played;
-    EXPECT_EQ(pressed_keys[c.played], 0);
+    EXPECT_EQ(view.pressed_keys[c.played], 0);
     OnKeyUp(C);
   }
   OnKeyDown(KEY_TAB, false);
   OnKeyDown(KEY_SHIFT, false);
   OnKeyDown(C, false);
-  EXPECT_EQ(pressed_keys[36], 1);  // both cancel
+  EXPECT_EQ(view.pressed_keys[36], 1);  // both cancel
 }
 
 TEST_F(PianoTest, WhilePlayingTheKeyboardPlaysOnlyWithEnablePlaying) {
@@ -135,20 +138,21 @@ TEST_F(PianoTest, AKeyHeldWhenPlaybackStartsStillStopsAtItsRelease) {
   playing = true;
   OnKeyUp(Z);
   EXPECT_FALSE(Sounds(33, 0));
-  EXPECT_EQ(pressed_keys[33], 0);
+  EXPECT_EQ(TheView().pressed_keys[33], 0);
 }
 
 TEST_F(PianoTest, ReleasingTheKeyboardStopsEveryHeldKeyAndForgetsTheOctaveKeys) {
+  const ViewState& view = TheView();
   OnKeyDown(KEY_TAB, false);
   OnKeyDown(Z, false);
   OnKeyDown(X, false);
   ReleaseHeldKeys();
   EXPECT_FALSE(Sounds(45, 0));
   EXPECT_FALSE(Sounds(47, 1));
-  EXPECT_EQ(pressed_keys[45] + pressed_keys[47], 0);
+  EXPECT_EQ(view.pressed_keys[45] + view.pressed_keys[47], 0);
   EXPECT_EQ(piano_state.octave_up, 0);
   OnKeyDown(Z, false);
-  EXPECT_EQ(pressed_keys[33], 1);
+  EXPECT_EQ(view.pressed_keys[33], 1);
 }
 
 }  // namespace

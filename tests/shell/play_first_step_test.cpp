@@ -14,6 +14,7 @@
 #include "shell/mute_boxes.h"
 #include "shell/player.h"
 #include "shell/preference_setters.h"
+#include "shell/program_context.h"
 #include "shell_test_support.h"
 #include "sound/mixer.h"
 #include "sound/sound_device.h"
@@ -21,6 +22,7 @@
 #include "sound/voices.h"
 #include "support/song_fixture.h"
 #include "view/geometry.h"
+#include "view/view_state.h"
 
 namespace {
 
@@ -57,9 +59,8 @@ class PlayFirstStep : public ::testing::TestWithParam<FirstStepCase> {
   void SetUp() override {
     ASSERT_TRUE(SoundInitOffline(RATE));
     ASSERT_TRUE(LoadWaveTable());
+    FreshProgramContext();
     Song& song = TheSong();
-    song.Reset();
-    song.ClearHistory();
     song.info.loop_start = 0;
     song.info.loop_end = LOOP_END;
     ClearMuteBoxes();
@@ -68,7 +69,7 @@ class PlayFirstStep : public ::testing::TestWithParam<FirstStepCase> {
   void TearDown() override {
     StopCommand();
     playing = false;
-    view_scroll.scroll_x = 0;
+    TheView().view_scroll.scroll_x = 0;
     ResetPreferencesToDefaults();
     SoundShutdown();
   }
@@ -83,7 +84,7 @@ TEST_P(PlayFirstStep, SoundsInTheFirstBlockOrWhereItsStepFalls) {
   const int32_t note_step = c.view_step + c.steps_after_view;
   ASSERT_NE(PlaceRecord(song, c.track, TestRecord{note_step, 2, 40, 200, 6}), nullptr);
   RebuildSongVoices(song.info);
-  view_scroll.scroll_x = c.view_step;
+  TheView().view_scroll.scroll_x = c.view_step;
 
   PlayCommand();
   ASSERT_TRUE(playing);

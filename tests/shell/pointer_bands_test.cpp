@@ -2,8 +2,10 @@
 // and the key column, through the window-free handlers.
 #include "pointer_fixture.h"
 
+#include "edit/selection.h"
 #include "model/undo.h"
 #include "shell/command_ids.h"
+#include "view/view_state.h"
 
 namespace {
 
@@ -128,11 +130,11 @@ TEST_P(SelectionDrag, SelectsInTheChosenUnit) {
   TheSong().current_track = 2;
   Drag(X(c.press_step), SELECTION_Y, {{X(c.drag_step), SELECTION_Y}}, c.flags);
   OnLeftRelease();
-  EXPECT_EQ(sel_start, c.start);
-  EXPECT_EQ(sel_end, c.end);
-  EXPECT_EQ(sel_track, 2);
-  EXPECT_EQ(sel_all_tracks, c.all_tracks);
-  EXPECT_EQ(sel_anchor_x, POINTER_NONE);
+  EXPECT_EQ(TheSelection().sel_start(), c.start);
+  EXPECT_EQ(TheSelection().sel_end(), c.end);
+  EXPECT_EQ(TheSelection().sel_track, 2);
+  EXPECT_EQ(TheSelection().sel_all_tracks, c.all_tracks);
+  EXPECT_EQ(TheSelection().sel_anchor_x, POINTER_NONE);
   EXPECT_EQ(ui.copy_bar_status_text, c.all_tracks ? "The selected range of all tracks"
                                                    : "Track3'sThe selected range");
   EXPECT_FALSE(TheSong().can_undo);
@@ -152,8 +154,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PointerTest, TabTurnsAPressAnywhereRightOfTheKeysIntoASelection) {
   Drag(X(5), Y(40), {{X(8), PanY(4)}}, POINTER_TAB);
   OnLeftRelease();
-  EXPECT_EQ(sel_start, 5);
-  EXPECT_EQ(sel_end, 8);
+  EXPECT_EQ(TheSelection().sel_start(), 5);
+  EXPECT_EQ(TheSelection().sel_end(), 8);
   EXPECT_TRUE(Records().empty());
   EXPECT_FALSE(TheSong().can_undo);
 }
@@ -161,7 +163,7 @@ TEST_F(PointerTest, TabTurnsAPressAnywhereRightOfTheKeysIntoASelection) {
 TEST_F(PointerTest, TabInTheKeyColumnTogglesAlwaysCurrentInstead) {
   OnLeftPress(10, Y(40), POINTER_TAB);
   EXPECT_EQ(AlwaysCurrent, 1);
-  EXPECT_EQ(sel_track, NO_SELECTION);
+  EXPECT_EQ(TheSelection().sel_track, NO_SELECTION);
 }
 
 struct ShiftCase {
@@ -174,15 +176,15 @@ void PrintTo(const ShiftCase& c, std::ostream* out) { *out << c.name; }
 class ShiftClick : public PointerTest, public ::testing::WithParamInterface<ShiftCase> {};
 
 TEST_P(ShiftClick, MovesTheNearerEnd) {
-  sel_track = 0;
-  sel_start = 4;
-  sel_end = 11;
-  sel_all_tracks = 1;
+  TheSelection().sel_track = 0;
+  TheSelection().sel_start() = 4;
+  TheSelection().sel_end() = 11;
+  TheSelection().sel_all_tracks = 1;
   OnLeftPress(X(GetParam().step), SELECTION_Y, POINTER_SHIFT);
   OnLeftRelease();
-  EXPECT_EQ(sel_start, GetParam().start);
-  EXPECT_EQ(sel_end, GetParam().end);
-  EXPECT_EQ(sel_all_tracks, 1);
+  EXPECT_EQ(TheSelection().sel_start(), GetParam().start);
+  EXPECT_EQ(TheSelection().sel_end(), GetParam().end);
+  EXPECT_EQ(TheSelection().sel_all_tracks, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ShiftClick,
@@ -196,7 +198,7 @@ TEST_F(PointerTest, ARightPressInTheSelectionBarRemovesTheSelection) {
   Drag(X(3), SELECTION_Y, {{X(6), SELECTION_Y}});
   OnLeftRelease();
   OnRightPress(X(20), SELECTION_Y, 0);
-  EXPECT_EQ(sel_track, NO_SELECTION);
+  EXPECT_EQ(TheSelection().sel_track, NO_SELECTION);
   EXPECT_EQ(ui.copy_bar_status_text, "");
 }
 
@@ -215,15 +217,15 @@ TEST_P(MiddleClick, SelectsTheSpanOfTheNoteUnderThePointer) {
   Fill(0, {Note(4, 4, 40)});
   Fill(5, {Note(10, 3, 45)});
   Fill(6, {Note(10, 2, 45)});
-  sel_track = 1;  // an earlier selection
-  sel_start = 40;
-  sel_end = 50;
+  TheSelection().sel_track = 1;  // an earlier selection
+  TheSelection().sel_start() = 40;
+  TheSelection().sel_end() = 50;
   OnMiddlePress(X(c.step), Y(c.key), c.flags);
-  EXPECT_EQ(sel_track, c.track);
+  EXPECT_EQ(TheSelection().sel_track, c.track);
   if (c.track >= 0) {
-    EXPECT_EQ(sel_start, c.start);
-    EXPECT_EQ(sel_end, c.end);
-    EXPECT_EQ(sel_all_tracks, c.all_tracks);
+    EXPECT_EQ(TheSelection().sel_start(), c.start);
+    EXPECT_EQ(TheSelection().sel_end(), c.end);
+    EXPECT_EQ(TheSelection().sel_all_tracks, c.all_tracks);
   } else {
     EXPECT_EQ(ui.copy_bar_status_text, "");
   }
@@ -239,15 +241,16 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PointerTest, TheKeyColumnTogglesAlwaysCurrentAndTheLabels) {
+  const ViewState& view = TheView();
   OnLeftPress(10, H - 8, 0);
   EXPECT_EQ(AlwaysCurrent, 1);
   EXPECT_EQ(ui.menu_checked[CMD_ALWAYS_CURRENT_TRACK], true);
   OnLeftPress(10, H - 120, 0);
-  EXPECT_EQ(show_pan_label, 1);
+  EXPECT_EQ(view.show_pan_label, 1);
   OnLeftPress(10, H - 50, 0);
-  EXPECT_EQ(show_volume_label, 1);
+  EXPECT_EQ(view.show_volume_label, 1);
   OnLeftPress(10, H - 50, 0);
-  EXPECT_EQ(show_volume_label, 0);
+  EXPECT_EQ(view.show_volume_label, 0);
   EXPECT_FALSE(TheSong().can_undo);
   EXPECT_TRUE(Records().empty());
 }

@@ -26,6 +26,7 @@
 #include "view/geometry.h"
 #include "view/renderer.h"
 #include "view/selection_view.h"
+#include "view/view_state.h"
 
 class PointerTest : public ::testing::Test {
  protected:
@@ -39,28 +40,22 @@ class PointerTest : public ::testing::Test {
     ResetPreferencesToDefaults();
     FreshProgramContext();
     ResetDocumentState();
-    sel_range = EditRange{};
-    sel_track = NO_SELECTION;
-    sel_all_tracks = 0;
-    sel_anchor_x = POINTER_NONE;
-    sel_anchor_step = POINTER_NONE;
     ResetPointerState();
     ResetPianoState();
     last_stretch_length = 1;
-    ResetViewGeometry();
-    client_width = W;
-    client_height = H;
-    view_scroll.scroll_y = 40;  // top row: key 55
+    TheView().client_width = W;
+    TheView().client_height = H;
+    TheView().view_scroll.scroll_y = 40;  // top row: key 55
   }
   void TearDown() override {
     EXPECT_TRUE(SongListsAreValid(TheSong()));
     playing = false;
-    std::fill(std::begin(pressed_keys), std::end(pressed_keys), 0);
+    TheView().ClearPressedKeys();
     TheSong().SetHost(nullptr);
     SetViewHost(nullptr);
   }
 
-  static int32_t X(int32_t step) { return XOfStep(step) + NoteWidth / 2; }
+  static int32_t X(int32_t step) { return XOfStep(step) + TheView().NoteWidth / 2; }
   static int32_t Y(int32_t key) { return YOfKey(key) + KEY_ROW_HEIGHT / 2; }
   static int32_t PanY(int32_t pan) { return H - 94 - 5 * pan; }
   static int32_t VolumeY(int32_t volume) { return H - (volume + 80) / 4; }  // volume: a multiple of 4

@@ -3,6 +3,7 @@
 #include "pointer_fixture.h"
 
 #include "model/undo.h"
+#include "view/view_state.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ class NotePress : public PointerTest, public ::testing::WithParamInterface<Press
 TEST_P(NotePress, ChangesTheCurrentTrackAsTheGestureSays) {
   const PressCase& c = GetParam();
   for (const TestRecord& r : c.before) PlaceRecord(TheSong(), 0, r);
-  NoteWidth = c.note_width;
+  TheView().NoteWidth = c.note_width;
   EnablePressNoteStretch = c.press_stretch;
   last_stretch_length = c.last_stretch;
   const int32_t steps = UndoSteps();
@@ -65,7 +66,7 @@ TEST_F(PointerTest, APressOnAFullPoolChangesNothingAndLeavesNoUndoStep) {
 }
 
 TEST_F(PointerTest, ARowAboveTheTopKeyIsIgnored) {
-  view_scroll.scroll_y = -2;  // the two top rows show no key
+  TheView().view_scroll.scroll_y = -2;  // the two top rows show no key
   Click(4, 97);
   EXPECT_TRUE(Records().empty());
   EXPECT_FALSE(TheSong().can_undo);
@@ -111,7 +112,7 @@ TEST_F(PointerTest, WithoutDragModeAMoveDoesNotStretch) {
 // the stretch counts from the pressed step, so a wobble inside the head does
 // not change the length.
 TEST_F(PointerTest, ANarrowZoomStretchActsOnThePulledBackHead) {
-  NoteWidth = 4;
+  TheView().NoteWidth = 4;
   Fill(0, {Note(4, 3, 40)});
   Drag(X(6), Y(40), {{X(6) + 1, Y(40)}});
   EXPECT_EQ(Records(), (std::vector<TestRecord>{Note(4, 4, 40)}));

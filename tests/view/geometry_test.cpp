@@ -6,6 +6,7 @@
 #include "view/geometry.h"
 #include "view/renderer.h"
 #include "view/scrolling.h"
+#include "view/view_state.h"
 #include "view/wheel_notches.h"
 #include "view_fixture.h"
 
@@ -20,8 +21,8 @@ struct Conversion {
 };
 
 TEST_F(GeometryTest, ConversionsFollowTheLayout) {
-  client_width = 800;
-  client_height = 600;
+  TheView().client_width = 800;
+  TheView().client_height = 600;
   const int32_t h = 600;
   const Conversion cases[] = {
       {"x 64 is step 0", 16, 0, 0, 64, 0, StepAtX},
@@ -46,9 +47,9 @@ TEST_F(GeometryTest, ConversionsFollowTheLayout) {
       {"volume mark of 200", 16, 0, 0, 200, h - 72, YOfVolumeMark},
   };
   for (const Conversion& c : cases) {
-    NoteWidth = c.note_width;
-    view_scroll.scroll_x = c.scroll_x;
-    view_scroll.scroll_y = c.scroll_y;
+    TheView().NoteWidth = c.note_width;
+    TheView().view_scroll.scroll_x = c.scroll_x;
+    TheView().view_scroll.scroll_y = c.scroll_y;
     EXPECT_EQ(c.convert(c.input), c.expected) << c.what;
   }
 }
@@ -70,8 +71,9 @@ TEST_F(GeometryTest, SnappingUsesBeatsAndEightBitMeasures) {
 }
 
 TEST_F(GeometryTest, RegionsOfTheClientArea) {
-  client_width = 800;
-  client_height = 600;
+  ViewState& view = TheView();
+  view.client_width = 800;
+  view.client_height = 600;
   EXPECT_EQ(RegionAt(63, 10), ViewRegion::KeyColumn);
   EXPECT_EQ(RegionAt(64, 439), ViewRegion::NoteArea);
   EXPECT_EQ(RegionAt(64, 440), ViewRegion::PanBand);
@@ -103,21 +105,22 @@ class ScrollTest : public ViewFixture {
 };
 
 TEST_F(ScrollTest, PageLeftAndRightGoByMeasures) {
-  view_scroll.scroll_x = 20;
+  ViewState& view = TheView();
+  view.view_scroll.scroll_x = 20;
   ScrollHorizontal(SCROLL_PAGE_BACK);
-  EXPECT_EQ(view_scroll.scroll_x, 16);
+  EXPECT_EQ(view.view_scroll.scroll_x, 16);
   ScrollHorizontal(SCROLL_PAGE_BACK);
-  EXPECT_EQ(view_scroll.scroll_x, 0);
+  EXPECT_EQ(view.view_scroll.scroll_x, 0);
   ScrollHorizontal(SCROLL_PAGE_BACK);
-  EXPECT_EQ(view_scroll.scroll_x, 0);
+  EXPECT_EQ(view.view_scroll.scroll_x, 0);
   ScrollHorizontal(SCROLL_PAGE_FORWARD);
   ScrollHorizontal(SCROLL_PAGE_FORWARD);
-  EXPECT_EQ(view_scroll.scroll_x, 32);
-  view_scroll.scroll_x = 16384;
+  EXPECT_EQ(view.view_scroll.scroll_x, 32);
+  view.view_scroll.scroll_x = 16384;
   ScrollHorizontal(SCROLL_PAGE_FORWARD);
-  EXPECT_EQ(view_scroll.scroll_x, 16384);
+  EXPECT_EQ(view.view_scroll.scroll_x, 16384);
   ScrollHorizontal(SCROLL_LINE_FORWARD);
-  EXPECT_EQ(view_scroll.scroll_x, 16384);
+  EXPECT_EQ(view.view_scroll.scroll_x, 16384);
   // The bar, the position texts and the picture follow.
   EXPECT_EQ(host.horizontal.pos, 16384);
   EXPECT_EQ(host.measure, 1024);
@@ -127,67 +130,72 @@ TEST_F(ScrollTest, PageLeftAndRightGoByMeasures) {
 }
 
 TEST_F(ScrollTest, ThumbPositionsAreSixteenBitAndUnclamped) {
+  const ViewState& view = TheView();
   ScrollHorizontal(SCROLL_THUMB_TRACK, 0x12345);
-  EXPECT_EQ(view_scroll.scroll_x, 0x2345);
+  EXPECT_EQ(view.view_scroll.scroll_x, 0x2345);
   ScrollVertical(SCROLL_THUMB_POSITION, 90);
-  EXPECT_EQ(view_scroll.scroll_y, 90);
+  EXPECT_EQ(view.view_scroll.scroll_y, 90);
   ScrollHorizontal(SCROLL_END, 7);
-  EXPECT_EQ(view_scroll.scroll_x, 0x2345);
+  EXPECT_EQ(view.view_scroll.scroll_x, 0x2345);
 }
 
 TEST_F(ScrollTest, VerticalPagesAreOctavesWithinTheRange) {
+  ViewState& view = TheView();
   // 600 px: 100 - (600 - 158) / 12 = 64.
-  EXPECT_EQ(view_scroll.scroll_y_max, 64);
+  EXPECT_EQ(view.view_scroll.scroll_y_max, 64);
   EXPECT_EQ(host.vertical.max, 64);
-  view_scroll.scroll_y = 5;
+  view.view_scroll.scroll_y = 5;
   ScrollVertical(SCROLL_PAGE_BACK);
-  EXPECT_EQ(view_scroll.scroll_y, 0);
-  view_scroll.scroll_y = 60;
+  EXPECT_EQ(view.view_scroll.scroll_y, 0);
+  view.view_scroll.scroll_y = 60;
   ScrollVertical(SCROLL_PAGE_FORWARD);
-  EXPECT_EQ(view_scroll.scroll_y, 64);
+  EXPECT_EQ(view.view_scroll.scroll_y, 64);
   EXPECT_TRUE(OnViewScrollKey(VK_CODE_PAGE_UP));
-  EXPECT_EQ(view_scroll.scroll_y, 52);
+  EXPECT_EQ(view.view_scroll.scroll_y, 52);
   EXPECT_FALSE(OnViewScrollKey('A'));
 }
 
 TEST_F(ScrollTest, ZeroHeightKeepsTheRange) {
   OnViewResize(0);
-  EXPECT_EQ(view_scroll.scroll_y_max, 64);
+  EXPECT_EQ(TheView().view_scroll.scroll_y_max, 64);
   EXPECT_EQ(host.vertical.max, 60);
 }
 
 TEST_F(ScrollTest, ArrowKeysStepAndClampBothAxes) {
-  view_scroll.scroll_y = 70;  // above the range after a resize: the next move clamps it
+  ViewState& view = TheView();
+  view.view_scroll.scroll_y = 70;  // above the range after a resize: the next move clamps it
   EXPECT_TRUE(OnViewScrollKey(VK_CODE_LEFT));
-  EXPECT_EQ(view_scroll.scroll_x, 0);
-  EXPECT_EQ(view_scroll.scroll_y, 64);
+  EXPECT_EQ(view.view_scroll.scroll_x, 0);
+  EXPECT_EQ(view.view_scroll.scroll_y, 64);
   EXPECT_TRUE(OnViewScrollKey(VK_CODE_RIGHT));
   EXPECT_TRUE(OnViewScrollKey(VK_CODE_UP));
-  EXPECT_EQ(view_scroll.scroll_x, 1);
-  EXPECT_EQ(view_scroll.scroll_y, 63);
+  EXPECT_EQ(view.view_scroll.scroll_x, 1);
+  EXPECT_EQ(view.view_scroll.scroll_y, 63);
 }
 
 TEST_F(ScrollTest, WheelMovesFourRowsOrWithAModifierFourSteps) {
-  view_scroll.scroll_y = 10;
+  ViewState& view = TheView();
+  view.view_scroll.scroll_y = 10;
   ScrollByWheel(-120, true);
-  EXPECT_EQ(view_scroll.scroll_x, 4);
+  EXPECT_EQ(view.view_scroll.scroll_x, 4);
   ScrollByWheel(-1, false);
-  EXPECT_EQ(view_scroll.scroll_y, 14);
+  EXPECT_EQ(view.view_scroll.scroll_y, 14);
   ScrollByWheel(0, false);
-  EXPECT_EQ(view_scroll.scroll_y, 10);
+  EXPECT_EQ(view.view_scroll.scroll_y, 10);
   ScrollByWheel(480, true);
-  EXPECT_EQ(view_scroll.scroll_x, 0);
+  EXPECT_EQ(view.view_scroll.scroll_x, 0);
 }
 
 TEST_F(ScrollTest, ASidewaysSwipeScrollsTheStepsNotTheKeys) {
-  view_scroll.scroll_y = 10;
+  ViewState& view = TheView();
+  view.view_scroll.scroll_y = 10;
   WheelNotches notches;
   ScrollByWheelEvent(notches, -120, 0, false);
-  EXPECT_EQ(view_scroll.scroll_x, 4);
-  EXPECT_EQ(view_scroll.scroll_y, 10);
+  EXPECT_EQ(view.view_scroll.scroll_x, 4);
+  EXPECT_EQ(view.view_scroll.scroll_y, 10);
   ScrollByWheelEvent(notches, 0, -120, false);
-  EXPECT_EQ(view_scroll.scroll_x, 4);
-  EXPECT_EQ(view_scroll.scroll_y, 14);
+  EXPECT_EQ(view.view_scroll.scroll_x, 4);
+  EXPECT_EQ(view.view_scroll.scroll_y, 14);
 }
 
 TEST_F(ScrollTest, HorizontalScrollSeeksOnlyWhenStopped) {
@@ -201,27 +209,30 @@ TEST_F(ScrollTest, HorizontalScrollSeeksOnlyWhenStopped) {
 }
 
 TEST_F(ScrollTest, ScrollXMaxFollowsTheGrid) {
-  view_scroll.scroll_x = 13000;
+  ViewState& view = TheView();
+  view.view_scroll.scroll_x = 13000;
   SetScrollXMax(3 * 4 * 1024);
-  EXPECT_EQ(scroll_x_max, 12288);
-  EXPECT_EQ(view_scroll.scroll_x, 12288);
+  EXPECT_EQ(view.scroll_x_max, 12288);
+  EXPECT_EQ(view.view_scroll.scroll_x, 12288);
   EXPECT_EQ(host.horizontal.max, 12288);
   SetScrollX(20000);
-  EXPECT_EQ(view_scroll.scroll_x, 12288);
+  EXPECT_EQ(view.view_scroll.scroll_x, 12288);
 }
 
 TEST_F(ScrollTest, ViewSettingsKeepVposUnclamped) {
+  const ViewState& view = TheView();
   LoadViewSettings(90);
-  EXPECT_EQ(view_scroll.scroll_y, 90);
-  EXPECT_EQ(view_scroll.scroll_x, 0);
+  EXPECT_EQ(view.view_scroll.scroll_y, 90);
+  EXPECT_EQ(view.view_scroll.scroll_x, 0);
   EXPECT_EQ(host.vertical.max, 60);
   EXPECT_EQ(host.vertical.pos, 90);
   EXPECT_EQ(SaveViewSettings(), 90);
 }
 
 TEST_F(ScrollTest, ZoomStepsByTwoLabelsAndGreysAtTheLimits) {
+  ViewState& view = TheView();
   ZoomIn();
-  EXPECT_EQ(NoteWidth, 16);
+  EXPECT_EQ(view.NoteWidth, 16);
   EXPECT_EQ(host.hint, "[100%]");
   EXPECT_FALSE(host.zoom_in_enabled);
   const char* expected[] = {"[87.5%]", "[75%]", "[62.5%]", "[50%]", "[37.5%]", "[25.%]", "[25.%]"};
@@ -229,26 +240,27 @@ TEST_F(ScrollTest, ZoomStepsByTwoLabelsAndGreysAtTheLimits) {
     ZoomOut();
     EXPECT_EQ(host.hint, label);
   }
-  EXPECT_EQ(NoteWidth, 4);
+  EXPECT_EQ(view.NoteWidth, 4);
   EXPECT_FALSE(host.zoom_out_enabled);
   EXPECT_TRUE(host.zoom_in_enabled);
   ZoomIn();
   EXPECT_EQ(host.hint, "[37.5%]");
   // An odd width from a hand-edited file leaves the label alone.
-  NoteWidth = 7;
+  view.NoteWidth = 7;
   host.hint = "before";
   ZoomIn();
-  EXPECT_EQ(NoteWidth, 9);
+  EXPECT_EQ(view.NoteWidth, 9);
   EXPECT_EQ(host.hint, "before");
   EXPECT_STREQ(ZoomLabel(4, false), "[25%]");
 }
 
 TEST_F(ScrollTest, ZoomKeepsTheLeftEdge) {
-  view_scroll.scroll_x = 40;
+  ViewState& view = TheView();
+  view.view_scroll.scroll_x = 40;
   ZoomOut();
-  EXPECT_EQ(view_scroll.scroll_x, 40);
+  EXPECT_EQ(view.view_scroll.scroll_x, 40);
   // The strips were drawn anew at 14 px a step: two measures of 16 steps.
-  EXPECT_EQ(key_grid_strip.width, 2 * 16 * 14);
+  EXPECT_EQ(TheRenderer().key_grid_strip.width, 2 * 16 * 14);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "view/scrolling.h"
 #include "view/skin_layout.h"
 #include "view/themes.h"
+#include "view/view_state.h"
 #include "view_fixture.h"
 
 namespace {
@@ -33,9 +34,9 @@ class GridStripsTest : public ViewFixture {
   // are compared.
   static uint64_t PictureHash() {
     uint64_t h = 14695981039346656037ull;
-    for (int32_t y = 0; y < client_height; ++y) {
-      const uint32_t* row = back_buffer.Row(y);
-      for (int32_t x = 0; x < client_width; ++x) h = (h ^ row[x]) * 1099511628211ull;
+    for (int32_t y = 0; y < TheView().client_height; ++y) {
+      const uint32_t* row = TheRenderer().back_buffer.Row(y);
+      for (int32_t x = 0; x < TheView().client_width; ++x) h = (h ^ row[x]) * 1099511628211ull;
     }
     return h;
   }
@@ -50,10 +51,10 @@ class GridStripsTest : public ViewFixture {
     SetTrack(0, a);
     SetTrack(3, b);
     SetTrack(9, b);
-    pressed_keys[55] = 1;
-    sel_track = 0;
-    sel_start = m / 2;
-    sel_end = 3 * m + 5;
+    TheView().pressed_keys[55] = 1;
+    TheSelection().sel_track = 0;
+    TheSelection().sel_start() = m / 2;
+    TheSelection().sel_end() = 3 * m + 5;
     song().info.loop_start = m;
     song().info.loop_end = 2 * m + 3;
   }
@@ -62,6 +63,7 @@ class GridStripsTest : public ViewFixture {
 // A measure of 255 x 255 steps made each strip over 1 million px wide (1.2 GB
 // for both); the strips now stay within the window's width and their reach.
 TEST_F(GridStripsTest, StayNarrowOnTheLargestGrid) {
+  const Renderer& renderer = TheRenderer();
   const struct { int beats, steps; int32_t width; } cases[] = {
       {255, 255, 800}, {255, 255, 1920}, {255, 1, 1920}, {1, 255, 1920}, {4, 4, 1920}};
   for (const auto& c : cases) {
@@ -70,12 +72,12 @@ TEST_F(GridStripsTest, StayNarrowOnTheLargestGrid) {
                    std::to_string(nw) + " px, " + std::to_string(c.width) + " wide");
       SetGrid(c.beats, c.steps);
       SetScrollXMax(c.beats * c.steps * 1024);
-      NoteWidth = nw;
+      TheView().NoteWidth = nw;
       Resize(c.width, H);
-      EXPECT_LE(key_grid_strip.width, c.width + GRID_STRIP_REACH_PX + nw);
-      EXPECT_LE(band_strip.width, c.width + GRID_STRIP_REACH_PX + nw);
+      EXPECT_LE(renderer.key_grid_strip.width, c.width + GRID_STRIP_REACH_PX + nw);
+      EXPECT_LE(renderer.band_strip.width, c.width + GRID_STRIP_REACH_PX + nw);
       SetScrollX(255 * 255 * 7 + 40'000);
-      EXPECT_LE(key_grid_strip.width, c.width + GRID_STRIP_REACH_PX + nw);
+      EXPECT_LE(renderer.key_grid_strip.width, c.width + GRID_STRIP_REACH_PX + nw);
     }
   }
 }
@@ -83,17 +85,20 @@ TEST_F(GridStripsTest, StayNarrowOnTheLargestGrid) {
 // Each column of the note area shows the measure, beat or step column of
 // "MUSIC" and "PAN" that its step calls for, wherever the window was moved.
 TEST_F(GridStripsTest, EveryVisibleColumnComesFromItsCellOnTheLargestGrid) {
+  const PixelBuffer& music = TheRenderer().skin[SKIN_MUSIC];
+  const PixelBuffer& pan = TheRenderer().skin[SKIN_PAN];
+  ViewState& view = TheView();
   SetGrid(255, 255);
   const int32_t m = 255 * 255;
   SetScrollXMax(m * 1024);
-  view_scroll.scroll_y = 0;
+  view.view_scroll.scroll_y = 0;
   for (int32_t nw : {4, 6, 16}) {
-    NoteWidth = nw;
+    view.NoteWidth = nw;
     Resize(W, H);
     for (int32_t scroll : {0, 1, 254, 256, 3000, 3001, 2999, m - 10, m, m + 200, 20 * m - 3, 9000}) {
       SCOPED_TRACE(std::to_string(nw) + " px at step " + std::to_string(scroll));
       SetScrollX(scroll);
-      ASSERT_EQ(view_scroll.scroll_x, scroll);
+      ASSERT_EQ(view.view_scroll.scroll_x, scroll);
       for (int32_t x = KEY_AREA_WIDTH; x < W; x += 3) {
         const int32_t step = StepAtX(x);
         const int32_t column = (x - KEY_AREA_WIDTH) % nw;
@@ -103,8 +108,8 @@ TEST_F(GridStripsTest, EveryVisibleColumnComesFromItsCellOnTheLargestGrid) {
                                     : step % 255 == 0 ? cells::BAND_BEAT_COLUMN : cells::BAND_STEP_COLUMN;
         const int32_t narrow = key_cell.left == cells::STEP_COLUMN.left && nw < 8 ? 1 : 0;
         // Row 20 lies below the measure numbers; the band row above the marks.
-        ASSERT_EQ(Picture(x, 20), skin[SKIN_MUSIC].At(key_cell.left + narrow + column, 20)) << x;
-        ASSERT_EQ(Picture(x, H - 150), skin[SKIN_PAN].At(band_cell.left + narrow + column, 10)) << x;
+        ASSERT_EQ(Picture(x, 20), music.At(key_cell.left + narrow + column, 20)) << x;
+        ASSERT_EQ(Picture(x, H - 150), pan.At(band_cell.left + narrow + column, 10)) << x;
       }
     }
   }
@@ -114,6 +119,7 @@ TEST_F(GridStripsTest, EveryVisibleColumnComesFromItsCellOnTheLargestGrid) {
 // instead. Both must draw the same pictures at every zoom, scrolling right a
 // few steps at a time, by whole measures, and jumping back and forth.
 TEST_F(GridStripsTest, AMovingWindowDrawsWhatWholeMeasuresDraw) {
+  ViewState& view = TheView();
   // A theme "MUSIC" of 100 rows leaves the key column's lower rows to the
   // strips' columns left of the note area.
   const struct { int beats, steps; bool short_music; } grids[] = {
@@ -122,7 +128,7 @@ TEST_F(GridStripsTest, AMovingWindowDrawsWhatWholeMeasuresDraw) {
   for (const auto& g : grids) {
     LoadSkinImages();
     if (g.short_music) {
-      PixelBuffer& music = skin[SKIN_MUSIC];
+      PixelBuffer& music = TheRenderer().skin[SKIN_MUSIC];
       music.pixels.resize(size_t(music.width) * 100);
       music.height = 100;
     }
@@ -136,9 +142,9 @@ TEST_F(GridStripsTest, AMovingWindowDrawsWhatWholeMeasuresDraw) {
       Resize(480, 480);  // small: some thousand pictures are drawn
       std::vector<uint64_t> pictures;
       for (int32_t s : scrolls) {
-        view_scroll.scroll_x = s;
-        view_scroll.scroll_y = 20 + s % 40;
-        sel_all_tracks = s % 2;
+        view.view_scroll.scroll_x = s;
+        view.view_scroll.scroll_y = 20 + s % 40;
+        TheSelection().sel_all_tracks = s % 2;
         RenderView();
         pictures.push_back(PictureHash());
         RenderSelectionBar();
@@ -147,7 +153,7 @@ TEST_F(GridStripsTest, AMovingWindowDrawsWhatWholeMeasuresDraw) {
       return pictures;
     };
     for (int32_t nw : {4, 6, 7, 8, 10, 12, 14, 16}) {  // 7: a hand-edited settings file
-      NoteWidth = nw;
+      view.NoteWidth = nw;
       const std::vector<uint64_t> whole = render_all(GRID_STRIP_REACH_PX);
       const std::vector<uint64_t> moving = render_all(0);
       for (size_t i = 0; i < whole.size(); ++i) {

@@ -11,6 +11,7 @@
 #include "view/scrolling.h"
 #include "view/skin_layout.h"
 #include "view/track_order.h"
+#include "view/view_state.h"
 #include "view_fixture.h"
 
 namespace {
@@ -19,7 +20,7 @@ class RendererTest : public ViewFixture {
  protected:
   void SetUp() override {
     ViewFixture::SetUp();
-    view_scroll.scroll_y = 33;  // top row is key 62
+    TheView().view_scroll.scroll_y = 33;  // top row is key 62
   }
   void Render(int32_t w = 800, int32_t h = 600) { Resize(w, h); }
   static int32_t RowOf(int key) { return (95 - key - 33) * 12; }
@@ -41,7 +42,7 @@ TEST_F(RendererTest, CurrentTrackHeadAndTailsAtFullWidth) {
 }
 
 TEST_F(RendererTest, NarrowZoomKeepsTheEdgeColumnsOfTailsAndHeads) {
-  NoteWidth = 4;
+  TheView().NoteWidth = 4;
   NoteEnlarge = 0;
   SetTrack(0, {{2, 3, 60}});
   Render();
@@ -53,7 +54,7 @@ TEST_F(RendererTest, NarrowZoomKeepsTheEdgeColumnsOfTailsAndHeads) {
 }
 
 TEST_F(RendererTest, NoteEnlargeWidensShortHeadsUpToTheWholeCell) {
-  NoteWidth = 4;
+  TheView().NoteWidth = 4;
   SetTrack(0, {{2, 3, 60}, {10, 5, 50}});
   Render();
   EXPECT_TRUE(ShowsSquashed(72, RowOf(60) + 2, cells::HeadCurrent(0), 12));
@@ -101,47 +102,48 @@ TEST_F(RendererTest, MarksOfTheCurrentTrackEvenWhenItsRowIsHidden) {
 
 TEST_F(RendererTest, ANoteBeganLeftOfTheViewStillShowsItsTail) {
   SetTrack(0, {{0, 10, 60}, {3, 1, NO_CHANGE, 50}, {12, 1, 61}});
-  view_scroll.scroll_x = 4;
+  TheView().view_scroll.scroll_x = 4;
   Render();
   // Step 5 of the note that starts at 0 is at x = 64 + 16.
   EXPECT_TRUE(PictureShowsCell(80, RowOf(60) + 3, SKIN_NOTE, cells::TailCurrent(0)));
 }
 
 TEST_F(RendererTest, RecordsAtFarOffStepsStayOutOfTheView) {
+  const Renderer& renderer = TheRenderer();
   // 32-bit pixel arithmetic would put this note's tails at x = 0, 16, ...,
   // and the loop end and the selection at x = 224 (2^28 steps of 16 px wrap
   // to 0). A damaged file can hold such steps.
   Render();
-  const std::vector<uint32_t> empty = back_buffer.pixels;
+  const std::vector<uint32_t> empty = renderer.back_buffer.pixels;
   SetTrack(0, {{2147483642, 10, 60, 100, 6}});
   song().info.loop_end = (1 << 28) + 10;
-  sel_track = 0;
-  sel_start = (1 << 28) + 10;
-  sel_end = (1 << 28) + 20;
+  TheSelection().sel_track = 0;
+  TheSelection().sel_start() = (1 << 28) + 10;
+  TheSelection().sel_end() = (1 << 28) + 20;
   RenderView();
-  EXPECT_EQ(back_buffer.pixels, empty);
+  EXPECT_EQ(renderer.back_buffer.pixels, empty);
 }
 
 TEST_F(RendererTest, OneStepSelectionShowsTheSingleCell) {
-  sel_track = 0;
-  sel_start = sel_end = 5;
+  TheSelection().sel_track = 0;
+  TheSelection().sel_start() = TheSelection().sel_end() = 5;
   Render();
   EXPECT_TRUE(PictureShowsCell(144, 600 - 13, SKIN_NOTE, cells::SEL_SINGLE));
-  NoteWidth = 8;
+  TheView().NoteWidth = 8;
   Render();
   EXPECT_TRUE(ShowsSquashed(104, 600 - 13, cells::SEL_SINGLE, 8));
 }
 
 TEST_F(RendererTest, SelectionStylesAndAllTracksTicks) {
-  sel_track = 3;  // another track than the current one
-  sel_start = 1;
-  sel_end = 6;
+  TheSelection().sel_track = 3;  // another track than the current one
+  TheSelection().sel_start() = 1;
+  TheSelection().sel_end() = 6;
   Render();
   const int32_t y = 600 - 13;
   EXPECT_TRUE(PictureShowsCell(80, y, SKIN_NOTE, cells::SEL_START_OTHER));
   EXPECT_TRUE(PictureShowsCell(96, y, SKIN_NOTE, cells::SEL_MIDDLE_OTHER));
   EXPECT_TRUE(PictureShowsCell(160, y, SKIN_NOTE, cells::SEL_END_OTHER));
-  sel_all_tracks = 1;
+  TheSelection().sel_all_tracks = 1;
   Render();
   EXPECT_TRUE(PictureShowsCell(80, y, SKIN_NOTE, cells::SEL_START_OWN));
   EXPECT_TRUE(PictureShowsCell(128, y, SKIN_NOTE, cells::SEL_ALL_TRACKS_TICK));  // step 4
@@ -149,38 +151,39 @@ TEST_F(RendererTest, SelectionStylesAndAllTracksTicks) {
 }
 
 TEST_F(RendererTest, SelectionsReachingPastTheView) {
-  sel_track = 0;
-  view_scroll.scroll_x = 100;
-  sel_start = 90;
-  sel_end = 200;  // covers the whole 800 px view
+  TheSelection().sel_track = 0;
+  TheView().view_scroll.scroll_x = 100;
+  TheSelection().sel_start() = 90;
+  TheSelection().sel_end() = 200;  // covers the whole 800 px view
   Render();
   const int32_t y = 600 - 13;
   for (int32_t x = 64; x + 16 <= 800; x += 16) {
     EXPECT_TRUE(PictureShowsCell(x, y, SKIN_NOTE, cells::SEL_MIDDLE_OWN)) << x;
   }
-  sel_end = 99;  // ends left of the view
+  TheSelection().sel_end() = 99;  // ends left of the view
   Render();
   EXPECT_TRUE(PictureShows(64, 600 - 16, SKIN_PAN, 80, 144, 16, 16));  // step 100 starts a beat
 }
 
 TEST_F(RendererTest, SelectionBarAloneIsRedrawnOverTheBandStrip) {
-  sel_track = 0;
-  sel_start = 2;
-  sel_end = 4;
+  TheSelection().sel_track = 0;
+  TheSelection().sel_start() = 2;
+  TheSelection().sel_end() = 4;
   Render();
-  sel_start = sel_end = 6;
+  TheSelection().sel_start() = TheSelection().sel_end() = 6;
   RenderSelectionBar();
   EXPECT_TRUE(PictureShows(96, 600 - 16, SKIN_PAN, 96, 144, 16, 16));  // the old start cell is gone
   EXPECT_TRUE(PictureShowsCell(160, 600 - 13, SKIN_NOTE, cells::SEL_SINGLE));
 }
 
 TEST_F(RendererTest, MeasureNumbersShowThreeOrFourDigits) {
-  view_scroll.scroll_x = 7 * 16;
+  ViewState& view = TheView();
+  view.view_scroll.scroll_x = 7 * 16;
   Render();
   EXPECT_TRUE(PictureShowsCell(65, 0, SKIN_NUMBER, cells::MeasureDigit(0)));
   EXPECT_TRUE(PictureShowsCell(73, 0, SKIN_NUMBER, cells::MeasureDigit(0)));
   EXPECT_TRUE(PictureShowsCell(81, 0, SKIN_NUMBER, cells::MeasureDigit(7)));
-  view_scroll.scroll_x = 1234 * 16;
+  view.view_scroll.scroll_x = 1234 * 16;
   Render();
   EXPECT_TRUE(PictureShowsCell(65, 0, SKIN_NUMBER, cells::MeasureDigit(1)));
   EXPECT_TRUE(PictureShowsCell(73, 0, SKIN_NUMBER, cells::MeasureDigit(2)));
@@ -211,9 +214,10 @@ TEST_F(RendererTest, LoopMarkersRiseAboveTheSecondNumberRowOnTallWindows) {
 }
 
 TEST_F(RendererTest, KeyColumnLabelsAndPressedKeys) {
-  pressed_keys[60] = 1;
+  ViewState& view = TheView();
+  view.pressed_keys[60] = 1;
   AlwaysCurrent = 1;
-  show_volume_label = 1;
+  view.show_volume_label = 1;
   Render();
   EXPECT_TRUE(PictureShows(0, RowOf(60), SKIN_MUSIC, 112, cells::PressedKey(0).top, 55, 12));
   EXPECT_TRUE(PictureShows(64, RowOf(60), SKIN_MUSIC, 176, cells::PressedKey(0).top, 32, 12));
@@ -229,7 +233,7 @@ TEST_F(RendererTest, KeyColumnLabelsAndPressedKeys) {
 TEST_F(RendererTest, GridStripsNeedAMeasure) {
   Render();
   EXPECT_FALSE(RebuildGridStrips(0, 4));
-  EXPECT_TRUE(key_grid_strip.Empty());
+  EXPECT_TRUE(TheRenderer().key_grid_strip.Empty());
   RenderView();  // draws without strips rather than failing
   EXPECT_EQ(Picture(400, 100), 0xff000000u);
 }
@@ -242,15 +246,16 @@ TEST_F(RendererTest, GridColumnsComeFromTheirCells) {
   EXPECT_TRUE(PictureShows(64 + 16 * 4, 36, SKIN_MUSIC, 80, 0, 16, 144 - 36));
   EXPECT_TRUE(PictureShows(64 + 16 * 4, 600 - 160, SKIN_PAN, 80, 0, 16, 160));
   EXPECT_TRUE(PictureShows(64 + 16, 600 - 160, SKIN_PAN, 96, 0, 16, 160));
-  NoteWidth = 6;
+  TheView().NoteWidth = 6;
   Render();
   EXPECT_TRUE(PictureShows(64 + 6, 600 - 160, SKIN_PAN, 97, 0, 6, 160));
 }
 
 TEST_F(RendererTest, RowsBelowTheEightOctavesAreBlack) {
-  view_scroll.scroll_y = 0;
+  ViewState& view = TheView();
+  view.view_scroll.scroll_y = 0;
   Render(800, 1400);  // the octaves cover rows 0 .. 1151 now
-  view_scroll.scroll_y = 5;
+  view.view_scroll.scroll_y = 5;
   RenderView();  // and rows -60 .. 1091 here: what the first render left must go
   for (int32_t x : {10, 400}) {
     EXPECT_EQ(Picture(x, 1100), 0xff000000u) << x;
@@ -260,13 +265,14 @@ TEST_F(RendererTest, RowsBelowTheEightOctavesAreBlack) {
 }
 
 TEST_F(RendererTest, RowsAboveTheTopKeyAreBlackInAVeryTallWindow) {
+  ViewState& view = TheView();
   // 1400 px: scroll_y_max = 100 - (1400 - 158) / 12 = -3, so a wheel notch
   // down takes scroll_y below 0 and key 95 starts 36 rows down.
-  view_scroll.scroll_y = 0;
+  view.view_scroll.scroll_y = 0;
   Render(800, 1400);
   ASSERT_NE(Picture(400, 10), 0xff000000u);
   ScrollByWheel(-120, false);
-  ASSERT_EQ(view_scroll.scroll_y, -3);
+  ASSERT_EQ(view.view_scroll.scroll_y, -3);
   for (int32_t x : {10, 400}) {
     EXPECT_EQ(Picture(x, 0), 0xff000000u) << x;
     EXPECT_EQ(Picture(x, 35), 0xff000000u) << x;
@@ -296,6 +302,7 @@ TEST_F(RendererTest, PaintViewShowsTheClientSizedPicture) {
 // The first picture is made beside the start-up for the size the window is
 // expected to show; at any other size a picture of the right size is made.
 TEST_F(RendererTest, APictureMadeAheadServesOnlyTheSizeItWasMadeFor) {
+  PixelBuffer& back_buffer = TheRenderer().back_buffer;
   SetTrack(0, {{2, 3, 60}});
   Render(320, 480);
   const std::vector<uint32_t> reference = back_buffer.pixels;

@@ -17,10 +17,10 @@ class SelectionTest : public ViewFixture {
 TEST_F(SelectionTest, SelectAllTakesNineHundredNinetyNineMeasuresOfTheCurrentTrack) {
   song().current_track = 10;
   SelectAll();
-  EXPECT_EQ(sel_start, 0);
-  EXPECT_EQ(sel_end, 15984);
-  EXPECT_EQ(sel_track, 10);
-  EXPECT_EQ(sel_all_tracks, 0);
+  EXPECT_EQ(TheSelection().sel_start(), 0);
+  EXPECT_EQ(TheSelection().sel_end(), 15984);
+  EXPECT_EQ(TheSelection().sel_track, 10);
+  EXPECT_EQ(TheSelection().sel_all_tracks, 0);
   EXPECT_EQ(host.status, "TrackE's from beginning to end");
   ASSERT_FALSE(host.invalidated.empty());
   EXPECT_EQ(host.invalidated.back().left, 64);
@@ -38,25 +38,25 @@ TEST_F(SelectionTest, StatusTexts) {
       {0, 8, 1, "TrackQ's from beginning to end"},
   };
   for (const Case& c : cases) {
-    sel_all_tracks = c.all_tracks;
-    sel_track = c.track;
+    TheSelection().sel_all_tracks = c.all_tracks;
+    TheSelection().sel_track = c.track;
     EXPECT_EQ(ShowSelectionStatus(c.whole), c.text);
     EXPECT_EQ(host.status, c.text);
   }
   // Another value leaves the line as it was.
-  sel_all_tracks = 2;
+  TheSelection().sel_all_tracks = 2;
   EXPECT_EQ(ShowSelectionStatus(0), "");
   EXPECT_EQ(host.status, "TrackQ's from beginning to end");
 }
 
 TEST_F(SelectionTest, ClearSelectionForgetsTheDragAndTheStatus) {
   SelectAll();
-  sel_anchor_x = 100;
-  sel_anchor_step = 2;
+  TheSelection().sel_anchor_x = 100;
+  TheSelection().sel_anchor_step = 2;
   ClearSelection();
-  EXPECT_EQ(sel_track, NO_SELECTION);
-  EXPECT_EQ(sel_anchor_x, POINTER_NONE);
-  EXPECT_EQ(sel_anchor_step, POINTER_NONE);
+  EXPECT_EQ(TheSelection().sel_track, NO_SELECTION);
+  EXPECT_EQ(TheSelection().sel_anchor_x, POINTER_NONE);
+  EXPECT_EQ(TheSelection().sel_anchor_step, POINTER_NONE);
   EXPECT_EQ(host.status, "");
 }
 

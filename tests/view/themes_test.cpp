@@ -14,6 +14,7 @@
 #include "view/renderer.h"
 #include "view/skin_layout.h"
 #include "view/themes.h"
+#include "view/view_state.h"
 #include "view_fixture.h"
 
 namespace {
@@ -320,27 +321,29 @@ class ThemeTest : public ViewFixture {
 };
 
 TEST_F(ThemeTest, AThemeReplacesOnlyTheImagesItHas) {
+  const Renderer& renderer = TheRenderer();
+  ViewState& view = TheView();
   const PixelBuffer own_note = Checker(NOTE_WIDTH_PX, NOTE_HEIGHT_PX);
   ASSERT_TRUE(WriteBmpFile(ThemeImagePath(folder.path(), "NOTE"), own_note));
-  CurrentThemePath = folder.path();
+  view.CurrentThemePath = folder.path();
   ApplyTheme();
-  EXPECT_EQ(skin[SKIN_NOTE].pixels, own_note.pixels);
+  EXPECT_EQ(renderer.skin[SKIN_NOTE].pixels, own_note.pixels);
   PixelBuffer builtin;
   ASSERT_TRUE(LoadBuiltinImage("MUSIC", builtin));
-  EXPECT_EQ(skin[SKIN_MUSIC].pixels, builtin.pixels);
+  EXPECT_EQ(renderer.skin[SKIN_MUSIC].pixels, builtin.pixels);
   EXPECT_EQ(host.button_reloads, 1);
   // Back to the built-in set.
-  CurrentThemePath.clear();
+  view.CurrentThemePath.clear();
   ApplyTheme();
   ASSERT_TRUE(LoadBuiltinImage("NOTE", builtin));
-  EXPECT_EQ(skin[SKIN_NOTE].pixels, builtin.pixels);
+  EXPECT_EQ(renderer.skin[SKIN_NOTE].pixels, builtin.pixels);
 }
 
 TEST_F(ThemeTest, ApplyThemeRedrawsTheGridFromTheNewMusic) {
   Resize(800, 600);
   const PixelBuffer own_music = Checker(MUSIC_WIDTH, MUSIC_HEIGHT);
   ASSERT_TRUE(WriteBmpFile(ThemeImagePath(folder.path(), "MUSIC"), own_music));
-  CurrentThemePath = folder.path();
+  TheView().CurrentThemePath = folder.path();
   host.invalidated.clear();
   ApplyTheme();
   // scroll_y 0: step 0's measure column (below the measure number) and the
@@ -354,16 +357,17 @@ TEST_F(ThemeTest, ApplyThemeRedrawsTheGridFromTheNewMusic) {
 
 TEST_F(ThemeTest, AnUnreadableThemeFileFallsBack) {
   std::ofstream(ThemeImagePath(folder.path(), "PAN")) << "not a picture";
-  CurrentThemePath = folder.path();
+  TheView().CurrentThemePath = folder.path();
   LoadSkinImage("PAN", SKIN_PAN);
   PixelBuffer builtin;
   ASSERT_TRUE(LoadBuiltinImage("PAN", builtin));
-  EXPECT_EQ(skin[SKIN_PAN].pixels, builtin.pixels);
+  EXPECT_EQ(TheRenderer().skin[SKIN_PAN].pixels, builtin.pixels);
 }
 
 // A whole "NOTE" compressed as 8-bit run lengths: each row one run of the
 // colour of its row number modulo 4.
 TEST_F(ThemeTest, ARunLengthCompressedThemeImageIsUsed) {
+  const Renderer& renderer = TheRenderer();
   std::vector<uint8_t> stream;
   for (int32_t row = 0; row < NOTE_HEIGHT_PX; ++row) {
     stream.insert(stream.end(), {uint8_t(NOTE_WIDTH_PX), uint8_t(row % 4), 0, 0});
@@ -372,14 +376,14 @@ TEST_F(ThemeTest, ARunLengthCompressedThemeImageIsUsed) {
   const std::vector<uint8_t> file = HandMadeBmp(NOTE_WIDTH_PX, NOTE_HEIGHT_PX, 8, RLE8, FOUR_COLOURS, stream);
   std::ofstream(ThemeImagePath(folder.path(), "NOTE"), std::ios::binary)
       .write(reinterpret_cast<const char*>(file.data()), long(file.size()));
-  CurrentThemePath = folder.path();
+  TheView().CurrentThemePath = folder.path();
   ApplyTheme();
-  ASSERT_EQ(skin[SKIN_NOTE].width, NOTE_WIDTH_PX);
+  ASSERT_EQ(renderer.skin[SKIN_NOTE].width, NOTE_WIDTH_PX);
   const uint32_t colours[] = {Rgb(9, 9, 9), Rgb(255, 0, 0), Rgb(0, 255, 0), Rgb(0, 0, 255)};
   for (int32_t y : {0, 1, 2, 3, 100, NOTE_HEIGHT_PX - 1}) {
     const int32_t file_row = NOTE_HEIGHT_PX - 1 - y;
-    EXPECT_EQ(skin[SKIN_NOTE].At(0, y), colours[file_row % 4]) << y;
-    EXPECT_EQ(skin[SKIN_NOTE].At(NOTE_WIDTH_PX - 1, y), colours[file_row % 4]) << y;
+    EXPECT_EQ(renderer.skin[SKIN_NOTE].At(0, y), colours[file_row % 4]) << y;
+    EXPECT_EQ(renderer.skin[SKIN_NOTE].At(NOTE_WIDTH_PX - 1, y), colours[file_row % 4]) << y;
   }
   EXPECT_TRUE(UnusableThemeImages(folder.path()).empty());
 }
@@ -412,36 +416,38 @@ TEST_F(ThemeTest, AnOversizedOrNonRegularThemeFileFallsBackAtOnce) {
   std::ofstream(ThemeImagePath(folder.path(), "MUSIC"), std::ios::binary).write(
       reinterpret_cast<const char*>(OneBitBmp(4097, 64).data()), long(OneBitBmp(4097, 64).size()));
   ASSERT_EQ(mkfifo(ThemeImagePath(folder.path(), "NOTE").c_str(), 0644), 0);  // opening it once waited for ever
-  CurrentThemePath = folder.path();
+  TheView().CurrentThemePath = folder.path();
   ApplyTheme();
   for (const auto& [name, slot] : {std::pair{"MUSIC", SKIN_MUSIC}, std::pair{"NOTE", SKIN_NOTE}}) {
     PixelBuffer builtin;
     ASSERT_TRUE(LoadBuiltinImage(name, builtin));
-    EXPECT_EQ(skin[slot].pixels, builtin.pixels) << name;
+    EXPECT_EQ(TheRenderer().skin[slot].pixels, builtin.pixels) << name;
   }
 }
 
 TEST_F(ThemeTest, ASmallThemeImageDrawsOnlyWhatItHas) {
+  ViewState& view = TheView();
   // A "NOTE" of 20 x 20 covers no head cell of track 0 and only the left
   // columns of the loop start marker's rows would be out of it.
   const PixelBuffer tiny = Checker(20, 20);
   ASSERT_TRUE(WriteBmpFile(ThemeImagePath(folder.path(), "NOTE"), tiny));
   ASSERT_TRUE(WriteBmpFile(ThemeImagePath(folder.path(), "MUSIC"), Checker(70, 10)));
-  CurrentThemePath = folder.path();
+  view.CurrentThemePath = folder.path();
   ApplyTheme();
   SetTrack(0, {{2, 200, 60, 100, 6}});
-  view_scroll.scroll_y = 33;
+  view.view_scroll.scroll_y = 33;
   song().info.loop_start = 1;
   Resize(800, 600);
   // The mark cell (16, 16, 32, 21) is cut at row 20: only its first 4 rows arrive.
   EXPECT_TRUE(PictureShows(96, 600 - 127, SKIN_NOTE, 16, 16, 4, 4));
   // The head cell lies wholly outside the image: the grid stays visible there.
-  EXPECT_EQ(Picture(96 + 5, (95 - 60 - 33) * 12 + 4), key_grid_strip.At(96 + 5 - 64, 108 + 28));
+  EXPECT_EQ(Picture(96 + 5, (95 - 60 - 33) * 12 + 4),
+            TheRenderer().key_grid_strip.At(96 + 5 - 64, 108 + 28));
 }
 
 TEST_F(ThemeTest, ButtonImagesAreScaledToTheirButtons) {
   ASSERT_TRUE(WriteBmpFile(ThemeImagePath(folder.path(), "B_PLAY"), Checker(80, 48)));
-  CurrentThemePath = folder.path();
+  TheView().CurrentThemePath = folder.path();
   const PixelBuffer play = LoadButtonImage("B_PLAY", 40, 24);
   EXPECT_EQ(play.width, 40);
   EXPECT_EQ(play.height, 24);
@@ -454,12 +460,13 @@ TEST_F(ThemeTest, ButtonImagesAreScaledToTheirButtons) {
 }
 
 TEST_F(ThemeTest, MissingThemeFolderIsDroppedAtStartUp) {
-  CurrentThemePath = folder.path() + "/gone";
+  ViewState& view = TheView();
+  view.CurrentThemePath = folder.path() + "/gone";
   DropMissingThemePath();
-  EXPECT_EQ(CurrentThemePath, "");
-  CurrentThemePath = folder.path();
+  EXPECT_EQ(view.CurrentThemePath, "");
+  view.CurrentThemePath = folder.path();
   DropMissingThemePath();
-  EXPECT_EQ(CurrentThemePath, folder.path());
+  EXPECT_EQ(view.CurrentThemePath, folder.path());
 }
 
 TEST_F(ThemeTest, ThemesLiveBesideAWritableProgramElseInTheUserData) {

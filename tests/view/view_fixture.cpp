@@ -1,7 +1,5 @@
 #include "view_fixture.h"
 
-#include <cstring>
-
 #include "edit/playing.h"
 #include "edit/selection.h"
 #include "base/preferences.h"
@@ -10,22 +8,16 @@
 #include "view/scrolling.h"
 #include "view/selection_view.h"
 #include "view/themes.h"
-#include "view/track_order.h"
+#include "view/view_state.h"
 
 Song& ViewFixture::song() { return TheSong(); }
 
 void ViewFixture::SetUp() {
   SetViewHost(&host);
-  ResetViewGeometry();
-  ResetTrackOrder();
+  TheView().Reset();
   ResetPreferencesToDefaults();
   playing = false;
-  sel_track = NO_SELECTION;
-  sel_all_tracks = 0;
-  sel_start = sel_end = 0;
-  sel_anchor_x = sel_anchor_step = POINTER_NONE;
-  std::memset(pressed_keys, 0, sizeof pressed_keys);
-  show_pan_label = show_volume_label = 0;
+  TheSelection().Reset();
   Song& s = song();
   s.info.beats_per_measure = 4;
   s.info.steps_per_beat = 4;
@@ -33,13 +25,12 @@ void ViewFixture::SetUp() {
   s.info.loop_end = 16384;
   s.current_track = 0;
   for (auto& track : s.info.tracks) track.first = nullptr;
-  CurrentThemePath.clear();
   LoadSkinImages();
 }
 
 void ViewFixture::TearDown() {
   for (auto& track : song().info.tracks) track.first = nullptr;
-  CurrentThemePath.clear();
+  TheView().CurrentThemePath.clear();
   LoadSkinImages();
   SetViewHost(nullptr);
 }
@@ -61,14 +52,16 @@ void ViewFixture::SetTrack(int t, const std::vector<NoteSpec>& notes) {
 
 void ViewFixture::Resize(int32_t w, int32_t h) { ASSERT_TRUE(OnClientResize(w, h)); }
 
-uint32_t ViewFixture::Picture(int32_t x, int32_t y) const { return back_buffer.At(x, y); }
+uint32_t ViewFixture::Picture(int32_t x, int32_t y) const {
+  return TheRenderer().back_buffer.At(x, y);
+}
 
 bool ViewFixture::PictureShows(int32_t x, int32_t y, int slot, int32_t sx, int32_t sy, int32_t w,
                                int32_t h) const {
-  const PixelBuffer& image = skin[slot];
+  const PixelBuffer& image = TheRenderer().skin[slot];
   for (int32_t dy = 0; dy < h; ++dy) {
     for (int32_t dx = 0; dx < w; ++dx) {
-      if (back_buffer.At(x + dx, y + dy) != image.At(sx + dx, sy + dy)) return false;
+      if (TheRenderer().back_buffer.At(x + dx, y + dy) != image.At(sx + dx, sy + dy)) return false;
     }
   }
   return true;
