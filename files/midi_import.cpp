@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <utility>
 
 #include "base/catalogue_ids.h"
 #include "files/midi_import_drums.h"
@@ -339,7 +340,7 @@ MidiImportReport ImportMidiContent(Song& song, const MidiFileContent& content, c
   return report;
 }
 
-FileResult ImportMidi(Song& song, const char* path, const MidiImportOptions& options, MidiImportReport& report) {
+FileResult ReadMidiForImport(const char* path, MidiFileContent& content) {
   MidiReadResult read = ReadMidiFile(path);
   if (read.read_error != 0) {
     return FileResult::Failed(FileOperation::IMPORT_MIDI, FileFailure::CANNOT_READ, path, TEXT_CANNOT_ACCESS_FILE,
@@ -348,6 +349,13 @@ FileResult ImportMidi(Song& song, const char* path, const MidiImportOptions& opt
   if (!read.ok()) {
     return FileResult::Failed(FileOperation::IMPORT_MIDI, FileFailure::CORRUPT, path, TEXT_FILE_CORRUPT, read.error);
   }
-  report = ImportMidiContent(song, read.content, options);
+  content = std::move(read.content);
   return FileResult::Done(FileOperation::IMPORT_MIDI, path);
+}
+
+FileResult ImportMidi(Song& song, const char* path, const MidiImportOptions& options, MidiImportReport& report) {
+  MidiFileContent content;
+  FileResult result = ReadMidiForImport(path, content);
+  if (result) report = ImportMidiContent(song, content, options);
+  return result;
 }

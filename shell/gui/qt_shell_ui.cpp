@@ -225,6 +225,10 @@ int QtShellUi::ChooseSavePath(int title_id, std::string& path) {
 }
 
 
+int QtShellUi::ChooseMidiImportPath(std::string& path, bool& octave_as_written_before) {
+  return ::ChooseMidiImportPath(w_.main_window, path, octave_as_written_before);
+}
+
 int QtShellUi::ChooseMidiPath(int title_id, std::string& path) {
   return ChooseMidiPathWindow(w_.main_window, title_id, path) ? CHOOSE_OK : CHOOSE_CANCELLED;
 }

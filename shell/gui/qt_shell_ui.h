@@ -77,6 +77,7 @@ class QtShellUi : public ShellUi {
   int ChooseOpenPath(int title_id, std::string& path) override;
   int ChooseSavePath(int title_id, std::string& path) override;
   int ChooseMidiPath(int title_id, std::string& path) override;
+  int ChooseMidiImportPath(std::string& path, bool& octave_as_written_before) override;
   void StartAudioExport() override;
   void ShowHelpWindow() override;
   void ShowAboutBox() override;

@@ -45,6 +45,13 @@ class RecordingUi : public ShellUi {
     path = open_choice;
     return CHOOSE_OK;
   }
+  int ChooseMidiImportPath(std::string& path, bool& octave_as_written_before) override {
+    ++midi_import_choosers;
+    if (midi_import_choice.empty()) return CHOOSE_CANCELLED;
+    path = midi_import_choice;
+    octave_as_written_before = midi_import_earlier_octave;
+    return CHOOSE_OK;
+  }
   int ChooseSavePath(int title_id, std::string& path) override {
     chooser_titles.push_back(title_id);
     proposed_save_path = path;
@@ -75,6 +82,9 @@ class RecordingUi : public ShellUi {
   std::vector<std::string> open_start_folders;
   std::string save_choice;
   std::string proposed_save_path;
+  int midi_import_choosers = 0;
+  std::string midi_import_choice;  // "" = the user cancels
+  bool midi_import_earlier_octave = false;
 
  private:
   ShellUi* previous_;
