@@ -29,7 +29,6 @@ class ByteCursor {
   const std::string& Error() const { return error_; }
   size_t Left() const { return end_ - at_; }
   bool AtEnd() const { return at_ >= end_; }
-  size_t Offset() const { return at_; }
 
   void Fail(std::string_view why) {
     if (!Failed()) error_ = "at byte " + std::to_string(at_) + ": " + std::string(why);

@@ -3,7 +3,6 @@
 #include "files/midi_import.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <climits>
 #include <utility>
 

@@ -74,7 +74,7 @@ Bytes WithTrack(const Bytes& events, int64_t length = -1) {
 }
 
 std::vector<Refusal> Refusals() {
-  Bytes garbage(4096);
+  Bytes garbage(size_t(16) << 20);
   std::mt19937 random(7);
   for (uint8_t& b : garbage) b = uint8_t(random());
   Bytes short_header{'M', 'T', 'h', 'd', 0, 0, 0, 2, 0, 1};
@@ -86,7 +86,7 @@ std::vector<Refusal> Refusals() {
   Append(missing_track, TrackChunk(EndOfTrack()));
   Bytes header_too_long{'M', 'T', 'h', 'd', 0x7F, 0, 0, 0, 0, 1, 0, 1, 1, 0xE0};
   return {
-      {"garbage", garbage, "not a Standard MIDI File (no \"MThd\" header)"},
+      {"16 MiB of garbage", garbage, "not a Standard MIDI File (no \"MThd\" header)"},
       {"empty", {}, "not a Standard MIDI File (no \"MThd\" header)"},
       {"header shorter than six bytes", short_header, "not a Standard MIDI File (no \"MThd\" header)"},
       {"header length past the end", header_too_long, "at byte 4: a header length of 2130706432"},
