@@ -21,7 +21,7 @@ class MidiImportCommand : public FreshDocumentTest {
   // One note, middle C for a quarter note, at 500000 microseconds a quarter.
   std::string WriteMidi(const std::string& name, bool broken = false) {
     std::vector<unsigned char> bytes = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0, 96, 'M', 'T', 'r', 'k',
-                                        0,   0,   0,   broken ? 40 : 12,
+                                        0,   0,   0,   static_cast<unsigned char>(broken ? 40 : 12),
                                         0,   0x90, 60, 100, 96, 0x80, 60, 0, 0, 0xFF, 0x2F, 0};
     const std::string path = folder.File(name);
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
