@@ -25,7 +25,7 @@ bool ParseProgram(const std::string& text) {
       !ParseInteger(text.substr(equals + 1), 0, 127, &program)) {
     return false;
   }
-  midi_program[track - 1] = uint8_t(program);
+  TheMidiOptions().midi_program[track - 1] = uint8_t(program);
   return true;
 }
 
@@ -39,14 +39,14 @@ std::string ParseArgs(const std::vector<std::string>& args, std::string* song, s
       *out = args[++i];
     } else if (a == "--repeat") {
       if (!has_value || !ParseInteger(args[++i], 1, 65535, &number)) return "--repeat takes a number from 1 to 65535";
-      midi_repeat = int(number);
+      TheMidiOptions().midi_repeat = int(number);
     } else if (a == "--title" || a == "--author") {
       if (!has_value) return a + " needs a text";
       std::string text = args[++i];
       if (text.size() > MAX_TEXT) return a + " takes at most 250 characters";
-      (a == "--title" ? midi_title : midi_author) = text;
+      (a == "--title" ? TheMidiOptions().midi_title : TheMidiOptions().midi_author) = text;
     } else if (a == "--octave-as-written-before") {
-      midi_octave_as_written_before = true;
+      TheMidiOptions().midi_octave_as_written_before = true;
     } else if (a == "--program") {
       if (!has_value || !ParseProgram(args[++i])) return "--program takes TRACK=PROGRAM, TRACK 1..8, PROGRAM 0..127";
       while (i + 1 < args.size() && args[i + 1].find('=') != std::string::npos && args[i + 1][0] != '-') {
@@ -66,10 +66,10 @@ int RunMidi(const std::vector<std::string>& args) {
   std::string problem = ParseArgs(args, &song_path, &out);
   if (!problem.empty()) return CommandError("midi", problem);
   if (!LoadSongForPlayback(song_path.c_str())) return CommandError("midi", "cannot load " + song_path);
-  if (std::string refusal = MidiExportRefusal(TheSong(), midi_repeat, out.c_str()); !refusal.empty()) {
+  if (std::string refusal = MidiExportRefusal(TheSong(), TheMidiOptions().midi_repeat, out.c_str()); !refusal.empty()) {
     return CommandError("midi", refusal);
   }
-  return ShowFileResult(ExportMidi(TheSong(), out.c_str(), midi_repeat)) ? 0 : 1;
+  return ShowFileResult(ExportMidi(TheSong(), out.c_str(), TheMidiOptions().midi_repeat)) ? 0 : 1;
 }
 
 const bool registered = RegisterCliCommand(

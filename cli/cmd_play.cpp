@@ -12,9 +12,9 @@
 #include "base/interruption.h"
 #include "cli/command.h"
 #include "cli/playback_args.h"
-#include "edit/playing.h"
+#include "sound/transport.h"
 #include "model/song.h"
-#include "sound/playback_display.h"
+#include "sound/transport.h"
 #include "sound/sequencer.h"
 #include "sound/song_voices.h"
 #include "sound/sound_device.h"
@@ -45,7 +45,7 @@ void PlayStep(void* context) {
     counter.finished.store(true);
     return;
   }
-  int64_t position = play_position.load();
+  int64_t position = TheTransport().play_position.load();
   SequencerTick();
   if (position + 1 >= TheSong().info.loop_end) ++counter.passes_done;
 }
@@ -68,7 +68,7 @@ std::string ParseArgs(const std::vector<std::string>& args, std::string* song, l
 
 void ShowPosition(bool terminal) {
   if (!terminal) return;
-  std::fprintf(stdout, "\rmeasure %5d  step %3d ", playback_display.Measure(), playback_display.StepInMeasure());
+  std::fprintf(stdout, "\rmeasure %5d  step %3d ", TheTransport().playback_display.Measure(), TheTransport().playback_display.StepInMeasure());
   std::fflush(stdout);
 }
 
@@ -98,20 +98,20 @@ int RunPlay(const std::vector<std::string>& args) {
   counter.passes = passes;
   SeekPlayPosition(int32_t(from));
   ResetFollowThrottle();
-  playing.store(true);
+  TheTransport().playing.store(true);
   SoundMixer()->StartStepClock(info.wait, PlayStep, &counter, true);
-  uint32_t shown = playback_display.PositionChanges() - 1;
+  uint32_t shown = TheTransport().playback_display.PositionChanges() - 1;
   while (!counter.finished.load() && !InterruptionRequested()) {
     std::this_thread::sleep_for(POLL_INTERVAL);
-    if (playback_display.PositionChanges() != shown) {
-      shown = playback_display.PositionChanges();
+    if (TheTransport().playback_display.PositionChanges() != shown) {
+      shown = TheTransport().playback_display.PositionChanges();
       ShowPosition(terminal);
     }
   }
   if (counter.finished.load()) std::this_thread::sleep_for(RING_OUT);  // the last notes ring out
   TimerStop();
   StopAllSounds();
-  playing.store(false);
+  TheTransport().playing.store(false);
   if (terminal) std::fprintf(stdout, "\n");
   SoundShutdown();
   return 0;

@@ -6,7 +6,7 @@
 #include "edit/edit_guard.h"
 #include "edit/selection.h"
 #include "edit/range_ops.h"
-#include "sound/playback_display.h"
+#include "sound/transport.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ CopyPositionFields PrefillPosition(const Song& song) {
     f.end_measure = std::to_string(SelectionField(song, 3));
     f.end_step = std::to_string(SelectionField(song, 4));
   } else {
-    f.start_measure = std::to_string(playback_display.Measure());
+    f.start_measure = std::to_string(TheTransport().playback_display.Measure());
     f.start_step = "0";
     f.end_step = "0";
   }

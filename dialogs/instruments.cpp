@@ -12,9 +12,6 @@
 #include "sound/song_voices.h"
 #include "sound/voices.h"
 
-int preview_key = PREVIEW_KEY_START;
-int inst_height_mode = 0;
-
 namespace {
 
 constexpr ListLayout LIST_LAYOUTS[LIST_LAYOUT_COUNT] = {
@@ -134,7 +131,7 @@ void InstrumentsDialog::SelectMelody(int track, int wave) {
   SetWaveform(track, wave, work_.tracks[track].pipi);
   StopAllSounds();
   // Previews sound unadjusted, whatever the track's frequency field says.
-  PreviewNote(preview_key, track, 1000, PREVIEW_MS);
+  PreviewNote(TheDialogMemory().preview_key, track, 1000, PREVIEW_MS);
   work_.tracks[track].wave = static_cast<uint8_t>(wave);
 }
 
@@ -144,7 +141,7 @@ void InstrumentsDialog::SelectDrum(int track, int list_index) {
   Choose(track);
   StopAllSounds();
   LoadDrum(DRUM_NAMES[drum], track - MELODY_TRACK_COUNT);
-  PreviewNote(preview_key, track, 1000, PREVIEW_MS);
+  PreviewNote(TheDialogMemory().preview_key, track, 1000, PREVIEW_MS);
   work_.tracks[track].wave = static_cast<uint8_t>(drum);
 }
 
@@ -153,15 +150,15 @@ void InstrumentsDialog::FocusList(int track) {
 }
 
 void InstrumentsDialog::MovePreviewKey(int key) {
-  preview_key = std::clamp(key, 0, PREVIEW_KEY_LAST);
-  key_name = PreviewKeyName(preview_key);
+  TheDialogMemory().preview_key = std::clamp(key, 0, PREVIEW_KEY_LAST);
+  key_name = PreviewKeyName(TheDialogMemory().preview_key);
 }
 
 bool InstrumentsDialog::PressChart(int wave) {
   if (!IsMelody(chosen_track_) || wave < 0 || wave >= WAVE_COUNT) return false;
   SetWaveform(chosen_track_, wave, work_.tracks[chosen_track_].pipi);
   StopAllSounds();
-  StartPreview(preview_key, chosen_track_, 1000, 1);
+  StartPreview(TheDialogMemory().preview_key, chosen_track_, 1000, 1);
   work_.tracks[chosen_track_].wave = static_cast<uint8_t>(wave);
   return true;
 }
@@ -169,16 +166,16 @@ bool InstrumentsDialog::PressChart(int wave) {
 void InstrumentsDialog::ReleaseButton() { StopAllSounds(); }
 
 void InstrumentsDialog::ToggleLongLists(int which) {
-  inst_height_mode = inst_height_mode == which ? 0 : which;
+  TheDialogMemory().inst_height_mode = TheDialogMemory().inst_height_mode == which ? 0 : which;
 }
 
 void InstrumentsDialog::CycleListLayout() {
-  inst_height_mode = (inst_height_mode + 1) % LIST_LAYOUT_COUNT;
+  TheDialogMemory().inst_height_mode = (TheDialogMemory().inst_height_mode + 1) % LIST_LAYOUT_COUNT;
 }
 
 void InstrumentsDialog::Reset() {
-  preview_key = PREVIEW_KEY_START;
-  inst_height_mode = 0;
+  TheDialogMemory().preview_key = PREVIEW_KEY_START;
+  TheDialogMemory().inst_height_mode = 0;
   Fill();
   RebuildSongVoices(work_);
   key_name = "Note";

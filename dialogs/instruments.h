@@ -10,13 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/dialog_memory.h"
 #include "model/song.h"
 
-// Kept between openings for the whole run; "reset" puts back 36 and 0.
-extern int preview_key;       // the key previews play, 0..95
-extern int inst_height_mode;  // the list layout, 0..2
-
-constexpr int PREVIEW_KEY_START = 36;
 constexpr int PREVIEW_KEY_LAST = 95;
 constexpr int PREVIEW_MS = 240;
 constexpr int LIST_LAYOUT_COUNT = 3;

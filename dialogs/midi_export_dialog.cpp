@@ -20,14 +20,14 @@ std::string ProposeExportPath(const std::string& song_path, const std::string& e
 
 MidiOptionsPanel OpenMidiOptionsPanel(const Song& song) {
   MidiOptionsPanel panel;
-  panel.repeat = std::to_string(midi_repeat);
-  panel.title = midi_title;
-  panel.author = midi_author;
-  panel.octave_as_written_before = midi_octave_as_written_before;
+  panel.repeat = std::to_string(TheMidiOptions().midi_repeat);
+  panel.title = TheMidiOptions().midi_title;
+  panel.author = TheMidiOptions().midi_author;
+  panel.octave_as_written_before = TheMidiOptions().midi_octave_as_written_before;
   for (int i = 0; i < 8; ++i) {
-    if (midi_program[i] >= GM_PROGRAM_COUNT) midi_program[i] = song.info.tracks[i].wave;
+    if (TheMidiOptions().midi_program[i] >= GM_PROGRAM_COUNT) TheMidiOptions().midi_program[i] = song.info.tracks[i].wave;
     // A damaged file's waveform can lie beyond the list; the list cannot show it.
-    panel.programs[i] = midi_program[i] < GM_PROGRAM_COUNT ? midi_program[i] : 0;
+    panel.programs[i] = TheMidiOptions().midi_program[i] < GM_PROGRAM_COUNT ? TheMidiOptions().midi_program[i] : 0;
   }
   return panel;
 }
@@ -41,11 +41,11 @@ int ParseRepeatCount(const std::string& text) {
 }
 
 void ConfirmMidiOptionsPanel(const MidiOptionsPanel& panel) {
-  midi_repeat = ParseRepeatCount(panel.repeat);
-  midi_author = panel.author.substr(0, MIDI_TEXT_TYPED_MAX);
-  midi_title = panel.title.substr(0, MIDI_TEXT_TYPED_MAX);
-  for (int i = 0; i < 8; ++i) midi_program[i] = uint8_t(panel.programs[i] & 127);
-  midi_octave_as_written_before = panel.octave_as_written_before;
+  TheMidiOptions().midi_repeat = ParseRepeatCount(panel.repeat);
+  TheMidiOptions().midi_author = panel.author.substr(0, MIDI_TEXT_TYPED_MAX);
+  TheMidiOptions().midi_title = panel.title.substr(0, MIDI_TEXT_TYPED_MAX);
+  for (int i = 0; i < 8; ++i) TheMidiOptions().midi_program[i] = uint8_t(panel.programs[i] & 127);
+  TheMidiOptions().midi_octave_as_written_before = panel.octave_as_written_before;
 }
 
 void SetAllProgramsToFirst(MidiOptionsPanel& panel) { SetAllPrograms(panel, panel.programs[0]); }

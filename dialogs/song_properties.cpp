@@ -9,8 +9,6 @@
 #include "edit/edit_guard.h"
 #include "sound/voices.h"
 
-bool loop_precise = false;
-
 namespace {
 
 constexpr GridPair GRID_PRESETS[GRID_PRESET_COUNT] = {
@@ -70,7 +68,7 @@ SongPropertiesDialog::SongPropertiesDialog() {
   fields.custom_enabled = fields.grid_entry == GRID_CUSTOM_ENTRY;
   fields.custom_beats = std::to_string(info.beats_per_measure);
   fields.custom_steps = std::to_string(info.steps_per_beat);
-  fields.precise = loop_precise;
+  fields.precise = TheDialogMemory().loop_precise;
   ShowLoop(info);
   for (int t = 0; t < MELODY_TRACK_COUNT; ++t) {
     fields.freq[t] = std::to_string(info.tracks[t].freq);
@@ -79,7 +77,7 @@ SongPropertiesDialog::SongPropertiesDialog() {
 }
 
 void SongPropertiesDialog::ShowLoop(const SongInfo& info) {
-  const int unit = loop_precise ? 1 : StepsPerMeasureOf(info);
+  const int unit = TheDialogMemory().loop_precise ? 1 : StepsPerMeasureOf(info);
   fields.loop_start = Quotient(info.loop_start, unit);
   fields.loop_end = Quotient(info.loop_end, unit);
 }
@@ -125,8 +123,8 @@ void SongPropertiesDialog::WaitToBpm() {
 
 void SongPropertiesDialog::SetPrecise(bool precise) {
   fields.precise = precise;
-  if (precise == loop_precise) return;
-  loop_precise = precise;
+  if (precise == TheDialogMemory().loop_precise) return;
+  TheDialogMemory().loop_precise = precise;
   SongInfo info;
   TheSong().GetInfo(info);
   ShowLoop(info);
@@ -148,7 +146,7 @@ bool SongPropertiesDialog::Ok() {
   if (!ReadGrid(grid)) return false;
   work.beats_per_measure = static_cast<uint8_t>(grid.beats);
   work.steps_per_beat = static_cast<uint8_t>(grid.steps);
-  const int32_t unit = loop_precise ? 1 : grid.beats * grid.steps;
+  const int32_t unit = TheDialogMemory().loop_precise ? 1 : grid.beats * grid.steps;
   const int32_t start = static_cast<uint16_t>(Typed(fields.loop_start)) * unit;
   const int32_t end = static_cast<uint16_t>(Typed(fields.loop_end)) * unit;
   if (end <= start) {

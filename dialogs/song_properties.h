@@ -8,11 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/dialog_memory.h"
 #include "model/song.h"
-
-// Whether the loop fields count steps instead of measures. Kept between
-// openings for the whole run, never saved.
-extern bool loop_precise;
 
 constexpr int GRID_PRESET_COUNT = 11;
 constexpr int GRID_CUSTOM_ENTRY = 0;

@@ -4,7 +4,7 @@
 #include <iterator>
 
 #include "edit/edit_guard.h"
-#include "edit/playing.h"
+#include "sound/transport.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ CopyBarText PressCopyBarButton(int id, int32_t left_step, const std::string& sta
   Song& song = TheSong();
   MeasureButton measure{};
   if (FindMeasureButton(id, measure)) {
-    if (playing) return {status, status};
+    if (TheTransport().playing) return {status, status};
     return SelectMeasures(song, measure.measures, measure.all_tracks, left_step);
   }
   if (!IsEditingButton(id) || !SongEditsAllowed()) return {status, status};

@@ -1,9 +1,9 @@
 #include "edit/edit_guard.h"
 
-#include "edit/playing.h"
+#include "sound/transport.h"
 #include "model/undo.h"
 
-bool SongEditsAllowed() { return !playing; }
+bool SongEditsAllowed() { return !TheTransport().playing; }
 
 EditGuard::EditGuard(UndoStep step) : refused_(!SongEditsAllowed()) {
   if (refused_ || step != UndoStep::Record) return;

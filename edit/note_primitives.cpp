@@ -5,7 +5,10 @@
 #include "base/preferences.h"
 #include "sound/voices.h"
 
-int32_t last_stretch_length = 1;
+NotePrimitiveState& TheNotePrimitives() {
+  static NotePrimitiveState state;
+  return state;
+}
 
 namespace {
 
@@ -51,7 +54,7 @@ int PlaceNote(Song& song, int32_t x, uint8_t key) {
   if (key == r->key) {
     if (r->length == 255) return 0;
     const uint8_t length = EnablePressNoteStretch ? static_cast<uint8_t>(r->length + 1)
-                                                  : static_cast<uint8_t>(last_stretch_length);
+                                                  : static_cast<uint8_t>(TheNotePrimitives().last_stretch_length);
     // A stretch of 256 steps leaves 0 in the low bits; that would free a linked record.
     if (length == 0) return 0;
     r->length = length;

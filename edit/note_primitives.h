@@ -7,9 +7,12 @@
 
 #include "model/song.h"
 
-// Length produced by the last note stretch; 1 at start-up. Only its low 8
-// bits are used.
-extern int32_t last_stretch_length;
+struct NotePrimitiveState {
+  // Length produced by the last note stretch; 1 at start-up. Only its low 8
+  // bits are used.
+  int32_t last_stretch_length = 1;
+};
+NotePrimitiveState& TheNotePrimitives();
 
 // How long a placed note is previewed, in milliseconds.
 constexpr int PLACE_PREVIEW_MS = 100;

@@ -28,8 +28,8 @@ void WriteConductorTrack(const Song& song, SmfTrackWriter& track) {
   const SongInfo& info = song.info;
   uint64_t quarter_steps = uint64_t(info.wait) * info.steps_per_beat;
   track.Tempo(quarter_steps * 25);
-  if (!midi_title.empty()) track.Meta(0x03, midi_title);
-  if (!midi_author.empty()) track.Meta(0x02, midi_author);
+  if (!TheMidiOptions().midi_title.empty()) track.Meta(0x03, TheMidiOptions().midi_title);
+  if (!TheMidiOptions().midi_author.empty()) track.Meta(0x02, TheMidiOptions().midi_author);
   // A fixed 24-byte text: the program's name, a zero byte, blanks.
   char text[24];
   std::memset(text, ' ', sizeof text);
@@ -53,7 +53,7 @@ void WriteSystemSetupTrack(SmfTrackWriter& track) {
 
 void WriteMelodySetup(const TrackInfo& info, int t, SmfTrackWriter& track) {
   uint8_t control = 0xB0 + t;
-  int program = midi_program[t] < 128 ? midi_program[t] : info.wave & 0x7F;
+  int program = TheMidiOptions().midi_program[t] < 128 ? TheMidiOptions().midi_program[t] : info.wave & 0x7F;
   int bend = std::clamp(8192 + (int(info.freq) - 1000), 0, 16383);
   track.Event({control, 121, 0});
   track.Wait(4);
@@ -116,7 +116,7 @@ void WriteMelodyTrack(const Song& song, const MidiTimeline& timeline, int t, Smf
   track.Meta(0x03, name);
   WriteMelodySetup(info, t, track);
 
-  int note_of_key_0 = midi_octave_as_written_before ? EARLIER_MIDI_NOTE_OF_KEY_0 : MIDI_NOTE_OF_KEY_0;
+  int note_of_key_0 = TheMidiOptions().midi_octave_as_written_before ? EARLIER_MIDI_NOTE_OF_KEY_0 : MIDI_NOTE_OF_KEY_0;
   MelodyWriter writer{timeline, uint8_t(t), info.pipi != 0, note_of_key_0, track};
   // A track with nothing at or after the loop start has nothing to repeat.
   const Note* repeat_start = nullptr;

@@ -5,11 +5,10 @@
 #include "base/catalogue_ids.h"
 #include "base/catalogue.h"
 
-int midi_repeat = 1;
-std::string midi_title;
-std::string midi_author;
-uint8_t midi_program[8] = {255, 255, 255, 255, 255, 255, 255, 255};
-bool midi_octave_as_written_before = false;
+MidiOptions& TheMidiOptions() {
+  static MidiOptions options;
+  return options;
+}
 
 namespace {
 
@@ -27,11 +26,11 @@ std::string DefaultMidiAuthor() {
 
 void ResetMidiOptions() {
   LoadStringCatalogue();
-  midi_repeat = 1;
-  midi_title = CatalogueText(TEXT_MIDI_DEFAULT_TITLE);
-  midi_author = DefaultMidiAuthor();
-  for (auto& program : midi_program) program = MIDI_PROGRAM_FROM_WAVE;
-  midi_octave_as_written_before = false;
+  TheMidiOptions().midi_repeat = 1;
+  TheMidiOptions().midi_title = CatalogueText(TEXT_MIDI_DEFAULT_TITLE);
+  TheMidiOptions().midi_author = DefaultMidiAuthor();
+  for (auto& program : TheMidiOptions().midi_program) program = MIDI_PROGRAM_FROM_WAVE;
+  TheMidiOptions().midi_octave_as_written_before = false;
 }
 
 std::string StoredMidiTitle(const std::string& stored) {

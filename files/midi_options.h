@@ -12,12 +12,18 @@ constexpr int MIDI_PROGRAM_FROM_WAVE = 255;  // any value of 128 or more: the tr
 constexpr int MIDI_NOTE_OF_KEY_0 = 24;
 constexpr int EARLIER_MIDI_NOTE_OF_KEY_0 = 12;
 
-extern int midi_repeat;          // passes over the loop range, 1..65535
-extern std::string midi_title;   // sequence name, empty = none
-extern std::string midi_author;  // copyright notice, empty = none
-extern uint8_t midi_program[8];  // General MIDI program per melody track
-// Notes an octave low, for files that must match earlier exports.
-extern bool midi_octave_as_written_before;
+struct MidiOptions {
+  int midi_repeat = 1;          // passes over the loop range, 1..65535
+  std::string midi_title;       // sequence name, empty = none
+  std::string midi_author;      // copyright notice, empty = none
+  // General MIDI program per melody track
+  uint8_t midi_program[8] = {MIDI_PROGRAM_FROM_WAVE, MIDI_PROGRAM_FROM_WAVE, MIDI_PROGRAM_FROM_WAVE,
+                             MIDI_PROGRAM_FROM_WAVE, MIDI_PROGRAM_FROM_WAVE, MIDI_PROGRAM_FROM_WAVE,
+                             MIDI_PROGRAM_FROM_WAVE, MIDI_PROGRAM_FROM_WAVE};
+  // Notes an octave low, for files that must match earlier exports.
+  bool midi_octave_as_written_before = false;
+};
+MidiOptions& TheMidiOptions();
 
 // "(C) AUTHOR xxxxx, " followed by the current local year.
 std::string DefaultMidiAuthor();

@@ -1,6 +1,6 @@
 #include "shell/command_routing.h"
 
-#include "edit/playing.h"
+#include "sound/transport.h"
 #include "model/song.h"
 #include "base/catalogue.h"
 #include "shell/command_ids.h"
@@ -11,11 +11,9 @@
 #include "shell/shell_ui.h"
 #include "shell/track_select.h"
 
-int copy_bar_shown = 1;
-
 void SetCopyBarShown(int shown) {
-  copy_bar_shown = shown;
-  TheShellUi().ShowCopyBar(copy_bar_shown != 0);
+  TheToolWindows().copy_bar_shown = shown;
+  TheShellUi().ShowCopyBar(TheToolWindows().copy_bar_shown != 0);
 }
 
 void OnCommand(int c) {
@@ -23,7 +21,7 @@ void OnCommand(int c) {
   if (row == nullptr || !row->run) return;
   // The song-changing commands refuse themselves while playing too (EditGuard);
   // this keeps the rest (saving, dialogs, preferences) still as well.
-  if (playing && !row->while_playing) return;
+  if (TheTransport().playing && !row->while_playing) return;
   row->run();
 }
 

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "shell/tool_window_state.h"
+
 void OnCommand(int command);
 // Commands of the track bar by control id (track buttons, mute boxes, Solo,
 // the group toggles, the loupes).
@@ -14,6 +16,5 @@ void OnTrackBarCommand(int id);
 std::string MenuHintText(int command);
 void OnMenuHighlight(int command);
 
-// The copy toolbar's visibility, saved in the settings.
-extern int copy_bar_shown;
+// Stores the copy toolbar's visibility and shows or hides the bar.
 void SetCopyBarShown(int shown);

@@ -157,7 +157,7 @@ void FileMenu(std::vector<CommandRow>& t) {
   t.push_back(Separator());
   t.push_back(
       Item(CMD_SAVE, "&Save\tCtrl+S").Keys('S', CTRL, CMD_SAVE_KEY).Run([] { SaveCommand(); }).LiveHint([] {
-        return song_path;
+        return TheDocument().song_path;
       }));
   t.push_back(Item(CMD_SAVE_AS, "Save &As...\tCtrl+Shift+S").Keys('S', CS, CMD_SAVE_AS_KEY).Hint(TEXT_HINT_SAVE_AS).Run([] {
     SaveAsCommand();
@@ -176,7 +176,7 @@ void FileMenu(std::vector<CommandRow>& t) {
   for (int slot = 0; slot < RECENT_FILE_COUNT; ++slot) {
     t.push_back(Item(RecentFileItem(slot), slot_texts[slot])
                     .Run(Replacing([slot] { OpenRecentCommand(slot); }))
-                    .LiveHint([slot] { return recent_files[slot]; }));
+                    .LiveHint([slot] { return TheRecentFiles().recent_files[slot]; }));
   }
   t.push_back(Separator());
   t.push_back(Item(CMD_QUIT, "&Quit").Hint(TEXT_HINT_QUIT).Run([] { QuitSequence(); }));
@@ -413,7 +413,7 @@ void PreferencesMenu(std::vector<CommandRow>& t) {
   t.push_back(Separator());
   t.push_back(Label(CMD_PREFERENCES_LABEL, "Window Dialog"));
   t.push_back(Item(CMD_TOGGLE_COPY_BAR, "  Toggle &Edit Toolbar\tF9").Keys(F(9), 0, CMD_TOGGLE_COPY_BAR_KEY).WhilePlaying().Run([] {
-    SetCopyBarShown(copy_bar_shown ? 0 : 1);
+    SetCopyBarShown(TheToolWindows().copy_bar_shown ? 0 : 1);
   }));
   t.push_back(PreferenceItem(CMD_DOCK_BARS, "  Dock the &bars", DockBars, [] {
     TheShellUi().DockBars(DockBars != 0);

@@ -1,7 +1,7 @@
 #include "shell/copy_bar_commands.h"
 
 #include "edit/copy_bar_buttons.h"
-#include "edit/playing.h"
+#include "sound/transport.h"
 #include "shell/copy_bar_text.h"
 #include "shell/shell_ui.h"
 #include "view/geometry.h"
@@ -9,10 +9,10 @@
 #include "view/view_state.h"
 
 void OnCopyBarButton(int id) {
-  if (!playing) {
+  if (!TheTransport().playing) {
     const CopyBarText text =
-        PressCopyBarButton(id, TheView().view_scroll.scroll_x, copy_bar_status);
-    copy_bar_status = text.status;
+        PressCopyBarButton(id, TheView().view_scroll.scroll_x, TheToolWindows().copy_bar_status);
+    TheToolWindows().copy_bar_status = text.status;
     TheShellUi().SetCopyBarStatusText(text.shown);
     RenderView();
     TheShellUi().RepaintNoteArea();

@@ -4,11 +4,9 @@
 #include "base/preferences.h"
 #include "shell/shell_ui.h"
 
-std::string copy_bar_status;
-
 void SetCopyBarStatus(const std::string& text) {
-  copy_bar_status = text;
-  TheShellUi().SetCopyBarStatusText(copy_bar_status);
+  TheToolWindows().copy_bar_status = text;
+  TheShellUi().SetCopyBarStatusText(TheToolWindows().copy_bar_status);
 }
 
 void ClearCopyBarStatus() {

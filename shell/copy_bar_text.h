@@ -5,7 +5,7 @@
 
 #include <string>
 
-extern std::string copy_bar_status;
+#include "shell/tool_window_state.h"
 
 // Stores and shows the status line.
 void SetCopyBarStatus(const std::string& text);

@@ -11,6 +11,6 @@ void OpenEditDialog(EditDialog dialog) {
 
 void OpenDefaultPanVolumeDialog() {
   EnableBars(false);
-  TheShellUi().RunDefaultPanVolumeDialog(song_path);
+  TheShellUi().RunDefaultPanVolumeDialog(TheDocument().song_path);
   EnableBars(true);
 }

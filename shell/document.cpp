@@ -19,15 +19,26 @@
 #include "base/preferences.h"
 #include "shell/recent_files.h"
 #include "shell/recovery.h"
+#include "shell/recovery_state.h"
 #include "shell/shell_ui.h"
 #include "sound/sequencer.h"
 #include "view/renderer.h"
 #include "view/scrolling.h"
 #include "view/selection_view.h"
 
-std::string song_path = "Untitled";
-bool song_untitled = true;
-bool modified = false;
+Document::Document() : recovery_clock(SteadyRecoveryClock) {}
+Document::~Document() = default;
+Document& Document::operator=(Document&&) = default;
+
+void Document::Reset() {
+  EndRecovery();
+  *this = Document();
+}
+
+Document& TheDocument() {
+  static Document document;
+  return document;
+}
 
 namespace {
 
@@ -38,7 +49,7 @@ void ClearUndoHistory() {
 }
 
 void ResetMidiPrograms() {
-  for (uint8_t& program : midi_program) program = MIDI_PROGRAM_FROM_WAVE;
+  for (uint8_t& program : TheMidiOptions().midi_program) program = MIDI_PROGRAM_FROM_WAVE;
 }
 
 void RenderAndRepaint() {
@@ -54,7 +65,7 @@ void ReplaceSongFromPath() {
   RecoveryBeforeReplace();
   ClearUndoHistory();
   TheSong().Reset();
-  song_untitled = !ShowFileResult(Load(TheSong(), song_path.c_str()));
+  TheDocument().song_untitled = !ShowFileResult(Load(TheSong(), TheDocument().song_path.c_str()));
   UpdateTitle(false);
   ShowSongWait();
 }
@@ -77,16 +88,16 @@ void OpenChosenSong(const std::string& start_folder) {
     RecoveryChangesKept();
     return;
   }
-  song_path = chosen;
+  TheDocument().song_path = chosen;
   LoadSequence();
 }
 
 // A failed save (its box shown) leaves the mark set.
 bool SaveToSongPath() {
-  RecoveryBeforeSave(song_path);
-  if (!ShowFileResult(Save(TheSong(), song_path.c_str()))) return false;
+  RecoveryBeforeSave(TheDocument().song_path);
+  if (!ShowFileResult(Save(TheSong(), TheDocument().song_path.c_str()))) return false;
   RecordSave();
-  song_untitled = false;
+  TheDocument().song_untitled = false;
   UpdateTitle(false);
   RecoverySongSaved();
   return true;
@@ -108,12 +119,12 @@ std::string TitleText(const std::string& path, bool is_modified) {
 }
 
 void UpdateTitle(bool is_modified) {
-  modified = is_modified;
-  TheShellUi().SetTitle(TitleText(song_untitled ? CatalogueText(TEXT_UNTITLED) : song_path, modified));
+  TheDocument().modified = is_modified;
+  TheShellUi().SetTitle(TitleText(TheDocument().song_untitled ? CatalogueText(TEXT_UNTITLED) : TheDocument().song_path, TheDocument().modified));
 }
 
 std::string UnsavedChangesQuestion(SongLeaving next, const std::string& next_song) {
-  const std::string name = song_untitled ? std::string(CatalogueText(TEXT_UNTITLED)) : FileNamePart(song_path);
+  const std::string name = TheDocument().song_untitled ? std::string(CatalogueText(TEXT_UNTITLED)) : FileNamePart(TheDocument().song_path);
   std::string what = "quitting";
   if (next == SongLeaving::STARTING_NEW) what = "starting a new song";
   if (next == SongLeaving::OPENING)
@@ -122,7 +133,7 @@ std::string UnsavedChangesQuestion(SongLeaving next, const std::string& next_son
 }
 
 bool ConfirmUnsaved(SongLeaving next, const std::string& next_song) {
-  if (!modified) return true;
+  if (!TheDocument().modified) return true;
   // Without the question nothing was chosen: the recovery copy stays.
   if (!QuitMessage) return true;
   const int caption = next == SongLeaving::QUITTING       ? CAPTION_UNSAVED_QUITTING
@@ -144,23 +155,23 @@ void ShowSongWait() {
 }
 
 void ResetDocumentState() {
-  song_path = CatalogueText(TEXT_UNTITLED);
-  song_untitled = true;
-  modified = false;
+  TheDocument().song_path = CatalogueText(TEXT_UNTITLED);
+  TheDocument().song_untitled = true;
+  TheDocument().modified = false;
 }
 
 void NewCommand() {
   if (!ConfirmUnsaved(SongLeaving::STARTING_NEW)) return;
   RecoveryBeforeReplace();
   ClearUndoHistory();
-  song_path = CatalogueText(TEXT_UNTITLED);
+  TheDocument().song_path = CatalogueText(TEXT_UNTITLED);
   TheSong().Reset();
   SeekPlayPosition(0);
   SetScrollX(0);
   TheShellUi().SetTrackBarWait("128");
   TheShellUi().SetTrackBarTrack("1");
   ShowPlayerPositionZero();
-  song_untitled = true;
+  TheDocument().song_untitled = true;
   UpdateTitle(false);
   ClearCopyBarStatus();
   ClearSelection();
@@ -182,25 +193,25 @@ void OpenExampleCommand() {
 
 void OpenRecentCommand(int slot) {
   if (slot < 0 || slot >= RECENT_FILE_COUNT || IsEmptyRecentSlot(slot)) return;
-  if (!ConfirmUnsaved(SongLeaving::OPENING, recent_files[slot])) return;
-  song_path = recent_files[slot];
+  if (!ConfirmUnsaved(SongLeaving::OPENING, TheRecentFiles().recent_files[slot])) return;
+  TheDocument().song_path = TheRecentFiles().recent_files[slot];
   LoadSequence();
 }
 
-bool SaveCommand() { return song_untitled ? SaveAsCommand() : SaveToSongPath(); }
+bool SaveCommand() { return TheDocument().song_untitled ? SaveAsCommand() : SaveToSongPath(); }
 
 bool SaveAsCommand() {
-  std::string chosen = song_path;
+  std::string chosen = TheDocument().song_path;
   int result = TheShellUi().ChooseSavePath(TEXT_SAVE_CHOOSER_TITLE, chosen);
   if (result == CHOOSE_CANCELLED) return false;
   if (result == CHOOSE_EXISTS &&
       ShowMessage(nullptr, TEXT_OVERWRITE, CAPTION_FILE_EXISTS, MSG_YESNO | MSG_ICONWARNING) == MSG_RESULT_NO)
     return false;
   // The document keeps its old name when the new file cannot be written.
-  std::string previous = song_path;
-  song_path = chosen;
+  std::string previous = TheDocument().song_path;
+  TheDocument().song_path = chosen;
   if (SaveToSongPath()) return true;
-  song_path = previous;
+  TheDocument().song_path = previous;
   return false;
 }
 
@@ -214,7 +225,7 @@ void DropFileCommand(const std::string& path) {
     SetCopyBarHint(CatalogueText(TEXT_CANNOT_OPEN_FILE));
     return;
   }
-  song_path = dropped;
+  TheDocument().song_path = dropped;
   ReplaceSongFromPath();
   RenderAndRepaint();
 }
@@ -243,12 +254,12 @@ bool OpenCommandLineSong(const std::string& command_line) {
                           MSG_OK);
     return false;
   }
-  song_path = path;
-  if (!ShowFileResult(Load(TheSong(), song_path.c_str()))) {
-    song_path = CatalogueText(TEXT_UNTITLED);
+  TheDocument().song_path = path;
+  if (!ShowFileResult(Load(TheSong(), TheDocument().song_path.c_str()))) {
+    TheDocument().song_path = CatalogueText(TEXT_UNTITLED);
     return false;
   }
-  song_untitled = false;
+  TheDocument().song_untitled = false;
   UpdateTitle(false);
   ShowSongWait();
   ClearCopyBarStatus();
@@ -263,8 +274,8 @@ bool OpenRecoveredSong(std::span<const uint8_t> image, const std::string& origin
   ClearUndoHistory();
   TheSong().Reset();
   if (!ShowFileResult(LoadSongImage(TheSong(), image))) return false;
-  song_path = original_path.empty() ? std::string(CatalogueText(TEXT_UNTITLED)) : original_path;
-  song_untitled = original_path.empty();
+  TheDocument().song_path = original_path.empty() ? std::string(CatalogueText(TEXT_UNTITLED)) : original_path;
+  TheDocument().song_untitled = original_path.empty();
   // No state of the history is the file's: undoing never clears the mark.
   TheSong().saved_index = -1;
   UpdateTitle(true);

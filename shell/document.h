@@ -2,13 +2,32 @@
 // window title, and the commands that replace, load or save the song.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 
-extern std::string song_path;
-extern bool song_untitled;
-extern bool modified;
+struct RecoveryState;
+
+// The open song's document: where it is kept, whether it has a file yet,
+// whether it differs from that file, and its recovery copy (shell/recovery.h)
+// while recovery runs.
+struct Document {
+  Document();
+  ~Document();
+  Document& operator=(Document&&);
+  // A start with no file and no recovery: a running recovery is ended first.
+  void Reset();
+
+  std::string song_path = "Untitled";
+  bool song_untitled = true;
+  bool modified = false;
+  std::unique_ptr<RecoveryState> recovery;
+  // The clock the recovery schedule reads; tests install a fake one.
+  std::chrono::milliseconds (*recovery_clock)();
+};
+Document& TheDocument();
 
 constexpr int SONG_PATH_MAX = 260;
 constexpr size_t TITLE_NAME_MAX = 259;

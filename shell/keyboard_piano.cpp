@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "base/preferences.h"
-#include "edit/playing.h"
+#include "sound/transport.h"
 #include "model/song.h"
 #include "shell/accelerators.h"
 #include "shell/piano_keys.h"
@@ -26,7 +26,7 @@ PianoState& K() { return piano_state; }
 
 int OctaveShift() { return 12 * (K().octave_up - K().octave_down); }
 
-bool KeyboardLocked() { return playing && !EnablePlaying; }
+bool KeyboardLocked() { return TheTransport().playing && !EnablePlaying; }
 
 void ClearHighlights() { TheView().ClearPressedKeys(); }
 

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "edit/playing.h"
+#include "sound/transport.h"
 #include "edit/selection.h"
 #include "files/midi_options.h"
 #include "model/song.h"
@@ -28,8 +28,10 @@
 #include "view/track_order.h"
 #include "view/view_state.h"
 
-std::string ini_path;
-Settings startup_settings;
+SettingsFile& TheSettingsFile() {
+  static SettingsFile file;
+  return file;
+}
 
 namespace {
 
@@ -63,43 +65,43 @@ const Settings& StartupBeforeWindows() {
   ResetDocumentState();
   ResetTrackOrder();
   TheSelection().sel_track = NO_SELECTION;
-  ini_path = SettingsFilePath();
+  TheSettingsFile().ini_path = SettingsFilePath();
   Settings settings;
   ResetMidiOptions();
-  settings.midi_author = midi_author;
-  settings.midi_title = midi_title;
-  ReadSettingsFile(ini_path, settings);
-  startup_settings = settings;
+  settings.midi_author = TheMidiOptions().midi_author;
+  settings.midi_title = TheMidiOptions().midi_title;
+  ReadSettingsFile(TheSettingsFile().ini_path, settings);
+  TheSettingsFile().startup_settings = settings;
   view.NoteWidth = settings.Preference("NoteWidth");
-  midi_repeat = settings.midi_repeat;
-  midi_author = settings.midi_author;
-  midi_title = StoredMidiTitle(settings.midi_title);
-  midi_octave_as_written_before = settings.midi_octave_as_written_before != 0;
-  for (uint8_t& program : midi_program) program = MIDI_PROGRAM_FROM_WAVE;
+  TheMidiOptions().midi_repeat = settings.midi_repeat;
+  TheMidiOptions().midi_author = settings.midi_author;
+  TheMidiOptions().midi_title = StoredMidiTitle(settings.midi_title);
+  TheMidiOptions().midi_octave_as_written_before = settings.midi_octave_as_written_before != 0;
+  for (uint8_t& program : TheMidiOptions().midi_program) program = MIDI_PROGRAM_FROM_WAVE;
   CreateThemesFolder();
   view.CurrentThemePath = settings.current_theme_path;
   DropMissingThemePath();
-  return startup_settings;
+  return TheSettingsFile().startup_settings;
 }
 
 void StartupAfterMainWindow(int screen_width, int screen_height) {
   // A saved window larger than the screen may grow to a picture of its own size.
-  SetBackBufferRoom(std::max(screen_width, startup_settings.window_width),
-                    std::max(screen_height, startup_settings.window_height));
+  SetBackBufferRoom(std::max(screen_width, TheSettingsFile().startup_settings.window_width),
+                    std::max(screen_height, TheSettingsFile().startup_settings.window_height));
   LoadSkinImages();
   SoundInitSilently();
   LoadWaveTable();
-  LoadViewSettings(startup_settings.vpos);
+  LoadViewSettings(TheSettingsFile().startup_settings.vpos);
 }
 
 void StartupAfterBars() {
   ClearMuteBoxes();
   CopyMuteBoxes(TheSong().mute);
-  SetCopyBarShown(startup_settings.copy_bar_show);
+  SetCopyBarShown(TheSettingsFile().startup_settings.copy_bar_show);
   TheSong().Reset();
   UpdateZoomMenuState();
-  LoadRecentFiles(startup_settings);
-  ApplyPreferences(startup_settings);
+  LoadRecentFiles(TheSettingsFile().startup_settings);
+  ApplyPreferences(TheSettingsFile().startup_settings);
   RenderView();
 }
 
@@ -115,9 +117,9 @@ void StartupAfterShow(const std::string& command_line) {
 
 void StartupAfterFirstPaint() {
   OpenSoundDeviceInBackground();
-  StartRecovery(RecoveryFolderPath(), startup_settings.Preference("Versions"));
+  StartRecovery(RecoveryFolderPath(), TheSettingsFile().startup_settings.Preference("Versions"));
   // An edit made before the first paint found no copy to schedule.
-  if (modified) RecoverySongChanged();
+  if (TheDocument().modified) RecoverySongChanged();
   StartLeftoverScan();
 }
 
@@ -129,16 +131,16 @@ bool CheckSoundDevice() {
 
 Settings CurrentSettings() {
   const ViewState& view = TheView();
-  Settings s = startup_settings;
+  Settings s = TheSettingsFile().startup_settings;
   TheShellUi().FillWindowSettings(s);
   CollectPreferences(s);
   s.Preference("NoteWidth") = view.NoteWidth;
   s.current_theme_path = view.CurrentThemePath;
-  s.copy_bar_show = copy_bar_shown;
-  s.midi_repeat = midi_repeat;
-  s.midi_author = midi_author;
-  s.midi_title = midi_title;
-  s.midi_octave_as_written_before = midi_octave_as_written_before;
+  s.copy_bar_show = TheToolWindows().copy_bar_shown;
+  s.midi_repeat = TheMidiOptions().midi_repeat;
+  s.midi_author = TheMidiOptions().midi_author;
+  s.midi_title = TheMidiOptions().midi_title;
+  s.midi_octave_as_written_before = TheMidiOptions().midi_octave_as_written_before;
   SaveRecentFiles(s);
   s.vpos = SaveViewSettings();
   return s;
@@ -152,9 +154,9 @@ void EndProgram() {
   const Settings settings = CurrentSettings();
   TheShellUi().HideWindows();
   TimerStop();
-  playing = false;
+  TheTransport().playing = false;
   EndRecovery();
-  WriteSettingsFile(ini_path, settings);
+  WriteSettingsFile(TheSettingsFile().ini_path, settings);
   TheShellUi().EndMessageLoop();
 }
 
@@ -169,8 +171,8 @@ bool QuitSequence() {
 void InterruptionSequence() {
   // Changes made before the copies started (a signal in the first moments)
   // still get one.
-  if (modified && !RecoveryRunning())
-    StartRecovery(RecoveryFolderPath(), startup_settings.Preference("Versions"));
+  if (TheDocument().modified && !RecoveryRunning())
+    StartRecovery(RecoveryFolderPath(), TheSettingsFile().startup_settings.Preference("Versions"));
   // A Discard in a question still open counts for nothing: no song followed.
   RecoveryChangesKept();
   EndProgram();

@@ -6,9 +6,13 @@
 
 #include "shell/settings.h"
 
-extern std::string ini_path;
-// The values read at start-up; COMMONDIALOG is written back from here.
-extern Settings startup_settings;
+// The settings file of this run: where it is, and the values read from it at
+// start-up; COMMONDIALOG is written back from them.
+struct SettingsFile {
+  std::string ini_path;
+  Settings startup_settings;
+};
+SettingsFile& TheSettingsFile();
 
 // Before any window: the timer resolution, the catalogue, the document's
 // name, the settings file (window, MIDI export, theme folder).

@@ -2,12 +2,10 @@
 
 #include "shell/shell_ui.h"
 
-bool mute_box_ticked[16] = {};
-
 namespace {
 
 void SetBox(int t, bool ticked) {
-  mute_box_ticked[t] = ticked;
+  TheToolWindows().mute_box_ticked[t] = ticked;
   TheShellUi().SetMuteBox(t, ticked);
 }
 
@@ -18,13 +16,13 @@ void ClearMuteBoxes() {
 }
 
 void ClickMuteBox(int t) {
-  if (t >= 0 && t < 16) SetBox(t, !mute_box_ticked[t]);
+  if (t >= 0 && t < 16) SetBox(t, !TheToolWindows().mute_box_ticked[t]);
 }
 
 void PressSolo(int current_track) {
-  bool already_soloed = !mute_box_ticked[current_track];
+  bool already_soloed = !TheToolWindows().mute_box_ticked[current_track];
   for (int t = 0; t < 16 && already_soloed; ++t) {
-    if (t != current_track && !mute_box_ticked[t]) already_soloed = false;
+    if (t != current_track && !TheToolWindows().mute_box_ticked[t]) already_soloed = false;
   }
   for (int t = 0; t < 16; ++t) SetBox(t, already_soloed ? false : t != current_track);
 }
@@ -33,7 +31,7 @@ void ToggleMuteGroup(int button) {
   int first = button == CMD_TOGGLE_DRUM_MUTES ? 8 : 0;
   int last = button == CMD_TOGGLE_MELODY_MUTES ? 7 : 15;
   bool any_ticked = false;
-  for (int t = first; t <= last; ++t) any_ticked = any_ticked || mute_box_ticked[t];
+  for (int t = first; t <= last; ++t) any_ticked = any_ticked || TheToolWindows().mute_box_ticked[t];
   for (int t = first; t <= last; ++t) SetBox(t, !any_ticked);
 }
 

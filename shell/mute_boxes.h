@@ -6,8 +6,7 @@
 #include <cstdint>
 
 #include "shell/control_ids.h"
-
-extern bool mute_box_ticked[16];
+#include "shell/tool_window_state.h"
 
 // All boxes cleared (the bar's creation).
 void ClearMuteBoxes();
@@ -22,7 +21,7 @@ void ToggleMuteGroup(int button);
 // or into a plain copy.
 template <typename Flag>
 void CopyMuteBoxes(Flag* mute) {
-  for (int t = 0; t < 16; ++t) mute[t] = mute_box_ticked[t] ? 1 : 0;
+  for (int t = 0; t < 16; ++t) mute[t] = TheToolWindows().mute_box_ticked[t] ? 1 : 0;
 }
 // The track of a mute box control id, -1 for any other id.
 int TrackOfMuteBox(int control_id);

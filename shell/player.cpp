@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "edit/playing.h"
+#include "sound/transport.h"
 #include "model/song.h"
 #include "shell/mute_boxes.h"
 #include "shell/shell_ui.h"
-#include "sound/playback_display.h"
+#include "sound/transport.h"
 #include "sound/sequencer.h"
 #include "sound/voices.h"
 #include "view/geometry.h"
@@ -22,17 +22,17 @@ void LockForPlayback(bool locked) {
 }
 
 void StopIfPlaying() {
-  if (!playing) return;
+  if (!TheTransport().playing) return;
   LockForPlayback(false);
   TimerStop();
   StopAllSounds();
-  playing = false;
+  TheTransport().playing = false;
 }
 
 }  // namespace
 
 void ShowPlayerPositionZero() {
-  playback_display.SetShownPosition(0, 0);
+  TheTransport().playback_display.SetShownPosition(0, 0);
   TheShellUi().SetPlayerPosition("0", "0");
 }
 
@@ -43,23 +43,23 @@ void InitPlayerBar() {
 
 void ShowPlaybackProgress() {
   static uint32_t shown_changes = 0;
-  uint32_t changes = playback_display.PositionChanges();
+  uint32_t changes = TheTransport().playback_display.PositionChanges();
   if (changes != shown_changes) {
     shown_changes = changes;
-    TheShellUi().SetPlayerPosition(std::to_string(playback_display.Measure()),
-                                   std::to_string(playback_display.StepInMeasure()));
+    TheShellUi().SetPlayerPosition(std::to_string(TheTransport().playback_display.Measure()),
+                                   std::to_string(TheTransport().playback_display.StepInMeasure()));
   }
   int32_t follow_x = 0;
-  if (playback_display.TakeFollow(&follow_x)) SetScrollX(follow_x);
+  if (TheTransport().playback_display.TakeFollow(&follow_x)) SetScrollX(follow_x);
 }
 
 void PlayCommand() {
-  if (!playing) {
+  if (!TheTransport().playing) {
     LockForPlayback(true);
     CopyMuteBoxes(TheSong().mute);
     SeekPlayPosition(TheView().view_scroll.scroll_x);
     ResetVoicesForPlayback();
-    playing = true;
+    TheTransport().playing = true;
     TimerInit();
     TimerStart(TheSong().info.wait);
   }
@@ -92,4 +92,4 @@ void OnPlayerBarCommand(int id) {
   }
 }
 
-void TogglePlayback() { OnPlayerBarCommand(playing ? CMD_PLAYER_STOP : CMD_PLAYER_PLAY); }
+void TogglePlayback() { OnPlayerBarCommand(TheTransport().playing ? CMD_PLAYER_STOP : CMD_PLAYER_PLAY); }

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "edit/note_primitives.h"
-#include "edit/playing.h"
+#include "sound/transport.h"
 #include "edit/selection.h"
 #include "edit/range_ops.h"
 #include "model/song.h"
@@ -54,7 +54,7 @@ void DragStretch(int32_t s, int32_t y) {
   const int32_t length = end - head + 1;
   if (DragEdit([&] { return SetLengthAt(TheSong(), head, length); })) {
     RefreshKeyRow(key_row);
-    last_stretch_length = length;
+    TheNotePrimitives().last_stretch_length = length;
   }
 }
 
@@ -92,7 +92,7 @@ int RemoveAlongPath(int32_t s, int32_t y) {
 
 // Only a gesture that changed the track can have made notes overlap.
 void EndStretch() {
-  if (P().gesture_recorded && !playing) TrimOverlaps(TheSong(), TheSong().current_track);
+  if (P().gesture_recorded && !TheTransport().playing) TrimOverlaps(TheSong(), TheSong().current_track);
   P().stretch_start = POINTER_UNSET;
 }
 
@@ -115,7 +115,7 @@ void MoveWithLeftButton(int32_t s, int32_t y) {
 }  // namespace
 
 void OnPointerMove(int32_t x, int32_t y, unsigned flags) {
-  if (playing) return;
+  if (TheTransport().playing) return;
   const int32_t s = StepAtX(x);
   if (TheSelection().sel_anchor_x != POINTER_NONE) {
     if (flags & POINTER_LEFT) DragSelection(s);

@@ -1,7 +1,7 @@
 // The left press: what it does depends on where it lands (key column, note
 // area, pan band, volume band, selection bar).
 #include "base/preferences.h"
-#include "edit/playing.h"
+#include "sound/transport.h"
 #include "edit/selection.h"
 #include "edit/note_primitives.h"
 #include "model/song.h"
@@ -123,7 +123,7 @@ void SelectionBarPress(int32_t x, unsigned flags) {
 
 void OnLeftPress(int32_t x, int32_t y, unsigned flags) {
   const ViewState& view = TheView();
-  if (playing) return;
+  if (TheTransport().playing) return;
   P().stretch_start = POINTER_UNSET;
   P().volume_drag_step = POINTER_UNSET;
   P().volume_drag_value = POINTER_UNSET;

@@ -1,6 +1,6 @@
 // The middle press (select a note's span) and the right press (remove), the
 // side buttons and the presses the keys P and O make at the pointer.
-#include "edit/playing.h"
+#include "sound/transport.h"
 #include "edit/selection.h"
 #include "model/song.h"
 #include "shell/copy_bar_text.h"
@@ -70,7 +70,7 @@ void RightPressInVolumeBand(int32_t x, int32_t y) {
 }  // namespace
 
 void OnMiddlePress(int32_t x, int32_t y, unsigned flags) {
-  if (playing || x < KEY_AREA_WIDTH || !InNoteRows(y)) return;
+  if (TheTransport().playing || x < KEY_AREA_WIDTH || !InNoteRows(y)) return;
   const Song& song = TheSong();
   const int32_t s = StepAtX(x);
   const int32_t k = KeyAtY(y);
@@ -88,7 +88,7 @@ void OnMiddlePress(int32_t x, int32_t y, unsigned flags) {
 }
 
 void OnRightPress(int32_t x, int32_t y, unsigned flags) {
-  if (playing) return;
+  if (TheTransport().playing) return;
   if (flags & POINTER_TAB) y = TheView().client_height - 8;
   P().gesture_recorded = false;
   if (x < KEY_AREA_WIDTH) return;

@@ -1,7 +1,9 @@
 #include "shell/program_context.h"
 
 ProgramContext& TheProgram() {
-  static ProgramContext program{TheSong(), TheSelection(), TheView(), TheRenderer()};
+  static ProgramContext program{TheSong(),       TheSelection(),   TheView(),         TheRenderer(),
+                                TheDocument(),   TheTransport(),   TheMidiOptions(),  TheRecentFiles(),
+                                TheToolWindows(), TheSettingsFile(), TheDialogMemory(), TheNotePrimitives()};
   return program;
 }
 
@@ -10,6 +12,14 @@ void FreshProgramContext() {
   program.selection.Reset();
   program.view.Reset();
   program.renderer.Reset();
+  program.document.Reset();
+  program.transport.Reset();
+  program.midi_options = {};
+  program.recent_files = {};
+  program.tool_windows = {};
+  program.settings_file = {};
+  program.dialog_memory = {};
+  program.note_primitives = {};
   program.song.Reset();
   program.song.ClearHistory();
 }

@@ -6,14 +6,13 @@
 #include "base/paths.h"
 #include "shell/shell_ui.h"
 
-std::array<std::string, RECENT_FILE_COUNT> recent_files = [] {
-  std::array<std::string, RECENT_FILE_COUNT> slots;
-  slots.fill(RECENT_EMPTY_MARK);
-  return slots;
-}();
+RecentFiles& TheRecentFiles() {
+  static RecentFiles files;
+  return files;
+}
 
 bool IsEmptyRecentSlot(int slot) {
-  const std::string& text = recent_files[slot];
+  const std::string& text = TheRecentFiles().recent_files[slot];
   return text.empty() || text[0] == RECENT_EMPTY_MARK[0];
 }
 
@@ -34,27 +33,27 @@ void RefreshRecentMenu() {
     if (IsEmptyRecentSlot(i))
       SetRecentMenuItem(i, CatalogueText(TEXT_NONE), true);
     else
-      SetRecentMenuItem(i, recent_files[i], false);
+      SetRecentMenuItem(i, TheRecentFiles().recent_files[i], false);
   }
 }
 
 void LoadRecentFiles(const Settings& settings) {
-  recent_files = settings.recent_files;
+  TheRecentFiles().recent_files = settings.recent_files;
   RefreshRecentMenu();
 }
 
-void SaveRecentFiles(Settings& settings) { settings.recent_files = recent_files; }
+void SaveRecentFiles(Settings& settings) { settings.recent_files = TheRecentFiles().recent_files; }
 
 void AddRecentFile(const char* path) {
   int found = RECENT_FILE_COUNT - 1;
   for (int i = 0; i < RECENT_FILE_COUNT; ++i) {
-    if (recent_files[i] == path) {
+    if (TheRecentFiles().recent_files[i] == path) {
       found = i;
       break;
     }
   }
-  for (int i = found; i > 0; --i) recent_files[i] = recent_files[i - 1];
-  recent_files[0] = path;
+  for (int i = found; i > 0; --i) TheRecentFiles().recent_files[i] = TheRecentFiles().recent_files[i - 1];
+  TheRecentFiles().recent_files[0] = path;
   RefreshRecentMenu();
 }
 
@@ -65,7 +64,7 @@ void ClearRecentFiles() {
     ShowMessage(nullptr, TEXT_CANCELED, CAPTION_NOTICE, MSG_OK);
     return;
   }
-  recent_files.fill(RECENT_EMPTY_MARK);
+  TheRecentFiles().recent_files.fill(RECENT_EMPTY_MARK);
   RefreshRecentMenu();
   ShowMessage(nullptr, TEXT_RECENT_FILES_CLEARED, CAPTION_NOTICE, MSG_OK);
 }

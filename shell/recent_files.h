@@ -10,7 +10,11 @@
 
 constexpr const char* RECENT_EMPTY_MARK = "@";
 
-extern std::array<std::string, RECENT_FILE_COUNT> recent_files;
+struct RecentFiles {
+  RecentFiles() { recent_files.fill(RECENT_EMPTY_MARK); }
+  std::array<std::string, RECENT_FILE_COUNT> recent_files;  // every slot empty at start
+};
+RecentFiles& TheRecentFiles();
 
 bool IsEmptyRecentSlot(int slot);
 // "  &1 name" for slot 0 ... "  &0 name" for slot 9, slot 0 ending in the

@@ -16,49 +16,33 @@
 #include "shell/document.h"
 #include "shell/leftover_scan.h"
 #include "shell/recovery_schedule.h"
+#include "shell/recovery_state.h"
 #include "shell/shell_ui.h"
 
 namespace {
 
 using Ms = std::chrono::milliseconds;
 
-struct RecoveryState {
-  explicit RecoveryState(const std::string& folder) : store(folder), writer(store) {}
-  RecoveryStore store;
-  RecoveryWriter writer;
-  RecoverySchedule schedule;
-  std::unique_ptr<LeftoverScan> scan;
-  std::string token;
-  int versions = 0;
-  bool discarded = false;
-  bool failure_reported = false;
-};
-
-std::unique_ptr<RecoveryState> state;
-
-Ms RealClock() {
-  return std::chrono::duration_cast<Ms>(std::chrono::steady_clock::now().time_since_epoch());
-}
-
-Ms (*clock_now)() = RealClock;
+// The open document's recovery, null until StartRecovery.
+std::unique_ptr<RecoveryState>& Running() { return TheDocument().recovery; }
 
 void SubmitCopy() {
-  state->writer.Submit({state->token, song_untitled ? std::string() : song_path,
+  Running()->writer.Submit({Running()->token, TheDocument().song_untitled ? std::string() : TheDocument().song_path,
                         TakeSongSnapshot(TheSong())});
-  state->schedule.Taken();
+  Running()->schedule.Taken();
 }
 
 // Once per run of failures: a full disk must not interrupt every pause.
 void ReportFailedCopies() {
-  if (state->writer.FailuresInARow() == 0) {
-    state->failure_reported = false;
+  if (Running()->writer.FailuresInARow() == 0) {
+    Running()->failure_reported = false;
     return;
   }
-  if (state->failure_reported) return;
-  state->failure_reported = true;
+  if (Running()->failure_reported) return;
+  Running()->failure_reported = true;
   ShowMessageText(nullptr,
                   "The recovery copy of this song could not be written to " +
-                      state->store.Folder() + " (" + WriteErrorText(state->writer.LastError()) +
+                      Running()->store.Folder() + " (" + WriteErrorText(Running()->writer.LastError()) +
                       "). Save the song to keep your changes.",
                   "Recovery Copy", MSG_OK | MSG_ICONWARNING);
 }
@@ -66,52 +50,56 @@ void ReportFailedCopies() {
 // The copy of the song being closed: kept for the next start-up, without an
 // owner, or removed; a copy still waiting to be written is not written then.
 void CloseCopy() {
-  if (modified && !state->discarded) {
+  if (TheDocument().modified && !Running()->discarded) {
     SubmitCopy();
-    state->writer.Flush();
-    state->store.SetOwner(state->token, 0);
-    state->token = state->store.NewToken();
+    Running()->writer.Flush();
+    Running()->store.SetOwner(Running()->token, 0);
+    Running()->token = Running()->store.NewToken();
   } else {
-    state->writer.DropWaiting();
-    state->store.Remove(state->token);
+    Running()->writer.DropWaiting();
+    Running()->store.Remove(Running()->token);
   }
-  state->discarded = false;
-  state->schedule.Taken();
+  Running()->discarded = false;
+  Running()->schedule.Taken();
 }
 
 }  // namespace
 
-void StartRecovery(const std::string& folder, int versions) {
-  state = std::make_unique<RecoveryState>(folder);  // its writer takes the lock
-  state->token = state->store.NewToken();
-  state->versions = versions;
+Ms SteadyRecoveryClock() {
+  return std::chrono::duration_cast<Ms>(std::chrono::steady_clock::now().time_since_epoch());
 }
 
-bool RecoveryRunning() { return state != nullptr; }
+void StartRecovery(const std::string& folder, int versions) {
+  Running() = std::make_unique<RecoveryState>(folder);  // its writer takes the lock
+  Running()->token = Running()->store.NewToken();
+  Running()->versions = versions;
+}
+
+bool RecoveryRunning() { return Running() != nullptr; }
 
 void EndRecovery() {
-  if (!state) return;
-  state->scan.reset();
+  if (!Running()) return;
+  Running()->scan.reset();
   CloseCopy();
-  state->store.Unlock();
-  state.reset();
+  Running()->store.Unlock();
+  Running().reset();
 }
 
-RecoveryStore& TheRecoveryStore() { return state->store; }
+RecoveryStore& TheRecoveryStore() { return Running()->store; }
 
 void RecoverySongChanged() {
-  if (!state) return;
+  if (!Running()) return;
   // Changes made after a Discard (say, at an Open that was then cancelled)
   // were never let go.
-  state->discarded = false;
-  const Ms now = clock_now();
-  state->schedule.Changed(now);
-  TheShellUi().StartRecoveryTimer(static_cast<int>(state->schedule.DueIn(now).count()));
+  Running()->discarded = false;
+  const Ms now = TheDocument().recovery_clock();
+  Running()->schedule.Changed(now);
+  TheShellUi().StartRecoveryTimer(static_cast<int>(Running()->schedule.DueIn(now).count()));
 }
 
 void RecoveryTimerFired() {
-  if (!state || !state->schedule.Pending()) return;
-  const Ms left = state->schedule.DueIn(clock_now());
+  if (!Running() || !Running()->schedule.Pending()) return;
+  const Ms left = Running()->schedule.DueIn(TheDocument().recovery_clock());
   if (left > Ms{0}) {
     TheShellUi().StartRecoveryTimer(static_cast<int>(left.count()));
     return;
@@ -121,61 +109,61 @@ void RecoveryTimerFired() {
 }
 
 void RecoveryBeforeSave(const std::string& path) {
-  if (!state || state->versions <= 0) return;
-  KeepSongVersion(state->store.Folder() + "/versions", path, state->versions, EncodeSong(TheSong()));
+  if (!Running() || Running()->versions <= 0) return;
+  KeepSongVersion(Running()->store.Folder() + "/versions", path, Running()->versions, EncodeSong(TheSong()));
 }
 
 void RecoverySongSaved() {
-  if (!state) return;
-  state->discarded = false;
+  if (!Running()) return;
+  Running()->discarded = false;
   SubmitCopy();
 }
 
 void RecoveryChangesDiscarded() {
-  if (state) state->discarded = true;
+  if (Running()) Running()->discarded = true;
 }
 
 void RecoveryChangesKept() {
-  if (state) state->discarded = false;
+  if (Running()) Running()->discarded = false;
 }
 
 void RecoveryBeforeReplace() {
-  if (state) CloseCopy();
+  if (Running()) CloseCopy();
 }
 
 bool TakeRecoveryCopy(const std::string& token, std::string& copy_path) {
-  if (!state) return false;
-  state->writer.Flush();
-  state->store.Remove(state->token);
-  if (!state->store.Take(token, state->token)) return false;
+  if (!Running()) return false;
+  Running()->writer.Flush();
+  Running()->store.Remove(Running()->token);
+  if (!Running()->store.Take(token, Running()->token)) return false;
   RecoveryCopy taken;
-  if (!state->store.Read(state->token, taken)) return false;
+  if (!Running()->store.Read(Running()->token, taken)) return false;
   copy_path = taken.copy_path;
   return true;
 }
 
 void ReleaseRecoveryCopy() {
-  if (!state) return;
-  state->store.SetOwner(state->token, 0);
-  state->token = state->store.NewToken();
+  if (!Running()) return;
+  Running()->store.SetOwner(Running()->token, 0);
+  Running()->token = Running()->store.NewToken();
 }
 
 void FlushRecovery() {
-  if (state) state->writer.Flush();
+  if (Running()) Running()->writer.Flush();
 }
 
-void SetRecoveryClock(Ms (*now)()) { clock_now = now ? now : RealClock; }
+void SetRecoveryClock(Ms (*now)()) { TheDocument().recovery_clock = now ? now : SteadyRecoveryClock; }
 
 void StartLeftoverScan() {
-  if (state) state->scan = std::make_unique<LeftoverScan>(state->store.Folder());
+  if (Running()) Running()->scan = std::make_unique<LeftoverScan>(Running()->store.Folder());
 }
 
-bool LeftoverScanFinished() { return !state || !state->scan || state->scan->Finished(); }
+bool LeftoverScanFinished() { return !Running() || !Running()->scan || Running()->scan->Finished(); }
 
 LeftoverCopies TakeLeftoverCopies() {
-  if (!state) return {};
-  if (!state->scan) StartLeftoverScan();
-  LeftoverCopies found = state->scan->Take();
-  state->scan.reset();
+  if (!Running()) return {};
+  if (!Running()->scan) StartLeftoverScan();
+  LeftoverCopies found = Running()->scan->Take();
+  Running()->scan.reset();
   return found;
 }

@@ -73,7 +73,7 @@ void ShellSongHost::TimeBaseChanged(const Song& song) {
 }
 
 void ShellSongHost::EditRecorded(const Song&) {
-  modified_before_edit_ = modified;
+  modified_before_edit_ = TheDocument().modified;
   UpdateTitle(true);
   RecoverySongChanged();
 }

@@ -1,6 +1,6 @@
 #include "shell/track_select.h"
 
-#include "edit/playing.h"
+#include "sound/transport.h"
 #include "edit/selection.h"
 #include "model/song.h"
 #include "base/preferences.h"
@@ -14,7 +14,7 @@ void SelectTrack(int t) {
   if (t < 0 || t >= TRACK_COUNT) return;
   TheSong().current_track = static_cast<int8_t>(t);
   TouchTrack(t);
-  if (!playing) PreviewNote(36, t, 1000, 80);
+  if (!TheTransport().playing) PreviewNote(36, t, 1000, 80);
   if (AlwaysCurrent && TheSelection().sel_track >= 0) {
     TheSelection().sel_track = t;
     ShowSelectionStatus(0);

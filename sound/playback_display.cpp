@@ -1,7 +1,5 @@
 #include "sound/playback_display.h"
 
-PlaybackDisplay playback_display;
-
 void PlaybackDisplay::PostPosition(int32_t measure, int32_t step_in_measure) {
   bool changed = false;
   if (measure_.load(std::memory_order_relaxed) != measure) {
@@ -26,4 +24,11 @@ bool PlaybackDisplay::TakeFollow(int32_t* scroll_x) {
 
 void PlaybackDisplay::SetShownPosition(int32_t measure, int32_t step_in_measure) {
   PostPosition(measure, step_in_measure);
+}
+
+void PlaybackDisplay::Reset() {
+  measure_.store(0, std::memory_order_relaxed);
+  step_.store(0, std::memory_order_relaxed);
+  position_changes_.store(0, std::memory_order_relaxed);
+  follow_.store(NO_FOLLOW, std::memory_order_relaxed);
 }

@@ -23,6 +23,8 @@ class PlaybackDisplay {
   bool TakeFollow(int32_t* scroll_x);
   // The player bar's Start button shows "0" in both fields itself.
   void SetShownPosition(int32_t measure, int32_t step_in_measure);
+  // Nothing posted yet; only while no step runs.
+  void Reset();
 
  private:
   std::atomic<int32_t> measure_{0};
@@ -31,5 +33,3 @@ class PlaybackDisplay {
   static constexpr int64_t NO_FOLLOW = std::numeric_limits<int64_t>::min();
   std::atomic<int64_t> follow_{NO_FOLLOW};
 };
-
-extern PlaybackDisplay playback_display;

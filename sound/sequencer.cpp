@@ -9,17 +9,6 @@
 #include "sound/voices.h"
 #include "base/preferences.h"
 
-std::atomic<int32_t> play_position{0};
-const Note* play_cursor[TRACK_COUNT] = {};
-int32_t remaining_length[MELODY_TRACK_COUNT] = {};
-
-uint32_t SteadyMilliseconds() {
-  using namespace std::chrono;
-  return uint32_t(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
-}
-
-MillisecondClock sequencer_clock = SteadyMilliseconds;
-
 void SequencerOutput::PlayMelody(int key, int mode, int track, int freq, int pipi) {
   ::PlayMelody(key, mode, track, freq, pipi);
 }
@@ -37,13 +26,6 @@ namespace {
 SequencerOutput voice_output;
 SequencerOutput* output = &voice_output;
 
-uint32_t last_follow_time = ~0u;
-
-// The cursors of the loop start, found at the seek, so the wrap step only
-// copies them (the song does not change while it plays).
-const Note* loop_start_cursor[TRACK_COUNT] = {};
-int32_t loop_start_of_cursors = 0;
-
 const Note* FirstRecordFrom(const TrackInfo& track, int32_t x) {
   const Note* r = track.first;
   while (r && r->x < x) r = r->next;
@@ -56,46 +38,46 @@ void SeekCursors(const Song& song, int32_t x, const Note** cursors) {
 
 void WrapCursors(const Song& song) {
   int32_t loop_start = song.info.loop_start;
-  if (loop_start != loop_start_of_cursors) {
-    SeekCursors(song, loop_start, loop_start_cursor);
-    loop_start_of_cursors = loop_start;
+  if (loop_start != TheTransport().loop_start_of_cursors) {
+    SeekCursors(song, loop_start, TheTransport().loop_start_cursor);
+    TheTransport().loop_start_of_cursors = loop_start;
   }
-  std::copy(std::begin(loop_start_cursor), std::end(loop_start_cursor), play_cursor);
+  std::copy(std::begin(TheTransport().loop_start_cursor), std::end(TheTransport().loop_start_cursor), TheTransport().play_cursor);
 }
 
 void PlayMelodyTrack(const Song& song, int t, int32_t position) {
   const TrackInfo& track = song.info.tracks[t];
-  const Note* r = play_cursor[t];
+  const Note* r = TheTransport().play_cursor[t];
   if (r && r->x == position) {
     if (!song.mute[t].load(std::memory_order_relaxed) && r->key != NO_CHANGE) {
       output->PlayMelody(r->key, VOICE_PLAY, t, track.freq, track.pipi);
-      remaining_length[t] = r->length;
+      TheTransport().remaining_length[t] = r->length;
     }
     if (r->pan != NO_CHANGE) output->SetMelodyPan(r->pan, t);
     if (r->volume != NO_CHANGE) output->SetMelodyVolume(r->volume, t);
-    play_cursor[t] = r->next;
+    TheTransport().play_cursor[t] = r->next;
   }
-  if (remaining_length[t] == 0) output->PlayMelody(0, VOICE_RELEASE, t, track.freq, track.pipi);
-  if (remaining_length[t] > 0) --remaining_length[t];
+  if (TheTransport().remaining_length[t] == 0) output->PlayMelody(0, VOICE_RELEASE, t, track.freq, track.pipi);
+  if (TheTransport().remaining_length[t] > 0) --TheTransport().remaining_length[t];
 }
 
 void PlayDrumTrack(const Song& song, int j, int32_t position) {
   int d = j - MELODY_TRACK_COUNT;
-  const Note* r = play_cursor[j];
+  const Note* r = TheTransport().play_cursor[j];
   if (!r || r->x != position) return;
   if (r->key != NO_CHANGE && !song.mute[j].load(std::memory_order_relaxed)) output->PlayDrum(r->key, d);
   if (r->pan != NO_CHANGE) output->SetDrumPan(r->pan, d);
   if (r->volume != NO_CHANGE) output->SetDrumVolume(r->volume, d);
-  play_cursor[j] = r->next;
+  TheTransport().play_cursor[j] = r->next;
 }
 
 void FollowView(const SongInfo& info, int32_t position, int32_t steps_per_measure) {
   if (!SmoothScroll.load(std::memory_order_relaxed) &&
       !(position % steps_per_measure == 0 && int64_t(position) + 1 != info.loop_end)) return;
-  uint32_t now = sequencer_clock();
-  if (now - last_follow_time < FOLLOW_THROTTLE_MS) return;
-  playback_display.PostFollow(position == info.loop_end ? info.loop_start : position);
-  last_follow_time = now;
+  uint32_t now = TheTransport().sequencer_clock();
+  if (now - TheTransport().last_follow_time < FOLLOW_THROTTLE_MS) return;
+  TheTransport().playback_display.PostFollow(position == info.loop_end ? info.loop_start : position);
+  TheTransport().last_follow_time = now;
 }
 
 void ClickMetronome(const SongInfo& info, int32_t position, int32_t steps_per_measure) {
@@ -115,13 +97,13 @@ void SetSequencerOutput(SequencerOutput* replacement) {
 
 void SeekPlayPosition(int32_t x) {
   const Song& song = TheSong();
-  SeekCursors(song, x, play_cursor);
-  loop_start_of_cursors = song.info.loop_start;
-  SeekCursors(song, loop_start_of_cursors, loop_start_cursor);
-  play_position.store(x, std::memory_order_relaxed);
+  SeekCursors(song, x, TheTransport().play_cursor);
+  TheTransport().loop_start_of_cursors = song.info.loop_start;
+  SeekCursors(song, TheTransport().loop_start_of_cursors, TheTransport().loop_start_cursor);
+  TheTransport().play_position.store(x, std::memory_order_relaxed);
 }
 
-void ResetFollowThrottle() { last_follow_time = ~0u; }
+void ResetFollowThrottle() { TheTransport().last_follow_time = ~0u; }
 
 // The step runs on the audio thread while the user interface goes on. What it
 // reads that the interface may change during playback, and how each crosses:
@@ -140,14 +122,14 @@ void ResetFollowThrottle() { last_follow_time = ~0u; }
 void SequencerTick() {
   const Song& song = TheSong();
   const SongInfo& info = song.info;
-  int32_t position = play_position.load(std::memory_order_relaxed);
+  int32_t position = TheTransport().play_position.load(std::memory_order_relaxed);
   for (int t = 0; t < MELODY_TRACK_COUNT; ++t) PlayMelodyTrack(song, t, position);
   for (int j = MELODY_TRACK_COUNT; j < TRACK_COUNT; ++j) PlayDrumTrack(song, j, position);
 
   // A grid of zero steps (a damaged file) has no measures to show or click.
   int32_t steps_per_measure = int32_t(info.beats_per_measure) * info.steps_per_beat;
   if (steps_per_measure > 0) {
-    playback_display.PostPosition(position / steps_per_measure, position % steps_per_measure);
+    TheTransport().playback_display.PostPosition(position / steps_per_measure, position % steps_per_measure);
     FollowView(info, position, steps_per_measure);
     ClickMetronome(info, position, steps_per_measure);
   }
@@ -157,5 +139,5 @@ void SequencerTick() {
     next = info.loop_start;
     WrapCursors(song);
   }
-  play_position.store(int32_t(next), std::memory_order_relaxed);
+  TheTransport().play_position.store(int32_t(next), std::memory_order_relaxed);
 }

@@ -1,6 +1,7 @@
 // The sequencer: one step per `wait` ms of output audio, driven by the
 // mixer's step clock, playing the song from play_position on and jumping from
-// the loop end back to the loop start. The step runs on the rendering thread,
+// the loop end back to the loop start. Its place in the song is kept in
+// TheTransport() (sound/transport.h). The step runs on the rendering thread,
 // never twice at once; it reads the song without a lock because the user
 // interface refuses edits while playing.
 #pragma once
@@ -9,6 +10,7 @@
 #include <cstdint>
 
 #include "model/song.h"
+#include "sound/transport.h"
 
 enum MetronomeClick { METRONOME_MEASURE, METRONOME_BEAT };
 
@@ -28,18 +30,6 @@ class SequencerOutput {
 // Null restores the voices. Set it only while no step runs.
 void SetSequencerOutput(SequencerOutput* output);
 
-// The step the next SequencerTick plays. Written by the step and by seeks,
-// read by the user interface at any time.
-extern std::atomic<int32_t> play_position;
-// Per track: the next record of its list not yet played (null: none left).
-extern const Note* play_cursor[TRACK_COUNT];
-// Per melody track: steps its note still sounds; 0 = release due.
-extern int32_t remaining_length[MELODY_TRACK_COUNT];
-
-// Milliseconds clock of the view-follow throttle; tests replace it.
-using MillisecondClock = uint32_t (*)();
-uint32_t SteadyMilliseconds();
-extern MillisecondClock sequencer_clock;
 constexpr uint32_t FOLLOW_THROTTLE_MS = 8;
 constexpr int METRONOME_MIN_WAIT = 8;
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "edit/playing.h"
+#include "sound/transport.h"
 #include "model/song.h"
 #include "sound/sequencer.h"
 #include "view/geometry.h"
@@ -82,7 +82,7 @@ void ScrollHorizontal(int code, int32_t thumb) {
     default: break;
   }
   ShowViewPosition();
-  if (!playing) SeekPlayPosition(x);  // the player follows the view only while stopped
+  if (!TheTransport().playing) SeekPlayPosition(x);  // the player follows the view only while stopped
   PushHorizontalBar();
   RenderAndInvalidateAll();
 }

@@ -172,7 +172,7 @@ void InstrumentsWindow::ShowDialog(bool refill) {
       pipi_[t]->setChecked(dialog_.pipi[t]);
     }
     const QSignalBlocker quiet(key_bar_);
-    key_bar_->setValue(preview_key);
+    key_bar_->setValue(TheDialogMemory().preview_key);
     ApplyLayout();
     for (int t = 0; t < TRACK_COUNT; ++t) ShowChoice(t);
   }
@@ -182,7 +182,7 @@ void InstrumentsWindow::ShowDialog(bool refill) {
 }
 
 void InstrumentsWindow::ApplyLayout() {
-  const ListLayout layout = InstrumentListLayout(inst_height_mode);
+  const ListLayout layout = InstrumentListLayout(TheDialogMemory().inst_height_mode);
   for (int t = 0; t < TRACK_COUNT; ++t) {
     const int left = ColumnLeft(t % MELODY_TRACK_COUNT);
     if (IsMelody(t)) {

@@ -44,7 +44,7 @@ CopyBar::CopyBar(QWidget* owner) : ToolWindow(owner) {
   // The lines' texts come and go; the bar keeps its width.
   status_ = MakeLine(this);
   status_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-  status_->setText(QString::fromStdString(copy_bar_status));
+  status_->setText(QString::fromStdString(TheToolWindows().copy_bar_status));
   lines->addWidget(status_, 3);
   for (QLabel*& indicator : indicators_) {
     indicator = MakeLine(this);

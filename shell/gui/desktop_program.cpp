@@ -10,7 +10,7 @@
 #include <cstdio>
 
 #include "dialogs/gui/audio_export_window.h"
-#include "edit/playing.h"
+#include "sound/transport.h"
 #include "kantiva_version.h"
 #include "model/song.h"
 #include "shell/accelerators.h"
@@ -147,9 +147,9 @@ void DesktopProgram::CreateBars() {
   windows_.track_bar = new TrackBar(windows_.main_window);
   windows_.copy_bar = new CopyBar(windows_.main_window);
   ui_->SetBars(windows_);
-  windows_.track_bar->RestoreAt(startup_settings.track_bar);
-  windows_.player_bar->RestoreAt(startup_settings.player_bar);
-  windows_.copy_bar->RestoreAt(startup_settings.copy_bar);
+  windows_.track_bar->RestoreAt(TheSettingsFile().startup_settings.track_bar);
+  windows_.player_bar->RestoreAt(TheSettingsFile().startup_settings.player_bar);
+  windows_.copy_bar->RestoreAt(TheSettingsFile().startup_settings.copy_bar);
 }
 
 void DesktopProgram::LayOutFirstStart() {
@@ -178,7 +178,7 @@ void DesktopProgram::LayOutFirstStart() {
 }
 
 void DesktopProgram::MakeCanvasPictureAhead() {
-  if (startup_settings.window_state == 1) return;  // a maximised window's size comes with its showing
+  if (TheSettingsFile().startup_settings.window_state == 1) return;  // a maximised window's size comes with its showing
   MainWindow* main = windows_.main_window;
   const int width = main->width() - main->VerticalBar()->sizeHint().width();
   const int height = main->height() - main->menuBar()->sizeHint().height() -
@@ -195,7 +195,7 @@ void DesktopProgram::ResetWindowPlaces() {
 }
 
 void DesktopProgram::ShowMainWindow() {
-  if (startup_settings.window_state == 1)
+  if (TheSettingsFile().startup_settings.window_state == 1)
     windows_.main_window->showMaximized();
   else
     windows_.main_window->show();
@@ -222,7 +222,7 @@ void DesktopProgram::FinishStart() {
   ui_->SetMainWindowShown(true);
   windows_.player_bar->show();
   windows_.track_bar->show();
-  windows_.copy_bar->setVisible(copy_bar_shown != 0);
+  windows_.copy_bar->setVisible(TheToolWindows().copy_bar_shown != 0);
   // The desktop matches the window to the installed entry and icon; run from
   // the build folder the icon theme has no such icon and Qt's default stays.
   QApplication::setWindowIcon(QIcon::fromTheme(KANTIVA_APP_ID));

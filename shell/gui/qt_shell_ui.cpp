@@ -237,7 +237,7 @@ void QtShellUi::StartAudioExport() {
   if (RaiseRunningAudioExport()) return;
   AudioExportSettings settings;
   EnableBars(false);
-  bool confirmed = AskAudioExportSettings(w_.main_window, ProposeExportPath(song_path, ".wav"), &settings);
+  bool confirmed = AskAudioExportSettings(w_.main_window, ProposeExportPath(TheDocument().song_path, ".wav"), &settings);
   EnableBars(true);
   if (confirmed) StartAudioExportRun(w_.main_window, settings);
 }

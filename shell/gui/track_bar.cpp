@@ -40,7 +40,7 @@ TrackBar::TrackBar(QWidget* owner) : ToolWindow(owner) {
   layout->addWidget(BuildTrackRows());
   layout->addWidget(BuildSideColumn());
   SetTrackBarImages();
-  for (int t = 0; t < 16; ++t) mute_boxes_[t]->setChecked(mute_box_ticked[t]);
+  for (int t = 0; t < 16; ++t) mute_boxes_[t]->setChecked(TheToolWindows().mute_box_ticked[t]);
   ShowCurrentTrack();
   KeepLayoutSize();
 }
@@ -81,7 +81,7 @@ QWidget* TrackBar::BuildTrackRows() {
     controls_[mute_box_ids[t]] = box;
     // The box shows the shell's state; a click asks the shell to flip it.
     connect(box, &QCheckBox::clicked, this, [this, t] {
-      mute_boxes_[t]->setChecked(mute_box_ticked[t]);
+      mute_boxes_[t]->setChecked(TheToolWindows().mute_box_ticked[t]);
       OnTrackBarCommand(mute_box_ids[t]);
     });
     grid->addWidget(box, 1, column, Qt::AlignCenter);

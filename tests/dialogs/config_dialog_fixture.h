@@ -44,9 +44,6 @@ class ConfigDialogTest : public ::testing::Test {
     previous_sink_ = SetMessageSink(&messages);
     TheSong().SetHost(&host);
     FreshProgramContext();
-    loop_precise = false;
-    preview_key = PREVIEW_KEY_START;
-    inst_height_mode = 0;
   }
   void TearDown() override {
     TheSong().SetHost(nullptr);

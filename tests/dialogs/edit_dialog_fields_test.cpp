@@ -87,7 +87,7 @@ TEST_F(Prefill, ASelectionInsideOneMeasureGivesAnEmptyRangeUntilEdited) {
 
 TEST_F(Prefill, WithoutASelectionTheCurrentTrackAndThePlayerBarsMeasure) {
   song().current_track = 9;
-  playback_display.SetShownPosition(5, 3);
+  TheTransport().playback_display.SetShownPosition(5, 3);
   const CopyFields copy = PrefillCopy(song());
   EXPECT_EQ(copy.source_track, "W");
   EXPECT_EQ(copy.dest_track, "W");

@@ -8,7 +8,6 @@
 #include "model/song.h"
 #include "model/undo.h"
 #include "shell/program_context.h"
-#include "sound/playback_display.h"
 #include "sound/song_voices.h"
 #include "support/song_fixture.h"
 #include "support/song_invariants.h"
@@ -19,7 +18,6 @@ class EditDialogTest : public ::testing::Test {
     TheSong().SetHost(&host);
     FreshProgramContext();
     TheSong().current_track = 0;
-    playback_display.SetShownPosition(0, 0);
   }
   void TearDown() override {
     EXPECT_TRUE(SongListsAreValid(TheSong()));

@@ -17,7 +17,7 @@ using InstrumentsTest = ConfigDialogTest;
 // What a single preview of `track` sounds like, started the way the dialog
 // starts it.
 std::vector<int16_t> PreviewSound(int track) {
-  PreviewNote(preview_key, track, 1000, PREVIEW_MS);
+  PreviewNote(TheDialogMemory().preview_key, track, 1000, PREVIEW_MS);
   std::vector<int16_t> frames = RenderFrames(SoundMixer(), 4096);
   StopAllSounds();
   RenderFrames(SoundMixer(), 8192);
@@ -99,13 +99,13 @@ TEST_F(InstrumentsTest, PickingADrumLoadsItAndResetPutsEverythingBack) {
   EXPECT_EQ(dialog.ChartChoice(), -1);
   dialog.SelectMelody(0, 40);
   dialog.MovePreviewKey(50);
-  inst_height_mode = 2;
+  TheDialogMemory().inst_height_mode = 2;
   RenderFrames(SoundMixer(), 8192);
   EXPECT_NE(Sound(), song_sound);
 
   dialog.Reset();
-  EXPECT_EQ(preview_key, PREVIEW_KEY_START);
-  EXPECT_EQ(inst_height_mode, 0);
+  EXPECT_EQ(TheDialogMemory().preview_key, PREVIEW_KEY_START);
+  EXPECT_EQ(TheDialogMemory().inst_height_mode, 0);
   EXPECT_EQ(dialog.key_name, "Note");
   EXPECT_EQ(dialog.ChosenTrack(), 0);
   EXPECT_EQ(dialog.ListChoice(10), ListIndexOfDrum(TheSong().info.tracks[10].wave));
@@ -127,7 +127,7 @@ TEST_F(InstrumentsTest, ThePreviewKeyIsNamedWithoutItsOctave) {
   for (const auto& [key, name] : names) {
     dialog.MovePreviewKey(key);
     EXPECT_EQ(dialog.key_name, name) << key;
-    EXPECT_EQ(preview_key, key);
+    EXPECT_EQ(TheDialogMemory().preview_key, key);
   }
 }
 
@@ -158,14 +158,14 @@ TEST_F(InstrumentsTest, TheListLayoutsCycleAndTheLabelRowsToggleTheirOwn) {
   EXPECT_EQ(InstrumentListLayout(2).drum_height, 484);
   for (int mode : {1, 2, 0}) {
     dialog.CycleListLayout();
-    EXPECT_EQ(inst_height_mode, mode);
+    EXPECT_EQ(TheDialogMemory().inst_height_mode, mode);
   }
   dialog.ToggleLongLists(1);
-  EXPECT_EQ(inst_height_mode, 1);
+  EXPECT_EQ(TheDialogMemory().inst_height_mode, 1);
   dialog.ToggleLongLists(2);
-  EXPECT_EQ(inst_height_mode, 2);
+  EXPECT_EQ(TheDialogMemory().inst_height_mode, 2);
   dialog.ToggleLongLists(2);
-  EXPECT_EQ(inst_height_mode, 0);
+  EXPECT_EQ(TheDialogMemory().inst_height_mode, 0);
 }
 
 // Save with one melody track's typed frequency: what is stored and how many

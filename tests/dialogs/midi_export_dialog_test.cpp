@@ -68,9 +68,9 @@ TEST_F(MidiPanelTest, ConfirmStoresTheTextsCutTo250Characters) {
   panel.title = std::string(300, 't');
   panel.author = "(C) 2026 Someone";
   ConfirmMidiOptionsPanel(panel);
-  EXPECT_EQ(midi_repeat, 1);
-  EXPECT_EQ(midi_title, std::string(250, 't'));
-  EXPECT_EQ(midi_author, "(C) 2026 Someone");
+  EXPECT_EQ(TheMidiOptions().midi_repeat, 1);
+  EXPECT_EQ(TheMidiOptions().midi_title, std::string(250, 't'));
+  EXPECT_EQ(TheMidiOptions().midi_author, "(C) 2026 Someone");
   EXPECT_EQ(OpenMidiOptionsPanel(*song_).repeat, "1");
 }
 

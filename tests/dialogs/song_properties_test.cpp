@@ -85,7 +85,7 @@ TEST_F(SongPropertiesTest, TheLoopShowsInMeasuresOrInPreciseSteps) {
   EXPECT_EQ(dialog.fields.loop_end, "6") << "rounded down to whole measures";
   dialog.fields.loop_end = "9";
   dialog.SetPrecise(true);
-  EXPECT_TRUE(loop_precise);
+  EXPECT_TRUE(TheDialogMemory().loop_precise);
   EXPECT_EQ(dialog.fields.loop_start, "0");
   EXPECT_EQ(dialog.fields.loop_end, "100") << "the song's loop replaces what was typed";
   dialog.SetPrecise(false);
@@ -93,7 +93,7 @@ TEST_F(SongPropertiesTest, TheLoopShowsInMeasuresOrInPreciseSteps) {
   ASSERT_TRUE(dialog.Ok());
   EXPECT_EQ(TheSong().info.loop_end, 96);
 
-  loop_precise = true;
+  TheDialogMemory().loop_precise = true;
   SongPropertiesDialog precise;
   EXPECT_TRUE(precise.fields.precise) << "the box keeps its state between openings";
   precise.fields.loop_end = "100";

@@ -41,9 +41,9 @@ class ApplyToTracksTest : public EditTest {
 TEST_F(ApplyToTracksTest, NothingWhilePlayingOrForAmountZero) {
   FillAllTracks();
   song->current_track = 3;
-  playing = true;
+  TheTransport().playing = true;
   ApplyToTracks(*song, 1, ALL_TRACKS, OP_TRANSPOSE);
-  playing = false;
+  TheTransport().playing = false;
   ApplyToTracks(*song, 0, ALL_TRACKS, OP_TRANSPOSE);
   ApplyToTracks(*song, 0, CURRENT_TRACK, OP_PAN);
   EXPECT_LISTS_VALID();

@@ -11,7 +11,7 @@
 
 #include "base/catalogue.h"
 #include "base/preferences.h"
-#include "edit/playing.h"
+#include "sound/transport.h"
 #include "edit/selection.h"
 #include "model/undo.h"
 #include "support/recording_host.h"
@@ -63,13 +63,13 @@ class CopyToolbar : public ::testing::Test {
     song.ClearHistory();
     host = RecordingHost{};
     ResetPreferencesToDefaults();
-    playing = false;
+    TheTransport().playing = false;
     Select(NONE);
     TheSelection().sel_measure_count = 0;
   }
   void TearDown() override {
     EXPECT_TRUE(SongListsAreValid(song));
-    playing = false;
+    TheTransport().playing = false;
     song.SetHost(nullptr);
   }
 
@@ -258,7 +258,7 @@ TEST_F(CopyToolbar, NothingHappensWhilePlaying) {
   Place({N(0, 0)});
   Select({0, 1, 0, 15});
   const std::vector<int64_t> before = SongImage(song);
-  playing = true;
+  TheTransport().playing = true;
   for (int button : {PLUS_4, X1, DEL, INSERT, DELETE_AND_CLOSE}) {
     const CopyBarText text = Press(button, 0);
     EXPECT_EQ(text.shown, SELECTION_TEXT) << button;

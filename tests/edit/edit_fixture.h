@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "edit/playing.h"
+#include "sound/transport.h"
 #include "edit/selection.h"
 #include "model/song.h"
 #include "base/preferences.h"
@@ -21,13 +21,13 @@ class EditTest : public ::testing::Test {
   void SetUp() override {
     song->SetHost(&host);
     TheSelection().Reset();
-    playing = false;
+    TheTransport().playing = false;
     ResetPreferencesToDefaults();
   }
   void TearDown() override {
     EXPECT_TRUE(SongListsAreValid(*song));
     song->SetHost(nullptr);
-    playing = false;
+    TheTransport().playing = false;
   }
 
   static EditRange Range(int track, int32_t from, int32_t to, int value = 0, int mode = 0) {

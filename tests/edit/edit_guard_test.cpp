@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "edit/playing.h"
+#include "sound/transport.h"
 #include "model/song.h"
 #include "support/recording_host.h"
 #include "support/song_fixture.h"
@@ -15,10 +15,10 @@ class EditGuardTest : public ::testing::Test {
     song.SetHost(&host);
     song.ClearHistory();
     song.Reset();
-    playing = false;
+    TheTransport().playing = false;
   }
   void TearDown() override {
-    playing = false;
+    TheTransport().playing = false;
     song.SetHost(nullptr);
     song.ClearHistory();
   }
@@ -40,7 +40,7 @@ TEST_F(EditGuardTest, AnEditIsOneUndoStepThatUndoes) {
 }
 
 TEST_F(EditGuardTest, WhilePlayingItIsRefusedAndRecordsNothing) {
-  playing = true;
+  TheTransport().playing = true;
   EXPECT_FALSE(SongEditsAllowed());
   for (UndoStep step : {UndoStep::Record, UndoStep::None}) {
     EditGuard edit(step);

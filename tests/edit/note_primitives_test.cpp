@@ -20,7 +20,7 @@ class NotePrimitivesTest : public EditTest {
  protected:
   void SetUp() override {
     EditTest::SetUp();
-    last_stretch_length = 1;
+    TheNotePrimitives() = {};
     song->current_track = 4;
     song->default_volume[4] = 180;
     song->default_pan[4] = 3;
@@ -74,15 +74,15 @@ TEST_F(NotePrimitivesTest, PlaceNoteWithoutPressStretchUsesTheLastStretch) {
   FillTrack(*song, 4, {At(0, 2), At(6, 1)});
   EXPECT_EQ(PlaceNote(*song, 0, 36), 1);
   EXPECT_EQ(Track(), (Records{At(0, 1), At(6, 1)}));
-  last_stretch_length = 7;
+  TheNotePrimitives().last_stretch_length = 7;
   EXPECT_EQ(PlaceNote(*song, 0, 36), 1);
   EXPECT_LISTS_VALID();
   EXPECT_EQ(Track(), Records{At(0, 7)});
   // Only the low 8 bits count; a stretch of 256 would leave a length of 0.
-  last_stretch_length = 256 + 3;
+  TheNotePrimitives().last_stretch_length = 256 + 3;
   EXPECT_EQ(PlaceNote(*song, 0, 36), 1);
   EXPECT_EQ(Track(), Records{At(0, 3)});
-  last_stretch_length = 256;
+  TheNotePrimitives().last_stretch_length = 256;
   EXPECT_EQ(PlaceNote(*song, 0, 36), 0);
   EXPECT_LISTS_VALID();
   EXPECT_EQ(Track(), Records{At(0, 3)});

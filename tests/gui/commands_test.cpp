@@ -1,7 +1,7 @@
 #include <QMimeData>
 #include <QUrl>
 
-#include "edit/playing.h"
+#include "sound/transport.h"
 #include "model/song.h"
 #include "model/undo.h"
 #include "program_fixture.h"
@@ -24,8 +24,8 @@ namespace {
 
 TEST_F(ProgramTest, TitleShowsTheFileNameAndTheModifiedMark) {
   Start();
-  song_path = "/home/me/songs/tune.kan";
-  song_untitled = false;
+  TheDocument().song_path = "/home/me/songs/tune.kan";
+  TheDocument().song_untitled = false;
   UpdateTitle(true);
   EXPECT_EQ(Main()->windowTitle(), "tune.kan* - Kantiva 3");
   UpdateTitle(false);
@@ -50,7 +50,7 @@ TEST_F(ProgramTest, WhilePlayingCtrlZIsIgnoredButF7Zooms) {
   RecordEdit();
   int32_t index_before = TheSong().undo_index;
   Player()->Button(CMD_PLAYER_PLAY)->click();
-  ASSERT_TRUE(playing);
+  ASSERT_TRUE(TheTransport().playing);
   PressKey(Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(TheSong().undo_index, index_before);
   EXPECT_EQ(Main()->windowTitle(), "Untitled* - Kantiva 3");
@@ -59,31 +59,31 @@ TEST_F(ProgramTest, WhilePlayingCtrlZIsIgnoredButF7Zooms) {
   PressKey(Qt::Key_3);  // track selection stays available
   EXPECT_EQ(TheSong().current_track, 2);
   PressKey(Qt::Key_3, Qt::ShiftModifier);
-  EXPECT_TRUE(mute_box_ticked[2]);
+  EXPECT_TRUE(TheToolWindows().mute_box_ticked[2]);
   EXPECT_EQ(TheSong().mute[2], 1);
   OnCommand(CMD_NEW);  // New is refused
   EXPECT_EQ(Main()->windowTitle(), "Untitled* - Kantiva 3");
   Player()->Button(CMD_PLAYER_STOP)->click();
-  EXPECT_FALSE(playing);
+  EXPECT_FALSE(TheTransport().playing);
 }
 
 TEST_F(ProgramTest, PlayStartsAtTheLeftEdgeAndStartGoesBackToZero) {
   Start();
   SetScrollX(32);
   Player()->Button(CMD_PLAYER_PLAY)->click();
-  EXPECT_TRUE(playing);
-  EXPECT_GE(play_position.load(), 32);
+  EXPECT_TRUE(TheTransport().playing);
+  EXPECT_GE(TheTransport().play_position.load(), 32);
   for (int position : {0, 1, 2, 3, 4, 6, 7})
     EXPECT_FALSE(Main()->TopMenu(position)->isEnabled()) << position;
   EXPECT_TRUE(Main()->TopMenu(8)->isEnabled());  // Help and About
   Player()->Button(CMD_PLAYER_PLAY)->click();  // a second Play changes nothing
-  EXPECT_TRUE(playing);
+  EXPECT_TRUE(TheTransport().playing);
   Player()->Button(CMD_PLAYER_START)->click();
-  EXPECT_FALSE(playing);
+  EXPECT_FALSE(TheTransport().playing);
   EXPECT_EQ(Player()->MeasureText(), "0");
   EXPECT_EQ(Player()->StepText(), "0");
   EXPECT_EQ(TheView().view_scroll.scroll_x, 0);
-  EXPECT_EQ(play_position.load(), 0);
+  EXPECT_EQ(TheTransport().play_position.load(), 0);
   for (int position : {0, 1, 2, 3, 4, 6, 7, 8})
     EXPECT_TRUE(Main()->TopMenu(position)->isEnabled()) << position;
 }
@@ -172,7 +172,7 @@ TEST_F(ProgramTest, F9HidesAndShowsTheCopyToolbar) {
   Start();
   PressKey(Qt::Key_F9);
   EXPECT_FALSE(Copy()->isVisible());
-  EXPECT_EQ(copy_bar_shown, 0);
+  EXPECT_EQ(TheToolWindows().copy_bar_shown, 0);
   PressKey(Qt::Key_F9);
   EXPECT_TRUE(Copy()->isVisible());
 }
@@ -283,7 +283,7 @@ TEST_F(ProgramTest, SpaceAndTheKeysOfLaterFeaturesDoNothing) {
   for (int key : {int(Qt::Key_Space), int(Qt::Key_Delete)})
     PressKey(key);
   EXPECT_EQ(TheSong().undo_index, index);
-  EXPECT_FALSE(playing);
+  EXPECT_FALSE(TheTransport().playing);
   EXPECT_EQ(Main()->windowTitle(), "Untitled* - Kantiva 3");
 }
 

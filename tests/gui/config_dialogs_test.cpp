@@ -11,7 +11,7 @@
 #include "dialogs/gui/song_properties_window.h"
 #include "dialogs/gui/waveform_chart_widget.h"
 #include "dialogs/waveform_chart.h"
-#include "edit/playing.h"
+#include "sound/transport.h"
 #include "edit/selection.h"
 #include "model/song.h"
 #include "program_fixture.h"
@@ -171,7 +171,7 @@ TEST_F(ConfigDialogsTest, TheTrackBarOpensInstrumentsAndEscChangesNothing) {
 
 TEST_F(ConfigDialogsTest, WhilePlayingNeitherDialogOpens) {
   Player()->Button(CMD_PLAYER_PLAY)->click();
-  ASSERT_TRUE(playing);
+  ASSERT_TRUE(TheTransport().playing);
   WhenOpen<QDialog>([](QDialog*) {});
   PressKey(Qt::Key_F1);
   PressKey(Qt::Key_F2);

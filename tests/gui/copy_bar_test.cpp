@@ -73,7 +73,7 @@ TEST_F(CopyBarTest, TheHideButtonHidesItUntilF9) {
   ASSERT_TRUE(Copy()->isVisible());
   Copy()->Button(COPY_BAR_HIDE)->click();
   EXPECT_FALSE(Copy()->isVisible());
-  EXPECT_EQ(copy_bar_shown, 0);
+  EXPECT_EQ(TheToolWindows().copy_bar_shown, 0);
   PressKey(Qt::Key_F9);
   EXPECT_TRUE(Copy()->isVisible());
 }

@@ -2,7 +2,7 @@
 // them: through the menu items and their shortcuts, one undo step each.
 #include <vector>
 
-#include "edit/playing.h"
+#include "sound/transport.h"
 #include "edit/selection.h"
 #include "edit/note_primitives.h"
 #include "model/song.h"
@@ -92,7 +92,7 @@ TEST_F(EditCommandTest, MenuItemsAndTheirShortcutsReachTheirTracks) {
 TEST_F(EditCommandTest, RefusedWhilePlaying) {
   PressKey(Qt::Key_A, Qt::ControlModifier);
   Player()->Button(CMD_PLAYER_PLAY)->click();
-  ASSERT_TRUE(playing);
+  ASSERT_TRUE(TheTransport().playing);
   const int32_t steps_before = TheSong().undo_index;
   PressKey(Qt::Key_U, Qt::ControlModifier | Qt::ShiftModifier);
   PressKey(Qt::Key_3, Qt::ControlModifier);  // Note Volume: add events with a linear fade

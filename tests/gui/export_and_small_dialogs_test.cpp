@@ -23,7 +23,7 @@
 #include "dialogs/gui/audio_export_window.h"
 #include "dialogs/gui/help_window.h"
 #include "dialogs/help_and_about.h"
-#include "edit/playing.h"
+#include "sound/transport.h"
 #include "base/paths.h"
 #include "files/midi_options.h"
 #include "files/song_file.h"
@@ -86,7 +86,7 @@ class DialogsTest : public ProgramTest {
 };
 
 TEST_F(DialogsTest, MidiExportStoresThePanelAndWritesTheFile) {
-  song_path = folder_ + "/tune.kan";
+  TheDocument().song_path = folder_ + "/tune.kan";
   QString proposed;
   WhenModalOpens([&](QWidget* modal) {
     auto* dialog = qobject_cast<QFileDialog*>(modal);
@@ -102,10 +102,10 @@ TEST_F(DialogsTest, MidiExportStoresThePanelAndWritesTheFile) {
   });
   OnCommand(CMD_EXPORT_MIDI);
   EXPECT_EQ(proposed, "tune.mid");
-  EXPECT_EQ(midi_title, "Night Drive");
-  EXPECT_EQ(midi_repeat, 65535);
-  EXPECT_EQ(midi_program[0], 16);
-  EXPECT_EQ(midi_program[7], 80);
+  EXPECT_EQ(TheMidiOptions().midi_title, "Night Drive");
+  EXPECT_EQ(TheMidiOptions().midi_repeat, 65535);
+  EXPECT_EQ(TheMidiOptions().midi_program[0], 16);
+  EXPECT_EQ(TheMidiOptions().midi_program[7], 80);
   std::vector<char> file = Bytes(folder_ + "/night.mid");
   ASSERT_GT(file.size(), 14u);
   EXPECT_EQ(std::string(file.data(), 4), "MThd");
@@ -117,11 +117,11 @@ TEST_F(DialogsTest, MidiExportStoresThePanelAndWritesTheFile) {
     static_cast<QDialog*>(modal)->reject();
   });
   OnCommand(CMD_EXPORT_MIDI);
-  EXPECT_EQ(midi_title, "Night Drive");
+  EXPECT_EQ(TheMidiOptions().midi_title, "Night Drive");
 }
 
 TEST_F(DialogsTest, MidiExportOctaveChoiceIsStoredAndShownAgain) {
-  EXPECT_FALSE(midi_octave_as_written_before);
+  EXPECT_FALSE(TheMidiOptions().midi_octave_as_written_before);
   bool shown_checked = true;
   WhenModalOpens([&](QWidget* modal) {
     auto* box = modal->findChild<QCheckBox*>("octave_as_written_before");
@@ -133,7 +133,7 @@ TEST_F(DialogsTest, MidiExportOctaveChoiceIsStoredAndShownAgain) {
   });
   OnCommand(CMD_EXPORT_MIDI);
   EXPECT_FALSE(shown_checked);
-  EXPECT_TRUE(midi_octave_as_written_before);
+  EXPECT_TRUE(TheMidiOptions().midi_octave_as_written_before);
   std::vector<char> file = Bytes(folder_ + "/low.mid");
   const char first_note[] = {char(0x90), 36 + 12, 100};  // key 36 an octave below its sound
   EXPECT_NE(std::search(file.begin(), file.end(), first_note, first_note + 3), file.end());
@@ -297,14 +297,14 @@ bool AboutSoundPlays() {
 TEST_F(DialogsTest, AboutOpensOverAPlayingSongWithTheBuildsVersionAndDate) {
   ASSERT_NE(SoundMixer(), nullptr);
   Player()->Button(CMD_PLAYER_PLAY)->click();
-  ASSERT_TRUE(playing);
+  ASSERT_TRUE(TheTransport().playing);
   bool opened = false, played_over_music = false;
   QString version, date;
   WhenModalOpens([&](QWidget* modal) {
     opened = modal->windowTitle() == "About Kantiva";
     version = modal->findChild<QLabel*>("version")->text();
     date = modal->findChild<QLabel*>("date")->text();
-    played_over_music = playing && AboutSoundPlays();
+    played_over_music = TheTransport().playing && AboutSoundPlays();
     PressButton(modal, QDialogButtonBox::Ok);
   });
   OnCommand(CMD_ABOUT);
@@ -312,7 +312,7 @@ TEST_F(DialogsTest, AboutOpensOverAPlayingSongWithTheBuildsVersionAndDate) {
   EXPECT_EQ(version.toStdString(), std::string("Kantiva ver.") + KANTIVA_VERSION);
   EXPECT_EQ(date.toStdString(), AboutDateText());
   EXPECT_TRUE(played_over_music);
-  EXPECT_TRUE(playing);
+  EXPECT_TRUE(TheTransport().playing);
   Player()->Button(CMD_PLAYER_STOP)->click();
 }
 
@@ -439,7 +439,7 @@ TEST_F(DialogsTest, OpenExampleOpensEachExampleFromItsFolder) {
     OnCommand(CMD_OPEN_EXAMPLE);
     EXPECT_EQ(started_in.toStdString(), examples);
     EXPECT_EQ(Main()->windowTitle().toStdString(), name + " - Kantiva 3");
-    EXPECT_FALSE(song_untitled);
+    EXPECT_FALSE(TheDocument().song_untitled);
     int notes = 0;
     for (const TrackInfo& track : TheSong().info.tracks)
       for (const Note* n = track.first; n != nullptr; n = n->next) ++notes;

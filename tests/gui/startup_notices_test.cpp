@@ -6,7 +6,7 @@
 
 #include "base/catalogue.h"
 #include "base/catalogue_ids.h"
-#include "edit/playing.h"
+#include "sound/transport.h"
 #include "shell/player.h"
 #include "program_fixture.h"
 #include "sound/audio_output.h"
@@ -88,7 +88,7 @@ TEST_F(ProgramTest, NoSoundDeviceIsSaidOnceOnTheHintLineAndTheProgramRuns) {
   EXPECT_EQ(Copy()->HintText(), "No sound device could be opened; running without sound.");
   EXPECT_TRUE(boxes.texts.empty());  // no box in the way
   Player()->Button(CMD_PLAYER_PLAY)->click();  // plays, silently
-  EXPECT_TRUE(playing);
+  EXPECT_TRUE(TheTransport().playing);
   Player()->Button(CMD_PLAYER_STOP)->click();
 
   Restart();  // with a device the hint line says nothing of it

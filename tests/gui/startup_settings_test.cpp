@@ -137,8 +137,8 @@ TEST_F(ProgramTest, MidiExportChoicesComeBackFromTheSettingsFile) {
   WriteSettings("[STANDARD_MIDI_EXPORT]\nOctaveAsWrittenBefore=1\n"
                 "Title=Untitled Kantiva Symphony No. 1 1st Movement &#34;Zadadozu Dedoduzov&#34;\n");
   Start();
-  EXPECT_TRUE(midi_octave_as_written_before);
-  EXPECT_EQ(midi_title, "Untitled Kantiva Symphony No. 1 1st Movement \"Zadadozu Dedoduzov\"");
+  EXPECT_TRUE(TheMidiOptions().midi_octave_as_written_before);
+  EXPECT_EQ(TheMidiOptions().midi_title, "Untitled Kantiva Symphony No. 1 1st Movement \"Zadadozu Dedoduzov\"");
   ASSERT_TRUE(QuitSequence());
   std::string text = SettingsText();
   EXPECT_NE(text.find("\nOctaveAsWrittenBefore=1\n"), std::string::npos) << text;
@@ -232,11 +232,11 @@ TEST_F(ProgramTest, TheMouseOverAGreyedItemShowsItsHintToo) {
 
 TEST_F(ProgramTest, FileNamesBeyondAsciiReadRightInTheTitleAndTheRecentMenu) {
   Start();
-  song_path = "/songs/Lied f\xc3\xbcr dich.kan";  // the file system's UTF-8 bytes
-  song_untitled = false;
+  TheDocument().song_path = "/songs/Lied f\xc3\xbcr dich.kan";  // the file system's UTF-8 bytes
+  TheDocument().song_untitled = false;
   UpdateTitle(true);
   EXPECT_EQ(Main()->windowTitle(), QString::fromUtf8("Lied f\xc3\xbcr dich.kan* - Kantiva 3"));
-  AddRecentFile(song_path.c_str());
+  AddRecentFile(TheDocument().song_path.c_str());
   EXPECT_EQ(Main()->MenuAction(RecentFileItem(0))->text(),
             QString::fromUtf8("  &1 Lied f\xc3\xbcr dich.kan\tCtrl+Shift+Home"));
 }

@@ -16,8 +16,8 @@ Bytes Concat(std::initializer_list<Bytes> parts) {
 Bytes Text(const std::string& s) { return Bytes(s.begin(), s.end()); }
 
 TEST_F(MidiExportTest, HeaderAndConductorOfA44SongAtWait128) {
-  midi_title.clear();
-  midi_author.clear();
+  TheMidiOptions().midi_title.clear();
+  TheMidiOptions().midi_author.clear();
   Export();
   EXPECT_EQ(Bytes(bytes_.begin(), bytes_.begin() + 14),
             (Bytes{'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 1, 0, 11, 0, 240}));
@@ -34,8 +34,8 @@ TEST_F(MidiExportTest, HeaderAndConductorOfA44SongAtWait128) {
 }
 
 TEST_F(MidiExportTest, TitleAndCopyrightPrecedeTheText) {
-  midi_title = "Song";
-  midi_author = "(C) Me";
+  TheMidiOptions().midi_title = "Song";
+  TheMidiOptions().midi_author = "(C) Me";
   SmfFile file = Export();
   const auto& events = file.tracks[CONDUCTOR].events;
   ASSERT_GE(events.size(), 4u);
@@ -47,17 +47,17 @@ TEST_F(MidiExportTest, TitleAndCopyrightPrecedeTheText) {
 }
 
 TEST_F(MidiExportTest, DefaultOptions) {
-  EXPECT_EQ(midi_repeat, 1);
-  EXPECT_FALSE(midi_octave_as_written_before);
-  EXPECT_EQ(midi_author.substr(0, 18), "(C) AUTHOR xxxxx, ");
-  EXPECT_EQ(midi_author.size(), 22u);
-  for (uint8_t program : midi_program) EXPECT_GE(program, 128);
+  EXPECT_EQ(TheMidiOptions().midi_repeat, 1);
+  EXPECT_FALSE(TheMidiOptions().midi_octave_as_written_before);
+  EXPECT_EQ(TheMidiOptions().midi_author.substr(0, 18), "(C) AUTHOR xxxxx, ");
+  EXPECT_EQ(TheMidiOptions().midi_author.size(), 22u);
+  for (uint8_t program : TheMidiOptions().midi_program) EXPECT_GE(program, 128);
 }
 
 // The default title's quote marks are real ones, in the options and in the file.
 TEST_F(MidiExportTest, DefaultTitleCarriesQuoteMarks) {
   const std::string title = "Untitled Kantiva Symphony No. 1 1st Movement \"Zadadozu Dedoduzov\"";
-  EXPECT_EQ(midi_title, title);
+  EXPECT_EQ(TheMidiOptions().midi_title, title);
   EXPECT_EQ(Export().tracks[CONDUCTOR].events[1].Text(), title);
   // The default kept by earlier runs in the settings file becomes today's.
   EXPECT_EQ(StoredMidiTitle("Untitled Kantiva Symphony No. 1 1st Movement &#34;Zadadozu Dedoduzov&#34;"), title);
@@ -131,8 +131,8 @@ TEST_F(MidiExportTest, FirstNoteOfATrackAtTick960) {
 TEST_F(MidiExportTest, ProgramComesFromTheOptionsOrTheWaveform) {
   song_.info.tracks[0].wave = 42;
   song_.info.tracks[1].wave = 42;
-  midi_program[0] = 128;
-  midi_program[1] = 5;
+  TheMidiOptions().midi_program[0] = 128;
+  TheMidiOptions().midi_program[1] = 5;
   SmfFile file = Export();
   auto program_of = [&](int t) {
     for (const SmfEvent& e : file.tracks[MelodyChunk(t)].events) {

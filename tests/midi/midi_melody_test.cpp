@@ -151,7 +151,7 @@ TEST_F(MidiExportTest, NotesAreWrittenAtThePitchTheySound) {
   AddRecord(song_, 8, 0, 1, 30);
   for (bool as_before : {false, true}) {
     SCOPED_TRACE(as_before ? "as written before" : "sounding pitch");
-    midi_octave_as_written_before = as_before;
+    TheMidiOptions().midi_octave_as_written_before = as_before;
     SmfFile file = Export();
     std::vector<NoteSpan> notes = NotesOf(file.tracks[MelodyChunk(2)]);
     ASSERT_EQ(notes.size(), 96u);

@@ -35,20 +35,20 @@ TEST_F(SequencerTest, MeasureDisplayChangesOnlyWithItsText) {
   song_.info.beats_per_measure = 3;
   song_.info.steps_per_beat = 2;
   SeekPlayPosition(5);
-  uint32_t before = playback_display.PositionChanges();
+  uint32_t before = TheTransport().playback_display.PositionChanges();
   Ticks(1);  // step 5: measure 0, step 5
-  EXPECT_EQ(playback_display.Measure(), 0);
-  EXPECT_EQ(playback_display.StepInMeasure(), 5);
+  EXPECT_EQ(TheTransport().playback_display.Measure(), 0);
+  EXPECT_EQ(TheTransport().playback_display.StepInMeasure(), 5);
   Ticks(1);  // step 6: measure 1, step 0
-  EXPECT_EQ(playback_display.Measure(), 1);
-  EXPECT_EQ(playback_display.StepInMeasure(), 0);
-  EXPECT_EQ(playback_display.PositionChanges() - before, 2u);
+  EXPECT_EQ(TheTransport().playback_display.Measure(), 1);
+  EXPECT_EQ(TheTransport().playback_display.StepInMeasure(), 0);
+  EXPECT_EQ(TheTransport().playback_display.PositionChanges() - before, 2u);
   song_.info.loop_start = 6;
   song_.info.loop_end = 7;
   SeekPlayPosition(6);
-  uint32_t settled = playback_display.PositionChanges();
+  uint32_t settled = TheTransport().playback_display.PositionChanges();
   Ticks(3);  // the same step again and again: the texts do not change
-  EXPECT_EQ(playback_display.PositionChanges(), settled);
+  EXPECT_EQ(TheTransport().playback_display.PositionChanges(), settled);
 }
 
 TEST_F(SequencerTest, SmoothFollowIsThrottledToEightMilliseconds) {
@@ -58,7 +58,7 @@ TEST_F(SequencerTest, SmoothFollowIsThrottledToEightMilliseconds) {
   for (int i = 0; i < 8; ++i) {
     SequencerTick();
     int32_t x;
-    if (playback_display.TakeFollow(&x)) follows.push_back(x);
+    if (TheTransport().playback_display.TakeFollow(&x)) follows.push_back(x);
     fake_milliseconds += 3;  // steps every 3 ms: a follow at most every third step
   }
   EXPECT_EQ(follows, (std::vector<int32_t>{0, 3, 6}));
@@ -73,7 +73,7 @@ TEST_F(SequencerTest, FollowWithoutSmoothScrollOnlyAtMeasureStarts) {
   for (int i = 0; i < 40; ++i) {
     SequencerTick();
     int32_t x;
-    if (playback_display.TakeFollow(&x)) follows.push_back(x);
+    if (TheTransport().playback_display.TakeFollow(&x)) follows.push_back(x);
     fake_milliseconds += 100;
   }
   EXPECT_EQ(follows, (std::vector<int32_t>{0, 16, 16}));
@@ -86,9 +86,9 @@ TEST_F(SequencerTest, FollowAtTheLoopEndShowsTheLoopStart) {
   SeekPlayPosition(4);  // a seek to the loop end itself: the step shows the loop start
   SequencerTick();
   int32_t x = -1;
-  ASSERT_TRUE(playback_display.TakeFollow(&x));
+  ASSERT_TRUE(TheTransport().playback_display.TakeFollow(&x));
   EXPECT_EQ(x, 2);
-  EXPECT_FALSE(playback_display.TakeFollow(&x));
+  EXPECT_FALSE(TheTransport().playback_display.TakeFollow(&x));
 }
 
 }  // namespace

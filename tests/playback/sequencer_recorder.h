@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "base/preferences.h"
-#include "sound/playback_display.h"
+#include "sound/transport.h"
 #include "sound/sequencer.h"
 #include "sound/voices.h"
 #include "support/song_fixture.h"
@@ -18,7 +18,7 @@ struct SequencerRecorder : SequencerOutput {
   bool record_releases = true;
   bool sounding[MELODY_TRACK_COUNT] = {};
 
-  void Add(const std::string& what) { calls.push_back(std::to_string(play_position.load()) + " " + what); }
+  void Add(const std::string& what) { calls.push_back(std::to_string(TheTransport().play_position.load()) + " " + what); }
   void PlayMelody(int key, int mode, int track, int freq, int pipi) override {
     if (mode == VOICE_PLAY) {
       sounding[track] = true;
@@ -50,19 +50,15 @@ class SequencerTest : public ::testing::Test {
     ResetPreferencesToDefaults();
     song_.Reset();
     for (auto& m : song_.mute) m = 0;
-    for (auto& r : remaining_length) r = 0;
+    TheTransport().Reset();
     recorder_ = SequencerRecorder();
     SetSequencerOutput(&recorder_);
-    sequencer_clock = FakeClock;
+    TheTransport().sequencer_clock = FakeClock;
     fake_milliseconds = 1000;
-    ResetFollowThrottle();
-    playback_display.SetShownPosition(0, 0);
-    int32_t ignored;
-    playback_display.TakeFollow(&ignored);
   }
   void TearDown() override {
     SetSequencerOutput(nullptr);
-    sequencer_clock = SteadyMilliseconds;
+    TheTransport().sequencer_clock = SteadyMilliseconds;
   }
   void Place(int track, int32_t x, int length, int key, int volume = NO_CHANGE, int pan = NO_CHANGE) {
     ASSERT_NE(PlaceRecord(song_, track, TestRecord{x, uint8_t(length), uint8_t(key), uint8_t(volume), uint8_t(pan)}),

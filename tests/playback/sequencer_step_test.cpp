@@ -13,11 +13,11 @@ TEST_F(SequencerTest, NoteCrossingTheLoopEndKeepsItsRemainingLength) {
   SeekPlayPosition(15);
   recorder_.record_releases = true;
   Ticks(1);
-  EXPECT_EQ(play_position.load(), 0);
-  EXPECT_EQ(remaining_length[0], 3);
+  EXPECT_EQ(TheTransport().play_position.load(), 0);
+  EXPECT_EQ(TheTransport().remaining_length[0], 3);
   Ticks(4);  // steps 0..3 of the next pass: the note ends at step 3
   EXPECT_EQ(Recorded(), (Calls{"15 play 0 key 40 freq 1000", "3 release 0"}));
-  EXPECT_EQ(play_position.load(), 4);
+  EXPECT_EQ(TheTransport().play_position.load(), 4);
 }
 
 TEST_F(SequencerTest, EmptyOrInvertedLoopRepeatsTheLoopStart) {
@@ -30,7 +30,7 @@ TEST_F(SequencerTest, EmptyOrInvertedLoopRepeatsTheLoopStart) {
     SeekPlayPosition(8);
     recorder_.record_releases = false;
     Ticks(3);
-    EXPECT_EQ(play_position.load(), 8);
+    EXPECT_EQ(TheTransport().play_position.load(), 8);
     EXPECT_EQ(Recorded(), (Calls{"8 play 1 key 50 freq 1000", "8 play 1 key 50 freq 1000", "8 play 1 key 50 freq 1000"}));
   }
 }
@@ -39,8 +39,8 @@ TEST_F(SequencerTest, SeekingIntoANoteDoesNotStartIt) {
   Place(2, 4, 8, 60, 100, 3);
   Place(2, 12, 2, 61);
   SeekPlayPosition(6);
-  EXPECT_EQ(play_cursor[2]->x, 12);
-  EXPECT_EQ(play_cursor[3], nullptr);
+  EXPECT_EQ(TheTransport().play_cursor[2]->x, 12);
+  EXPECT_EQ(TheTransport().play_cursor[3], nullptr);
   recorder_.record_releases = false;
   Ticks(8);
   EXPECT_EQ(Recorded(), (Calls{"12 play 2 key 61 freq 1000"}));
@@ -77,11 +77,11 @@ TEST_F(SequencerTest, MutedTrackStartsNothingButKeepsItsPanAndVolume) {
   song_.mute[4] = 1;
   song_.mute[12] = 1;
   Ticks(1);  // step 1
-  EXPECT_EQ(remaining_length[4], 6);
+  EXPECT_EQ(TheTransport().remaining_length[4], 6);
   Ticks(1);  // step 2
   EXPECT_EQ(Recorded(), (Calls{"0 play 4 key 50 freq 1000", "2 pan 4 11", "2 volume 4 30", "2 drum pan 4 1",
                             "2 drum volume 4 90"}));
-  EXPECT_EQ(remaining_length[4], 5);  // still the first note's count
+  EXPECT_EQ(TheTransport().remaining_length[4], 5);  // still the first note's count
 }
 
 TEST_F(SequencerTest, DrumsPlayEveryKeyedRecordAndApplyTheirValues) {

@@ -31,18 +31,18 @@ TEST_F(AudioRenderTest, TimerStepsAtOnceThenOncePerWait) {
   SeekPlayPosition(0);
   ASSERT_TRUE(TimerInit());
   ASSERT_TRUE(TimerStart(10));  // 480 frames a step
-  EXPECT_EQ(play_position.load(), 0);  // nothing runs before the output renders
+  EXPECT_EQ(TheTransport().play_position.load(), 0);  // nothing runs before the output renders
   RenderFrames(SoundMixer(), 1);  // the first step runs before frame 0
-  EXPECT_EQ(play_position.load(), 1);
+  EXPECT_EQ(TheTransport().play_position.load(), 1);
   RenderFrames(SoundMixer(), 479);  // frames 1..479: the second is due before frame 480
-  EXPECT_EQ(play_position.load(), 1);
+  EXPECT_EQ(TheTransport().play_position.load(), 1);
   RenderFrames(SoundMixer(), 1);
-  EXPECT_EQ(play_position.load(), 2);
+  EXPECT_EQ(TheTransport().play_position.load(), 2);
   RenderFrames(SoundMixer(), 480 * 8);
-  EXPECT_EQ(play_position.load(), 10);
+  EXPECT_EQ(TheTransport().play_position.load(), 10);
   ASSERT_TRUE(TimerStop());
   RenderFrames(SoundMixer(), 4800);
-  EXPECT_EQ(play_position.load(), 10);
+  EXPECT_EQ(TheTransport().play_position.load(), 10);
 }
 
 TEST_F(AudioRenderTest, AWaitOfZeroStartsNoTimer) {
@@ -51,7 +51,7 @@ TEST_F(AudioRenderTest, AWaitOfZeroStartsNoTimer) {
   ASSERT_TRUE(TimerInit());
   EXPECT_FALSE(TimerStart(0));
   RenderFrames(SoundMixer(), 4800);
-  EXPECT_EQ(play_position.load(), 0);
+  EXPECT_EQ(TheTransport().play_position.load(), 0);
   EXPECT_FALSE(SoundMixer()->StepClockRunning());
 }
 

@@ -4,7 +4,7 @@
 
 #include "base/catalogue.h"
 #include "edit/copy_toolbar.h"
-#include "edit/playing.h"
+#include "sound/transport.h"
 #include "edit/selection.h"
 #include "edit/note_primitives.h"
 #include "model/song.h"
@@ -29,7 +29,7 @@ class CopyBarRouting : public ::testing::Test {
     PlaceNote(TheSong(), 20, 43);
   }
   void TearDown() override {
-    playing = false;
+    TheTransport().playing = false;
     TheView().view_scroll.scroll_x = 0;
     ClearCopyBarStatus();
     TheSong().SetHost(nullptr);
@@ -41,14 +41,14 @@ class CopyBarRouting : public ::testing::Test {
 TEST_F(CopyBarRouting, KeypadTwoThenEightDuplicatesTwoMeasures) {
   OnCommand(KeypadDigitKey(2, KEYPAD_PLAIN));  // keypad 2: "+2" on the current track
   EXPECT_EQ(ui.copy_bar_status_text, "Track 1 from measure 0-2");
-  EXPECT_FALSE(modified) << "a selection is no edit";
+  EXPECT_FALSE(TheDocument().modified) << "a selection is no edit";
   TheView().view_scroll.scroll_x = 32;
   OnCommand(CopyBarDuplicateKey(1));  // keypad 8: "x2"
   EXPECT_EQ(ui.copy_bar_status_text,
             "Track 1 from measure 0-2 Copied 2 times to measure 2-4 of track 1.");
-  EXPECT_EQ(copy_bar_status, "Track 1 from measure 0-2");
+  EXPECT_EQ(TheToolWindows().copy_bar_status, "Track 1 from measure 0-2");
   EXPECT_EQ(TheSong().CountRecords(0), 6);
-  EXPECT_TRUE(modified);
+  EXPECT_TRUE(TheDocument().modified);
   EXPECT_TRUE(ui.menu_enabled[CMD_UNDO]);
   EXPECT_GE(ui.note_area_repaints, 2);
   EXPECT_GE(ui.focus_requests, 2);
@@ -58,7 +58,7 @@ TEST_F(CopyBarRouting, DeleteWithoutASelectionOnlySaysSo) {
   OnCommand(CMD_COPY_BAR_DELETE_KEY);
   EXPECT_EQ(ui.copy_bar_status_text, "You must specify a range.");
   EXPECT_EQ(TheSong().CountRecords(0), 2);
-  EXPECT_FALSE(modified);
+  EXPECT_FALSE(TheDocument().modified);
 }
 
 TEST_F(CopyBarRouting, BackspaceAndInsertShiftTheSong) {
@@ -70,9 +70,9 @@ TEST_F(CopyBarRouting, BackspaceAndInsertShiftTheSong) {
 }
 
 TEST_F(CopyBarRouting, NothingWhilePlaying) {
-  playing = true;
+  TheTransport().playing = true;
   for (int command : {KeypadDigitKey(2, KEYPAD_PLAIN), CopyBarDuplicateKey(1), CMD_COPY_BAR_DELETE_KEY, CMD_COPY_BAR_DELETE_AND_CLOSE_KEY, CMD_COPY_BAR_INSERT_KEY}) OnCommand(command);
-  playing = false;
+  TheTransport().playing = false;
   EXPECT_EQ(TheSelection().sel_track, NO_SELECTION);
   EXPECT_EQ(TheSong().CountRecords(0), 2);
   EXPECT_FALSE(TheSong().can_undo);

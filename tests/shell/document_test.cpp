@@ -37,7 +37,7 @@ TEST(CommandLine, QuotesAndLengthDecideThePath) {
 
 TEST_F(Document, NewTitleIsUntitledWithTheSuffix) {
   EXPECT_EQ(ui.title, "Untitled - Kantiva 3");
-  EXPECT_TRUE(song_untitled);
+  EXPECT_TRUE(TheDocument().song_untitled);
 }
 
 TEST_F(Document, ConfirmAsksOnlyForAModifiedSongWithTheQuestionOn) {
@@ -74,8 +74,8 @@ TEST_F(Document, TheQuestionNamesTheSongAndWhatFollows) {
       {"", SongLeaving::OPENING, "/other/b.kan", "Save the changes to \"Untitled\" before opening \"b.kan\"?", 39},
   };
   for (const Case& c : cases) {
-    song_untitled = c.path[0] == '\0';
-    song_path = song_untitled ? CatalogueText(TEXT_UNTITLED) : c.path;
+    TheDocument().song_untitled = c.path[0] == '\0';
+    TheDocument().song_path = TheDocument().song_untitled ? CatalogueText(TEXT_UNTITLED) : c.path;
     UpdateTitle(true);
     ScriptedMessages messages({MSG_RESULT_CANCEL});
     EXPECT_FALSE(ConfirmUnsaved(c.next, c.next_song));
@@ -116,7 +116,7 @@ TEST_F(Document, SaveOfANewSongAsksForANameAndCancelKeepsTheTitle) {
   ASSERT_EQ(ui.chooser_titles, std::vector<int>{62});
   EXPECT_EQ(ui.proposed_save_path, "Untitled");
   EXPECT_EQ(ui.title, "Untitled - Kantiva 3");
-  EXPECT_TRUE(song_untitled);
+  EXPECT_TRUE(TheDocument().song_untitled);
 }
 
 TEST_F(Document, OpenCancelledChangesNothing) {
@@ -149,8 +149,8 @@ TEST_F(DocumentFiles, SaveAsWritesTheFileNamesTheDocumentAndListsIt) {
   SaveAsCommand();
   EXPECT_TRUE(CheckFileMagic(ui.save_choice.c_str()));
   EXPECT_EQ(ui.title, "first song.kan - Kantiva 3");
-  EXPECT_FALSE(song_untitled);
-  EXPECT_EQ(recent_files[0], ui.save_choice);
+  EXPECT_FALSE(TheDocument().song_untitled);
+  EXPECT_EQ(TheRecentFiles().recent_files[0], ui.save_choice);
   // Save now writes to the same place without asking.
   ui.chooser_titles.clear();
   RecordEdit();
@@ -164,8 +164,8 @@ TEST_F(DocumentFiles, AFailedSaveKeepsTheModifiedMark) {
   ui.save_choice = folder.File("no such folder/x.kan");
   SaveAsCommand();
   EXPECT_EQ(ui.title, "Untitled* - Kantiva 3");
-  EXPECT_EQ(song_path, "Untitled");
-  EXPECT_TRUE(song_untitled);
+  EXPECT_EQ(TheDocument().song_path, "Untitled");
+  EXPECT_TRUE(TheDocument().song_untitled);
   EXPECT_FALSE(messages.shown.empty());  // the song file code reports it
 }
 
@@ -179,8 +179,8 @@ TEST_F(DocumentFiles, OpenLoadsTheChosenSongAndResetsTheDocument) {
   EXPECT_EQ(ui.wait_field, "99");
   EXPECT_EQ(ui.track_field, "1");
   EXPECT_FALSE(TheSong().can_undo);
-  EXPECT_EQ(recent_files[0], ui.open_choice);
-  EXPECT_FALSE(song_untitled);
+  EXPECT_EQ(TheRecentFiles().recent_files[0], ui.open_choice);
+  EXPECT_FALSE(TheDocument().song_untitled);
 }
 
 TEST_F(DocumentFiles, RecentFileReopensItsSong) {
@@ -242,7 +242,7 @@ TEST_F(DocumentFiles, CommandLineSongLoadsAndABadOneLeavesTheNewSong) {
   std::string bad = folder.File("bad.kan");
   WriteFile(bad, "Kan-77xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx");
   EXPECT_FALSE(OpenCommandLineSong(bad));
-  EXPECT_EQ(song_path, "Untitled");
+  EXPECT_EQ(TheDocument().song_path, "Untitled");
   EXPECT_EQ(ui.title, "Untitled - Kantiva 3");
   EXPECT_EQ(messages.shown.size(), 1u);  // the song file code said why
 }
@@ -286,8 +286,8 @@ TEST_F(DocumentFiles, ARelativeCommandLineSongIsRememberedByItsAbsolutePath) {
   bool loaded = OpenCommandLineSong("./sub/../here.kan");
   std::filesystem::current_path(before);
   ASSERT_TRUE(loaded);
-  EXPECT_EQ(recent_files[0], path);
-  EXPECT_EQ(song_path, recent_files[0]);
+  EXPECT_EQ(TheRecentFiles().recent_files[0], path);
+  EXPECT_EQ(TheDocument().song_path, TheRecentFiles().recent_files[0]);
   EXPECT_EQ(ui.title, "here.kan - Kantiva 3");
 }
 
@@ -298,7 +298,7 @@ TEST_F(DocumentFiles, AFifoIsRefusedAtOnceWhereverASongIsOpened) {
   ui.open_choice = fifo;
   OpenCommand();
   EXPECT_EQ(messages.shown.size(), 1u);  // the file cannot be read
-  EXPECT_TRUE(song_untitled);
+  EXPECT_TRUE(TheDocument().song_untitled);
   DropFileCommand(fifo);
   EXPECT_EQ(ui.copy_bar_hint, CatalogueText(TEXT_CANNOT_OPEN_FILE));
   EXPECT_FALSE(OpenCommandLineSong(fifo));

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "edit/apply_to_tracks.h"
-#include "edit/playing.h"
+#include "sound/transport.h"
 #include "shell/accelerators.h"
 #include "shell/command_table.h"
 #include "shell/menu_bar.h"
@@ -179,7 +179,7 @@ class RunEditCommandTest : public ::testing::Test {
   void SetUp() override {
     FreshProgramContext();
     song.SetHost(&host);
-    playing = false;
+    TheTransport().playing = false;
     FillTrack(song, 0, {TestRecord{8, 4, 40, 200, 6}});
   }
   void TearDown() override {
@@ -187,7 +187,7 @@ class RunEditCommandTest : public ::testing::Test {
     song.SetHost(nullptr);
     song.ClearHistory();
     song.Reset();
-    playing = false;
+    TheTransport().playing = false;
   }
   Song& song = TheSong();
   RecordingHost host;
@@ -213,12 +213,12 @@ TEST_F(RunEditCommandTest, EachKindOfCommandIsOneUndoStep) {
 }
 
 TEST_F(RunEditCommandTest, NothingWhilePlayingAndOtherCommandsAreNotTaken) {
-  playing = true;
+  TheTransport().playing = true;
   EXPECT_TRUE(RunEditCommand(CMD_REDUCE_TO_HALF));
   EXPECT_TRUE(RunEditCommand(CMD_VOLUME_UP));
   EXPECT_FALSE(song.can_undo);
   EXPECT_EQ(song.info.steps_per_beat, 4);
-  playing = false;
+  TheTransport().playing = false;
   EXPECT_FALSE(RunEditCommand(CMD_NEW));  // New
   EXPECT_FALSE(RunEditCommand(CMD_NOTE_VOLUME_LABEL));  // a label
   EXPECT_FALSE(RunEditCommand(CMD_RESOLUTION_EMPTY_ITEM));      // the empty item

@@ -2,7 +2,7 @@
 // area repaints, the main window takes the focus back, the Wait field follows.
 #include <gtest/gtest.h>
 
-#include "edit/playing.h"
+#include "sound/transport.h"
 #include "edit/note_primitives.h"
 #include "model/song.h"
 #include "model/undo.h"
@@ -23,7 +23,7 @@ class EditRouting : public ::testing::Test {
     PlaceNote(TheSong(), 0, 40);
   }
   void TearDown() override {
-    playing = false;
+    TheTransport().playing = false;
     TheSong().SetHost(nullptr);
   }
   RecordingUi ui;
@@ -47,11 +47,11 @@ TEST_F(EditRouting, TheResolutionChangeFocusesTheWindowAndShowsTheWait) {
 }
 
 TEST_F(EditRouting, NothingWhilePlaying) {
-  playing = true;
+  TheTransport().playing = true;
   OnCommand(CMD_TRANSPOSE_UP_KEY);
   OnCommand(VolumeEventsItem(0));
   OnCommand(CMD_INCREASE_TO_3X);
-  playing = false;
+  TheTransport().playing = false;
   EXPECT_EQ(TheSong().info.tracks[0].first->key, 40);
   EXPECT_EQ(TheSong().info.wait, 128);
   EXPECT_FALSE(TheSong().can_undo);

@@ -17,7 +17,6 @@ inline void StartFreshDocument(ShellSongHost& host) {
   TheSong().SetHost(&host);
   LoadStringCatalogue();
   FreshProgramContext();
-  ResetDocumentState();
 }
 
 // A fresh document seen through a recording window layer, with the

@@ -122,7 +122,7 @@ TEST_F(PianoTest, TabRaisesAndShiftLowersAnOctaveAndTheirReleaseStopsEverything)
 
 TEST_F(PianoTest, WhilePlayingTheKeyboardPlaysOnlyWithEnablePlaying) {
   EnablePlaying = 0;
-  playing = true;
+  TheTransport().playing = true;
   OnKeyDown(Z, false);
   EXPECT_FALSE(Sounds(33, 0));
   EnablePlaying = 1;
@@ -135,7 +135,7 @@ TEST_F(PianoTest, WhilePlayingTheKeyboardPlaysOnlyWithEnablePlaying) {
 TEST_F(PianoTest, AKeyHeldWhenPlaybackStartsStillStopsAtItsRelease) {
   EnablePlaying = 0;
   OnKeyDown(Z, false);
-  playing = true;
+  TheTransport().playing = true;
   OnKeyUp(Z);
   EXPECT_FALSE(Sounds(33, 0));
   EXPECT_EQ(TheView().pressed_keys[33], 0);

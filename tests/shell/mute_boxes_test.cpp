@@ -11,7 +11,7 @@ namespace {
 std::set<int> Muted() {
   std::set<int> tracks;
   for (int t = 0; t < 16; ++t) {
-    if (mute_box_ticked[t]) tracks.insert(t);
+    if (TheToolWindows().mute_box_ticked[t]) tracks.insert(t);
   }
   return tracks;
 }

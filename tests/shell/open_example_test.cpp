@@ -32,9 +32,9 @@ TEST_F(OpenExample, TheChooserStartsInTheExamplesFolderAndLoadsTheChoice) {
   OpenExampleCommand();
   EXPECT_EQ(ui.open_start_folders, std::vector<std::string>{examples});
   EXPECT_EQ(ui.chooser_titles, std::vector<int>{61});
-  EXPECT_EQ(song_path, ui.open_choice);
+  EXPECT_EQ(TheDocument().song_path, ui.open_choice);
   EXPECT_EQ(ui.title, "02-drum-groove.kan - Kantiva 3");
-  EXPECT_FALSE(song_untitled);
+  EXPECT_FALSE(TheDocument().song_untitled);
 }
 
 TEST_F(OpenExample, AModifiedSongIsAskedAboutFirstAndCancelKeepsIt) {
@@ -56,7 +56,7 @@ TEST_F(OpenExample, AModifiedSongIsAskedAboutFirstAndCancelKeepsIt) {
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, UnsavedChangesQuestion(SongLeaving::OPENING));  // Open's question
     EXPECT_EQ(ui.open_start_folders.size(), c.chooser_opens ? 1u : 0u);
-    EXPECT_TRUE(modified);
+    EXPECT_TRUE(TheDocument().modified);
   }
 }
 

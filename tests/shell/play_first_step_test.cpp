@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "base/preferences.h"
-#include "edit/playing.h"
+#include "sound/transport.h"
 #include "model/song.h"
 #include "shell/mute_boxes.h"
 #include "shell/player.h"
@@ -68,7 +68,7 @@ class PlayFirstStep : public ::testing::TestWithParam<FirstStepCase> {
   }
   void TearDown() override {
     StopCommand();
-    playing = false;
+    TheTransport().playing = false;
     TheView().view_scroll.scroll_x = 0;
     ResetPreferencesToDefaults();
     SoundShutdown();
@@ -87,7 +87,7 @@ TEST_P(PlayFirstStep, SoundsInTheFirstBlockOrWhereItsStepFalls) {
   TheView().view_scroll.scroll_x = c.view_step;
 
   PlayCommand();
-  ASSERT_TRUE(playing);
+  ASSERT_TRUE(TheTransport().playing);
   const uint64_t step_frames = uint64_t(RATE) * uint64_t(c.wait) / 1000;
   const size_t frames = size_t(step_frames * uint64_t(c.steps_after_view)) + 4 * BLOCK_FRAMES;
   std::vector<int16_t> out(2 * frames);

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "base/preferences.h"
-#include "edit/playing.h"
+#include "sound/transport.h"
 #include "model/song.h"
 #include "shell/command_routing.h"
 #include "shell/mute_boxes.h"
@@ -83,7 +83,7 @@ class PlaybackThreads : public ::testing::Test {
   }
   void TearDown() override {
     StopCommand();
-    playing = false;
+    TheTransport().playing = false;
     ClearMuteBoxes();
     CopyMuteBoxes(TheSong().mute);
     ResetPreferencesToDefaults();
@@ -119,7 +119,7 @@ void WorkTheBars(int i) {
 
 TEST_F(PlaybackThreads, TheTrackBarPreferencesAndPreviewsRunBesideTheStep) {
   PlayCommand();
-  ASSERT_TRUE(playing);
+  ASSERT_TRUE(TheTransport().playing);
   Mixer* mixer = SoundMixer();
   AudioThread audio(mixer);
   // Both sides go on until the song has looped a few times under the actions.

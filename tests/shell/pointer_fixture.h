@@ -11,7 +11,7 @@
 #include "base/catalogue.h"
 #include "base/preferences.h"
 #include "edit/note_primitives.h"
-#include "edit/playing.h"
+#include "sound/transport.h"
 #include "edit/selection.h"
 #include "model/song.h"
 #include "shell/document.h"
@@ -39,17 +39,15 @@ class PointerTest : public ::testing::Test {
     LoadStringCatalogue();
     ResetPreferencesToDefaults();
     FreshProgramContext();
-    ResetDocumentState();
     ResetPointerState();
     ResetPianoState();
-    last_stretch_length = 1;
     TheView().client_width = W;
     TheView().client_height = H;
     TheView().view_scroll.scroll_y = 40;  // top row: key 55
   }
   void TearDown() override {
     EXPECT_TRUE(SongListsAreValid(TheSong()));
-    playing = false;
+    TheTransport().playing = false;
     TheView().ClearPressedKeys();
     TheSong().SetHost(nullptr);
     SetViewHost(nullptr);

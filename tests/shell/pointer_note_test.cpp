@@ -27,7 +27,7 @@ TEST_P(NotePress, ChangesTheCurrentTrackAsTheGestureSays) {
   for (const TestRecord& r : c.before) PlaceRecord(TheSong(), 0, r);
   TheView().NoteWidth = c.note_width;
   EnablePressNoteStretch = c.press_stretch;
-  last_stretch_length = c.last_stretch;
+  TheNotePrimitives().last_stretch_length = c.last_stretch;
   const int32_t steps = UndoSteps();
   Click(c.step, c.key);
   EXPECT_EQ(Records(), c.after);
@@ -76,7 +76,7 @@ TEST_F(PointerTest, AStretchFromTenToThirteenGivesFourStepsAndTrimsOnRelease) {
   Fill(0, {Note(12, 3, 45)});
   Drag(X(10), Y(40), {{X(11), Y(40)}, {X(13), Y(40)}});
   EXPECT_EQ(Records(), (std::vector<TestRecord>{Placed(10, 4, 40), Note(12, 3, 45)}));
-  EXPECT_EQ(last_stretch_length, 4);
+  EXPECT_EQ(TheNotePrimitives().last_stretch_length, 4);
   OnLeftRelease();
   EXPECT_EQ(Records(), (std::vector<TestRecord>{Placed(10, 2, 40), Note(12, 3, 45)}));
   // The press, the stretch and the trim are one undo step.
@@ -91,7 +91,7 @@ TEST_F(PointerTest, AStretchIgnoresOtherRowsOnThePressedStepAndNeverGoesBelowOne
   OnPointerMove(X(6), Y(40), POINTER_LEFT);
   OnLeftRelease();
   EXPECT_EQ(Records(), (std::vector<TestRecord>{Placed(10, 1, 40)}));
-  EXPECT_EQ(last_stretch_length, 1);
+  EXPECT_EQ(TheNotePrimitives().last_stretch_length, 1);
 }
 
 TEST_F(PointerTest, ADrumTrackNoteIsPlacedButNotStretched) {
@@ -172,12 +172,12 @@ TEST_F(PointerTest, ARightPressOnEmptyPlacesLeavesNoUndoStep) {
 
 TEST_F(PointerTest, NothingIsEditedWhilePlaying) {
   Fill(0, {Note(4, 3, 40)});
-  playing = true;
+  TheTransport().playing = true;
   Click(8, 40);
   OnRightPress(X(4), Y(40), 0);
   OnLeftPress(X(2), PanY(3), 0);
   OnPointerMove(X(5), PanY(3), POINTER_LEFT);
-  playing = false;
+  TheTransport().playing = false;
   EXPECT_EQ(Records(), (std::vector<TestRecord>{Note(4, 3, 40)}));
   EXPECT_FALSE(TheSong().can_undo);
 }

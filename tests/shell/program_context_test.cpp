@@ -12,7 +12,9 @@
 namespace {
 
 // A program that has been used for a while: a selection being dragged, the
-// view scrolled, zoomed and holding a key, a picture drawn, a song edited.
+// view scrolled, zoomed and holding a key, a picture drawn, a song edited,
+// saved somewhere and played, and the bars, the dialogs and the MIDI export
+// given other values.
 void UseEverything() {
   ProgramContext& program = TheProgram();
   Selection& sel = program.selection;
@@ -37,6 +39,26 @@ void UseEverything() {
   RenderView();
   RecordEdit();
   PlaceNote(program.song, 0, 40);
+  program.document.song_path = "/songs/used.kan";
+  program.document.song_untitled = false;
+  program.document.modified = true;
+  program.transport.playing = true;
+  program.transport.play_position = 12;
+  program.transport.remaining_length[2] = 5;
+  program.transport.playback_display.PostPosition(3, 1);
+  program.midi_options.midi_repeat = 9;
+  program.midi_options.midi_title = "Used";
+  program.midi_options.midi_program[0] = 5;
+  program.recent_files.recent_files[0] = "/songs/used.kan";
+  program.tool_windows.mute_box_ticked[4] = true;
+  program.tool_windows.copy_bar_shown = 0;
+  program.tool_windows.copy_bar_status = "Track 1 from measure 0-2";
+  program.settings_file.ini_path = "/config/kantiva.ini";
+  program.settings_file.startup_settings.midi_repeat = 9;
+  program.dialog_memory.preview_key = 50;
+  program.dialog_memory.inst_height_mode = 2;
+  program.dialog_memory.loop_precise = true;
+  program.note_primitives.last_stretch_length = 7;
 }
 
 TEST(ProgramContext, FreshReturnsEveryObjectToItsStartState) {
@@ -73,6 +95,27 @@ TEST(ProgramContext, FreshReturnsEveryObjectToItsStartState) {
 
   EXPECT_EQ(program.song.info.tracks[0].first, nullptr);
   EXPECT_FALSE(program.song.can_undo);
+
+  EXPECT_EQ(program.document.song_path, "Untitled");
+  EXPECT_TRUE(program.document.song_untitled);
+  EXPECT_FALSE(program.document.modified);
+  EXPECT_FALSE(program.transport.playing);
+  EXPECT_EQ(program.transport.play_position.load(), 0);
+  EXPECT_EQ(program.transport.remaining_length[2], 0);
+  EXPECT_EQ(program.transport.playback_display.Measure(), 0);
+  EXPECT_EQ(program.midi_options.midi_repeat, 1);
+  EXPECT_EQ(program.midi_options.midi_title, "");
+  EXPECT_EQ(program.midi_options.midi_program[0], MIDI_PROGRAM_FROM_WAVE);
+  EXPECT_EQ(program.recent_files.recent_files[0], RECENT_EMPTY_MARK);
+  EXPECT_FALSE(program.tool_windows.mute_box_ticked[4]);
+  EXPECT_EQ(program.tool_windows.copy_bar_shown, 1);
+  EXPECT_EQ(program.tool_windows.copy_bar_status, "");
+  EXPECT_EQ(program.settings_file.ini_path, "");
+  EXPECT_EQ(program.settings_file.startup_settings.midi_repeat, 1);
+  EXPECT_EQ(program.dialog_memory.preview_key, PREVIEW_KEY_START);
+  EXPECT_EQ(program.dialog_memory.inst_height_mode, 0);
+  EXPECT_FALSE(program.dialog_memory.loop_precise);
+  EXPECT_EQ(program.note_primitives.last_stretch_length, 1);
 }
 
 }  // namespace

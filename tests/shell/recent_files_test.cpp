@@ -13,10 +13,10 @@ class RecentFiles : public ::testing::Test {
  protected:
   void SetUp() override {
     LoadStringCatalogue();
-    recent_files.fill("@");
+    TheRecentFiles() = {};
   }
   void FillTen() {
-    for (int i = 0; i < RECENT_FILE_COUNT; ++i) recent_files[i] = "/s/" + std::to_string(i) + ".kan";
+    for (int i = 0; i < RECENT_FILE_COUNT; ++i) TheRecentFiles().recent_files[i] = "/s/" + std::to_string(i) + ".kan";
   }
   RecordingUi ui;
 };
@@ -26,28 +26,28 @@ TEST_F(RecentFiles, KnownPathMovesToTheFrontAndTheRestKeepTheirPlaces) {
   AddRecentFile("/s/4.kan");
   const char* expected[] = {"/s/4.kan", "/s/0.kan", "/s/1.kan", "/s/2.kan", "/s/3.kan",
                             "/s/5.kan", "/s/6.kan", "/s/7.kan", "/s/8.kan", "/s/9.kan"};
-  for (int i = 0; i < RECENT_FILE_COUNT; ++i) EXPECT_EQ(recent_files[i], expected[i]) << i;
+  for (int i = 0; i < RECENT_FILE_COUNT; ++i) EXPECT_EQ(TheRecentFiles().recent_files[i], expected[i]) << i;
 }
 
 TEST_F(RecentFiles, NewPathPushesTheOldestOut) {
   FillTen();
   AddRecentFile("/s/new.kan");
-  EXPECT_EQ(recent_files[0], "/s/new.kan");
-  EXPECT_EQ(recent_files[1], "/s/0.kan");
-  EXPECT_EQ(recent_files[9], "/s/8.kan");
+  EXPECT_EQ(TheRecentFiles().recent_files[0], "/s/new.kan");
+  EXPECT_EQ(TheRecentFiles().recent_files[1], "/s/0.kan");
+  EXPECT_EQ(TheRecentFiles().recent_files[9], "/s/8.kan");
 }
 
 TEST_F(RecentFiles, LetterCaseMakesTwoEntries) {
   AddRecentFile("/s/Song.kan");
   AddRecentFile("/s/song.kan");
-  EXPECT_EQ(recent_files[0], "/s/song.kan");
-  EXPECT_EQ(recent_files[1], "/s/Song.kan");
-  EXPECT_EQ(recent_files[2], "@");
+  EXPECT_EQ(TheRecentFiles().recent_files[0], "/s/song.kan");
+  EXPECT_EQ(TheRecentFiles().recent_files[1], "/s/Song.kan");
+  EXPECT_EQ(TheRecentFiles().recent_files[2], "@");
 }
 
 TEST_F(RecentFiles, MenuLabelsNumberTheSlotsAndGreyTheEmptyOnes) {
-  recent_files[0] = "/home/me/tune.kan";
-  recent_files[9] = "bare.kan";
+  TheRecentFiles().recent_files[0] = "/home/me/tune.kan";
+  TheRecentFiles().recent_files[9] = "bare.kan";
   RefreshRecentMenu();
   EXPECT_EQ(ui.menu_text[RecentFileItem(0)], "  &1 tune.kan\tCtrl+Shift+Home");
   EXPECT_EQ(ui.menu_text[RecentFileItem(9)], "  &0 bare.kan");
@@ -67,7 +67,7 @@ TEST_F(RecentFiles, ClearAskedAndCancelledChangesNothing) {
   EXPECT_EQ(messages.shown[0].type, MSG_OKCANCEL | MSG_ICONQUESTION | MSG_DEFBUTTON2);
   EXPECT_EQ(messages.shown[1].text, "Canceled.");
   EXPECT_EQ(messages.shown[1].caption, "Notice");
-  EXPECT_EQ(recent_files[3], "/s/3.kan");
+  EXPECT_EQ(TheRecentFiles().recent_files[3], "/s/3.kan");
 }
 
 TEST_F(RecentFiles, ClearConfirmedEmptiesEverySlot) {

@@ -19,6 +19,7 @@
 #include "shell/document.h"
 #include "shell/lifecycle.h"
 #include "shell/recent_files.h"
+#include "shell/recovery_state.h"
 #include "shell/shell_song_host.h"
 #include "fresh_document.h"
 #include "support/song_fixture.h"
@@ -94,16 +95,32 @@ TEST_F(Recovery, AnEditIsCopiedAfterTheQuietTimeAndACleanQuitRemovesIt) {
   ScriptedMessages answers({MSG_RESULT_CANCEL});
   EXPECT_FALSE(QuitSequence());
   EXPECT_EQ(Copies().size(), 1u);
-  song_untitled = false;
-  song_path = folder.File("a.kan");
+  TheDocument().song_untitled = false;
+  TheDocument().song_path = folder.File("a.kan");
   EXPECT_TRUE(SaveCommand());
   EXPECT_TRUE(QuitSequence());
   EXPECT_TRUE(Copies().empty());
 }
 
+TEST_F(Recovery, ADocumentResetEndsTheRecoveryAsAQuitWithoutAQuestionDoes) {
+  TheDocument().song_untitled = false;
+  TheDocument().song_path = folder.File("tune.kan");
+  Edit(91);
+  UpdateTitle(true);
+  TheDocument().Reset();
+  EXPECT_FALSE(RecoveryRunning());
+  ASSERT_EQ(Copies().size(), 1u);  // the changes were never asked about
+  EXPECT_EQ(Copies()[0].owner, 0);
+  EXPECT_EQ(Copies()[0].song_path, folder.File("tune.kan"));
+  EXPECT_EQ(TheDocument().song_path, "Untitled");
+  EXPECT_TRUE(TheDocument().song_untitled);
+  EXPECT_FALSE(TheDocument().modified);
+  EXPECT_EQ(TheDocument().recovery_clock, &SteadyRecoveryClock);
+}
+
 TEST_F(Recovery, ChangesNeverAskedAboutAreKeptForTheNextStartWhichRestoresThem) {
-  song_untitled = false;
-  song_path = folder.File("tune.kan");
+  TheDocument().song_untitled = false;
+  TheDocument().song_path = folder.File("tune.kan");
   Edit(91);
   QuitMessage = 0;
   ScriptedMessages answers({MSG_RESULT_RESTORE});
@@ -117,8 +134,8 @@ TEST_F(Recovery, ChangesNeverAskedAboutAreKeptForTheNextStartWhichRestoresThem) 
   EXPECT_NE(answers.shown[0].text.find("\"tune.kan\""), std::string::npos) << answers.shown[0].text;
   EXPECT_EQ(answers.shown[0].type, MSG_RESTOREDISCARDLATER | MSG_ICONQUESTION);
   EXPECT_EQ(TheSong().info.wait, 91);
-  EXPECT_EQ(song_path, folder.File("tune.kan"));
-  EXPECT_FALSE(song_untitled);
+  EXPECT_EQ(TheDocument().song_path, folder.File("tune.kan"));
+  EXPECT_FALSE(TheDocument().song_untitled);
   EXPECT_EQ(ui.title, "tune.kan* - Kantiva 3");
   ASSERT_EQ(Copies().size(), 1u);
   EXPECT_EQ(Copies()[0].owner, getpid());  // ours now: not offered to another program
@@ -127,7 +144,7 @@ TEST_F(Recovery, ChangesNeverAskedAboutAreKeptForTheNextStartWhichRestoresThem) 
 TEST_F(Recovery, DiscardAtTheQuestionLetsTheCopyGoForGood) {
   const std::string other = folder.File("other.kan");
   ASSERT_TRUE(Save(*MakeResetSong(), other.c_str()));
-  recent_files[0] = other;
+  TheRecentFiles().recent_files[0] = other;
   ui.open_choice = other;
   struct Case {
     const char* where;
@@ -137,7 +154,7 @@ TEST_F(Recovery, DiscardAtTheQuestionLetsTheCopyGoForGood) {
       {"New", [] { NewCommand(); }},
       {"Open", [] { OpenCommand(); }},
       {"a recent file", [] { OpenRecentCommand(0); }},
-      {"a drop", [] { DropFileCommand(recent_files[0]); }},
+      {"a drop", [] { DropFileCommand(TheRecentFiles().recent_files[0]); }},
   };
   for (const Case& c : cases) {
     Edit(80);
@@ -168,7 +185,7 @@ TEST_F(Recovery, ADiscardThatLedNowhereKeepsTheChanges) {
     Edit(90);
     ScriptedMessages answers({MSG_RESULT_DISCARD});
     c.discard(not_a_song);
-    EXPECT_TRUE(modified) << c.what;
+    EXPECT_TRUE(TheDocument().modified) << c.what;
     EndRecovery();  // the program ends without a question, as after a crash
     ASSERT_EQ(Copies().size(), 1u) << c.what;
     EXPECT_EQ(Copies()[0].owner, 0) << c.what;
@@ -196,8 +213,8 @@ TEST_F(Recovery, TheAnswersToTheOfferAndWhatIsNeverOffered) {
   }
   // A copy equal to its saved file goes without a question; a damaged one is
   // noted once.
-  song_untitled = false;
-  song_path = folder.File("same.kan");
+  TheDocument().song_untitled = false;
+  TheDocument().song_path = folder.File("same.kan");
   Edit(60);
   ASSERT_TRUE(SaveCommand());
   FlushRecovery();
@@ -263,8 +280,8 @@ TEST_F(Recovery, SaveInTheQuestionSavesOrCancels) {
 }
 
 TEST_F(Recovery, EachSaveKeepsTheFileItReplaces) {
-  song_untitled = false;
-  song_path = folder.File("tune.kan");
+  TheDocument().song_untitled = false;
+  TheDocument().song_path = folder.File("tune.kan");
   const std::string versions = folder.File("recovery") + "/versions";
   for (uint16_t wait = 100; wait < 107; ++wait) {
     Edit(wait);
@@ -272,11 +289,11 @@ TEST_F(Recovery, EachSaveKeepsTheFileItReplaces) {
   }
   Song& song = TheSong();
   song.Reset();
-  ASSERT_TRUE(Load(song, SongVersionPath(versions, song_path, 1).c_str()));
+  ASSERT_TRUE(Load(song, SongVersionPath(versions, TheDocument().song_path, 1).c_str()));
   EXPECT_EQ(song.info.wait, 105);
-  ASSERT_TRUE(Load(song, SongVersionPath(versions, song_path, 5).c_str()));
+  ASSERT_TRUE(Load(song, SongVersionPath(versions, TheDocument().song_path, 5).c_str()));
   EXPECT_EQ(song.info.wait, 101);
-  EXPECT_FALSE(std::filesystem::exists(SongVersionPath(versions, song_path, 6)));
+  EXPECT_FALSE(std::filesystem::exists(SongVersionPath(versions, TheDocument().song_path, 6)));
 }
 
 }  // namespace

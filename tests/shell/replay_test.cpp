@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "base/preferences.h"
-#include "edit/playing.h"
+#include "sound/transport.h"
 #include "model/song.h"
 #include "shell/mute_boxes.h"
 #include "shell/player.h"
@@ -55,7 +55,7 @@ class Replay : public ::testing::Test {
   }
   void TearDown() override {
     StopCommand();
-    playing = false;
+    TheTransport().playing = false;
     ResetPreferencesToDefaults();
     SoundShutdown();
   }

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "edit/playing.h"
+#include "sound/transport.h"
 #include "base/preferences.h"
 #include "sound/sequencer.h"
 #include "view/geometry.h"
@@ -201,11 +201,11 @@ TEST_F(ScrollTest, ASidewaysSwipeScrollsTheStepsNotTheKeys) {
 TEST_F(ScrollTest, HorizontalScrollSeeksOnlyWhenStopped) {
   SeekPlayPosition(0);
   ScrollHorizontal(SCROLL_LINE_FORWARD);
-  EXPECT_EQ(play_position.load(), 1);
-  playing = true;
+  EXPECT_EQ(TheTransport().play_position.load(), 1);
+  TheTransport().playing = true;
   ScrollHorizontal(SCROLL_LINE_FORWARD);
-  playing = false;
-  EXPECT_EQ(play_position.load(), 1);
+  TheTransport().playing = false;
+  EXPECT_EQ(TheTransport().play_position.load(), 1);
 }
 
 TEST_F(ScrollTest, ScrollXMaxFollowsTheGrid) {

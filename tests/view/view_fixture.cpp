@@ -1,6 +1,6 @@
 #include "view_fixture.h"
 
-#include "edit/playing.h"
+#include "sound/transport.h"
 #include "edit/selection.h"
 #include "base/preferences.h"
 #include "view/geometry.h"
@@ -16,7 +16,7 @@ void ViewFixture::SetUp() {
   SetViewHost(&host);
   TheView().Reset();
   ResetPreferencesToDefaults();
-  playing = false;
+  TheTransport().playing = false;
   TheSelection().Reset();
   Song& s = song();
   s.info.beats_per_measure = 4;

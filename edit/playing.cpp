@@ -1,3 +1,0 @@
-#include "edit/playing.h"
-
-std::atomic<bool> playing{false};
