@@ -39,8 +39,8 @@ void ReplaceSongByImport(const std::string& path, const MidiFileContent& content
   TheShellUi().EnableMenuItem(CMD_REDO, false);
   song.Reset();
   MidiImportReport report = ImportMidiContent(song, content, options);
-  song_path = SongPathFor(path);
-  song_untitled = true;
+  TheDocument().song_path = SongPathFor(path);
+  TheDocument().song_untitled = true;
   // Nothing of it is on disk yet: quitting asks to save it.
   UpdateTitle(true);
   ShowSongWait();
@@ -49,7 +49,7 @@ void ReplaceSongByImport(const std::string& path, const MidiFileContent& content
   ShowPlayerPositionZero();
   ClearCopyBarStatus();
   ClearSelection();
-  for (uint8_t& program : midi_program) program = MIDI_PROGRAM_FROM_WAVE;
+  for (uint8_t& program : TheMidiOptions().midi_program) program = MIDI_PROGRAM_FROM_WAVE;
   RenderView();
   TheShellUi().RepaintView();
   ShowMessageText(nullptr, ImportReportText(report), REPORT_CAPTION, MSG_OK | MSG_ICONINFORMATION);

@@ -86,7 +86,7 @@ TEST_F(RoundTripTest, RandomSongsComeBackWhole) {
 TEST_F(RoundTripTest, FilesWrittenTheEarlierWayComeBackWithTheOption) {
   std::mt19937 random(5);
   MakeRandomSong(random);
-  midi_octave_as_written_before = true;
+  TheMidiOptions().midi_octave_as_written_before = true;
   MidiImportOptions options;
   options.octave_as_written_before = true;
   RoundTrip(options);

@@ -45,8 +45,8 @@ TEST_F(MidiImportCommand, MakesANewUntitledSongNamedAfterTheFileAndShowsTheRepor
   EXPECT_EQ(TheSong().info.wait, 500);
   ASSERT_NE(TheSong().info.tracks[0].first, nullptr);
   EXPECT_EQ(TheSong().info.tracks[0].first->key, 36);
-  EXPECT_TRUE(song_untitled);
-  EXPECT_EQ(song_path, folder.File("tune.kan"));
+  EXPECT_TRUE(TheDocument().song_untitled);
+  EXPECT_EQ(TheDocument().song_path, folder.File("tune.kan"));
   EXPECT_EQ(ui.title, "Untitled* - Kantiva 3");
   EXPECT_EQ(ui.wait_field, "500");
   EXPECT_FALSE(TheSong().can_undo);
@@ -91,7 +91,7 @@ TEST_F(MidiImportCommand, ADroppedMidiFileIsImportedAndABrokenOneRefused) {
     ScriptedMessages messages;
     DropFileCommand(WriteMidi("dropped.mid"));
     EXPECT_EQ(TheSong().info.wait, 500);
-    EXPECT_EQ(song_path, folder.File("dropped.kan"));
+    EXPECT_EQ(TheDocument().song_path, folder.File("dropped.kan"));
   }
   TheSong().info.wait = 55;
   const std::string broken = WriteMidi("broken.mid", true);
