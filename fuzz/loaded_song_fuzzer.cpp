@@ -14,7 +14,6 @@
 #include "files/song_writer.h"
 #include "model/song.h"
 #include "shell/shell_song_host.h"
-#include "shell/shell_view_host.h"
 #include "view/renderer.h"
 #include "view/scrolling.h"
 #include "view/themes.h"
@@ -31,11 +30,9 @@ struct SilentSink : MessageSink {
 void StartOnce() {
   static SilentSink sink;
   static ShellSongHost song_host;
-  static ShellViewHost view_host;
   SetMessageSink(&sink);
   LoadStringCatalogue();
   TheSong().SetHost(&song_host);
-  SetViewHost(&view_host);
   LoadSkinImages();
   if (!OnClientResize(VIEW_WIDTH, VIEW_HEIGHT)) std::abort();
 }

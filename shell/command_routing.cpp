@@ -8,12 +8,13 @@
 #include "shell/control_ids.h"
 #include "shell/copy_bar_text.h"
 #include "shell/mute_boxes.h"
-#include "shell/shell_ui.h"
+#include "shell/bars_ui.h"
+#include "shell/main_window_ui.h"
 #include "shell/track_select.h"
 
 void SetCopyBarShown(int shown) {
   TheToolWindows().copy_bar_shown = shown;
-  TheShellUi().ShowCopyBar(TheToolWindows().copy_bar_shown != 0);
+  TheBars().ShowCopyBar(TheToolWindows().copy_bar_shown != 0);
 }
 
 void OnCommand(int c) {
@@ -42,7 +43,7 @@ void OnTrackBarCommand(int id) {
     default: break;
   }
   CopyMuteBoxes(TheSong().mute);
-  TheShellUi().FocusMainWindow();
+  TheMainWindow().FocusMainWindow();
 }
 
 std::string MenuHintText(int c) {

@@ -28,7 +28,9 @@
 #include "shell/pointer_editing.h"
 #include "shell/preference_setters.h"
 #include "shell/recent_files.h"
-#include "shell/shell_ui.h"
+#include "shell/bars_ui.h"
+#include "shell/dialogs_ui.h"
+#include "shell/main_window_ui.h"
 #include "shell/track_select.h"
 #include "sound/voices.h"
 #include "view/renderer.h"
@@ -120,13 +122,13 @@ std::function<void()> Dialog(EditDialog dialog) {
 
 void RenderAndRepaint() {
   RenderView();
-  TheShellUi().RepaintView();
+  TheMainWindow().RepaintView();
 }
 
 // Undo and Redo, then the follow-up: render, repaint, the Wait field.
 void UndoFollowUp() {
   RenderAndRepaint();
-  TheShellUi().SetTrackBarWait(std::to_string(static_cast<int>(TheSong().info.wait)));
+  TheBars().SetTrackBarWait(std::to_string(static_cast<int>(TheSong().info.wait)));
 }
 
 void RebuildNoteMemoryCommand() {
@@ -194,7 +196,7 @@ void SongConfigurationMenu(std::vector<CommandRow>& t) {
                   .Hint(TEXT_HINT_DEFAULT_PAN_VOLUME)
                   .Run(OpenDefaultPanVolumeDialog));
   t.push_back(Separator());
-  t.push_back(Item(CMD_MEMORY_USAGE, "&Memory Usage...").Hint(TEXT_HINT_MEMORY_USAGE).Run([] { TheShellUi().ShowMemoryUsage(); }));
+  t.push_back(Item(CMD_MEMORY_USAGE, "&Memory Usage...").Hint(TEXT_HINT_MEMORY_USAGE).Run([] { TheDialogs().ShowMemoryUsage(); }));
   t.push_back(PopupEnd());
 }
 
@@ -389,7 +391,7 @@ CommandRow PreferenceItem(int id, const char* text, std::atomic<int>& flag,
   });
 }
 
-void RepaintView() { TheShellUi().RepaintView(); }
+void RepaintView() { TheMainWindow().RepaintView(); }
 
 void PreferencesMenu(std::vector<CommandRow>& t) {
   t.push_back(Popup("&Preferences"));
@@ -416,9 +418,9 @@ void PreferencesMenu(std::vector<CommandRow>& t) {
     SetCopyBarShown(TheToolWindows().copy_bar_shown ? 0 : 1);
   }));
   t.push_back(PreferenceItem(CMD_DOCK_BARS, "  Dock the &bars", DockBars, [] {
-    TheShellUi().DockBars(DockBars != 0);
+    TheBars().DockBars(DockBars != 0);
   }));
-  t.push_back(Item(CMD_RESET_WINDOW_PLACES, "  &Reset Window Places").Run([] { TheShellUi().ResetWindowPlaces(); }));
+  t.push_back(Item(CMD_RESET_WINDOW_PLACES, "  &Reset Window Places").Run([] { TheBars().ResetWindowPlaces(); }));
   t.push_back(PreferenceItem(CMD_CONFIRM_UNSAVED, "  Confirm &Unsaved Changes", QuitMessage));
   t.push_back(Separator());
   t.push_back(Label(CMD_PREFERENCES_LABEL, "Operations"));
@@ -447,7 +449,7 @@ void PreferencesMenu(std::vector<CommandRow>& t) {
   t.push_back(PopupEnd());
   t.push_back(PreferenceItem(CMD_AUTO_PVI, "  &Auto Load/Save .pvi File", autosave).Hint(TEXT_HINT_AUTO_PVI));
   t.push_back(PreferenceItem(CMD_METRONOME, "  &Metronome", Metronome));
-  t.push_back(Item(CMD_THEMES, "  &Themes...").Run([] { TheShellUi().ShowThemesDialog(); }));
+  t.push_back(Item(CMD_THEMES, "  &Themes...").Run([] { TheDialogs().ShowThemesDialog(); }));
   t.push_back(PopupEnd());
 }
 
@@ -459,11 +461,11 @@ void HelpMenu(std::vector<CommandRow>& t) {
                   .Keys('H', CA, CMD_HELP_KEY)
                   .Hint(TEXT_HINT_HELP)
                   .WhilePlaying()
-                  .Run([] { TheShellUi().ShowHelpWindow(); }));
+                  .Run([] { TheDialogs().ShowHelpWindow(); }));
   t.push_back(Separator());
   t.push_back(Item(CMD_ABOUT, "&About Kantiva").Hint(TEXT_HINT_ABOUT).WhilePlaying().Run([] {
     PlayAboutSound();
-    TheShellUi().ShowAboutBox();
+    TheDialogs().ShowAboutBox();
   }));
   t.push_back(PopupEnd());
 }

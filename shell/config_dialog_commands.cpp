@@ -2,25 +2,27 @@
 
 #include "edit/edit_guard.h"
 #include "shell/copy_bar_text.h"
-#include "shell/shell_ui.h"
+#include "shell/bars_ui.h"
+#include "shell/dialogs_ui.h"
+#include "shell/main_window_ui.h"
 #include "view/renderer.h"
 
 void OpenInstrumentsDialog() {
   if (!SongEditsAllowed()) return;
-  TheShellUi().EnableBars(false);
-  TheShellUi().RunInstrumentsDialog();
-  TheShellUi().EnableBars(true);
+  TheBars().EnableBars(false);
+  TheDialogs().RunInstrumentsDialog();
+  TheBars().EnableBars(true);
 }
 
 void OpenSongPropertiesDialog() {
   if (!SongEditsAllowed()) return;
-  TheShellUi().EnableBars(false);
-  const bool changed = TheShellUi().RunSongPropertiesDialog();
+  TheBars().EnableBars(false);
+  const bool changed = TheDialogs().RunSongPropertiesDialog();
   if (changed) {
     RenderView();
-    TheShellUi().RepaintNoteArea();
+    TheMainWindow().RepaintNoteArea();
   }
-  TheShellUi().EnableBars(true);
+  TheBars().EnableBars(true);
   // The grid may have moved under the selection.
   if (changed) ClearCopyBarStatus();
 }

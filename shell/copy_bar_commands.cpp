@@ -3,7 +3,8 @@
 #include "edit/copy_bar_buttons.h"
 #include "sound/transport.h"
 #include "shell/copy_bar_text.h"
-#include "shell/shell_ui.h"
+#include "shell/bars_ui.h"
+#include "shell/main_window_ui.h"
 #include "view/geometry.h"
 #include "view/renderer.h"
 #include "view/view_state.h"
@@ -13,10 +14,10 @@ void OnCopyBarButton(int id) {
     const CopyBarText text =
         PressCopyBarButton(id, TheView().view_scroll.scroll_x, TheToolWindows().copy_bar_status);
     TheToolWindows().copy_bar_status = text.status;
-    TheShellUi().SetCopyBarStatusText(text.shown);
+    TheBars().SetCopyBarStatusText(text.shown);
     RenderView();
-    TheShellUi().RepaintNoteArea();
+    TheMainWindow().RepaintNoteArea();
   }
   UpdateCopyBarIndicators();
-  TheShellUi().FocusMainWindow();
+  TheMainWindow().FocusMainWindow();
 }

@@ -2,11 +2,11 @@
 
 #include "edit/selection.h"
 #include "base/preferences.h"
-#include "shell/shell_ui.h"
+#include "shell/bars_ui.h"
 
 void SetCopyBarStatus(const std::string& text) {
   TheToolWindows().copy_bar_status = text;
-  TheShellUi().SetCopyBarStatusText(TheToolWindows().copy_bar_status);
+  TheBars().SetCopyBarStatusText(TheToolWindows().copy_bar_status);
 }
 
 void ClearCopyBarStatus() {
@@ -15,8 +15,8 @@ void ClearCopyBarStatus() {
 }
 
 void UpdateCopyBarIndicators() {
-  TheShellUi().SetCopyBarIndicators(AlwaysCurrent ? "Current" : "", GridMode ? "Grid" : "",
+  TheBars().SetCopyBarIndicators(AlwaysCurrent ? "Current" : "", GridMode ? "Grid" : "",
                                     DragMode ? "Drag" : "");
 }
 
-void SetCopyBarHint(const std::string& text) { TheShellUi().SetCopyBarHint(text); }
+void SetCopyBarHint(const std::string& text) { TheBars().SetCopyBarHint(text); }

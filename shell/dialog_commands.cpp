@@ -1,16 +1,17 @@
 #include "shell/dialog_commands.h"
 
 #include "shell/document.h"
-#include "shell/shell_ui.h"
+#include "shell/bars_ui.h"
+#include "shell/dialogs_ui.h"
 
 void OpenEditDialog(EditDialog dialog) {
-  TheShellUi().EnablePlayerBar(false);
-  TheShellUi().RunEditDialog(dialog);
-  TheShellUi().EnablePlayerBar(true);
+  TheBars().EnablePlayerBar(false);
+  TheDialogs().RunEditDialog(dialog);
+  TheBars().EnablePlayerBar(true);
 }
 
 void OpenDefaultPanVolumeDialog() {
   EnableBars(false);
-  TheShellUi().RunDefaultPanVolumeDialog(TheDocument().song_path);
+  TheDialogs().RunDefaultPanVolumeDialog(TheDocument().song_path);
   EnableBars(true);
 }

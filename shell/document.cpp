@@ -20,7 +20,10 @@
 #include "shell/recent_files.h"
 #include "shell/recovery.h"
 #include "shell/recovery_state.h"
-#include "shell/shell_ui.h"
+#include "shell/bars_ui.h"
+#include "shell/file_choosers_ui.h"
+#include "shell/main_window_ui.h"
+#include "shell/menus_ui.h"
 #include "sound/sequencer.h"
 #include "view/renderer.h"
 #include "view/scrolling.h"
@@ -44,8 +47,8 @@ namespace {
 
 void ClearUndoHistory() {
   TheSong().ClearHistory();
-  TheShellUi().EnableMenuItem(CMD_UNDO, false);
-  TheShellUi().EnableMenuItem(CMD_REDO, false);
+  TheMenus().EnableMenuItem(CMD_UNDO, false);
+  TheMenus().EnableMenuItem(CMD_REDO, false);
 }
 
 void ResetMidiPrograms() {
@@ -54,7 +57,7 @@ void ResetMidiPrograms() {
 
 void RenderAndRepaint() {
   RenderView();
-  TheShellUi().RepaintView();
+  TheMainWindow().RepaintView();
 }
 
 // Clears the history, replaces the song by the file at song_path and names the
@@ -84,7 +87,7 @@ void LoadSequence() {
 void OpenChosenSong(const std::string& start_folder) {
   if (!ConfirmUnsaved(SongLeaving::OPENING)) return;
   std::string chosen = start_folder;
-  if (TheShellUi().ChooseOpenPath(TEXT_OPEN_CHOOSER_TITLE, chosen) != CHOOSE_OK) {
+  if (TheFileChoosers().ChooseOpenPath(TEXT_OPEN_CHOOSER_TITLE, chosen) != CHOOSE_OK) {
     RecoveryChangesKept();
     return;
   }
@@ -120,7 +123,7 @@ std::string TitleText(const std::string& path, bool is_modified) {
 
 void UpdateTitle(bool is_modified) {
   TheDocument().modified = is_modified;
-  TheShellUi().SetTitle(TitleText(TheDocument().song_untitled ? CatalogueText(TEXT_UNTITLED) : TheDocument().song_path, TheDocument().modified));
+  TheMainWindow().SetTitle(TitleText(TheDocument().song_untitled ? CatalogueText(TEXT_UNTITLED) : TheDocument().song_path, TheDocument().modified));
 }
 
 std::string UnsavedChangesQuestion(SongLeaving next, const std::string& next_song) {
@@ -147,11 +150,11 @@ bool ConfirmUnsaved(SongLeaving next, const std::string& next_song) {
   return true;
 }
 
-void EnableBars(bool enable) { TheShellUi().EnableBars(enable); }
+void EnableBars(bool enable) { TheBars().EnableBars(enable); }
 
 void ShowSongWait() {
-  TheShellUi().SetTrackBarWait(std::to_string(static_cast<int>(TheSong().info.wait)));
-  TheShellUi().SetTrackBarTrack("1");
+  TheBars().SetTrackBarWait(std::to_string(static_cast<int>(TheSong().info.wait)));
+  TheBars().SetTrackBarTrack("1");
 }
 
 void ResetDocumentState() {
@@ -168,8 +171,8 @@ void NewCommand() {
   TheSong().Reset();
   SeekPlayPosition(0);
   SetScrollX(0);
-  TheShellUi().SetTrackBarWait("128");
-  TheShellUi().SetTrackBarTrack("1");
+  TheBars().SetTrackBarWait("128");
+  TheBars().SetTrackBarTrack("1");
   ShowPlayerPositionZero();
   TheDocument().song_untitled = true;
   UpdateTitle(false);
@@ -202,7 +205,7 @@ bool SaveCommand() { return TheDocument().song_untitled ? SaveAsCommand() : Save
 
 bool SaveAsCommand() {
   std::string chosen = TheDocument().song_path;
-  int result = TheShellUi().ChooseSavePath(TEXT_SAVE_CHOOSER_TITLE, chosen);
+  int result = TheFileChoosers().ChooseSavePath(TEXT_SAVE_CHOOSER_TITLE, chosen);
   if (result == CHOOSE_CANCELLED) return false;
   if (result == CHOOSE_EXISTS &&
       ShowMessage(nullptr, TEXT_OVERWRITE, CAPTION_FILE_EXISTS, MSG_YESNO | MSG_ICONWARNING) == MSG_RESULT_NO)
@@ -216,7 +219,7 @@ bool SaveAsCommand() {
 }
 
 void DropFileCommand(const std::string& path) {
-  TheShellUi().RaiseMainWindow();
+  TheMainWindow().RaiseMainWindow();
   std::string dropped = path.substr(0, SONG_PATH_MAX);
   if (IsMidiFileName(dropped)) return ImportMidiCommand(dropped);
   if (!ConfirmUnsaved(SongLeaving::OPENING, dropped)) return;

@@ -9,16 +9,17 @@
 #include "files/midi_export.h"
 #include "model/song.h"
 #include "shell/document.h"
-#include "shell/shell_ui.h"
+#include "shell/dialogs_ui.h"
+#include "shell/file_choosers_ui.h"
 #include "shell/file_messages.h"
 
 void ExportMidiCommand() {
   std::string path = ProposeMidiPath(TheDocument().song_path);
-  int result = TheShellUi().ChooseMidiPath(TEXT_MIDI_CHOOSER_TITLE, path);
+  int result = TheFileChoosers().ChooseMidiPath(TEXT_MIDI_CHOOSER_TITLE, path);
   if (result == CHOOSE_CANCELLED) return;
   if (result == CHOOSE_EXISTS && ShowMessage(nullptr, TEXT_OVERWRITE, CAPTION_FILE_EXISTS, MSG_YESNO | MSG_ICONWARNING) == MSG_RESULT_NO)
     return;
   ShowFileResult(ExportMidi(TheSong(), path.c_str(), TheMidiOptions().midi_repeat));
 }
 
-void ExportAudioCommand() { TheShellUi().StartAudioExport(); }
+void ExportAudioCommand() { TheDialogs().StartAudioExport(); }

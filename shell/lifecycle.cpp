@@ -17,7 +17,8 @@
 #include "shell/recent_files.h"
 #include "shell/mute_boxes.h"
 #include "shell/recovery.h"
-#include "shell/shell_ui.h"
+#include "shell/main_window_ui.h"
+#include "shell/menus_ui.h"
 #include "sound/sequencer.h"
 #include "sound/sound_device.h"
 #include "sound/voices.h"
@@ -108,8 +109,8 @@ void StartupAfterBars() {
 void StartupAfterShow(const std::string& command_line) {
   UpdateTitle(false);
   TheSong().ClearHistory();
-  TheShellUi().EnableMenuItem(CMD_UNDO, false);
-  TheShellUi().EnableMenuItem(CMD_REDO, false);
+  TheMenus().EnableMenuItem(CMD_UNDO, false);
+  TheMenus().EnableMenuItem(CMD_REDO, false);
   ShowSongWait();
   OpenCommandLineSong(command_line);
   TimerStop();
@@ -132,7 +133,7 @@ bool CheckSoundDevice() {
 Settings CurrentSettings() {
   const ViewState& view = TheView();
   Settings s = TheSettingsFile().startup_settings;
-  TheShellUi().FillWindowSettings(s);
+  TheMainWindow().FillWindowSettings(s);
   CollectPreferences(s);
   s.Preference("NoteWidth") = view.NoteWidth;
   s.current_theme_path = view.CurrentThemePath;
@@ -152,12 +153,12 @@ namespace {
 // on the screen, then the windows go before anything is written.
 void EndProgram() {
   const Settings settings = CurrentSettings();
-  TheShellUi().HideWindows();
+  TheMainWindow().HideWindows();
   TimerStop();
   TheTransport().playing = false;
   EndRecovery();
   WriteSettingsFile(TheSettingsFile().ini_path, settings);
-  TheShellUi().EndMessageLoop();
+  TheMainWindow().EndMessageLoop();
 }
 
 }  // namespace

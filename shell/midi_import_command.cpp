@@ -14,7 +14,9 @@
 #include "shell/file_messages.h"
 #include "shell/player.h"
 #include "shell/recovery.h"
-#include "shell/shell_ui.h"
+#include "shell/file_choosers_ui.h"
+#include "shell/main_window_ui.h"
+#include "shell/menus_ui.h"
 #include "sound/sequencer.h"
 #include "view/renderer.h"
 #include "view/scrolling.h"
@@ -35,8 +37,8 @@ void ReplaceSongByImport(const std::string& path, const MidiFileContent& content
   RecoveryBeforeReplace();
   Song& song = TheSong();
   song.ClearHistory();
-  TheShellUi().EnableMenuItem(CMD_UNDO, false);
-  TheShellUi().EnableMenuItem(CMD_REDO, false);
+  TheMenus().EnableMenuItem(CMD_UNDO, false);
+  TheMenus().EnableMenuItem(CMD_REDO, false);
   song.Reset();
   MidiImportReport report = ImportMidiContent(song, content, options);
   TheDocument().song_path = SongPathFor(path);
@@ -51,7 +53,7 @@ void ReplaceSongByImport(const std::string& path, const MidiFileContent& content
   ClearSelection();
   for (uint8_t& program : TheMidiOptions().midi_program) program = MIDI_PROGRAM_FROM_WAVE;
   RenderView();
-  TheShellUi().RepaintView();
+  TheMainWindow().RepaintView();
   ShowMessageText(nullptr, ImportReportText(report), REPORT_CAPTION, MSG_OK | MSG_ICONINFORMATION);
 }
 
@@ -69,7 +71,7 @@ void ImportMidiCommand(const std::string& dropped_path) {
   std::string path = dropped_path;
   MidiImportOptions options;
   if (path.empty() &&
-      TheShellUi().ChooseMidiImportPath(path, options.octave_as_written_before) != CHOOSE_OK) {
+      TheFileChoosers().ChooseMidiImportPath(path, options.octave_as_written_before) != CHOOSE_OK) {
     RecoveryChangesKept();
     return;
   }

@@ -1,12 +1,12 @@
 #include "shell/mute_boxes.h"
 
-#include "shell/shell_ui.h"
+#include "shell/bars_ui.h"
 
 namespace {
 
 void SetBox(int t, bool ticked) {
   TheToolWindows().mute_box_ticked[t] = ticked;
-  TheShellUi().SetMuteBox(t, ticked);
+  TheBars().SetMuteBox(t, ticked);
 }
 
 }  // namespace

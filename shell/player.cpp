@@ -5,8 +5,9 @@
 #include "sound/transport.h"
 #include "model/song.h"
 #include "shell/mute_boxes.h"
-#include "shell/shell_ui.h"
-#include "sound/transport.h"
+#include "shell/bars_ui.h"
+#include "shell/main_window_ui.h"
+#include "shell/menus_ui.h"
 #include "sound/sequencer.h"
 #include "sound/voices.h"
 #include "view/geometry.h"
@@ -16,9 +17,9 @@
 namespace {
 
 void LockForPlayback(bool locked) {
-  for (int position : LOCKED_MENU_POSITIONS) TheShellUi().EnableTopMenu(position, !locked);
-  TheShellUi().AcceptDrops(!locked);
-  TheShellUi().PlaybackRunning(locked);
+  for (int position : LOCKED_MENU_POSITIONS) TheMenus().EnableTopMenu(position, !locked);
+  TheMainWindow().AcceptDrops(!locked);
+  TheMainWindow().PlaybackRunning(locked);
 }
 
 void StopIfPlaying() {
@@ -33,7 +34,7 @@ void StopIfPlaying() {
 
 void ShowPlayerPositionZero() {
   TheTransport().playback_display.SetShownPosition(0, 0);
-  TheShellUi().SetPlayerPosition("0", "0");
+  TheBars().SetPlayerPosition("0", "0");
 }
 
 void InitPlayerBar() {
@@ -46,7 +47,7 @@ void ShowPlaybackProgress() {
   uint32_t changes = TheTransport().playback_display.PositionChanges();
   if (changes != shown_changes) {
     shown_changes = changes;
-    TheShellUi().SetPlayerPosition(std::to_string(TheTransport().playback_display.Measure()),
+    TheBars().SetPlayerPosition(std::to_string(TheTransport().playback_display.Measure()),
                                    std::to_string(TheTransport().playback_display.StepInMeasure()));
   }
   int32_t follow_x = 0;
@@ -63,12 +64,12 @@ void PlayCommand() {
     TimerInit();
     TimerStart(TheSong().info.wait);
   }
-  TheShellUi().FocusMainWindow();
+  TheMainWindow().FocusMainWindow();
 }
 
 void StopCommand() {
   StopIfPlaying();
-  TheShellUi().FocusMainWindow();
+  TheMainWindow().FocusMainWindow();
 }
 
 void StartCommand() {
@@ -76,7 +77,7 @@ void StartCommand() {
   ShowPlayerPositionZero();
   SetScrollX(0);
   SeekPlayPosition(0);
-  TheShellUi().FocusMainWindow();
+  TheMainWindow().FocusMainWindow();
 }
 
 void OnPlayerBarCommand(int id) {

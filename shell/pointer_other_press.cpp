@@ -5,7 +5,7 @@
 #include "model/song.h"
 #include "shell/copy_bar_text.h"
 #include "shell/pointer_gesture.h"
-#include "shell/shell_ui.h"
+#include "shell/main_window_ui.h"
 #include "shell/track_select.h"
 #include "view/renderer.h"
 #include "view/selection_view.h"
@@ -117,10 +117,10 @@ constexpr unsigned NOT_FROM_KEYS = POINTER_SHIFT | POINTER_CTRL;
 
 void LeftPressAtPointer() {
   ViewPointer at;
-  if (TheShellUi().PointerInView(at)) OnLeftPress(at.x, at.y, at.held_keys & ~NOT_FROM_KEYS);
+  if (TheMainWindow().PointerInView(at)) OnLeftPress(at.x, at.y, at.held_keys & ~NOT_FROM_KEYS);
 }
 
 void RightPressAtPointer() {
   ViewPointer at;
-  if (TheShellUi().PointerInView(at)) OnRightPress(at.x, at.y, at.held_keys & ~NOT_FROM_KEYS);
+  if (TheMainWindow().PointerInView(at)) OnRightPress(at.x, at.y, at.held_keys & ~NOT_FROM_KEYS);
 }

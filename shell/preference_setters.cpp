@@ -3,12 +3,12 @@
 #include "base/preferences.h"
 #include "shell/command_table.h"
 #include "shell/copy_bar_text.h"
-#include "shell/shell_ui.h"
+#include "shell/menus_ui.h"
 #include "view/renderer.h"
 
 void SetPreference(std::atomic<int>& flag, int value) {
   flag = value == -1 ? 1 - flag : value;
-  TheShellUi().CheckMenuItem(MenuItemChecking(flag), flag != 0);
+  TheMenus().CheckMenuItem(MenuItemChecking(flag), flag != 0);
   const Preference* row = FindPreference(flag);
   const PreferenceRedraw redraw = row != nullptr ? row->redraw : PreferenceRedraw::Nothing;
   if (redraw == PreferenceRedraw::ViewAndIndicators) RenderView();

@@ -4,7 +4,7 @@
 #include "base/catalogue_ids.h"
 #include "base/message_box.h"
 #include "base/paths.h"
-#include "shell/shell_ui.h"
+#include "shell/menus_ui.h"
 
 RecentFiles& TheRecentFiles() {
   static RecentFiles files;
@@ -24,8 +24,8 @@ std::string RecentMenuLabel(int slot, const std::string& text) {
 
 void SetRecentMenuItem(int slot, const std::string& text, bool greyed) {
   if (slot < 0 || slot >= RECENT_FILE_COUNT) return;
-  TheShellUi().SetMenuItemText(RecentFileItem(slot), RecentMenuLabel(slot, text));
-  TheShellUi().EnableMenuItem(RecentFileItem(slot), !greyed);
+  TheMenus().SetMenuItemText(RecentFileItem(slot), RecentMenuLabel(slot, text));
+  TheMenus().EnableMenuItem(RecentFileItem(slot), !greyed);
 }
 
 void RefreshRecentMenu() {

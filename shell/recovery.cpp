@@ -17,7 +17,7 @@
 #include "shell/leftover_scan.h"
 #include "shell/recovery_schedule.h"
 #include "shell/recovery_state.h"
-#include "shell/shell_ui.h"
+#include "shell/main_window_ui.h"
 
 namespace {
 
@@ -94,14 +94,14 @@ void RecoverySongChanged() {
   Running()->discarded = false;
   const Ms now = TheDocument().recovery_clock();
   Running()->schedule.Changed(now);
-  TheShellUi().StartRecoveryTimer(static_cast<int>(Running()->schedule.DueIn(now).count()));
+  TheMainWindow().StartRecoveryTimer(static_cast<int>(Running()->schedule.DueIn(now).count()));
 }
 
 void RecoveryTimerFired() {
   if (!Running() || !Running()->schedule.Pending()) return;
   const Ms left = Running()->schedule.DueIn(TheDocument().recovery_clock());
   if (left > Ms{0}) {
-    TheShellUi().StartRecoveryTimer(static_cast<int>(left.count()));
+    TheMainWindow().StartRecoveryTimer(static_cast<int>(left.count()));
     return;
   }
   ReportFailedCopies();

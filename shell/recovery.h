@@ -21,7 +21,7 @@ RecoveryStore& TheRecoveryStore();
 
 // The song changed (an edit, undo or redo): the copy is due after a quiet time.
 void RecoverySongChanged();
-// The shell's timer (ShellUi::StartRecoveryTimer) went off.
+// The shell's timer (MainWindowUi::StartRecoveryTimer) went off.
 void RecoveryTimerFired();
 // A save is about to replace the file at path: the version is kept.
 void RecoveryBeforeSave(const std::string& path);

@@ -9,7 +9,9 @@
 #include "shell/document.h"
 #include "shell/recent_files.h"
 #include "shell/recovery.h"
-#include "shell/shell_ui.h"
+#include "shell/bars_ui.h"
+#include "shell/main_window_ui.h"
+#include "shell/menus_ui.h"
 #include "sound/sequencer.h"
 #include "view/geometry.h"
 #include "view/renderer.h"
@@ -23,7 +25,7 @@ constexpr int32_t VIEW_MEASURES = 1024;
 void ShowPlayPosition(int32_t step) {
   const int32_t measure_steps = StepsPerMeasure();
   if (measure_steps <= 0) return;
-  TheShellUi().SetPlayerPosition(std::to_string(step / measure_steps),
+  TheBars().SetPlayerPosition(std::to_string(step / measure_steps),
                                  std::to_string(step % measure_steps));
 }
 
@@ -45,7 +47,7 @@ void ShellSongHost::VoicesChanged(const Song& song) {
 
 void ShellSongHost::NotesChanged(const Song&) {
   RenderView();
-  TheShellUi().RepaintNoteArea();
+  TheMainWindow().RepaintNoteArea();
 }
 
 void ShellSongHost::GridChanged(const Song& song) {
@@ -55,7 +57,7 @@ void ShellSongHost::GridChanged(const Song& song) {
 }
 
 void ShellSongHost::WaitChanged(const Song& song) {
-  TheShellUi().SetTrackBarWait(std::to_string(static_cast<int>(song.info.wait)));
+  TheBars().SetTrackBarWait(std::to_string(static_cast<int>(song.info.wait)));
 }
 
 void ShellSongHost::PositionsReset(const Song&) {
@@ -67,7 +69,7 @@ void ShellSongHost::PositionsReset(const Song&) {
 void ShellSongHost::TimeBaseChanged(const Song& song) {
   SetScrollX(0);
   SeekPlayPosition(0);
-  TheShellUi().FocusMainWindow();
+  TheMainWindow().FocusMainWindow();
   NotesChanged(song);
   WaitChanged(song);
 }
@@ -81,8 +83,8 @@ void ShellSongHost::EditRecorded(const Song&) {
 void ShellSongHost::EditWithdrawn(const Song&) { UpdateTitle(modified_before_edit_); }
 
 void ShellSongHost::UndoStateChanged(const Song& song) {
-  TheShellUi().EnableMenuItem(CMD_UNDO, song.can_undo);
-  TheShellUi().EnableMenuItem(CMD_REDO, song.can_redo);
+  TheMenus().EnableMenuItem(CMD_UNDO, song.can_undo);
+  TheMenus().EnableMenuItem(CMD_REDO, song.can_redo);
 }
 
 // The view follows the restored grid, as after a grid change; the menu follows

@@ -4,7 +4,8 @@
 #include "edit/selection.h"
 #include "model/song.h"
 #include "base/preferences.h"
-#include "shell/shell_ui.h"
+#include "shell/bars_ui.h"
+#include "shell/main_window_ui.h"
 #include "sound/voices.h"
 #include "view/renderer.h"
 #include "view/selection_view.h"
@@ -19,10 +20,10 @@ void SelectTrack(int t) {
     TheSelection().sel_track = t;
     ShowSelectionStatus(0);
   }
-  TheShellUi().SetTrackBarTrack(std::string(1, TRACK_LETTERS[t]));
+  TheBars().SetTrackBarTrack(std::string(1, TRACK_LETTERS[t]));
   RenderView();
-  TheShellUi().RepaintNoteArea();
-  TheShellUi().FocusMainWindow();
+  TheMainWindow().RepaintNoteArea();
+  TheMainWindow().FocusMainWindow();
 }
 
 void StepTrack(int delta) { SelectTrack((TheSong().current_track + delta + TRACK_COUNT) % TRACK_COUNT); }

@@ -12,7 +12,7 @@
 #include "shell/command_routing.h"
 #include "shell/copy_bar_commands.h"
 #include "shell/copy_bar_text.h"
-#include "shell/shell_ui.h"
+#include "shell/main_window_ui.h"
 #include "view/renderer.h"
 
 namespace {
@@ -125,7 +125,7 @@ void CopyBar::mousePressEvent(QMouseEvent* event) {
   if (event->button() == Qt::RightButton) {
     ClearCopyBarStatus();
     RenderView();
-    TheShellUi().RepaintNoteArea();
+    TheMainWindow().RepaintNoteArea();
     return;
   }
   ToolWindow::mousePressEvent(event);

@@ -29,7 +29,6 @@
 #include "base/preferences.h"
 #include "shell/player.h"
 #include "shell/recovery.h"
-#include "shell/shell_ui.h"
 #include "view/back_buffer_ahead.h"
 #include "view/view_host.h"
 
@@ -72,10 +71,9 @@ DesktopProgram::~DesktopProgram() {
   recovery_timer_.stop();
   ShutdownReleases();
   TheSong().SetHost(nullptr);
-  SetViewHost(nullptr);
-  SetShellUi(nullptr);
+  ui_.Uninstall();
   SetMessageSink(nullptr);
-  if (ui_) ui_->SetBarKeeper(nullptr);
+  ui_.bars.SetBarKeeper(nullptr);
   bar_keeper_.reset();
   delete windows_.main_window;  // owns the three bars
 }
@@ -85,16 +83,14 @@ void DesktopProgram::Start(const std::string& command_line) {
   const Settings& settings = StartupBeforeWindows();
   UseProgramStyle();
   windows_.main_window = new MainWindow;
-  ui_ = std::make_unique<QtShellUi>(windows_);
   message_sink_ = std::make_unique<MessageBoxSink>(windows_.main_window);
-  SetShellUi(ui_.get());
-  SetViewHost(&view_host_);
+  ui_.Install();
   SetMessageSink(message_sink_.get());
   TheSong().SetHost(&song_host_);
   song_host_.HoldVoices();
   connect(&recovery_timer_, &QTimer::timeout, this, [] { RecoveryTimerFired(); });
-  ui_->SetRecoveryTimer([this](int delay_ms) { recovery_timer_.start(delay_ms); });
-  ui_->SetWindowPlacesReset([this] { ResetWindowPlaces(); });
+  ui_.main_window.SetRecoveryTimer([this](int delay_ms) { recovery_timer_.start(delay_ms); });
+  ui_.bars.SetWindowPlacesReset([this] { ResetWindowPlaces(); });
   if (settings.window_saved) {
     QSize least = windows_.main_window->minimumSize();
     QRect placed = RestoredGeometry(
@@ -132,7 +128,7 @@ void DesktopProgram::Start(const std::string& command_line) {
   windows_.main_window->Canvas()->installEventFilter(first_paint_hook_.get());
   connect(&playback_display_, &QTimer::timeout, this, [] { ShowPlaybackProgress(); });
   playback_display_.setInterval(PLAYBACK_DISPLAY_INTERVAL_MS);
-  ui_->SetPlaybackWatcher([this](bool running) {
+  ui_.main_window.SetPlaybackWatcher([this](bool running) {
     if (running) {
       playback_display_.start();
     } else {
@@ -146,7 +142,7 @@ void DesktopProgram::CreateBars() {
   windows_.player_bar = new PlayerBar(windows_.main_window);
   windows_.track_bar = new TrackBar(windows_.main_window);
   windows_.copy_bar = new CopyBar(windows_.main_window);
-  ui_->SetBars(windows_);
+  ui_.bars.BarsMade();
   windows_.track_bar->RestoreAt(TheSettingsFile().startup_settings.track_bar);
   windows_.player_bar->RestoreAt(TheSettingsFile().startup_settings.player_bar);
   windows_.copy_bar->RestoreAt(TheSettingsFile().startup_settings.copy_bar);
@@ -218,8 +214,8 @@ void DesktopProgram::FinishStart() {
       windows_.main_window,
       std::vector<ToolWindow*>{windows_.player_bar, windows_.track_bar, windows_.copy_bar},
       DockBars != 0);
-  ui_->SetBarKeeper(bar_keeper_.get());
-  ui_->SetMainWindowShown(true);
+  ui_.bars.SetBarKeeper(bar_keeper_.get());
+  ui_.bars.SetMainWindowShown(true);
   windows_.player_bar->show();
   windows_.track_bar->show();
   windows_.copy_bar->setVisible(TheToolWindows().copy_bar_shown != 0);
@@ -242,7 +238,7 @@ bool DesktopProgram::IsInput(const QEvent* event) const {
   }
 }
 
-int DesktopProgram::Run() { return ui_->MessageLoopEnded() ? 0 : QApplication::exec(); }
+int DesktopProgram::Run() { return ui_.main_window.MessageLoopEnded() ? 0 : QApplication::exec(); }
 
 void DesktopProgram::EndProcessNow(int code) {
   delete RunningAudioExport();

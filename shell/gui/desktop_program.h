@@ -11,9 +11,9 @@
 #include "shell/gui/bar_keeper.h"
 #include "shell/gui/interruption_watch.h"
 #include "shell/gui/message_sink.h"
-#include "shell/gui/qt_shell_ui.h"
+#include "shell/gui/program_windows.h"
+#include "shell/gui/qt_window_layer.h"
 #include "shell/shell_song_host.h"
-#include "shell/shell_view_host.h"
 
 // Calls `after` once, in the event loop's turn after the watched widget's
 // first paint.
@@ -50,7 +50,7 @@ class DesktopProgram : public QObject {
   // Whether FinishStart has run (the voices built, the bars made and shown).
   bool StartFinished() const { return start_finished_; }
   const ProgramWindows& Windows() const { return windows_; }
-  QtShellUi& Ui() { return *ui_; }
+  QtWindowLayer& Ui() { return ui_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -75,10 +75,9 @@ class DesktopProgram : public QObject {
   bool IsInput(const QEvent* event) const;
 
   ProgramWindows windows_;
-  std::unique_ptr<QtShellUi> ui_;
+  QtWindowLayer ui_{windows_};
   std::unique_ptr<MessageBoxSink> message_sink_;
   ShellSongHost song_host_;
-  ShellViewHost view_host_;
   QTimer playback_display_;
   QTimer sound_device_check_;
   QTimer leftover_copies_check_;

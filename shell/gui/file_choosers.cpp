@@ -14,7 +14,7 @@
 #include "base/message_box.h"
 #include "base/regular_file.h"
 #include "dialogs/gui/chooser_fit.h"
-#include "shell/shell_ui.h"
+#include "shell/file_choosers_ui.h"
 
 namespace {
 

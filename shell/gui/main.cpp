@@ -79,7 +79,7 @@ int main(int argc, char** argv) {
     program.Start(command_line);
     fonts.join();
     code = program.Run();
-    if (program.Ui().MessageLoopEnded()) program.EndProcessNow(code);
+    if (program.Ui().main_window.MessageLoopEnded()) program.EndProcessNow(code);
   }
   return code;
 }

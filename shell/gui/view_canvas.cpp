@@ -48,6 +48,10 @@ QImage ViewCanvas::Picture() const {
                 picture.stride * 4, QImage::Format_RGB32);
 }
 
+void ViewCanvas::Repaint(const PixelRect& area) {
+  update(QRect(area.left, area.top, area.Width(), area.Height()));
+}
+
 bool ViewCanvas::PointerAt(ViewPointer& at) const {
   const QPoint p = mapFromGlobal(QCursor::pos());
   if (!rect().contains(p)) return false;

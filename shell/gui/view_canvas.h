@@ -6,7 +6,7 @@
 
 #include <QWidget>
 
-#include "shell/shell_ui.h"
+#include "shell/main_window_ui.h"
 #include "view/wheel_notches.h"
 
 class ViewCanvas : public QWidget {
@@ -18,6 +18,8 @@ class ViewCanvas : public QWidget {
   // Where the pointer is now, with the keys and buttons held; false when it
   // is outside the piano roll.
   bool PointerAt(ViewPointer& at) const;
+  // Repaints this part from the view's finished picture.
+  void Repaint(const PixelRect& area);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

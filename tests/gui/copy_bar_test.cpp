@@ -47,6 +47,15 @@ TEST_F(CopyBarTest, KeypadAndEditingKeysPressTheButtons) {
   EXPECT_EQ(TheSong().info.tracks[0].first->x, 4);
 }
 
+// A selection made in the piano roll writes the status line the buttons go on from.
+TEST_F(CopyBarTest, AButtonGoesOnFromTheStatusOfASelectionInTheRoll) {
+  PressKey(Qt::Key_A, Qt::ControlModifier);  // Select All
+  ASSERT_EQ(Copy()->StatusText(), "Track1's from beginning to end");
+  Copy()->Button(COPY_BAR_DELETE)->click();
+  EXPECT_EQ(Notes(), 0);
+  EXPECT_EQ(Copy()->StatusText(), "Track1's from beginning to end Deleted.");
+}
+
 TEST_F(CopyBarTest, ARightClickRemovesTheSelection) {
   Copy()->Button(COPY_BAR_CURRENT_TRACK[0])->click();
   ASSERT_NE(TheSelection().sel_track, NO_SELECTION);

@@ -235,7 +235,7 @@ TEST_F(DialogsTest, AudioExportFinishesLikeTheCommandLineAndCancelLeavesNoFile) 
 
 TEST_F(DialogsTest, HelpKeepsItsPlaceWhenClosedAndOpenedAgain) {
   OnCommand(CMD_HELP);
-  HelpWindow* help = program_->Ui().Help();
+  HelpWindow* help = program_->Ui().dialogs.Help();
   ASSERT_NE(help, nullptr);
   EXPECT_TRUE(help->isVisible());
   EXPECT_TRUE(help->Text()->toPlainText().startsWith("Kantiva user manual"));
@@ -246,7 +246,7 @@ TEST_F(DialogsTest, HelpKeepsItsPlaceWhenClosedAndOpenedAgain) {
   help->findChild<QPushButton*>("close")->click();
   EXPECT_FALSE(help->isVisible());
   PressKey(Qt::Key_H, Qt::ControlModifier | Qt::AltModifier);
-  EXPECT_EQ(program_->Ui().Help(), help);
+  EXPECT_EQ(program_->Ui().dialogs.Help(), help);
   EXPECT_TRUE(help->isVisible());
   EXPECT_EQ(bar->value(), 40);
   EXPECT_FALSE(help->Text()->textCursor().hasSelection());

@@ -19,7 +19,7 @@ class HelpWindowTest : public ProgramTest {
  protected:
   HelpWindow* OpenHelp() {
     OnCommand(CMD_HELP);
-    HelpWindow* help = program_->Ui().Help();
+    HelpWindow* help = program_->Ui().dialogs.Help();
     if (help && !QTest::qWaitForWindowExposed(help, SHOWN_DEADLINE_MS)) return nullptr;
     return help;
   }

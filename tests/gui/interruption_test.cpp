@@ -47,7 +47,7 @@ TEST_F(ProgramTest, ASignalKeepsTheChangesInARecoveryCopyAndEndsTheProgram) {
       TheSong().info.wait = 91;
     }
     ASSERT_EQ(kill(getpid(), c.signal), 0);
-    ASSERT_TRUE(RunUntil([this] { return program_->Ui().MessageLoopEnded(); })) << c.what;
+    ASSERT_TRUE(RunUntil([this] { return program_->Ui().main_window.MessageLoopEnded(); })) << c.what;
     EXPECT_FALSE(Main()->isVisible()) << c.what;
     EXPECT_TRUE(std::filesystem::exists(ini_)) << c.what;
     const std::vector<RecoveryCopy> copies = RecoveryStore(folder).List();

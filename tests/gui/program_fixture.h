@@ -80,7 +80,7 @@ class ProgramTest : public ::testing::Test {
   // at once; one short turn of it clears that, as a second start of the
   // program would.
   void EndProgram() {
-    if (program_ && program_->Ui().MessageLoopEnded()) {
+    if (program_ && program_->Ui().main_window.MessageLoopEnded()) {
       QTimer::singleShot(0, [] { QApplication::exit(0); });
       QApplication::exec();
     }

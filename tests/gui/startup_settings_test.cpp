@@ -103,7 +103,7 @@ TEST_F(ProgramTest, QuitWritesTheWholeFileAndTheNextStartComesBack) {
   Main()->resize(700, 500);
   Tracks()->PlaceAt(310, 620);  // below the window: a bar over the roll would move
   ASSERT_TRUE(QuitSequence());
-  EXPECT_TRUE(program_->Ui().MessageLoopEnded());
+  EXPECT_TRUE(program_->Ui().main_window.MessageLoopEnded());
   std::string text = SettingsText();
   for (const char* section : {"[WINDOW]", "[TRACK]", "[PLAYWINDOW]", "[COPYWINDOW]",
                               "[COMMONDIALOG]", "[STANDARD_MIDI_EXPORT]", "[INIT_PAN_VOL]",
@@ -252,7 +252,7 @@ TEST_F(ProgramTest, QuitCancelledKeepsRunningAndWritesNothing) {
   Main()->close();
   ASSERT_EQ(cancel.texts.size(), 1u);
   EXPECT_EQ(cancel.texts[0], "Save the changes to \"Untitled\" before quitting?");
-  EXPECT_FALSE(program_->Ui().MessageLoopEnded());
+  EXPECT_FALSE(program_->Ui().main_window.MessageLoopEnded());
   EXPECT_FALSE(std::filesystem::exists(ini_));
 }
 
@@ -276,7 +276,7 @@ TEST_F(ProgramTest, TheUnsavedChangesBoxAsksToSaveWithSaveTheDefault) {
   EXPECT_EQ(text, "Save the changes to \"Untitled\" before quitting?");
   EXPECT_EQ(default_button, "Save");
   EXPECT_EQ(escape_button, "Cancel");
-  EXPECT_FALSE(program_->Ui().MessageLoopEnded());
+  EXPECT_FALSE(program_->Ui().main_window.MessageLoopEnded());
 }
 
 TEST_F(ProgramTest, QuitWithoutTheQuestionWritesTheSettingsAtOnce) {
@@ -286,7 +286,7 @@ TEST_F(ProgramTest, QuitWithoutTheQuestionWritesTheSettingsAtOnce) {
   AnswerEveryBox cancel(MSG_RESULT_CANCEL);
   Main()->close();
   EXPECT_TRUE(cancel.texts.empty());
-  EXPECT_TRUE(program_->Ui().MessageLoopEnded());
+  EXPECT_TRUE(program_->Ui().main_window.MessageLoopEnded());
   EXPECT_TRUE(std::filesystem::exists(ini_));
 }
 

@@ -19,7 +19,6 @@
 #include "shell/pointer_editing.h"
 #include "shell/program_context.h"
 #include "shell/shell_song_host.h"
-#include "shell/shell_view_host.h"
 #include "shell_test_support.h"
 #include "support/song_fixture.h"
 #include "support/song_invariants.h"
@@ -85,5 +84,5 @@ class PointerTest : public ::testing::Test {
 
   RecordingUi ui;
   ShellSongHost host;
-  ShellViewHost view_host;
+  RecordingViewHost view_host{ui};
 };

@@ -8,13 +8,36 @@
 #include <vector>
 
 #include "base/message_box.h"
-#include "shell/shell_ui.h"
+#include "shell/bars_ui.h"
+#include "shell/command_ids.h"
+#include "shell/copy_bar_text.h"
+#include "shell/dialogs_ui.h"
+#include "shell/file_choosers_ui.h"
+#include "shell/main_window_ui.h"
+#include "shell/menus_ui.h"
+#include "view/view_host.h"
 
-// Remembers what the shell asked of the windows.
-class RecordingUi : public ShellUi {
+// Remembers what the shell asked of the windows, through each of their
+// interfaces.
+class RecordingUi : public MainWindowUi,
+                    public MenusUi,
+                    public BarsUi,
+                    public DialogsUi,
+                    public FileChoosersUi {
  public:
-  RecordingUi() { previous_ = SetShellUi(this); }
-  ~RecordingUi() override { SetShellUi(previous_); }
+  RecordingUi()
+      : previous_main_(SetMainWindowUi(this)),
+        previous_menus_(SetMenusUi(this)),
+        previous_bars_(SetBarsUi(this)),
+        previous_dialogs_(SetDialogsUi(this)),
+        previous_choosers_(SetFileChoosersUi(this)) {}
+  ~RecordingUi() override {
+    SetMainWindowUi(previous_main_);
+    SetMenusUi(previous_menus_);
+    SetBarsUi(previous_bars_);
+    SetDialogsUi(previous_dialogs_);
+    SetFileChoosersUi(previous_choosers_);
+  }
 
   void SetTitle(const std::string& text) override { title = text; }
   void Repaint(const PixelRect& area) override {
@@ -87,7 +110,32 @@ class RecordingUi : public ShellUi {
   bool midi_import_earlier_octave = false;
 
  private:
-  ShellUi* previous_;
+  MainWindowUi* previous_main_;
+  MenusUi* previous_menus_;
+  BarsUi* previous_bars_;
+  DialogsUi* previous_dialogs_;
+  FileChoosersUi* previous_choosers_;
+};
+
+// The view's requests as the desktop program's windows answer them, recorded
+// by `ui`: the status line goes through the shell, which keeps it for the copy
+// bar's buttons.
+class RecordingViewHost : public ViewHost {
+ public:
+  explicit RecordingViewHost(RecordingUi& ui) : ui_(ui) {}
+  void Invalidate(const PixelRect& area) override { ui_.Repaint(area); }
+  void ShowViewPosition(int32_t measure, int32_t step) override {
+    ui_.SetPlayerPosition(std::to_string(measure), std::to_string(step));
+  }
+  void SetCopyBarStatus(const char* text) override { ::SetCopyBarStatus(text ? text : ""); }
+  void SetCopyBarHint(const char* text) override { ui_.SetCopyBarHint(text ? text : ""); }
+  void SetZoomMenuState(bool zoom_in_enabled, bool zoom_out_enabled) override {
+    ui_.EnableMenuItem(CMD_ZOOM_IN, zoom_in_enabled);
+    ui_.EnableMenuItem(CMD_ZOOM_OUT, zoom_out_enabled);
+  }
+
+ private:
+  RecordingUi& ui_;
 };
 
 // Answers every message box with the next scripted button and records it;

@@ -1,0 +1,13 @@
+#include "shell/bars_ui.h"
+
+#include "shell/installed_ui.h"
+
+namespace {
+
+InstalledUi<BarsUi> installed;
+
+}  // namespace
+
+BarsUi& TheBars() { return installed.Get(); }
+
+BarsUi* SetBarsUi(BarsUi* ui) { return installed.Install(ui); }

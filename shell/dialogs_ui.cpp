@@ -1,0 +1,13 @@
+#include "shell/dialogs_ui.h"
+
+#include "shell/installed_ui.h"
+
+namespace {
+
+InstalledUi<DialogsUi> installed;
+
+}  // namespace
+
+DialogsUi& TheDialogs() { return installed.Get(); }
+
+DialogsUi* SetDialogsUi(DialogsUi* ui) { return installed.Install(ui); }

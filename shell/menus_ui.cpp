@@ -1,0 +1,13 @@
+#include "shell/menus_ui.h"
+
+#include "shell/installed_ui.h"
+
+namespace {
+
+InstalledUi<MenusUi> installed;
+
+}  // namespace
+
+MenusUi& TheMenus() { return installed.Get(); }
+
+MenusUi* SetMenusUi(MenusUi* ui) { return installed.Install(ui); }
