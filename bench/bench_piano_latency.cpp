@@ -4,8 +4,8 @@
 // buffers behind it. Reported as counters, not times:
 //   frames_to_sound  frames from StartPreview to the first non-silent output
 //                    frame through the mixer, the key landing right after a pull
-//   frames_per_pull  the frames the sound card granted per pull (asked: 256,
-//                    or KANTIVA_AUDIO_FRAMES), with the output's name as label
+//   frames_per_pull  the frames the sound card granted per pull (asked: the
+//                    driver's default, or KANTIVA_AUDIO_FRAMES), with the output's name as label
 #include <benchmark/benchmark.h>
 
 #include <cstdint>

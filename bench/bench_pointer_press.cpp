@@ -7,7 +7,8 @@
 #include "base/preferences.h"
 #include "dense_song.h"
 #include "model/song.h"
-#include "shell/pointer_editing.h"
+#include "roll/pointer_editing.h"
+#include "roll/roll_state.h"
 #include "view/geometry.h"
 #include "view/renderer.h"
 #include "view/scrolling.h"
@@ -41,7 +42,7 @@ void SetUpView(int32_t note_width) {
   LoadViewSettings(VPOS_DEFAULT);
   OnClientResize(1920, 1080);
   SetScrollX(0);
-  ResetPointerState();
+  TheRoll().pointer.Reset();
   // A press needs one free record, even to re-key a note.
   TheSong().current_track = 0;
   const Note* last = TheSong().info.tracks[0].first;

@@ -14,7 +14,7 @@
 #include "cli/playback_args.h"
 #include "sound/transport.h"
 #include "model/song.h"
-#include "sound/transport.h"
+#include "sound/output_report.h"
 #include "sound/sequencer.h"
 #include "sound/song_voices.h"
 #include "sound/sound_device.h"
@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr const char* USAGE = "SONG.kan [--passes N] [--from STEP]";
+constexpr const char* USAGE = "SONG.kan [--passes N] [--from STEP] [--verbose]";
 constexpr auto POLL_INTERVAL = std::chrono::milliseconds(10);
 constexpr auto RING_OUT = std::chrono::milliseconds(1500);
 
@@ -50,19 +50,28 @@ void PlayStep(void* context) {
   if (position + 1 >= TheSong().info.loop_end) ++counter.passes_done;
 }
 
-std::string ParseArgs(const std::vector<std::string>& args, std::string* song, long* passes, long* from) {
+struct PlayArgs {
+  std::string song;
+  long passes = 0;
+  long from = 0;
+  bool verbose = false;
+};
+
+std::string ParseArgs(const std::vector<std::string>& args, PlayArgs* play) {
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     bool has_value = i + 1 < args.size();
-    if (a == "--passes") {
-      if (!has_value || !ParseInteger(args[++i], 1, 65535, passes)) return "--passes takes a number from 1 to 65535";
+    if (a == "--verbose") {
+      play->verbose = true;
+    } else if (a == "--passes") {
+      if (!has_value || !ParseInteger(args[++i], 1, 65535, &play->passes)) return "--passes takes a number from 1 to 65535";
     } else if (a == "--from") {
-      if (!has_value || !ParseInteger(args[++i], 0, INT32_MAX, from)) return "--from takes a step number from 0";
-    } else if (std::string problem = TakeSongPath(a, song); !problem.empty()) {
+      if (!has_value || !ParseInteger(args[++i], 0, INT32_MAX, &play->from)) return "--from takes a step number from 0";
+    } else if (std::string problem = TakeSongPath(a, &play->song); !problem.empty()) {
       return problem;
     }
   }
-  if (song->empty()) return std::string("usage: kantiva-cli play ") + USAGE;
+  if (play->song.empty()) return std::string("usage: kantiva-cli play ") + USAGE;
   return "";
 }
 
@@ -73,9 +82,10 @@ void ShowPosition(bool terminal) {
 }
 
 int RunPlay(const std::vector<std::string>& args) {
-  std::string song_path;
-  long passes = 0, from = 0;
-  std::string problem = ParseArgs(args, &song_path, &passes, &from);
+  PlayArgs play;
+  std::string problem = ParseArgs(args, &play);
+  const std::string& song_path = play.song;
+  const long passes = play.passes, from = play.from;
   if (!problem.empty()) return CommandError("play", problem);
   // The song is checked before the sound card is opened, so a refusal does
   // not depend on there being one; its voices are built once it is open.
@@ -93,6 +103,10 @@ int RunPlay(const std::vector<std::string>& args) {
     return CommandError("play", "no sound device could be opened, so nothing can be played");
   }
   RebuildSongVoices(info);
+  if (play.verbose) {
+    std::fprintf(stdout, "asked:    %s\nobtained: %s\n", DescribeFormat(SoundOutputAsked()).c_str(),
+                 DescribeFormat(SoundOutputObtained()).c_str());
+  }
   bool terminal = ::isatty(STDOUT_FILENO);
   PassCounter counter;
   counter.passes = passes;
@@ -113,6 +127,8 @@ int RunPlay(const std::vector<std::string>& args) {
   StopAllSounds();
   TheTransport().playing.store(false);
   if (terminal) std::fprintf(stdout, "\n");
+  // Read before the output closes: the counts are those of this playback.
+  std::fprintf(stdout, "health:   %s\n", DescribeHealth(SoundOutputHealth()).c_str());
   SoundShutdown();
   return 0;
 }
@@ -120,7 +136,8 @@ int RunPlay(const std::vector<std::string>& args) {
 const bool registered = RegisterCliCommand(
     {"play", USAGE,
      "Play a song through the sound card from step STEP (default 0), N passes over the loop or "
-     "until Ctrl+C; exits 1 when no sound device opens.",
+     "until Ctrl+C, then print the output's health; --verbose also prints the format asked for and "
+     "obtained. Exits 1 when no sound device opens.",
      RunPlay});
 
 }  // namespace

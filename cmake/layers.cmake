@@ -8,7 +8,7 @@
 # empty link in the chain.
 #
 # Lowest first; keep this list and the picture in docs/development.md's Layout in step.
-set(KANTIVA_LAYERS base resources model sound files edit view dialogs shell)
+set(KANTIVA_LAYERS base resources model sound files edit view roll dialogs shell)
 
 # kantiva_layer(NAME) makes the library kantiva_NAME from NAME/*.cpp, linked to
 # the layer just below it.

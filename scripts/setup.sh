@@ -31,6 +31,8 @@ KANTIVA_LAYOUT_PACKAGES=("${KANTIVA_SCREEN_PACKAGES[@]}" x11-xkb-utils)
 # stretches windows through the window manager (wmctrl) and reads where they
 # lie (xwininfo).
 KANTIVA_WINDOW_MOVE_PACKAGES=("${KANTIVA_SCREEN_PACKAGES[@]}" wmctrl x11-utils)
+# bench/audio_dropouts.sh plays into a PulseAudio server of its own.
+KANTIVA_DROPOUT_PACKAGES=(pulseaudio)
 # Lays out the code as .clang-format says (the README's line that applies it).
 KANTIVA_FORMAT_PACKAGES=(clang-format)
 

@@ -11,7 +11,7 @@ constexpr int CMD_NEW_KEY = 40266;
 constexpr int CMD_OPEN = 40007;
 constexpr int CMD_OPEN_KEY = 40022;
 constexpr int CMD_OPEN_EXAMPLE = 40311;
-constexpr int CMD_IMPORT_MIDI = 40330;
+constexpr int CMD_IMPORT_MIDI = 40340;
 constexpr int CMD_SAVE = 40016;
 constexpr int CMD_SAVE_KEY = 40023;
 constexpr int CMD_SAVE_AS = 40006;
@@ -159,6 +159,7 @@ constexpr int CMD_CLEAR_RECENT_FILES = 40134;
 constexpr int CMD_AUTO_PVI = 40255;
 constexpr int CMD_METRONOME = 40289;
 constexpr int CMD_THEMES = 40290;
+constexpr int CMD_AUDIO_SETTINGS = 40330;
 
 // Help.
 constexpr int CMD_HELP = 40100;
@@ -195,3 +196,14 @@ constexpr int KeypadDigitKey(int digit, int modifier_set) {
 }
 constexpr int SelectTrackKey(int track) { return CMD_SELECT_TRACK_FIRST + track; }
 constexpr int MuteTrackKey(int track) { return CMD_MUTE_TRACK_FIRST + track; }
+
+// The piano roll's own keys, sent only when its playable keyboard did not
+// take them: F5 and keypad 0 both Play or Stop, then the scroll keys.
+constexpr int CMD_PLAY_OR_STOP = 40313;
+constexpr int CMD_PLAY_OR_STOP_KEYPAD = 40314;
+constexpr int CMD_SCROLL_OCTAVE_UP = 40315;
+constexpr int CMD_SCROLL_OCTAVE_DOWN = 40316;
+constexpr int CMD_SCROLL_LEFT = 40317;
+constexpr int CMD_SCROLL_UP = 40318;
+constexpr int CMD_SCROLL_RIGHT = 40319;
+constexpr int CMD_SCROLL_DOWN = 40320;

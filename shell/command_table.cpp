@@ -12,6 +12,7 @@
 #include "edit/edit_guard.h"
 #include "model/song.h"
 #include "model/undo.h"
+#include "roll/pointer_editing.h"
 #include "shell/accelerators.h"
 #include "shell/command_ids.h"
 #include "shell/command_routing.h"
@@ -25,7 +26,6 @@
 #include "shell/midi_import_command.h"
 #include "shell/mute_boxes.h"
 #include "shell/player.h"
-#include "shell/pointer_editing.h"
 #include "shell/preference_setters.h"
 #include "shell/recent_files.h"
 #include "shell/bars_ui.h"
@@ -105,6 +105,11 @@ CommandRow Greyed(int id, const char* text) { return Row(id, MenuPlace::Greyed, 
 CommandRow Label(int id, const char* text) { return Row(id, MenuPlace::Label, text); }
 CommandRow KeyOnly(int id, int key, unsigned modifiers) {
   return Row(id, MenuPlace::None).Keys(key, modifiers);
+}
+CommandRow RollKey(int id, int key) {
+  CommandRow row = Row(id, MenuPlace::None);
+  row.shortcut = {key, 0, 0, KeyReach::Roll};
+  return row;
 }
 
 // Commands that replace or restore the whole song rather than edit it: no
@@ -450,6 +455,10 @@ void PreferencesMenu(std::vector<CommandRow>& t) {
   t.push_back(PreferenceItem(CMD_AUTO_PVI, "  &Auto Load/Save .pvi File", autosave).Hint(TEXT_HINT_AUTO_PVI));
   t.push_back(PreferenceItem(CMD_METRONOME, "  &Metronome", Metronome));
   t.push_back(Item(CMD_THEMES, "  &Themes...").Run([] { TheDialogs().ShowThemesDialog(); }));
+  // Open to a playing song: applying reopens the card and the song plays on.
+  t.push_back(Item(CMD_AUDIO_SETTINGS, "  Audio Settin&gs...").WhilePlaying().Run([] {
+    TheDialogs().ShowAudioSettings();
+  }));
   t.push_back(PopupEnd());
 }
 
@@ -522,6 +531,25 @@ void TrackKeys(std::vector<CommandRow>& t) {
   }
 }
 
+// The piano roll's keys beside its playable keyboard: Play or Stop, and the
+// scrolling, which follows playback as freely as the scroll bars do.
+void RollKeys(std::vector<CommandRow>& t) {
+  t.push_back(RollKey(CMD_PLAY_OR_STOP, F(5)).WhilePlaying().Run(TogglePlayback));
+  t.push_back(RollKey(CMD_PLAY_OR_STOP_KEYPAD, NUMPAD(0)).WhilePlaying().Run(TogglePlayback));
+  t.push_back(RollKey(CMD_SCROLL_OCTAVE_UP, KEY_PAGE_UP).WhilePlaying().Run([] {
+    ScrollVertical(SCROLL_PAGE_BACK);
+  }));
+  t.push_back(RollKey(CMD_SCROLL_OCTAVE_DOWN, KEY_PAGE_DOWN).WhilePlaying().Run([] {
+    ScrollVertical(SCROLL_PAGE_FORWARD);
+  }));
+  const std::array<int, 3> arrow_keys[] = {{CMD_SCROLL_LEFT, KEY_LEFT, ARROW_LEFT},
+                                           {CMD_SCROLL_UP, KEY_UP, ARROW_UP},
+                                           {CMD_SCROLL_RIGHT, KEY_RIGHT, ARROW_RIGHT},
+                                           {CMD_SCROLL_DOWN, KEY_DOWN, ARROW_DOWN}};
+  for (auto [id, key, direction] : arrow_keys)
+    t.push_back(RollKey(id, key).WhilePlaying().Run([direction] { ScrollByArrowKey(direction); }));
+}
+
 std::vector<CommandRow> BuildTable() {
   std::vector<CommandRow> t;
   FileMenu(t);
@@ -534,6 +562,7 @@ std::vector<CommandRow> BuildTable() {
   HelpMenu(t);
   PlayerAndCopyBarKeys(t);
   TrackKeys(t);
+  RollKeys(t);
   return t;
 }
 

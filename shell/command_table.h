@@ -16,10 +16,18 @@
 // PopupEnd row; None is a command that only a shortcut sends.
 enum class MenuPlace { None, Item, Greyed, Label, Separator, Popup, PopupEnd };
 
+// Where a key sends its number from. A window key is a shortcut: the main
+// window and the bars catch it, with exactly its modifiers, before any widget
+// sees it. A roll key is the piano roll's own: it sends only when the roll has
+// the keyboard and its playable keyboard did not take the key, whatever
+// modifiers are held.
+enum class KeyReach { Window, Roll };
+
 struct Shortcut {
   int key = 0;  // 0 = no shortcut
   unsigned modifiers = 0;
   int sends = 0;  // the number the key sends; the row's own when 0
+  KeyReach reach = KeyReach::Window;
 };
 
 struct CommandRow {

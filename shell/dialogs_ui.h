@@ -26,6 +26,8 @@ class DialogsUi {
   virtual void ShowAboutBox() {}
   virtual void ShowMemoryUsage() {}
   virtual void ShowThemesDialog() {}
+  // Audio Settings is modeless: it stays open beside a playing song.
+  virtual void ShowAudioSettings() {}
 };
 
 // The installed dialogs (do-nothing ones until SetDialogsUi).

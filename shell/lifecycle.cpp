@@ -78,6 +78,7 @@ const Settings& StartupBeforeWindows() {
   TheMidiOptions().midi_author = settings.midi_author;
   TheMidiOptions().midi_title = StoredMidiTitle(settings.midi_title);
   TheMidiOptions().midi_octave_as_written_before = settings.midi_octave_as_written_before != 0;
+  TheAudioSettings() = settings.audio;
   for (uint8_t& program : TheMidiOptions().midi_program) program = MIDI_PROGRAM_FROM_WAVE;
   CreateThemesFolder();
   view.CurrentThemePath = settings.current_theme_path;
@@ -142,6 +143,7 @@ Settings CurrentSettings() {
   s.midi_author = TheMidiOptions().midi_author;
   s.midi_title = TheMidiOptions().midi_title;
   s.midi_octave_as_written_before = TheMidiOptions().midi_octave_as_written_before;
+  s.audio = TheAudioSettings();
   SaveRecentFiles(s);
   s.vpos = SaveViewSettings();
   return s;

@@ -6,17 +6,10 @@
 #include <cstdint>
 #include <string>
 
+#include "roll/roll_host.h"
 #include "view/view_host.h"
 
 struct Settings;
-
-// Where the pointer is over the piano roll, in client pixels, with the keys
-// held (POINTER_* flags of shell/pointer_flags.h).
-struct ViewPointer {
-  int32_t x = 0;
-  int32_t y = 0;
-  unsigned held_keys = 0;
-};
 
 class MainWindowUi {
  public:

@@ -3,7 +3,8 @@
 ProgramContext& TheProgram() {
   static ProgramContext program{TheSong(),       TheSelection(),   TheView(),         TheRenderer(),
                                 TheDocument(),   TheTransport(),   TheMidiOptions(),  TheRecentFiles(),
-                                TheToolWindows(), TheSettingsFile(), TheDialogMemory(), TheNotePrimitives()};
+                                TheToolWindows(), TheSettingsFile(), TheDialogMemory(), TheNotePrimitives(),
+                                TheRoll(), TheAudioSettings()};
   return program;
 }
 
@@ -22,4 +23,6 @@ void FreshProgramContext() {
   program.note_primitives = {};
   program.song.Reset();
   program.song.ClearHistory();
+  program.roll.Reset();
+  program.audio_settings = {};
 }

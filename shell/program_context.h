@@ -8,10 +8,12 @@
 #include "edit/selection.h"
 #include "files/midi_options.h"
 #include "model/song.h"
+#include "roll/roll_state.h"
 #include "shell/document.h"
 #include "shell/lifecycle.h"
 #include "shell/recent_files.h"
 #include "shell/tool_window_state.h"
+#include "sound/audio_settings.h"
 #include "sound/transport.h"
 #include "view/renderer.h"
 #include "view/view_state.h"
@@ -29,6 +31,8 @@ struct ProgramContext {
   SettingsFile& settings_file;
   DialogMemory& dialog_memory;
   NotePrimitiveState& note_primitives;
+  RollState& roll;
+  AudioSettings& audio_settings;
 };
 
 ProgramContext& TheProgram();
@@ -38,6 +42,8 @@ ProgramContext& TheProgram();
 // with its recovery ended (as a quit without a question ends it), the
 // transport stopped at step 0 (call it only while no step runs), the small
 // ones as they are before the settings are read, then the song reset with no
-// undo history. The song's host is left as it is; set it first, since the
-// reset tells it about the new grid and voices.
+// undo history, the piano roll with no gesture under way and no key held, and
+// the audio settings at their defaults.
+// The song's host is left as it is; set it first, since the reset tells it
+// about the new grid and voices.
 void FreshProgramContext();

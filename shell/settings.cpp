@@ -112,6 +112,29 @@ void ReadOthers(const CSimpleIniA& ini, Settings& s) {
   }
 }
 
+constexpr const char* AUDIO_SECTION = "AUDIO";
+
+void ReadAudio(const CSimpleIniA& ini, Settings& s) {
+  SectionReader audio(ini, AUDIO_SECTION);
+  audio.Text("Driver", s.audio.driver, RECENT_TEXT_MAX);
+  audio.Text("Device", s.audio.device, RECENT_TEXT_MAX);
+  // Negative numbers read as 0: the default, clamped like any other.
+  int rate = int(s.audio.rate), frames = int(s.audio.frames);
+  audio.Int("Rate", rate);
+  audio.Int("Frames", frames);
+  s.audio.rate = uint32_t(std::max(rate, 0));
+  s.audio.frames = uint32_t(std::max(frames, 0));
+  s.audio = ClampAudioSettings(s.audio);
+}
+
+void WriteAudio(CSimpleIniA& ini, const Settings& s) {
+  SectionWriter audio(ini, AUDIO_SECTION);
+  audio.Text("Driver", s.audio.driver);
+  audio.Text("Device", s.audio.device);
+  audio.Int("Rate", int(s.audio.rate));
+  audio.Int("Frames", int(s.audio.frames));
+}
+
 void WriteWindow(CSimpleIniA& ini, const Settings& s) {
   SectionWriter window(ini, "WINDOW");
   window.Int("left", s.window_left);
@@ -177,6 +200,7 @@ bool ReadSettingsFile(const std::string& path, Settings& settings) {
   ReadWindow(ini, settings);
   ReadPreferences(ini, settings);
   ReadOthers(ini, settings);
+  ReadAudio(ini, settings);
   return found;
 }
 
@@ -186,6 +210,7 @@ bool WriteSettingsFile(const std::string& path, const Settings& settings) {
   LoadIni(path, ini);  // keep what else the file holds; missing is fine
   WriteWindow(ini, settings);
   WriteOthers(ini, settings);
+  WriteAudio(ini, settings);
   std::string text;
   if (ini.Save(text) < 0) return false;
   return WriteFileAtomically(path.c_str(), {reinterpret_cast<const uint8_t*>(text.data()), text.size()});

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/preferences.h"
+#include "sound/audio_settings.h"
 
 constexpr int RECENT_FILE_COUNT = 10;
 
@@ -43,6 +44,8 @@ struct Settings {
   std::string midi_author;  // the caller presets the defaults of this run
   std::string midi_title;
   int midi_octave_as_written_before = 0;
+  // AUDIO: the sound output (clamped when read).
+  AudioSettings audio;
   // Recent: slot 0 is the most recent; "@" marks an empty slot.
   std::array<std::string, RECENT_FILE_COUNT> recent_files;
 

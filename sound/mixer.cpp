@@ -60,6 +60,38 @@ Mixer::Mixer(uint32_t output_rate) : output_rate_(output_rate ? output_rate : DE
 
 Mixer::~Mixer() = default;
 
+namespace {
+
+// A distance in frames at one rate, as long in time at another.
+uint64_t Rescaled(uint64_t frames, uint32_t from_rate, uint32_t to_rate) {
+  return frames * to_rate / from_rate;
+}
+
+}  // namespace
+
+void Mixer::SetOutputRate(uint32_t output_rate) {
+  const uint32_t old_rate = OutputRate();
+  if (output_rate == 0 || output_rate == old_rate) return;
+  {
+    std::lock_guard<std::mutex> hold(lock_);
+    for (uint32_t slot = 0; slot < slots_in_use_; ++slot) {
+      Buffer* b = slots_[slot].get();
+      if (!b) continue;
+      b->step = (static_cast<uint64_t>(b->frequency) << 32) / output_rate;
+      if (b->stop_frame != NO_STOP_FRAME && b->stop_frame > next_mix_frame_) {
+        b->stop_frame = next_mix_frame_ + Rescaled(b->stop_frame - next_mix_frame_, old_rate, output_rate);
+      }
+    }
+    output_rate_.store(output_rate, std::memory_order_relaxed);
+  }
+  std::lock_guard<std::mutex> hold(step_lock_);
+  const uint64_t now = frames_rendered_.load(std::memory_order_acquire);
+  if (step_ && !anchor_pending_ && next_step_frame_ > now) {
+    next_step_frame_ = now + Rescaled(next_step_frame_ - now, old_rate, output_rate);
+  }
+  step_remainder_ = 0;
+}
+
 Mixer::Buffer* Mixer::Find(SoundBuffer handle) const {
   uint32_t slot = SlotOf(handle);
   if (handle == NO_SOUND_BUFFER || slot >= MAX_BUFFERS) return nullptr;
@@ -83,7 +115,7 @@ SoundBuffer Mixer::CreateBuffer(uint32_t bytes, const PcmFormat& format) {
   buffer->length = bytes;
   uint32_t frequency = std::clamp(format.samples_per_sec, MIN_FREQUENCY, MAX_FREQUENCY);
   buffer->frequency = frequency;
-  buffer->step = (static_cast<uint64_t>(frequency) << 32) / output_rate_;
+  buffer->step = (static_cast<uint64_t>(frequency) << 32) / OutputRate();
 
   {
     std::lock_guard<std::mutex> hold(lock_);
@@ -170,7 +202,7 @@ void Mixer::SetPosition(SoundBuffer handle, uint32_t position) {
 
 void Mixer::SetFrequency(SoundBuffer handle, uint32_t samples_per_sec) {
   uint32_t frequency = std::clamp(samples_per_sec, MIN_FREQUENCY, MAX_FREQUENCY);
-  uint64_t step = (static_cast<uint64_t>(frequency) << 32) / output_rate_;
+  uint64_t step = (static_cast<uint64_t>(frequency) << 32) / OutputRate();
   std::lock_guard<std::mutex> hold(lock_);
   if (Buffer* b = Find(handle)) {
     b->frequency = frequency;
@@ -329,7 +361,7 @@ void Mixer::ChangeStepClock(Change change) const {
 }
 
 void Mixer::ScheduleNextStep() {
-  uint64_t total = static_cast<uint64_t>(output_rate_) * step_wait_ms_ + step_remainder_;
+  uint64_t total = static_cast<uint64_t>(OutputRate()) * step_wait_ms_ + step_remainder_;
   uint64_t interval = total / 1000;
   step_remainder_ = total % 1000;
   if (interval == 0) {

@@ -78,7 +78,12 @@ class Mixer {
   Mixer(const Mixer&) = delete;
   Mixer& operator=(const Mixer&) = delete;
 
-  uint32_t OutputRate() const { return output_rate_; }
+  uint32_t OutputRate() const { return output_rate_.load(std::memory_order_relaxed); }
+  // A new output rate for a new device, taking over where the last one left
+  // off: playing buffers keep their pitch and position, the step clock's next
+  // step and every pending FinishPassAfter keep their distance in time. Only
+  // while no thread renders (between one output's Stop and the next's start).
+  void SetOutputRate(uint32_t output_rate);
 
   // A silent, stopped buffer of `bytes` bytes in `format`, at the format's
   // rate, full volume, centred. NO_SOUND_BUFFER when the size is 0 or above
@@ -155,7 +160,7 @@ class Mixer {
   template <typename Change>
   void ChangeStepClock(Change change) const;
 
-  const uint32_t output_rate_;
+  std::atomic<uint32_t> output_rate_;
   mutable std::mutex lock_;
   std::array<std::unique_ptr<Buffer>, MAX_BUFFERS> slots_;
   std::array<uint16_t, MAX_BUFFERS> generations_{};

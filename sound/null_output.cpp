@@ -9,8 +9,6 @@
 
 namespace {
 
-AudioDeviceFactory registered_device = nullptr;
-
 class NullOutput : public AudioOutput {
  public:
   NullOutput(FrameSink sink, void* context) : sink_(sink), context_(context) {}
@@ -18,6 +16,8 @@ class NullOutput : public AudioOutput {
 
   bool Start(Mixer* mixer) override {
     Stop();
+    rate_ = mixer->OutputRate();
+    health_.Restart(rate_);
     running_.store(true);
     thread_ = std::thread([this, mixer] { Run(mixer); });
     return true;
@@ -36,12 +36,16 @@ class NullOutput : public AudioOutput {
 
   const char* Name() const override { return "null"; }
   size_t FramesPerPull() const override { return CHUNK_FRAMES; }
+  OutputFormat Asked() const override { return {"null", "", rate_, uint32_t(CHUNK_FRAMES), CHANNELS}; }
+  OutputFormat Obtained() const override { return Asked(); }
+  HealthFigures Health() const override { return health_.Read(); }
 
  private:
   // The same chunk a sound card would ask for; a late chunk is caught up at
   // once, and a stall longer than LATE_LIMIT is dropped as a device would.
   static constexpr size_t CHUNK_FRAMES = 256;
   static constexpr auto LATE_LIMIT = std::chrono::milliseconds(200);
+  static constexpr uint32_t CHANNELS = 2;
 
   void Run(Mixer* mixer) {
     using Clock = std::chrono::steady_clock;
@@ -49,8 +53,11 @@ class NullOutput : public AudioOutput {
     auto start = Clock::now();
     uint64_t pulled = 0;  // since `start`; deadlines come from it, so they never drift
     while (running_.load()) {
-      mixer->Render(frames, CHUNK_FRAMES);
-      if (sink_) sink_(context_, frames, CHUNK_FRAMES);
+      {
+        HealthProbe probe(health_, CHUNK_FRAMES);
+        mixer->Render(frames, CHUNK_FRAMES);
+        if (sink_) sink_(context_, frames, CHUNK_FRAMES);
+      }
       pulled += CHUNK_FRAMES;
       auto deadline = start + std::chrono::nanoseconds(pulled * 1000000000ull / mixer->OutputRate());
       auto now = Clock::now();
@@ -66,6 +73,8 @@ class NullOutput : public AudioOutput {
 
   FrameSink sink_;
   void* context_;
+  uint32_t rate_ = 0;  // set while stopped
+  OutputHealth health_;
   std::atomic<bool> running_{false};
   std::mutex wake_lock_;
   std::condition_variable wake_;
@@ -73,10 +82,6 @@ class NullOutput : public AudioOutput {
 };
 
 }  // namespace
-
-void RegisterAudioDevice(AudioDeviceFactory factory) { registered_device = factory; }
-
-AudioDeviceFactory RegisteredAudioDevice() { return registered_device; }
 
 std::unique_ptr<AudioOutput> MakeNullOutput(FrameSink sink, void* context) {
   return std::make_unique<NullOutput>(sink, context);

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "sound/audio_output.h"
+#include "sound/device_fallback.h"
 #include "sound/one_shot.h"
 #include "resources/sound_resources.h"
 #include "sound/voice_state.h"
@@ -19,22 +20,24 @@ struct OpenSound {
   std::unique_ptr<AudioOutput> output;
   std::unique_ptr<OneShotPlayer> one_shots;
   SoundOutputKind kind = SoundOutputKind::NONE;
+  AudioSettings running;  // what the card opened with, while kind is DEVICE
 };
 
 // Changed only by SoundInit*/SoundShutdown, from the user-interface thread.
 OpenSound open_sound;
 
 // A sound card being opened on a thread of its own. The thread writes
-// `output` and `reason`, then sets `done`; the user-interface thread reads
-// them only after it has seen `done`, and joins the thread then.
+// `opening`, then sets `done`; the user-interface thread reads it only after
+// it has seen `done`, and joins the thread then.
 struct PendingDevice {
   std::thread thread;
   std::atomic<bool> done{false};
-  std::unique_ptr<AudioOutput> output;
-  std::string reason;
+  DeviceOpening opening;
 };
 PendingDevice pending;
 SoundDeviceState device_state = SoundDeviceState::FAILED;
+// The user-interface thread's copy of the last settled opening.
+DeviceOpening last_opening;
 
 constexpr const char* ONE_SHOT_SOUNDS[] = {"METRO01", "METRO02", "CAT"};
 
@@ -61,36 +64,77 @@ void SayRunningSilently(const std::string& reason) {
                reason.empty() ? "" : ": ", reason.c_str());
 }
 
+// What the settings ask, then the system's defaults, as the environment leaves them.
+std::vector<AudioSettings> StartingChain() {
+  return FallbackChain({WithEnvironment(TheAudioSettings()), WithEnvironment(AudioSettings{})});
+}
+
+uint32_t StartingRate() { return WithEnvironment(TheAudioSettings()).rate; }
+
+// Takes a settled opening over: the card pulls from its next chunk on, at
+// its own rate, or the null output goes on. The null output must be stopped.
+SoundDeviceState TakeOver(DeviceOpening opening) {
+  SoundDeviceState state = SoundDeviceState::FAILED;
+  if (opening.output) {
+    open_sound.mixer->SetOutputRate(opening.settings.rate);
+    if (opening.output->Resume()) {
+      open_sound.output = std::move(opening.output);
+      open_sound.kind = SoundOutputKind::DEVICE;
+      open_sound.running = opening.settings;
+      state = SoundDeviceState::OPENED;
+    } else {
+      opening.failures.push_back({opening.settings, opening.output->FailureReason()});
+      opening.output.reset();
+      opening.opened = false;
+    }
+  }
+  if (state != SoundDeviceState::OPENED) {
+    open_sound.output->Start(open_sound.mixer.get());
+    if (opening.no_sound_chosen) {
+      state = SoundDeviceState::NO_SOUND_CHOSEN;
+    } else {
+      SayRunningSilently(opening.failures.empty() ? "" : opening.failures.back().reason);
+    }
+  } else if (!opening.failures.empty()) {
+    std::fprintf(stderr, "kantiva: %s\n", DescribeOpening(opening).c_str());
+  }
+  last_opening = std::move(opening);
+  return state;
+}
+
 }  // namespace
 
 bool SoundInit() {
   SoundShutdown();
-  auto mixer = std::make_unique<Mixer>(Mixer::DEFAULT_RATE);
+  auto mixer = std::make_unique<Mixer>(StartingRate());
+  DeviceOpening opening = OpenFirstDevice(RegisteredAudioDevice(), mixer.get(), StartingChain());
+  if (opening.output) mixer->SetOutputRate(opening.settings.rate);
+  Mixer* pulled = mixer.get();
+  bool opened = opening.output && opening.output->Resume();
   std::unique_ptr<AudioOutput> output;
-  std::string reason;
-  if (AudioDeviceFactory device = RegisteredAudioDevice()) {
-    output = device();
-    if (output && !output->Start(mixer.get())) {
-      reason = output->FailureReason();
-      output.reset();
-    }
-  }
-  bool opened = output != nullptr;
-  if (!opened) {
-    SayRunningSilently(reason);
+  if (opened) {
+    output = std::move(opening.output);
+    open_sound.running = opening.settings;
+    if (!opening.failures.empty()) std::fprintf(stderr, "kantiva: %s\n", DescribeOpening(opening).c_str());
+  } else {
+    if (!opening.no_sound_chosen) SayRunningSilently(opening.failures.empty() ? "" : opening.failures.back().reason);
+    opening.output.reset();
+    opening.opened = false;
     output = MakeNullOutput();
-    output->Start(mixer.get());
+    output->Start(pulled);
   }
   // The output already pulls frames; the voices join a mixer that is silent so far.
   Install(std::move(mixer), std::move(output),
           opened ? SoundOutputKind::DEVICE : SoundOutputKind::NULL_OUTPUT);
-  device_state = opened ? SoundDeviceState::OPENED : SoundDeviceState::FAILED;
+  device_state = opened ? SoundDeviceState::OPENED
+                        : opening.no_sound_chosen ? SoundDeviceState::NO_SOUND_CHOSEN : SoundDeviceState::FAILED;
+  last_opening = std::move(opening);
   return opened;
 }
 
 void SoundInitSilently() {
   SoundShutdown();
-  auto mixer = std::make_unique<Mixer>(Mixer::DEFAULT_RATE);
+  auto mixer = std::make_unique<Mixer>(StartingRate());
   Mixer* pulled = mixer.get();
   std::unique_ptr<AudioOutput> silent = MakeNullOutput();
   silent->Start(pulled);
@@ -103,40 +147,78 @@ void SoundInitSilently() {
   device_state = SoundDeviceState::PENDING;
 }
 
+namespace {
+
+void OpenInBackground(AudioDeviceFactory device, std::vector<AudioSettings> chain) {
+  Mixer* pulled = open_sound.mixer.get();
+  pending.done.store(false);
+  pending.thread = std::thread([device, pulled, chain = std::move(chain)] {
+    pending.opening = OpenFirstDevice(device, pulled, chain);
+    pending.done.store(true, std::memory_order_release);
+  });
+}
+
+}  // namespace
+
 void OpenSoundDeviceInBackground() {
   AudioDeviceFactory device = RegisteredAudioDevice();
   if (device_state != SoundDeviceState::PENDING || pending.thread.joinable() || !device) return;
-  Mixer* pulled = open_sound.mixer.get();
-  pending.done.store(false);
-  pending.thread = std::thread([device, pulled] {
-    std::unique_ptr<AudioOutput> output = device();
-    if (output && !output->Open(pulled)) {
-      pending.reason = output->FailureReason();
-      output.reset();
-    }
-    pending.output = std::move(output);
-    pending.done.store(true, std::memory_order_release);
-  });
+  OpenInBackground(device, StartingChain());
+}
+
+namespace {
+
+bool ReopenDown(std::vector<AudioSettings> chain) {
+  if (!open_sound.mixer || open_sound.kind == SoundOutputKind::OFFLINE) return false;
+  if (device_state == SoundDeviceState::PENDING) return false;
+  // The card is closed before the next opens (a driver cannot start while
+  // another runs); meanwhile the null output pulls, so the step clock and
+  // the song's position go on as if nothing happened, silently.
+  open_sound.output->Stop();
+  open_sound.output = MakeNullOutput();
+  open_sound.output->Start(open_sound.mixer.get());
+  open_sound.kind = SoundOutputKind::NULL_OUTPUT;
+  open_sound.running = {};
+  device_state = SoundDeviceState::PENDING;
+  OpenInBackground(RegisteredAudioDevice(), FallbackChain(std::move(chain)));
+  return true;
+}
+
+}  // namespace
+
+bool ReopenSoundDevice() {
+  std::vector<AudioSettings> chain = {WithEnvironment(TheAudioSettings())};
+  if (open_sound.kind == SoundOutputKind::DEVICE) chain.push_back(open_sound.running);
+  return ReopenDown(std::move(chain));
+}
+
+bool SoundDeviceLost() {
+  return open_sound.kind == SoundOutputKind::DEVICE && device_state == SoundDeviceState::OPENED &&
+         open_sound.output->Lost();
+}
+
+bool ReopenAfterLostDevice() {
+  AudioSettings default_device = open_sound.running;
+  default_device.device.clear();
+  return ReopenDown({default_device, WithEnvironment(AudioSettings{})});
 }
 
 SoundDeviceState PollSoundDevice() {
   if (device_state != SoundDeviceState::PENDING) return device_state;
   if (!pending.thread.joinable() || !pending.done.load(std::memory_order_acquire)) return device_state;
   pending.thread.join();
-  std::unique_ptr<AudioOutput> device = std::move(pending.output);
-  device_state = SoundDeviceState::FAILED;
   // The null output's last chunk is rendered before Stop returns; the card
   // pulls the same mixer from its next chunk on.
   open_sound.output->Stop();
-  if (device && device->Resume()) {
-    open_sound.output = std::move(device);
-    open_sound.kind = SoundOutputKind::DEVICE;
-    device_state = SoundDeviceState::OPENED;
-    return device_state;
-  }
-  open_sound.output->Start(open_sound.mixer.get());
-  SayRunningSilently(device ? device->FailureReason() : pending.reason);
+  device_state = TakeOver(std::move(pending.opening));
+  pending.opening = {};
   return device_state;
+}
+
+const DeviceOpening& LastSoundOpening() { return last_opening; }
+
+AudioSettings RunningAudioSettings() {
+  return open_sound.kind == SoundOutputKind::DEVICE ? open_sound.running : AudioSettings{};
 }
 
 bool SoundInitOffline(uint32_t rate) {
@@ -149,8 +231,7 @@ bool SoundInitOffline(uint32_t rate) {
 void SoundShutdown() {
   // A card still being opened is waited for: it holds the mixer's address.
   if (pending.thread.joinable()) pending.thread.join();
-  pending.output.reset();
-  pending.reason.clear();
+  pending.opening = {};
   device_state = SoundDeviceState::FAILED;
   if (open_sound.output) open_sound.output->Stop();
   {
@@ -169,6 +250,14 @@ SoundOutputKind CurrentSoundOutput() { return open_sound.kind; }
 const char* SoundOutputName() { return open_sound.output ? open_sound.output->Name() : ""; }
 
 size_t SoundOutputFrames() { return open_sound.output ? open_sound.output->FramesPerPull() : 0; }
+
+OutputFormat SoundOutputAsked() { return open_sound.output ? open_sound.output->Asked() : OutputFormat{}; }
+
+OutputFormat SoundOutputObtained() {
+  return open_sound.output ? open_sound.output->Obtained() : OutputFormat{};
+}
+
+HealthFigures SoundOutputHealth() { return open_sound.output ? open_sound.output->Health() : HealthFigures{}; }
 
 Mixer* SoundMixer() { return open_sound.mixer.get(); }
 

@@ -2,7 +2,7 @@
 // the program need from it: the mixer (for the step clock and offline
 // rendering) and a view of the voice state for tests and tools.
 //
-// SoundInit() makes a mixer at Mixer::DEFAULT_RATE and opens the sound-card
+// SoundInit() makes a mixer at the rate of TheAudioSettings() and opens the sound-card
 // output the program linked (sound/sdl/); when that fails it runs the null
 // output, which pulls frames in real time and discards them, says so once on
 // stderr and returns false. Either way the voices, the one-shot player and
@@ -12,6 +12,9 @@
 
 #include <cstdint>
 
+#include "sound/audio_output.h"
+#include "sound/audio_settings.h"
+#include "sound/device_fallback.h"
 #include "sound/mixer.h"
 
 enum class SoundOutputKind { NONE, DEVICE, NULL_OUTPUT, OFFLINE };
@@ -26,11 +29,32 @@ enum class SoundOutputKind { NONE, DEVICE, NULL_OUTPUT, OFFLINE };
 // a card still being opened.
 void SoundInitSilently();
 void OpenSoundDeviceInBackground();
-enum class SoundDeviceState { PENDING, OPENED, FAILED };
+enum class SoundDeviceState { PENDING, OPENED, FAILED, NO_SOUND_CHOSEN };
 // Never waits; PENDING until the card has opened or failed, also before
 // OpenSoundDeviceInBackground. FAILED (said once on stderr) leaves the null
-// output running.
+// output running, and so does NO_SOUND_CHOSEN (the "None" driver).
 SoundDeviceState PollSoundDevice();
+
+// Closes the card and opens it again with TheAudioSettings(), falling back to
+// what ran before and then to the null output, without a pause in the step
+// clock: a playing song goes on from where it is. Returns at once; the new
+// card takes over in PollSoundDevice as at start-up. False (nothing done)
+// while a card is still being opened, offline, or with no output open.
+bool ReopenSoundDevice();
+
+// The open card went away (unplugged) and pulls no more. Never waits.
+bool SoundDeviceLost();
+// After a loss: the same driver's default device, then the system's
+// defaults, then the null output, as ReopenSoundDevice opens them. The
+// stored settings stay, for the device to be found again at the next start.
+bool ReopenAfterLostDevice();
+
+// The card opens with TheAudioSettings() (the environment winning) and, when
+// they fail, with the system's defaults; a fallback is said on stderr.
+// What the last settled opening tried and what it opened with.
+const DeviceOpening& LastSoundOpening();
+// What the open card runs with ({} when no card is open).
+AudioSettings RunningAudioSettings();
 
 // Opens the voices on a mixer that nothing pulls: the caller renders its
 // frames (offline_render.h), so everything happens at exact, repeatable
@@ -43,6 +67,11 @@ SoundOutputKind CurrentSoundOutput();
 // FramesPerPull); "" and 0 offline or when none is open.
 const char* SoundOutputName();
 size_t SoundOutputFrames();
+// What the open output asked for and obtained, and how it keeps up (all
+// empty offline or when none is open). Never waits on the output's thread.
+OutputFormat SoundOutputAsked();
+OutputFormat SoundOutputObtained();
+HealthFigures SoundOutputHealth();
 
 // The mixer of the open output, null when none is open. It lives until
 // SoundShutdown. Its step clock is the sequencer's periodic timer:

@@ -141,18 +141,6 @@ void ScrollByWheel(int rotation, bool modified) {
   RenderAndInvalidateAll();
 }
 
-bool OnViewScrollKey(int key_code) {
-  switch (key_code) {
-    case VK_CODE_PAGE_UP: ScrollVertical(SCROLL_PAGE_BACK); return true;
-    case VK_CODE_PAGE_DOWN: ScrollVertical(SCROLL_PAGE_FORWARD); return true;
-    case VK_CODE_LEFT: ScrollByArrowKey(ARROW_LEFT); return true;
-    case VK_CODE_UP: ScrollByArrowKey(ARROW_UP); return true;
-    case VK_CODE_RIGHT: ScrollByArrowKey(ARROW_RIGHT); return true;
-    case VK_CODE_DOWN: ScrollByArrowKey(ARROW_DOWN); return true;
-    default: return false;
-  }
-}
-
 void OnViewResize(int32_t height) {
   ViewState& view = TheView();
   view.view_scroll.vertical.min = 0;

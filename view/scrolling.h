@@ -21,14 +21,6 @@ constexpr int ARROW_DOWN = 1;
 constexpr int ARROW_LEFT = 2;
 constexpr int ARROW_RIGHT = 3;
 
-// Key codes the view scrolls with (the classic virtual-key numbers).
-constexpr int VK_CODE_PAGE_UP = 33;
-constexpr int VK_CODE_PAGE_DOWN = 34;
-constexpr int VK_CODE_LEFT = 37;
-constexpr int VK_CODE_UP = 38;
-constexpr int VK_CODE_RIGHT = 39;
-constexpr int VK_CODE_DOWN = 40;
-
 void SetScrollX(int32_t step);
 // No re-render; the song model calls it whenever the grid changes.
 void SetScrollXMax(int32_t max);
@@ -39,8 +31,6 @@ void ScrollByArrowKey(int direction);
 // rotation: signed wheel rotation (below 0 = toward the user); modified: Shift,
 // Ctrl or any mouse button held, which turns the wheel horizontal.
 void ScrollByWheel(int rotation, bool modified);
-// PageUp, PageDown and the four arrows; false for any other key.
-bool OnViewScrollKey(int key_code);
 
 // New vertical range for a client height (no re-render).
 void OnViewResize(int32_t height);

@@ -16,6 +16,7 @@
 #include "shell/accelerators.h"
 #include "shell/command_routing.h"
 #include "shell/first_start_layout.h"
+#include "shell/sound_watch.h"
 #include "shell/gui/copy_bar.h"
 #include "shell/gui/key_codes.h"
 #include "shell/gui/main_window.h"
@@ -67,10 +68,12 @@ DesktopProgram::~DesktopProgram() {
   qApp->removeEventFilter(this);
   playback_display_.stop();
   sound_device_check_.stop();
+  sound_device_watch_.stop();
   leftover_copies_check_.stop();
   recovery_timer_.stop();
   ShutdownReleases();
   TheSong().SetHost(nullptr);
+  SetRollHost(nullptr);
   ui_.Uninstall();
   SetMessageSink(nullptr);
   ui_.bars.SetBarKeeper(nullptr);
@@ -85,6 +88,7 @@ void DesktopProgram::Start(const std::string& command_line) {
   windows_.main_window = new MainWindow;
   message_sink_ = std::make_unique<MessageBoxSink>(windows_.main_window);
   ui_.Install();
+  SetRollHost(&roll_host_);
   SetMessageSink(message_sink_.get());
   TheSong().SetHost(&song_host_);
   song_host_.HoldVoices();
@@ -112,8 +116,11 @@ void DesktopProgram::Start(const std::string& command_line) {
   ShowMainWindow();
   StartupAfterShow(command_line);
   connect(&sound_device_check_, &QTimer::timeout, this, [this] {
-    if (CheckSoundDevice()) sound_device_check_.stop();
+    if (!CheckSoundDevice()) return;
+    sound_device_check_.stop();
+    sound_device_watch_.start(SOUND_DEVICE_WATCH_INTERVAL_MS);
   });
+  connect(&sound_device_watch_, &QTimer::timeout, this, [] { WatchSoundDevice(); });
   sound_device_check_.start(SOUND_DEVICE_CHECK_INTERVAL_MS);
   // Stopped before the offer, whose questions run event loops of their own.
   connect(&leftover_copies_check_, &QTimer::timeout, this, [this] {

@@ -13,6 +13,7 @@
 #include "shell/gui/message_sink.h"
 #include "shell/gui/program_windows.h"
 #include "shell/gui/qt_window_layer.h"
+#include "shell/shell_roll_host.h"
 #include "shell/shell_song_host.h"
 
 // Calls `after` once, in the event loop's turn after the watched widget's
@@ -78,8 +79,10 @@ class DesktopProgram : public QObject {
   QtWindowLayer ui_{windows_};
   std::unique_ptr<MessageBoxSink> message_sink_;
   ShellSongHost song_host_;
+  ShellRollHost roll_host_;
   QTimer playback_display_;
   QTimer sound_device_check_;
+  QTimer sound_device_watch_;  // once the first check has settled
   QTimer leftover_copies_check_;
   std::unique_ptr<FirstPaintHook> first_paint_hook_;
   std::unique_ptr<BarKeeper> bar_keeper_;

@@ -2,9 +2,9 @@
 
 #include <QGuiApplication>
 
+#include "roll/piano_keys.h"
 #include "shell/accelerators.h"
 #include "shell/key_places.h"
-#include "shell/piano_keys.h"
 
 namespace {
 

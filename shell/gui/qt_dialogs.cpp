@@ -1,6 +1,7 @@
 #include "shell/gui/qt_dialogs.h"
 
 #include "dialogs/gui/audio_export_window.h"
+#include "dialogs/gui/audio_settings_window.h"
 #include "dialogs/gui/default_pan_volume_window.h"
 #include "dialogs/gui/edit_dialog_windows.h"
 #include "dialogs/gui/help_window.h"
@@ -65,4 +66,17 @@ void QtDialogs::ShowMemoryUsage() {
 void QtDialogs::ShowThemesDialog() {
   ThemesWindow window(w_.main_window);
   RunModal(window);
+}
+
+// Modeless, so it stays open while the song plays (the Preferences menu is
+// locked then) and its health figures can be watched; each opening lists
+// the drivers and devices anew.
+void QtDialogs::ShowAudioSettings() {
+  if (!audio_settings_) {
+    audio_settings_ = new AudioSettingsWindow(w_.main_window);
+    audio_settings_->setAttribute(Qt::WA_DeleteOnClose);
+  }
+  audio_settings_->show();
+  audio_settings_->raise();
+  audio_settings_->activateWindow();
 }

@@ -1,9 +1,12 @@
 // The dialogs as the shell sees them, each over the main window.
 #pragma once
 
+#include <QPointer>
+
 #include "shell/dialogs_ui.h"
 #include "shell/gui/program_windows.h"
 
+class AudioSettingsWindow;
 class HelpWindow;
 
 class QtDialogs : public DialogsUi {
@@ -21,8 +24,10 @@ class QtDialogs : public DialogsUi {
   void ShowAboutBox() override;
   void ShowMemoryUsage() override;
   void ShowThemesDialog() override;
+  void ShowAudioSettings() override;
 
  private:
   const ProgramWindows& w_;
   HelpWindow* help_window_ = nullptr;  // owned by the main window
+  QPointer<AudioSettingsWindow> audio_settings_;  // owned by the main window, gone once closed
 };

@@ -8,9 +8,11 @@
 #include <QWheelEvent>
 #include <cmath>
 
+#include "roll/keyboard_piano.h"
+#include "roll/pointer_editing.h"
+#include "shell/accelerators.h"
+#include "shell/command_routing.h"
 #include "shell/gui/key_codes.h"
-#include "shell/keyboard_piano.h"
-#include "shell/pointer_editing.h"
 #include "view/renderer.h"
 #include "view/scrolling.h"
 #include "view/wheel_notches.h"
@@ -130,9 +132,16 @@ void ViewCanvas::NoteHeldKey(const QKeyEvent& event, bool down) {
   if (event.key() == Qt::Key_Menu) apps_held_ = down;
 }
 
+// The playable keyboard first, then the roll's rows of the command table.
 void ViewCanvas::keyPressEvent(QKeyEvent* event) {
   NoteHeldKey(*event, true);
-  if (!OnKeyDown(CodeOfPress(*event), event->isAutoRepeat())) QWidget::keyPressEvent(event);
+  const int code = CodeOfPress(*event);
+  if (OnKeyDown(code, event->isAutoRepeat())) return;
+  if (const int command = TranslateRollKey(code)) {
+    OnCommand(command);
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void ViewCanvas::keyReleaseEvent(QKeyEvent* event) {

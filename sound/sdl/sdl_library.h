@@ -10,14 +10,23 @@
 #include <string>
 
 struct SdlLibrary {
-  decltype(&SDL_setenv) setenv;
   decltype(&SDL_SetHint) SetHint;
+  decltype(&SDL_SetHintWithPriority) SetHintWithPriority;
   decltype(&SDL_InitSubSystem) InitSubSystem;
   decltype(&SDL_QuitSubSystem) QuitSubSystem;
   decltype(&SDL_OpenAudioDevice) OpenAudioDevice;
   decltype(&SDL_PauseAudioDevice) PauseAudioDevice;
   decltype(&SDL_CloseAudioDevice) CloseAudioDevice;
+  decltype(&SDL_GetAudioDeviceStatus) GetAudioDeviceStatus;
   decltype(&SDL_GetError) GetError;
+  decltype(&SDL_GetCurrentAudioDriver) GetCurrentAudioDriver;
+  decltype(&SDL_WasInit) WasInit;
+  decltype(&SDL_GetNumAudioDrivers) GetNumAudioDrivers;
+  decltype(&SDL_GetAudioDriver) GetAudioDriver;
+  decltype(&SDL_AudioInit) AudioInit;
+  decltype(&SDL_AudioQuit) AudioQuit;
+  decltype(&SDL_GetNumAudioDevices) GetNumAudioDevices;
+  decltype(&SDL_GetAudioDeviceName) GetAudioDeviceName;
 };
 
 // The library, loaded on the first call from any thread and kept until the

@@ -212,6 +212,44 @@ TEST_F(CliSongCommandsTest, PlayRefusesAStartAtOrPastTheLoopEnd) {
   }
 }
 
+// play prints the output's health at the end, and with --verbose first the
+// format asked for and obtained (here SDL's dummy driver, from the test's
+// environment, with the frames the environment asks for).
+TEST_F(CliSongCommandsTest, PlayPrintsTheFormatAndTheHealthOfTheOutput) {
+  SongImage image;
+  image.tracks[0].records = {{0, 2, 36, 200, 6}};
+  image.wait = 20;
+  image.loop_end = 4;
+  const std::string song = folder.File("song.kan");
+  WriteFileBytes(song, image.Bytes());
+  setenv("KANTIVA_AUDIO_FRAMES", "512", 1);
+  const int code = Run("play " + song + " --passes 1 --verbose");
+  unsetenv("KANTIVA_AUDIO_FRAMES");
+  ASSERT_EQ(code, 0) << err;
+  EXPECT_NE(out.find("asked:    dummy, System default, 48000 Hz, 512 frames, 2 channels, 10.7 ms\n"),
+            std::string::npos) << out;
+  EXPECT_NE(out.find("obtained: dummy, System default, 48000 Hz, 512 frames, 2 channels, 10.7 ms\n"),
+            std::string::npos) << out;
+  EXPECT_NE(out.find("health:   load "), std::string::npos) << out;
+  EXPECT_NE(out.find(" late callbacks of "), std::string::npos) << out;
+  EXPECT_EQ(Run("play " + song + " --passes 1"), 0) << err;
+  EXPECT_EQ(out.find("asked:"), std::string::npos) << out;
+  EXPECT_NE(out.find("health:   load "), std::string::npos) << out;
+}
+
+// The drivers SDL has, each with "System default" first when it starts (the
+// dummy driver always does), and the program's own silent output last.
+TEST_F(CliSongCommandsTest, DevicesListsTheDriversWithTheirOutputDevices) {
+  ASSERT_EQ(Run("devices"), 0) << err;
+  EXPECT_NE(out.find("\ndummy\n  System default\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("\ndisk\n  System default\n"), std::string::npos) << out;
+  const std::string last = "None (no sound)\n";
+  ASSERT_GE(out.size(), last.size());
+  EXPECT_EQ(out.substr(out.size() - last.size()), last);
+  EXPECT_EQ(Run("devices extra"), 1);
+  EXPECT_EQ(err, "kantiva-cli devices: usage: kantiva-cli devices\n");
+}
+
 // A 122-byte song rendered a day of sound, a 16.5 GB WAV, until the disk was
 // full. The free space is checked first; --force goes on all the same.
 TEST_F(CliSongCommandsTest, RenderRefusesAFileThatMayNotFitItsDisk) {

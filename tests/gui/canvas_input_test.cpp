@@ -7,14 +7,17 @@
 #include <vector>
 
 #include "base/preferences.h"
+#include "sound/transport.h"
 #include "model/song.h"
 #include "program_fixture.h"
-#include "shell/keyboard_piano.h"
-#include "shell/pointer_editing.h"
+#include "roll/keyboard_piano.h"
+#include "roll/pointer_editing.h"
+#include "roll/roll_state.h"
 #include "shell/preference_setters.h"
 #include "sound/sound_device.h"
 #include "view/geometry.h"
 #include "view/renderer.h"
+#include "view/scrolling.h"
 #include "view/view_state.h"
 
 namespace {
@@ -43,8 +46,7 @@ class CanvasInputTest : public ProgramTest {
  protected:
   void SetUp() override {
     ProgramTest::SetUp();
-    ResetPianoState();
-    ResetPointerState();
+    TheRoll().Reset();
     Start();
     ASSERT_NE(SoundMixer(), nullptr);
     key_ = KeyAtY(100);
@@ -61,8 +63,9 @@ class CanvasInputTest : public ProgramTest {
     QMouseEvent event(type, at, Main()->Canvas()->mapToGlobal(at), button, held, Qt::NoModifier);
     QApplication::sendEvent(Main()->Canvas(), &event);
   }
-  void Key(QEvent::Type type, int qt_key, bool repeat = false) {
-    QKeyEvent event(type, qt_key, Qt::NoModifier, QString(), repeat);
+  void Key(QEvent::Type type, int qt_key, bool repeat = false,
+           Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QKeyEvent event(type, qt_key, modifiers, QString(), repeat);
     QApplication::sendEvent(Main()->Canvas(), &event);
   }
 
@@ -101,7 +104,7 @@ TEST_F(CanvasInputTest, ZSoundsKey33OnAPreviewVoiceUntilItsRelease) {
   Key(QEvent::KeyRelease, Qt::Key_Z, true);
   Key(QEvent::KeyPress, Qt::Key_Z, true);
   EXPECT_TRUE(PreviewSounds(33, 0));
-  EXPECT_EQ(piano_state.voice_toggle, 1);
+  EXPECT_EQ(TheRoll().piano.voice_toggle, 1);
   Key(QEvent::KeyRelease, Qt::Key_Z);
   EXPECT_FALSE(PreviewSounds(33, 0));
   EXPECT_EQ(view.pressed_keys[33], 0);
@@ -112,7 +115,7 @@ TEST_F(CanvasInputTest, TabIsTheOctaveKeyNotAFocusMove) {
   const ViewState& view = TheView();
   // Taken as a focus move, Tab would never reach the canvas's key handler.
   Key(QEvent::KeyPress, Qt::Key_Tab);
-  EXPECT_EQ(piano_state.octave_up, 1);
+  EXPECT_EQ(TheRoll().piano.octave_up, 1);
   Key(QEvent::KeyPress, Qt::Key_C);
   EXPECT_TRUE(PreviewSounds(48, 0));
   EXPECT_EQ(view.pressed_keys[48], 1);
@@ -144,6 +147,58 @@ TEST_F(CanvasInputTest, PAndOPressWhereThePointerIs) {
   EXPECT_EQ(Notes(0), (std::vector<Placed>{{8, 1, key_}}));
   PressKey(Qt::Key_O);
   EXPECT_TRUE(Notes(0).empty());
+}
+
+// As the playable keyboard ignores the modifiers, so do its neighbours; an
+// auto-repeated press toggles again.
+TEST_F(CanvasInputTest, F5AndKeypadZeroPlayAndStopWithAnyModifierAndOnAutoRepeat) {
+  struct Case {
+    const char* what;
+    int qt_key;
+    Qt::KeyboardModifiers modifiers;
+    bool repeat;
+  };
+  const Case cases[] = {
+      {"F5", Qt::Key_F5, Qt::NoModifier, false},
+      {"Shift+F5", Qt::Key_F5, Qt::ShiftModifier, false},
+      {"Ctrl+Alt+F5", Qt::Key_F5, Qt::ControlModifier | Qt::AltModifier, false},
+      {"keypad 0", Qt::Key_0, Qt::KeypadModifier, false},
+      {"an auto-repeated F5", Qt::Key_F5, Qt::NoModifier, true},
+  };
+  for (const Case& c : cases) {
+    Key(QEvent::KeyPress, c.qt_key, c.repeat, c.modifiers);
+    EXPECT_TRUE(TheTransport().playing) << c.what;
+    Key(QEvent::KeyPress, c.qt_key, c.repeat, c.modifiers);
+    EXPECT_FALSE(TheTransport().playing) << c.what;
+  }
+}
+
+TEST_F(CanvasInputTest, TheScrollKeysMoveTheViewWithAnyModifierAlsoWhilePlaying) {
+  struct Case {
+    const char* what;
+    int qt_key;
+    Qt::KeyboardModifiers modifiers;
+    int32_t steps, rows;
+  };
+  const Case cases[] = {
+      {"PageDown: an octave down", Qt::Key_PageDown, Qt::NoModifier, 0, KEY_ROW_HEIGHT},
+      {"Ctrl+PageUp: an octave up", Qt::Key_PageUp, Qt::ControlModifier, 0, -KEY_ROW_HEIGHT},
+      {"Shift+Left: a step left", Qt::Key_Left, Qt::ShiftModifier, -1, 0},
+      {"Right: a step right", Qt::Key_Right, Qt::NoModifier, 1, 0},
+      {"Ctrl+Shift+Up: a row up", Qt::Key_Up, Qt::ControlModifier | Qt::ShiftModifier, 0, -1},
+      {"Down: a row down", Qt::Key_Down, Qt::NoModifier, 0, 1},
+  };
+  Key(QEvent::KeyPress, Qt::Key_F5);
+  ASSERT_TRUE(TheTransport().playing);
+  for (const Case& c : cases) {
+    SetScrollX(8);
+    TheView().view_scroll.scroll_y = 20;
+    Key(QEvent::KeyPress, c.qt_key, false, c.modifiers);
+    EXPECT_EQ(TheView().view_scroll.scroll_x, 8 + c.steps) << c.what;
+    EXPECT_EQ(TheView().view_scroll.scroll_y, 20 + c.rows) << c.what;
+  }
+  Key(QEvent::KeyPress, Qt::Key_F5);
+  EXPECT_FALSE(TheTransport().playing);
 }
 
 TEST_F(CanvasInputTest, TheBackButtonSelectsTheNextTrack) {

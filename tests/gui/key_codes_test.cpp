@@ -7,10 +7,10 @@
 #include <QKeyEvent>
 #include <string>
 
+#include "roll/piano_keys.h"
 #include "shell/accelerators.h"
 #include "shell/command_ids.h"
 #include "shell/gui/key_codes.h"
-#include "shell/piano_keys.h"
 
 namespace {
 

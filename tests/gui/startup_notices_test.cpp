@@ -21,7 +21,7 @@ class RefusingDevice : public AudioOutput {
   std::string FailureReason() const override { return "busy"; }
 };
 
-std::unique_ptr<AudioOutput> MakeRefusingDevice() { return std::make_unique<RefusingDevice>(); }
+std::unique_ptr<AudioOutput> MakeRefusingDevice(const AudioSettings&) { return std::make_unique<RefusingDevice>(); }
 
 // Answers the program's own message boxes, which it shows before any test
 // code could replace its message sink, and notes whether the main window was

@@ -51,7 +51,7 @@ class CaptureOutput : public AudioOutput {
   std::thread thread_;
 };
 
-std::unique_ptr<AudioOutput> MakeCapture() { return std::make_unique<CaptureOutput>(); }
+std::unique_ptr<AudioOutput> MakeCapture(const AudioSettings&) { return std::make_unique<CaptureOutput>(); }
 
 TEST_F(AudioRenderTest, RealTimeStreamEqualsTheOfflineRender) {
   song_.info.wait = 12;

@@ -94,6 +94,22 @@ TEST(Shortcuts, UnlistedKeysAndExtraModifiersGiveNothing) {
   EXPECT_EQ(TranslateAccelerator(KEY_LEFT, 0), 0);
 }
 
+TEST(Shortcuts, TheRollsOwnKeysGiveTheirCommands) {
+  struct Case {
+    int key;
+    int command;
+  };
+  const Case cases[] = {
+      {KEY_F1 + 4, CMD_PLAY_OR_STOP},      {KEY_NUMPAD0, CMD_PLAY_OR_STOP_KEYPAD},
+      {KEY_PAGE_UP, CMD_SCROLL_OCTAVE_UP}, {KEY_PAGE_DOWN, CMD_SCROLL_OCTAVE_DOWN},
+      {KEY_LEFT, CMD_SCROLL_LEFT},         {KEY_UP, CMD_SCROLL_UP},
+      {KEY_RIGHT, CMD_SCROLL_RIGHT},       {KEY_DOWN, CMD_SCROLL_DOWN},
+      {KEY_F1 + 5, 0},                     {'A', 0},
+      {'Z', 0},                            {KEY_TAB, 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(TranslateRollKey(c.key), c.command) << c.key;
+}
+
 TEST(Shortcuts, EveryKeyHasOneMeaning) {
   std::set<std::pair<int, unsigned>> seen;
   for (const Accelerator& entry : AcceleratorTable())

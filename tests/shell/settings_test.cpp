@@ -86,6 +86,8 @@ TEST(SettingsFile, FirstQuitWritesEverySectionKeyAndTenEmptySlots) {
   EXPECT_EQ(KeysOf(text, "STANDARD_MIDI_EXPORT"),
             (std::vector<std::string>{"Repeat", "Author", "Title", "OctaveAsWrittenBefore"}));
   EXPECT_EQ(KeysOf(text, "INIT_PAN_VOL"), (std::vector<std::string>{"autosave"}));
+  EXPECT_EQ(KeysOf(text, "AUDIO"), (std::vector<std::string>{"Driver", "Device", "Rate", "Frames"}));
+  EXPECT_NE(text.find("[AUDIO]\nDriver=\nDevice=\nRate=48000\nFrames=0\n"), std::string::npos);
   EXPECT_EQ(KeysOf(text, "Recent"),
             (std::vector<std::string>{"File1", "File2", "File3", "File4", "File5", "File6",
                                       "File7", "File8", "File9", "File0"}));
@@ -127,6 +129,30 @@ TEST(SettingsFile, ValuesComeBackAsWrittenAndForeignKeysStay) {
   EXPECT_EQ(back.recent_files[4], "/songs/a b.kan");
   EXPECT_EQ(back.recent_files[5], "@");
   EXPECT_NE(ReadFileText(folder.File("k.ini")).find("[OTHER]\nkeep=me\n"), std::string::npos);
+}
+
+TEST(SettingsFile, AudioKeysAreReadClampedAndWrittenBack) {
+  const struct {
+    const char* stored;
+    AudioSettings expected;
+  } cases[] = {
+      {"", {"", "", 48000, 0}},
+      {"Driver=pipewire\nDevice=USB Audio\nRate=44100\nFrames=1024\n", {"pipewire", "USB Audio", 44100, 1024}},
+      {"Driver=None\nRate=96000\nFrames=9999\n", {"None", "", 48000, 4096}},
+      {"Rate=8000\nFrames=8\n", {"", "", 44100, 64}},
+      {"Rate=fast\nFrames=-5\n", {"", "", 48000, 0}},
+  };
+  TempFolder folder;
+  for (const auto& c : cases) {
+    WriteWholeFile(folder.File("k.ini"), std::string("[AUDIO]\n") + c.stored);
+    Settings s;
+    ReadSettingsFile(folder.File("k.ini"), s);
+    EXPECT_EQ(s.audio, c.expected) << c.stored;
+    ASSERT_TRUE(WriteSettingsFile(folder.File("back.ini"), s));
+    Settings back;
+    ReadSettingsFile(folder.File("back.ini"), back);
+    EXPECT_EQ(back.audio, c.expected) << c.stored;
+  }
 }
 
 TEST(SettingsFile, RecentKeysRunFromFile1ToFile0) {

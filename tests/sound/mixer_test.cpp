@@ -105,6 +105,42 @@ TEST(Mixer, LoopingTonePlaysAtItsFrequency) {
   EXPECT_TRUE(StateOf(mixer, b).playing);
 }
 
+void CountMixerStep(void* count) { ++*static_cast<int*>(count); }
+
+// A new device at another rate: the tone keeps its pitch, the next step and
+// a pending FinishPassAfter keep their distance in time.
+TEST(Mixer, ANewOutputRateKeepsPitchAndTiming) {
+  Mixer mixer(48000);
+  SoundBuffer tone = MakeBuffer(mixer, SineCycle(128));
+  mixer.SetFrequency(tone, 128 * 440);
+  mixer.Play(tone, true);
+  int steps = 0;
+  mixer.StartStepClock(10, CountMixerStep, &steps);  // 480 frames at 48 kHz
+  RenderFrames(&mixer, 240);                         // 5 ms: halfway to the second step
+  ASSERT_EQ(steps, 1);
+  SoundBuffer once = MakeBuffer(mixer, SineCycle(128));
+  mixer.SetFrequency(once, 128 * 441);  // a cycle of 100 frames at 44.1 kHz
+  mixer.Play(once, true);
+  mixer.FinishPassAfter(once, 4800);  // 100 ms from now
+  mixer.SetOutputRate(44100);
+  EXPECT_EQ(mixer.OutputRate(), 44100u);
+  RenderFrames(&mixer, 220);  // 4.99 ms at 44.1 kHz
+  EXPECT_EQ(steps, 1);
+  RenderFrames(&mixer, 1);
+  EXPECT_EQ(steps, 2);
+  RenderFrames(&mixer, 441 * 8);  // the steps after it, 441 frames apart
+  EXPECT_EQ(steps, 10);
+  // 100 ms after the FinishPassAfter, at 44.1 kHz: 4410 frames, then to the end of its cycle.
+  RenderFrames(&mixer, 4410 - 221 - 441 * 8 - 10);
+  EXPECT_TRUE(StateOf(mixer, once).playing);
+  RenderFrames(&mixer, 10 + 100);
+  EXPECT_FALSE(StateOf(mixer, once).playing);
+  mixer.StopStepClock();
+  mixer.Stop(once);
+  auto left = Channel(RenderFrames(&mixer, 44100 / 2), 0);
+  EXPECT_NEAR(MeasureFrequency(left, 44100, 440.0), 440.0, 440.0 * 0.001);
+}
+
 // A looping cycle of 100 samples at 22050 Hz (about 218 output frames per
 // pass), a quarter of the way in when FinishPass is called.
 TEST(Mixer, FinishPassEndsALoopAtTheEndOfItsPassAndStartsNothing) {

@@ -290,7 +290,7 @@ class SlowCard : public AudioOutput {
   std::thread thread_;
 };
 
-std::unique_ptr<AudioOutput> MakeSlowCard() { return std::make_unique<SlowCard>(); }
+std::unique_ptr<AudioOutput> MakeSlowCard(const AudioSettings&) { return std::make_unique<SlowCard>(); }
 
 SoundDeviceState PollUntilSettled() {
   auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(5);

@@ -150,9 +150,8 @@ TEST_F(ScrollTest, VerticalPagesAreOctavesWithinTheRange) {
   view.view_scroll.scroll_y = 60;
   ScrollVertical(SCROLL_PAGE_FORWARD);
   EXPECT_EQ(view.view_scroll.scroll_y, 64);
-  EXPECT_TRUE(OnViewScrollKey(VK_CODE_PAGE_UP));
+  ScrollVertical(SCROLL_PAGE_BACK);
   EXPECT_EQ(view.view_scroll.scroll_y, 52);
-  EXPECT_FALSE(OnViewScrollKey('A'));
 }
 
 TEST_F(ScrollTest, ZeroHeightKeepsTheRange) {
@@ -164,11 +163,11 @@ TEST_F(ScrollTest, ZeroHeightKeepsTheRange) {
 TEST_F(ScrollTest, ArrowKeysStepAndClampBothAxes) {
   ViewState& view = TheView();
   view.view_scroll.scroll_y = 70;  // above the range after a resize: the next move clamps it
-  EXPECT_TRUE(OnViewScrollKey(VK_CODE_LEFT));
+  ScrollByArrowKey(ARROW_LEFT);
   EXPECT_EQ(view.view_scroll.scroll_x, 0);
   EXPECT_EQ(view.view_scroll.scroll_y, 64);
-  EXPECT_TRUE(OnViewScrollKey(VK_CODE_RIGHT));
-  EXPECT_TRUE(OnViewScrollKey(VK_CODE_UP));
+  ScrollByArrowKey(ARROW_RIGHT);
+  ScrollByArrowKey(ARROW_UP);
   EXPECT_EQ(view.view_scroll.scroll_x, 1);
   EXPECT_EQ(view.view_scroll.scroll_y, 63);
 }

@@ -1,28 +1,21 @@
-#include "shell/keyboard_piano.h"
+#include "roll/keyboard_piano.h"
 
 #include <algorithm>
 
 #include "base/preferences.h"
 #include "sound/transport.h"
 #include "model/song.h"
-#include "shell/accelerators.h"
-#include "shell/piano_keys.h"
-#include "shell/player.h"
+#include "roll/key_codes.h"
+#include "roll/piano_keys.h"
+#include "roll/roll_state.h"
 #include "sound/voices.h"
 #include "view/renderer.h"
-#include "view/scrolling.h"
 #include "view/view_host.h"
 #include "view/view_state.h"
 
-PianoState piano_state;
-
-void ResetPianoState() { piano_state = PianoState{}; }
-
 namespace {
 
-constexpr int KEY_F5 = KEY_F1 + 4;
-
-PianoState& K() { return piano_state; }
+PianoState& K() { return TheRoll().piano; }
 
 int OctaveShift() { return 12 * (K().octave_up - K().octave_down); }
 
@@ -77,11 +70,7 @@ bool OnKeyDown(int code, bool repeat) {
     if (index != PIANO_KEY_NONE) PressPianoKey(index);
     return true;
   }
-  if (code == KEY_F5 || code == KEY_NUMPAD0) {
-    TogglePlayback();
-    return true;
-  }
-  return OnViewScrollKey(code);
+  return false;
 }
 
 // A key pressed before playback started is released even while the keyboard

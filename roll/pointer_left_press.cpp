@@ -5,9 +5,8 @@
 #include "edit/selection.h"
 #include "edit/note_primitives.h"
 #include "model/song.h"
-#include "shell/copy_bar_text.h"
-#include "shell/pointer_gesture.h"
-#include "shell/preference_setters.h"
+#include "roll/pointer_gesture.h"
+#include "roll/roll_host.h"
 #include "sound/voices.h"
 #include "view/renderer.h"
 #include "view/selection_view.h"
@@ -20,7 +19,7 @@ using namespace pointer;
 
 constexpr int KEY_PREVIEW_MS = 320;
 
-PointerState& P() { return pointer_state; }
+PointerState& P() { return TheRoll().pointer; }
 
 void RememberPress(int32_t step, int32_t value) {
   P().last_press_step = step;
@@ -35,7 +34,7 @@ void KeyColumnPress(int32_t y) {
     const int t = song.current_track;
     PreviewNote(KeyAtY(y), t, song.info.tracks[t].freq, KEY_PREVIEW_MS);
   } else if (y >= h - 16 && y < h) {
-    SetPreference(AlwaysCurrent, -1);
+    TheRollHost().SetPreference(AlwaysCurrent, -1);
     RefreshView({0, h - 16, KEY_AREA_WIDTH, h});
   } else if (y >= h - 160 && y < h - 88) {
     view.show_pan_label = !view.show_pan_label;
@@ -116,7 +115,7 @@ void SelectionBarPress(int32_t x, unsigned flags) {
     sel.sel_all_tracks = (flags & POINTER_CTRL) ? 1 : 0;
   }
   RefreshNoteColumns();
-  UpdateCopyBarIndicators();
+  TheRollHost().UpdateCopyBarIndicators();
 }
 
 }  // namespace

@@ -14,12 +14,14 @@
 #include "sound/transport.h"
 #include "edit/selection.h"
 #include "model/song.h"
+#include "roll/keyboard_piano.h"
+#include "roll/pointer_editing.h"
+#include "roll/roll_state.h"
 #include "shell/document.h"
-#include "shell/keyboard_piano.h"
-#include "shell/pointer_editing.h"
 #include "shell/program_context.h"
+#include "shell/shell_roll_host.h"
 #include "shell/shell_song_host.h"
-#include "shell_test_support.h"
+#include "shell/shell_test_support.h"
 #include "support/song_fixture.h"
 #include "support/song_invariants.h"
 #include "view/geometry.h"
@@ -35,11 +37,10 @@ class PointerTest : public ::testing::Test {
   void SetUp() override {
     TheSong().SetHost(&host);
     SetViewHost(&view_host);
+    SetRollHost(&roll_host);
     LoadStringCatalogue();
     ResetPreferencesToDefaults();
     FreshProgramContext();
-    ResetPointerState();
-    ResetPianoState();
     TheView().client_width = W;
     TheView().client_height = H;
     TheView().view_scroll.scroll_y = 40;  // top row: key 55
@@ -50,6 +51,7 @@ class PointerTest : public ::testing::Test {
     TheView().ClearPressedKeys();
     TheSong().SetHost(nullptr);
     SetViewHost(nullptr);
+    SetRollHost(nullptr);
   }
 
   static int32_t X(int32_t step) { return XOfStep(step) + TheView().NoteWidth / 2; }
@@ -85,4 +87,5 @@ class PointerTest : public ::testing::Test {
   RecordingUi ui;
   ShellSongHost host;
   RecordingViewHost view_host{ui};
+  ShellRollHost roll_host;
 };

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "pointer_fixture.h"
-#include "shell/accelerators.h"
-#include "shell/piano_keys.h"
+#include "roll/key_codes.h"
+#include "roll/piano_keys.h"
 #include "sound/offline_render.h"
 #include "sound/sound_device.h"
 #include "sound/voices.h"
@@ -92,8 +92,8 @@ TEST_F(PianoTest, AnAutoRepeatedPressChangesNothing) {
   OnKeyDown(Z, false);
   OnKeyDown(Z, true);
   OnKeyDown(KEY_TAB, true);
-  EXPECT_EQ(piano_state.voice_toggle, 1);
-  EXPECT_EQ(piano_state.octave_up, 0);
+  EXPECT_EQ(TheRoll().piano.voice_toggle, 1);
+  EXPECT_EQ(TheRoll().piano.octave_up, 0);
   EXPECT_TRUE(Sounds(33, 0));
 }
 
@@ -106,7 +106,7 @@ TEST_F(PianoTest, TabRaisesAndShiftLowersAnOctaveAndTheirReleaseStopsEverything)
   for (Case c : {Case{KEY_TAB, 48}, Case{KEY_SHIFT, 24}}) {
     OnKeyDown(c.octave_key, false);
     OnKeyDown(C, false);
-    EXPECT_TRUE(Sounds(c.played, piano_state.held[36].voice)) << c.played;
+    EXPECT_TRUE(Sounds(c.played, TheRoll().piano.held[36].voice)) << c.played;
     EXPECT_EQ(view.pressed_keys[c.played], 1);
     // Released while C is still held: silence and no light.
     OnKeyUp(c.octave_key);
@@ -150,7 +150,7 @@ TEST_F(PianoTest, ReleasingTheKeyboardStopsEveryHeldKeyAndForgetsTheOctaveKeys) 
   EXPECT_FALSE(Sounds(45, 0));
   EXPECT_FALSE(Sounds(47, 1));
   EXPECT_EQ(view.pressed_keys[45] + view.pressed_keys[47], 0);
-  EXPECT_EQ(piano_state.octave_up, 0);
+  EXPECT_EQ(TheRoll().piano.octave_up, 0);
   OnKeyDown(Z, false);
   EXPECT_EQ(view.pressed_keys[33], 1);
 }

@@ -7,8 +7,8 @@
 #include "edit/selection.h"
 #include "edit/range_ops.h"
 #include "model/song.h"
-#include "shell/copy_bar_text.h"
-#include "shell/pointer_gesture.h"
+#include "roll/pointer_gesture.h"
+#include "roll/roll_host.h"
 #include "view/renderer.h"
 #include "view/selection_view.h"
 #include "view/view_host.h"
@@ -18,7 +18,7 @@ namespace {
 
 using namespace pointer;
 
-PointerState& P() { return pointer_state; }
+PointerState& P() { return TheRoll().pointer; }
 
 bool HasVolumeAnchor() { return P().volume_drag_step != POINTER_UNSET; }
 
@@ -145,7 +145,7 @@ void OnLeftRelease() {
     ShowSelectionStatus(0);
     ClearSelectionAnchor();
     RenderView();
-    UpdateCopyBarIndicators();
+    TheRollHost().UpdateCopyBarIndicators();
     TheViewHost().Invalidate(NoteAreaColumns());
     ClearVolumeAnchor();
     P().head_snap_offset = 0;
@@ -155,7 +155,7 @@ void OnLeftRelease() {
 void OnRightRelease() {
   ClearVolumeAnchor();
   RenderView();
-  UpdateCopyBarIndicators();
+  TheRollHost().UpdateCopyBarIndicators();
   TheViewHost().Invalidate(NoteAreaColumns());
   P().select_unit = 0;
   P().tab_select = -1;

@@ -5,7 +5,8 @@
 #include <cstdint>
 
 #include "model/undo.h"
-#include "shell/pointer_editing.h"
+#include "roll/pointer_editing.h"
+#include "roll/roll_state.h"
 #include "view/geometry.h"
 #include "view/view_state.h"
 
@@ -41,7 +42,7 @@ void CancelGestureEdit();
 // reports nothing done).
 template <typename Change>
 int DragEdit(Change change) {
-  if (pointer_state.gesture_recorded) return change();
+  if (TheRoll().pointer.gesture_recorded) return change();
   RecordGestureEdit();
   const int changed = change();
   if (!changed) CancelGestureEdit();

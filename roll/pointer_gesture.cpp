@@ -1,4 +1,4 @@
-#include "shell/pointer_gesture.h"
+#include "roll/pointer_gesture.h"
 
 #include "base/preferences.h"
 #include "model/song.h"
@@ -6,10 +6,6 @@
 #include "view/selection_view.h"
 #include "view/view_host.h"
 #include "view/view_state.h"
-
-PointerState pointer_state;
-
-void ResetPointerState() { pointer_state = PointerState{}; }
 
 namespace pointer {
 
@@ -21,14 +17,14 @@ int32_t HeadPullBack(int32_t step) {
 }
 
 int32_t SnapStart(int32_t step) {
-  if (GridMode || pointer_state.select_unit == 1) return BeatStartOf(step);
-  if (pointer_state.select_unit == 2) return MeasureStartOf(step);
+  if (GridMode || TheRoll().pointer.select_unit == 1) return BeatStartOf(step);
+  if (TheRoll().pointer.select_unit == 2) return MeasureStartOf(step);
   return step;
 }
 
 int32_t SnapEnd(int32_t step) {
-  if (GridMode || pointer_state.select_unit == 1) return BeatEndOf(step);
-  if (pointer_state.select_unit == 2) return MeasureEndOf(step);
+  if (GridMode || TheRoll().pointer.select_unit == 1) return BeatEndOf(step);
+  if (TheRoll().pointer.select_unit == 2) return MeasureEndOf(step);
   return step;
 }
 
@@ -45,15 +41,15 @@ void ClearSelectionAnchor() {
 }
 
 void RecordGestureEdit() {
-  if (pointer_state.gesture_recorded) return;
+  if (TheRoll().pointer.gesture_recorded) return;
   RecordEdit();
-  pointer_state.gesture_recorded = true;
+  TheRoll().pointer.gesture_recorded = true;
 }
 
 void CancelGestureEdit() {
-  if (!pointer_state.gesture_recorded) return;
+  if (!TheRoll().pointer.gesture_recorded) return;
   CancelEdit();
-  pointer_state.gesture_recorded = false;
+  TheRoll().pointer.gesture_recorded = false;
 }
 
 }  // namespace pointer

@@ -1,4 +1,4 @@
-#include "shell/piano_keys.h"
+#include "roll/piano_keys.h"
 
 namespace {
 

@@ -126,7 +126,7 @@ TEST_F(PointerTest, ALeftReleaseOutsideTheWindowEndsTheStretchAtTheNextMove) {
   Drag(X(10), Y(40), {{X(14), Y(40)}});
   OnPointerMove(X(20), Y(40), 0);  // the left button is up now
   EXPECT_EQ(Records(), (std::vector<TestRecord>{Placed(10, 2, 40), Note(12, 3, 45)}));
-  EXPECT_EQ(pointer_state.stretch_start, POINTER_UNSET);
+  EXPECT_EQ(TheRoll().pointer.stretch_start, POINTER_UNSET);
 }
 
 struct RightCase {

@@ -3,10 +3,8 @@
 #include "sound/transport.h"
 #include "edit/selection.h"
 #include "model/song.h"
-#include "shell/copy_bar_text.h"
-#include "shell/pointer_gesture.h"
-#include "shell/main_window_ui.h"
-#include "shell/track_select.h"
+#include "roll/pointer_gesture.h"
+#include "roll/roll_host.h"
 #include "view/renderer.h"
 #include "view/selection_view.h"
 #include "view/view_host.h"
@@ -16,7 +14,7 @@ namespace {
 
 using namespace pointer;
 
-PointerState& P() { return pointer_state; }
+PointerState& P() { return TheRoll().pointer; }
 
 void SelectSpan(int track, int32_t first, int32_t last, unsigned flags) {
   Selection& sel = TheSelection();
@@ -30,9 +28,9 @@ void SelectSpan(int track, int32_t first, int32_t last, unsigned flags) {
 
 void RemoveSelection() {
   TheSelection().sel_track = NO_SELECTION;
-  SetCopyBarStatus("");
+  TheRollHost().SetCopyBarStatus("");
   ClearSelectionAnchor();
-  UpdateCopyBarIndicators();
+  TheRollHost().UpdateCopyBarIndicators();
 }
 
 void RightPressInNoteArea(int32_t x, int32_t y) {
@@ -46,7 +44,7 @@ void RightPressInNoteArea(int32_t x, int32_t y) {
     // Right-clicking another track's note makes that track current.
     const int t = IsKey(k) ? song.FindTrackWithNoteAt(s, static_cast<uint8_t>(k), song.current_track)
                            : -1;
-    if (t >= 0 && t != song.current_track) SelectTrack(t);
+    if (t >= 0 && t != song.current_track) TheRollHost().SelectTrack(t);
   }
   RefreshNoteColumns();
 }
@@ -105,8 +103,8 @@ void OnRightPress(int32_t x, int32_t y, unsigned flags) {
 }
 
 void OnSideButton(int button) {
-  if (button == 1) StepTrack(+1);
-  if (button == 2) StepTrack(-1);
+  if (button == 1) TheRollHost().StepTrack(+1);
+  if (button == 2) TheRollHost().StepTrack(-1);
 }
 
 namespace {
@@ -117,10 +115,10 @@ constexpr unsigned NOT_FROM_KEYS = POINTER_SHIFT | POINTER_CTRL;
 
 void LeftPressAtPointer() {
   ViewPointer at;
-  if (TheMainWindow().PointerInView(at)) OnLeftPress(at.x, at.y, at.held_keys & ~NOT_FROM_KEYS);
+  if (TheRollHost().PointerInView(at)) OnLeftPress(at.x, at.y, at.held_keys & ~NOT_FROM_KEYS);
 }
 
 void RightPressAtPointer() {
   ViewPointer at;
-  if (TheMainWindow().PointerInView(at)) OnRightPress(at.x, at.y, at.held_keys & ~NOT_FROM_KEYS);
+  if (TheRollHost().PointerInView(at)) OnRightPress(at.x, at.y, at.held_keys & ~NOT_FROM_KEYS);
 }

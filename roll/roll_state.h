@@ -1,14 +1,9 @@
-// Mouse gestures on the piano roll: placing, stretching and removing notes,
-// pan and volume marks, volume lines and range selections on the current
-// track. The window passes every press, move and release here in client
-// pixels with the keys and buttons held; nothing here knows about windows.
-// Press and move handlers do nothing while the song plays, so the sequencer
-// never reads a list that is being changed.
+// The piano roll's own state: the pointer gesture under way and what the
+// playable keyboard holds. One object, owned here and reached through
+// TheRoll(); only the window's thread touches it.
 #pragma once
 
 #include <cstdint>
-
-#include "shell/pointer_flags.h"
 
 // "None" for the pointer fields below.
 constexpr int32_t POINTER_UNSET = -99999;
@@ -29,22 +24,34 @@ struct PointerState {
   // The gesture under way has an undo step of its own (its press recorded
   // one, or its drag did), so further changes of the drag belong to it.
   bool gesture_recorded = false;
+
+  void Reset() { *this = PointerState{}; }
 };
 
-extern PointerState pointer_state;
-// Start-up values (tests, and a song replaced under a gesture).
-void ResetPointerState();
+struct HeldPianoKey {
+  int32_t voice = -1;  // preview voice 0 or 1 sounding it; -1 when not held
+  int32_t key = 0;     // the key it started, and on which track
+  int32_t track = 0;
+};
 
-void OnLeftPress(int32_t x, int32_t y, unsigned flags);
-void OnPointerMove(int32_t x, int32_t y, unsigned flags);
-void OnLeftRelease();
-void OnMiddlePress(int32_t x, int32_t y, unsigned flags);
-void OnRightPress(int32_t x, int32_t y, unsigned flags);
-void OnRightRelease();
-// A side button released: 1 (back) the next track, 2 (forward) the previous one.
-void OnSideButton(int button);
+struct PianoState {
+  HeldPianoKey held[128];  // by piano index
+  int32_t voice_toggle = 0;
+  int32_t octave_up = 0;    // Tab held
+  int32_t octave_down = 0;  // Shift held
 
-// The keys P and O: a left (P) or right (O) press where the pointer is, with
-// neither Shift nor Ctrl. Nothing when the window cannot tell where it is.
-void LeftPressAtPointer();
-void RightPressAtPointer();
+  void Reset() { *this = PianoState{}; }
+};
+
+struct RollState {
+  PointerState pointer;
+  PianoState piano;
+
+  // Start-up values.
+  void Reset() {
+    pointer.Reset();
+    piano.Reset();
+  }
+};
+
+RollState& TheRoll();
