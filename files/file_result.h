@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-enum class FileOperation { LOAD, SAVE, EXPORT_MIDI };
+enum class FileOperation { LOAD, SAVE, EXPORT_MIDI, IMPORT_MIDI };
 
 enum class FileFailure {
   NONE,

@@ -11,6 +11,7 @@ constexpr int CMD_NEW_KEY = 40266;
 constexpr int CMD_OPEN = 40007;
 constexpr int CMD_OPEN_KEY = 40022;
 constexpr int CMD_OPEN_EXAMPLE = 40311;
+constexpr int CMD_IMPORT_MIDI = 40340;
 constexpr int CMD_SAVE = 40016;
 constexpr int CMD_SAVE_KEY = 40023;
 constexpr int CMD_SAVE_AS = 40006;

@@ -23,6 +23,7 @@
 #include "shell/document.h"
 #include "shell/export_commands.h"
 #include "shell/lifecycle.h"
+#include "shell/midi_import_command.h"
 #include "shell/mute_boxes.h"
 #include "shell/player.h"
 #include "shell/preference_setters.h"
@@ -159,6 +160,7 @@ void FileMenu(std::vector<CommandRow>& t) {
   t.push_back(Item(CMD_OPEN_EXAMPLE, "Open &Example...")
                   .Run(Replacing([] { OpenExampleCommand(); }))
                   .LiveHint([] { return ExamplesFolder(); }));
+  t.push_back(Item(CMD_IMPORT_MIDI, "&Import MIDI File...").Run(Replacing([] { ImportMidiCommand(); })));
   t.push_back(Separator());
   t.push_back(
       Item(CMD_SAVE, "&Save\tCtrl+S").Keys('S', CTRL, CMD_SAVE_KEY).Run([] { SaveCommand(); }).LiveHint([] {

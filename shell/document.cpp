@@ -12,6 +12,7 @@
 #include "base/catalogue.h"
 #include "shell/copy_bar_text.h"
 #include "shell/file_messages.h"
+#include "shell/midi_import_command.h"
 #include "base/message_box.h"
 #include "base/paths.h"
 #include "shell/player.h"
@@ -220,6 +221,7 @@ bool SaveAsCommand() {
 void DropFileCommand(const std::string& path) {
   TheMainWindow().RaiseMainWindow();
   std::string dropped = path.substr(0, SONG_PATH_MAX);
+  if (IsMidiFileName(dropped)) return ImportMidiCommand(dropped);
   if (!ConfirmUnsaved(SongLeaving::OPENING, dropped)) return;
   if (!CheckFileMagic(dropped.c_str())) {
     RecoveryChangesKept();

@@ -21,6 +21,13 @@ class FileChoosersUi {
   // The MIDI export's save chooser with its options panel; on CHOOSE_OK the
   // options have been stored (files/midi_options.h).
   virtual int ChooseMidiPath(int title_id, std::string& path) { (void)title_id; (void)path; return CHOOSE_CANCELLED; }
+  // Import MIDI File's open chooser with its choice of the earlier octave;
+  // on CHOOSE_OK `path` is a readable file.
+  virtual int ChooseMidiImportPath(std::string& path, bool& octave_as_written_before) {
+    (void)path;
+    (void)octave_as_written_before;
+    return CHOOSE_CANCELLED;
+  }
 };
 
 // The installed file choosers (do-nothing ones until SetFileChoosersUi).

@@ -8,7 +8,8 @@ namespace {
 
 int CaptionOf(FileOperation operation) {
   switch (operation) {
-    case FileOperation::LOAD: return CAPTION_LOAD_ERROR;
+    case FileOperation::LOAD:
+    case FileOperation::IMPORT_MIDI: return CAPTION_LOAD_ERROR;
     case FileOperation::SAVE: return CAPTION_SAVE_ERROR;
     case FileOperation::EXPORT_MIDI: return CAPTION_EXPORT_FAILED;
   }

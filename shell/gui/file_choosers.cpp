@@ -2,7 +2,9 @@
 
 #include <QFile>
 #include <QFileDialog>
+#include <QCheckBox>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <unistd.h>
 
 #include <string>
@@ -71,4 +73,29 @@ int ChooseSavePath(QWidget* owner, int title_id, std::string& path) {
   }
   delete dialog;
   return result;
+}
+
+int ChooseMidiImportPath(QWidget* owner, std::string& path, bool& octave_as_written_before) {
+  auto* dialog = new QFileDialog(owner, "Import MIDI File");
+  dialog->setOption(QFileDialog::DontUseNativeDialog, true);
+  dialog->setNameFilters({"Standard MIDI Files (*.mid *.midi *.MID)", "All Files (*)"});
+  dialog->setAcceptMode(QFileDialog::AcceptOpen);
+  dialog->setFileMode(QFileDialog::ExistingFile);
+  auto* earlier = new QCheckBox("Notes an octave low (files written by exports before the octave choice)", dialog);
+  earlier->setChecked(octave_as_written_before);
+  // Qt's own dialog lays itself out on a grid; the box goes below its rows.
+  if (auto* grid = qobject_cast<QGridLayout*>(dialog->layout())) grid->addWidget(earlier, grid->rowCount(), 0, 1, -1);
+  FitToScreen(*dialog);
+  bool chosen = dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty();
+  std::string picked = chosen ? QFile::encodeName(dialog->selectedFiles().first()).toStdString() : std::string();
+  const bool earlier_octave = earlier->isChecked();
+  delete dialog;
+  if (!chosen) return CHOOSE_CANCELLED;
+  if (!CanRead(picked)) {
+    ShowMessage(nullptr, TEXT_CANNOT_ACCESS_FILE, CAPTION_FILE_ERROR, MSG_OK);
+    return CHOOSE_CANCELLED;
+  }
+  path = picked;
+  octave_as_written_before = earlier_octave;
+  return CHOOSE_OK;
 }

@@ -15,3 +15,7 @@ int QtFileChoosers::ChooseSavePath(int title_id, std::string& path) {
 int QtFileChoosers::ChooseMidiPath(int title_id, std::string& path) {
   return ChooseMidiPathWindow(w_.main_window, title_id, path) ? CHOOSE_OK : CHOOSE_CANCELLED;
 }
+
+int QtFileChoosers::ChooseMidiImportPath(std::string& path, bool& octave_as_written_before) {
+  return ::ChooseMidiImportPath(w_.main_window, path, octave_as_written_before);
+}

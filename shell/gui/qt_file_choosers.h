@@ -11,6 +11,7 @@ class QtFileChoosers : public FileChoosersUi {
   int ChooseOpenPath(int title_id, std::string& path) override;
   int ChooseSavePath(int title_id, std::string& path) override;
   int ChooseMidiPath(int title_id, std::string& path) override;
+  int ChooseMidiImportPath(std::string& path, bool& octave_as_written_before) override;
 
  private:
   const ProgramWindows& w_;

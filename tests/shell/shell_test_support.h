@@ -68,6 +68,13 @@ class RecordingUi : public MainWindowUi,
     path = open_choice;
     return CHOOSE_OK;
   }
+  int ChooseMidiImportPath(std::string& path, bool& octave_as_written_before) override {
+    ++midi_import_choosers;
+    if (midi_import_choice.empty()) return CHOOSE_CANCELLED;
+    path = midi_import_choice;
+    octave_as_written_before = midi_import_earlier_octave;
+    return CHOOSE_OK;
+  }
   int ChooseSavePath(int title_id, std::string& path) override {
     chooser_titles.push_back(title_id);
     proposed_save_path = path;
@@ -98,6 +105,9 @@ class RecordingUi : public MainWindowUi,
   std::vector<std::string> open_start_folders;
   std::string save_choice;
   std::string proposed_save_path;
+  int midi_import_choosers = 0;
+  std::string midi_import_choice;  // "" = the user cancels
+  bool midi_import_earlier_octave = false;
 
  private:
   MainWindowUi* previous_main_;
