@@ -8,6 +8,7 @@
 
 namespace {
 
+// clang-format off
 constexpr std::array<std::string_view, CATALOGUE_SIZE> kTexts = {
     /*   1 */ "Currently, messages are grouped into a StringTable for easy multilingual support.",
     /*   2 */ " - Kantiva 3",
@@ -128,6 +129,7 @@ constexpr std::array<std::string_view, CATALOGUE_SIZE> kTexts = {
     /* 117 */ "Wave-%02d*",
     /* 118 */ "Wave-%02d",
 };
+// clang-format on
 
 bool IsListText(std::string_view text) {
   std::string_view tail = text.substr(text.size() < 3 ? 0 : text.size() - 3);

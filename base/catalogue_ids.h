@@ -4,6 +4,9 @@
 // text only by these.
 #pragma once
 
+// Each name beside its text, one line each.
+// clang-format off
+
 constexpr int TEXT_TITLE_SUFFIX = 2;            // " - Kantiva 3"
 constexpr int TEXT_CANCELED = 3;                // "Canceled."
 constexpr int CAPTION_CLEAR_RECENT_FILES = 7;   // "Clear Recent Files"
@@ -109,3 +112,4 @@ constexpr int TEXT_WHOLE = 115;                 // " from beginning to end"
 constexpr int TEXT_WHOLE_ALL = 116;             // "All tracks from beginning to end"
 constexpr int TEXT_SONG_WAVE_ENTRY = 117;       // "Wave-%02d*", the song's own waveform
 constexpr int TEXT_WAVE_ENTRY = 118;            // "Wave-%02d"
+// clang-format on

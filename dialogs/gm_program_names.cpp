@@ -5,6 +5,7 @@
 
 namespace {
 
+// clang-format off
 constexpr const char* GM_PROGRAM_NAMES[GM_PROGRAM_COUNT] = {
     "Acoustic Grand Piano", "Bright Acoustic Piano", "Electric Grand Piano", "Honky-tonk Piano",
     "Electric Piano 1", "Electric Piano 2", "Harpsichord", "Clavi",
@@ -39,6 +40,7 @@ constexpr const char* GM_PROGRAM_NAMES[GM_PROGRAM_COUNT] = {
     "Guitar Fret Noise", "Breath Noise", "Seashore", "Bird Tweet",
     "Telephone Ring", "Helicopter", "Applause", "Gunshot",
 };
+// clang-format on
 
 }  // namespace
 

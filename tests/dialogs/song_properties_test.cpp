@@ -147,6 +147,7 @@ TEST_P(SongPropertiesOk, ChecksInOrderAndWritesTheHeader) {
   EXPECT_EQ(TheSong().undo_index, steps_before + 1) << "recorded before the checks";
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, SongPropertiesOk,
     ::testing::Values(
@@ -173,6 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
         OkCase{"LoopNumbersAreTakenAsSixteenBits", "128", 1, "", "", "65537", "2",
                {}, true, 128, 4, 4, 16, 32}),
     [](const ::testing::TestParamInfo<OkCase>& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST_F(SongPropertiesTest, AnUnusualFrequencyIsNoticedOncePerFieldAndKept) {
   SongPropertiesDialog dialog;

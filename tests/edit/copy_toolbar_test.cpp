@@ -125,6 +125,7 @@ TEST_P(MeasureButtons, SelectFromTheMeasureAtTheLeftEdge) {
   EXPECT_FALSE(song.can_undo) << "a selection is no undo step";
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, MeasureButtons,
     ::testing::Values(
@@ -133,6 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
         MeasureCase{"Plus1AtTheStartOnADrumTrack", PLUS_1, 0, 9, {9, 0, 0, 15}, "Track W from measure 0-1"},
         MeasureCase{"AllTracksPlus16", ALL_PLUS_16, 16, 0, {0, 1, 16, 271}, "All tracks from measure 1-17"}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST_F(CopyToolbar, MeasuresFollowTheGrid) {
   SongInfo info;
@@ -182,6 +184,7 @@ TEST_P(EditingButtons, LeaveTheSongAndTheStatusLine) {
   EXPECT_EQ(text.shown, c.shown);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, EditingButtons,
     ::testing::Values(
@@ -234,6 +237,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {N(0, MEASURE_512 - 18), N(0, MEASURE_512 + 84)}, SELECTION_TEXT,
                  SELECTION_TEXT + " Deleted and filled."}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST_F(CopyToolbar, InsertOnAFullPoolLosesNothing) {
   for (int32_t x = 0; x < NOTES_PER_TRACK; ++x) PlaceRecordInSlot(song, 2, x, N(2, x).record);
@@ -307,6 +311,7 @@ TEST_P(EachButtonUndoes, UndoRestoresTheSongBitForBitAndRedoRepeatsIt) {
   EXPECT_EQ(SongImage(song), after);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Buttons, EachButtonUndoes,
     ::testing::Values(UndoCase{"X1OneTrack", X1, {9, 0, 0, 15}},
@@ -319,5 +324,6 @@ INSTANTIATE_TEST_SUITE_P(
                       UndoCase{"DeleteAndCloseOfASelection", DELETE_AND_CLOSE, {5, 0, 0, 15}},
                       UndoCase{"DeleteAndCloseOfOneStep", DELETE_AND_CLOSE, NONE}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 }  // namespace

@@ -33,6 +33,7 @@ TEST_P(VolumeLine, DrawsWholeNumberSlopesInOneUndoStep) {
   EXPECT_TRUE(Records().empty());
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Table, VolumeLine,
     ::testing::Values(
@@ -46,6 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {VolumeEvent(0, 200), VolumeEvent(1, 175), VolumeEvent(2, 150),
                   VolumeEvent(3, 125), VolumeEvent(4, 100)}}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST_F(PointerTest, AVolumeLineSetsTheVolumeOfTheNotesOnItsWay) {
   Fill(0, {Note(2, 2, 40)});
@@ -141,6 +143,7 @@ TEST_P(SelectionDrag, SelectsInTheChosenUnit) {
 }
 
 // The grid is 4 beats of 4 steps.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Table, SelectionDrag,
     ::testing::Values(SelectionCase{"Steps", 0, false, 5, 9, 5, 9, 0},
@@ -150,6 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SelectionCase{"ApplicationsKeySelectsMeasures", POINTER_APPS, false, 5, 17, 0, 31, 0},
                       SelectionCase{"CtrlSelectsOnAllTracks", POINTER_CTRL, false, 5, 6, 5, 6, 1}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST_F(PointerTest, TabTurnsAPressAnywhereRightOfTheKeysIntoASelection) {
   Drag(X(5), Y(40), {{X(8), PanY(4)}}, POINTER_TAB);
@@ -187,12 +191,14 @@ TEST_P(ShiftClick, MovesTheNearerEnd) {
   EXPECT_EQ(TheSelection().sel_all_tracks, 1);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Table, ShiftClick,
                          ::testing::Values(ShiftCase{"AfterTheStartMovesTheEnd", 14, 4, 14},
                                            ShiftCase{"InsideTheRangeMovesTheEndToo", 6, 4, 6},
                                            ShiftCase{"AtTheStartMovesTheStart", 4, 4, 11},
                                            ShiftCase{"BeforeTheStartMovesTheStart", 1, 1, 11}),
                          [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST_F(PointerTest, ARightPressInTheSelectionBarRemovesTheSelection) {
   Drag(X(3), SELECTION_Y, {{X(6), SELECTION_Y}});
@@ -231,6 +237,7 @@ TEST_P(MiddleClick, SelectsTheSpanOfTheNoteUnderThePointer) {
   }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Table, MiddleClick,
     ::testing::Values(MiddleCase{"CurrentTracksNote", 6, 40, 0, 0, 4, 7, 0},
@@ -239,6 +246,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MiddleCase{"CurrentTracksNoteOfAnyKey", 5, 47, 0, 0, 4, 7, 0},
                       MiddleCase{"NothingThereRemovesTheSelection", 20, 40, 0, NO_SELECTION, 0, 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST_F(PointerTest, TheKeyColumnTogglesAlwaysCurrentAndTheLabels) {
   const ViewState& view = TheView();

@@ -35,6 +35,7 @@ TEST_P(NotePress, ChangesTheCurrentTrackAsTheGestureSays) {
 }
 
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Table, NotePress,
     ::testing::Values(
@@ -56,6 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
         PressCase{"LengthTwoFiftyFiveIsNotExtendedAndLeavesNoUndoStep",
                   {{4, 255, 40}}, 16, 4, 40, true, 1, {{4, 255, 40}}, false}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST_F(PointerTest, APressOnAFullPoolChangesNothingAndLeavesNoUndoStep) {
   for (int i = 0; i < NOTES_PER_TRACK; ++i) PlaceRecord(TheSong(), 0, Note(2 * i, 1, 40));
@@ -147,10 +149,12 @@ TEST_P(RightPressOnNote, ShortensOrRemoves) {
   EXPECT_TRUE(TheSong().can_undo);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Table, RightPressOnNote,
                          ::testing::Values(RightCase{"PressStretchShortensByOne", true, {{4, 2, 40}}},
                                            RightCase{"OtherwiseRemoves", false, {}}),
                          [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST_F(PointerTest, ARightPressOnAnotherTrackOfTheGroupMakesItCurrent) {
   Fill(3, {Note(4, 3, 40)});

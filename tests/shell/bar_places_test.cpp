@@ -95,6 +95,7 @@ GCC12_FALSE_UNINITIALIZED_WARNING_OFF
 TEST(BarPlaces, BarsLeaveTheRollFreeAndStayOnAScreen) {
   const std::vector<ScreenRect> below_first_start{Bar(PLAYER, 266, 756), Bar(TRACK, 666, 756),
                                                   Bar(COPY, 266, 828)};
+  // clang-format off
   const Case cases[] = {
       {"bars below a restored window stay where they are", SCREEN, FIRST_START,
        below_first_start, {false, 0, {{266, 756}, {666, 756}, {266, 828}}}},
@@ -127,6 +128,7 @@ TEST(BarPlaces, BarsLeaveTheRollFreeAndStayOnAScreen) {
        {0, 200, 800, 300}, {Bar(PLAYER, 0, 300), Bar(TRACK, 0, 300), Bar(COPY, 0, 300)},
        {true, 42, {{1, 462}, {1, 396}, {1, 299}}}, false, {}, false},
   };
+  // clang-format on
   for (const Case& c : cases) Check(c);
 }
 GCC12_FALSE_UNINITIALIZED_WARNING_ON

@@ -157,6 +157,7 @@ std::vector<std::string> IndexRows(const PixelBuffer& image) {
 // Run-length streams written by hand, each row of the table one feature of the
 // compression; the first row of a stream is the bottom one of the image.
 TEST(Bmp, ReadsRunLengthCompressedImages) {
+  // clang-format off
   const struct {
     const char* why;
     uint32_t compression;
@@ -181,6 +182,7 @@ TEST(Bmp, ReadsRunLengthCompressedImages) {
       {"4 bits: three nibbles take two bytes and need no padding", RLE4, 3, 1, {0, 3, 0x12, 0x30, 0, 1},
        {"123"}},
   };
+  // clang-format on
   for (const auto& c : cases) {
     PixelBuffer image;
     BmpProblem problem = BmpProblem::Truncated;
@@ -195,6 +197,7 @@ TEST(Bmp, ReadsRunLengthCompressedImages) {
 // Nothing beyond the stream is read (the fuzzer runs these under
 // AddressSanitizer); a stream that stops short is refused, saying why.
 TEST(Bmp, RefusesDamagedRunLengthStreams) {
+  // clang-format off
   const struct {
     const char* why;
     uint32_t compression;
@@ -212,6 +215,7 @@ TEST(Bmp, RefusesDamagedRunLengthStreams) {
       {"4-bit run lengths on 8 bits", RLE4, 8, {0, 1}, BmpProblem::UnsupportedCompression},
       {"run lengths on 24 bits", RLE8, 24, {0, 1}, BmpProblem::UnsupportedCompression},
   };
+  // clang-format on
   for (const auto& c : cases) {
     PixelBuffer image(1, 1, 0xff123456u);
     BmpProblem problem = BmpProblem::None;
@@ -233,6 +237,7 @@ TEST(Bmp, SaysWhyAnImageIsRefused) {
     b[at] = value;
     return b;
   };
+  // clang-format off
   const struct {
     const char* why;
     std::vector<uint8_t> bytes;
@@ -246,6 +251,7 @@ TEST(Bmp, SaysWhyAnImageIsRefused) {
       {"7 bits a pixel", changed(28, 7), BmpProblem::UnsupportedBits},
       {"JPEG inside", changed(30, 4), BmpProblem::UnsupportedCompression},
   };
+  // clang-format on
   for (const auto& c : cases) {
     PixelBuffer image;
     BmpProblem problem = BmpProblem::None;
@@ -284,10 +290,12 @@ std::vector<uint8_t> OneBitBmp(int32_t w, int32_t h) {
 // 32 MiB of 1-bit pixels once decoded to 1 GiB; past 4096 a side is refused
 // before a pixel is allocated.
 TEST(Bmp, SidesPast4096AreRefused) {
+  // clang-format off
   const struct {
     int32_t w, h;
     bool decoded;
   } cases[] = {{4096, 1, true}, {1, 4096, true}, {4097, 1, false}, {1, 4097, false}, {1, -4097, false}};
+  // clang-format on
   for (const auto& c : cases) {
     PixelBuffer image;
     EXPECT_EQ(DecodeBmp(OneBitBmp(c.w, c.h), image), c.decoded) << c.w << " x " << c.h;

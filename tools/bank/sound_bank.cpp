@@ -20,6 +20,7 @@ Signal Variant() {
 }
 
 // Indexed by drum number.
+// clang-format off
 const DrumEntry DRUMS[42] = {
     {"Bass01", Variant<BassDrum, 1>},       {"Bass02", Variant<BassDrum, 2>},
     {"Snare01", Variant<SnareDrum, 1>},     {"Snare02", Variant<SnareDrum, 2>},
@@ -43,6 +44,7 @@ const DrumEntry DRUMS[42] = {
     {"Quick01", Zap},                       {"Bass08", Variant<BassDrum, 8>},
     {"Snare08", Variant<SnareDrum, 8>},     {"HiClose05", Variant<ClosedHiHat, 5>},
 };
+// clang-format on
 
 constexpr uint32_t DRUM_RATE = 22050;
 
