@@ -98,11 +98,13 @@ long NumberAt(const char* text, char end, const char** after) {
 // before they used this writer.
 long TemporaryOwner(const char* entry, const std::string& name, const std::string& stem) {
   const char* after = nullptr;
-  if (std::strncmp(entry, stem.c_str(), stem.size()) == 0 && std::strncmp(entry + stem.size(), ".tmp-", 5) == 0) {
+  if (std::strncmp(entry, stem.c_str(), stem.size()) == 0 &&
+      std::strncmp(entry + stem.size(), ".tmp-", 5) == 0) {
     long pid = NumberAt(entry + stem.size() + 5, '-', &after);
     return pid > 0 && NumberAt(after + 1, '\0', &after) >= 0 ? pid : -1;
   }
-  if (std::strncmp(entry, name.c_str(), name.size()) == 0 && std::strncmp(entry + name.size(), ".partial-", 9) == 0) {
+  if (std::strncmp(entry, name.c_str(), name.size()) == 0 &&
+      std::strncmp(entry + name.size(), ".partial-", 9) == 0) {
     return NumberAt(entry + name.size() + 9, '\0', &after);
   }
   return -1;
@@ -150,7 +152,8 @@ std::vector<std::string> StaleTemporariesOf(const std::string& target) {
   DIR* dir = opendir(folder.c_str());
   if (!dir) return stale;
   while (const dirent* entry = readdir(dir)) {
-    if (ProcessIsGone(TemporaryOwner(entry->d_name, name, stem))) stale.push_back(folder + "/" + entry->d_name);
+    if (ProcessIsGone(TemporaryOwner(entry->d_name, name, stem)))
+      stale.push_back(folder + "/" + entry->d_name);
   }
   closedir(dir);
   return stale;
@@ -159,7 +162,8 @@ std::vector<std::string> StaleTemporariesOf(const std::string& target) {
 std::string TemporaryFileName(const std::string& target, long pid, unsigned serial) {
   const size_t slash = target.rfind('/');
   const std::string folder = slash == std::string::npos ? "" : target.substr(0, slash + 1);
-  return folder + TemporaryStem(NameOf(target)) + ".tmp-" + std::to_string(pid) + "-" + std::to_string(serial);
+  return folder + TemporaryStem(NameOf(target)) + ".tmp-" + std::to_string(pid) + "-" +
+         std::to_string(serial);
 }
 
 AtomicFileWriter::~AtomicFileWriter() { Discard(); }

@@ -12,7 +12,8 @@ bool FreeBytesFor(const std::string& path, uint64_t* bytes, int* error) {
   // writer's temporary file beside it.
   std::error_code resolve_error;
   const std::filesystem::path target = std::filesystem::weakly_canonical(path, resolve_error);
-  std::filesystem::path folder = (resolve_error ? std::filesystem::path(path) : target).parent_path();
+  std::filesystem::path folder =
+      (resolve_error ? std::filesystem::path(path) : target).parent_path();
   if (folder.empty()) folder = ".";
   struct statvfs disk;
   if (statvfs(folder.c_str(), &disk) != 0) {

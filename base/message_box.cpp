@@ -23,8 +23,8 @@ class StderrSink final : public MessageSink {
     }
   }
   // One line per message on a terminal, the reason after the text.
-  int ShowWithReason(const void* owner, std::string_view text, std::string_view reason, std::string_view caption,
-                     unsigned type) override {
+  int ShowWithReason(const void* owner, std::string_view text, std::string_view reason,
+                     std::string_view caption, unsigned type) override {
     return Show(owner, std::string(text) + " (" + std::string(reason) + ")", caption, type);
   }
 };

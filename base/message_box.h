@@ -51,7 +51,8 @@ int ShowMessageWithReason(const void* owner, int text_id, int caption_id, std::s
                           unsigned type = MSG_OK);
 // A text of the program's own making (a file's path, a length, the reason a
 // tool gave) under a catalogue caption.
-int ShowMessageText(const void* owner, std::string_view text, int caption_id, unsigned type = MSG_OK);
+int ShowMessageText(const void* owner, std::string_view text, int caption_id,
+                    unsigned type = MSG_OK);
 // The same under a caption of our own making too (the recovery questions).
 int ShowMessageText(const void* owner, std::string_view text, std::string_view caption,
                     unsigned type = MSG_OK);

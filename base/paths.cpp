@@ -56,7 +56,8 @@ std::string InstalledThemesFolder(const std::string& exe_folder) {
 std::string ExamplesFolder(const std::string& exe_folder) {
   const std::string folder = exe_folder.empty() ? ExecutableFolder() : exe_folder;
   const std::string prefix = InstallPrefixOf(folder);
-  const std::string examples = prefix.empty() ? folder + "/examples" : prefix + "/share/kantiva/examples";
+  const std::string examples =
+      prefix.empty() ? folder + "/examples" : prefix + "/share/kantiva/examples";
   return IsExistingFolder(examples) ? examples : "";
 }
 

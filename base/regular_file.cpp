@@ -19,7 +19,7 @@ int OpenRegularFile(const char* path) {
   int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
   if (fd < 0) return -1;
   struct stat info;
-  const int error = fstat(fd, &info) != 0    ? errno
+  const int error = fstat(fd, &info) != 0   ? errno
                     : S_ISREG(info.st_mode) ? 0
                     : S_ISDIR(info.st_mode) ? EISDIR
                                             : EINVAL;

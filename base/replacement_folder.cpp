@@ -47,7 +47,8 @@ bool IsCurrentFolder(const std::string& path) {
 // to another folder, and files cannot be renamed into it from beside it.
 bool IsMountPoint(const std::string& path, const std::string& parent) {
   struct stat folder, above;
-  return stat(path.c_str(), &folder) == 0 && stat(parent.c_str(), &above) == 0 && folder.st_dev != above.st_dev;
+  return stat(path.c_str(), &folder) == 0 && stat(parent.c_str(), &above) == 0 &&
+         folder.st_dev != above.st_dev;
 }
 
 // Whether everything below `old_folder` has its like below `fresh`: swapping
@@ -59,7 +60,8 @@ bool HoldsNothingElse(const fs::path& old_folder, const fs::path& fresh) {
     const fs::path like = fresh / it->path().lexically_relative(old_folder);
     std::error_code ignored;
     const bool folder = it->is_directory(ignored) && !it->is_symlink(ignored);
-    if (folder ? !fs::is_directory(like, ignored) : !fs::is_regular_file(like, ignored) || it->is_symlink(ignored)) {
+    if (folder ? !fs::is_directory(like, ignored)
+               : !fs::is_regular_file(like, ignored) || it->is_symlink(ignored)) {
       return false;
     }
   }
@@ -68,9 +70,11 @@ bool HoldsNothingElse(const fs::path& old_folder, const fs::path& fresh) {
 
 // The first file below `old_folder` that would be replaced but that the user
 // may not write, as the atomic writer refuses it; empty when there is none.
-std::string UnwritableReplacedFile(const fs::path& old_folder, const fs::path& fresh, int* error_out) {
+std::string UnwritableReplacedFile(const fs::path& old_folder, const fs::path& fresh,
+                                   int* error_out) {
   std::error_code error;
-  for (auto it = fs::recursive_directory_iterator(fresh, error); !error && it != fs::end(it); it.increment(error)) {
+  for (auto it = fs::recursive_directory_iterator(fresh, error); !error && it != fs::end(it);
+       it.increment(error)) {
     const fs::path old_file = old_folder / it->path().lexically_relative(fresh);
     std::error_code ignored;
     if (!it->is_regular_file(ignored) || !fs::exists(old_file, ignored)) continue;
@@ -104,8 +108,9 @@ bool ReplacementFolder::Open(const std::string& target, std::string* why) {
   std::error_code error;
   fs::create_directories(parent, error);
   if (error || !fs::is_directory(parent)) {
-    return Refuse(why, "cannot create the folder " + parent.string() + ": " +
-                           (error ? WriteErrorText(error.value()) : "a part of the path is not a folder"));
+    return Refuse(
+        why, "cannot create the folder " + parent.string() + ": " +
+                 (error ? WriteErrorText(error.value()) : "a part of the path is not a folder"));
   }
   struct stat info;
   const bool exists = lstat(target_.c_str(), &info) == 0;
@@ -115,7 +120,8 @@ bool ReplacementFolder::Open(const std::string& target, std::string* why) {
   for (const std::string& stale : StaleTemporariesOf(target_)) {
     if (fs::is_directory(fs::symlink_status(stale, error))) RemoveTree(stale);
   }
-  if (exists && (S_ISLNK(info.st_mode) || IsCurrentFolder(target_) || IsMountPoint(target_, parent.string()))) {
+  if (exists && (S_ISLNK(info.st_mode) || IsCurrentFolder(target_) ||
+                 IsMountPoint(target_, parent.string()))) {
     fresh_ = target_;  // written in place
     return true;
   }
@@ -125,7 +131,8 @@ bool ReplacementFolder::Open(const std::string& target, std::string* why) {
       fresh_ = fresh;
       return true;
     }
-    if (errno != EEXIST) return Refuse(why, "cannot create the folder " + target_ + ": " + WriteErrorText(errno));
+    if (errno != EEXIST)
+      return Refuse(why, "cannot create the folder " + target_ + ": " + WriteErrorText(errno));
   }
   return Refuse(why, "cannot create the folder " + target_ + ": " + WriteErrorText(EEXIST));
 }
@@ -161,14 +168,17 @@ bool ReplacementFolder::SwapIn(std::string* why) {
     fresh_.clear();
     return true;
   }
-  if (errno != EEXIST && errno != ENOTEMPTY) return Refuse(why, "cannot write " + target_ + ": " + WriteErrorText(errno));
+  if (errno != EEXIST && errno != ENOTEMPTY)
+    return Refuse(why, "cannot write " + target_ + ": " + WriteErrorText(errno));
   // The names are exchanged, so the target is at every moment the old folder or the new.
   if (renameat2(AT_FDCWD, fresh_.c_str(), AT_FDCWD, target_.c_str(), RENAME_EXCHANGE) == 0) {
     return true;  // the old folder now lies at fresh_, removed by Discard
   }
-  if (errno != EINVAL && errno != ENOSYS) return Refuse(why, "cannot write " + target_ + ": " + WriteErrorText(errno));
+  if (errno != EINVAL && errno != ENOSYS)
+    return Refuse(why, "cannot write " + target_ + ": " + WriteErrorText(errno));
   const std::string aside = TemporaryFileName(target_, getpid(), folder_serial.fetch_add(1));
-  if (rename(target_.c_str(), aside.c_str()) != 0) return Refuse(why, "cannot write " + target_ + ": " + WriteErrorText(errno));
+  if (rename(target_.c_str(), aside.c_str()) != 0)
+    return Refuse(why, "cannot write " + target_ + ": " + WriteErrorText(errno));
   if (rename(fresh_.c_str(), target_.c_str()) != 0) {
     const int failed = errno;
     rename(aside.c_str(), target_.c_str());
@@ -181,7 +191,8 @@ bool ReplacementFolder::SwapIn(std::string* why) {
 
 bool ReplacementFolder::MoveFilesIn(std::string* why) {
   std::error_code error;
-  for (auto it = fs::recursive_directory_iterator(fresh_, error); !error && it != fs::end(it); it.increment(error)) {
+  for (auto it = fs::recursive_directory_iterator(fresh_, error); !error && it != fs::end(it);
+       it.increment(error)) {
     const fs::path to = fs::path(target_) / it->path().lexically_relative(fresh_);
     std::error_code ignored;
     if (it->is_directory(ignored)) {
@@ -200,7 +211,8 @@ bool ReplacementFolder::MoveFilesIn(std::string* why) {
 
 std::string ReplacementFolder::InTargetTerms(std::string text) const {
   if (fresh_.empty() || fresh_ == target_) return text;
-  for (size_t at = text.find(fresh_); at != std::string::npos; at = text.find(fresh_, at + target_.size())) {
+  for (size_t at = text.find(fresh_); at != std::string::npos;
+       at = text.find(fresh_, at + target_.size())) {
     text.replace(at, fresh_.size(), target_);
   }
   return text;

@@ -2,7 +2,8 @@
 
 #include <dlfcn.h>
 
-SharedLibrary::SharedLibrary(std::initializer_list<const char*> names, const char* label) : label_(label) {
+SharedLibrary::SharedLibrary(std::initializer_list<const char*> names, const char* label)
+    : label_(label) {
   for (const char* name : names) {
     handle_ = dlopen(name, RTLD_NOW | RTLD_LOCAL);
     if (handle_) return;

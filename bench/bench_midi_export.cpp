@@ -1,12 +1,13 @@
 // The MIDI export of a song whose sixteen pools are full, unrolled 1000 times
 // into a file of about 600 MB: its speed, and the peak memory of the whole
 // process, which stays small because the file is written as it is made.
-#include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <string>
+
+#include <benchmark/benchmark.h>
 
 #include "dense_song.h"
 #include "files/midi_export.h"
@@ -39,8 +40,8 @@ void BM_MidiExportOfAFullSong(benchmark::State& state) {
   std::remove(path.c_str());
   state.counters["file_MB"] = benchmark::Counter(double(bytes) / MEGABYTE);
   state.counters["peak_memory_MB"] = benchmark::Counter(PeakResidentMegabytes());
-  state.counters["MB_per_s"] =
-      benchmark::Counter(double(bytes) / MEGABYTE * double(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["MB_per_s"] = benchmark::Counter(
+      double(bytes) / MEGABYTE * double(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_MidiExportOfAFullSong)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 

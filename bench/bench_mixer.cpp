@@ -2,10 +2,10 @@
 // eight melody voices hold single-cycle tones across the octaves, the eight
 // drum voices loop 22 kHz samples. "x_realtime" is seconds of audio mixed per
 // second of CPU time.
-#include <benchmark/benchmark.h>
-
 #include <cmath>
 #include <vector>
+
+#include <benchmark/benchmark.h>
 
 #include "sound/mixer.h"
 
@@ -17,7 +17,8 @@ void SixteenVoices(Mixer& mixer) {
   for (int t = 0; t < 8; ++t) {
     int length = 256 >> (t < 2 ? 0 : t - 1);  // the octave cycle lengths 256 .. 8
     std::vector<uint8_t> cycle(length);
-    for (int i = 0; i < length; ++i) cycle[i] = static_cast<uint8_t>(128 + 100 * std::sin(6.2832 * i / length));
+    for (int i = 0; i < length; ++i)
+      cycle[i] = static_cast<uint8_t>(128 + 100 * std::sin(6.2832 * i / length));
     SoundBuffer b = mixer.CreateBuffer(length, MonoU8Format(22050));
     mixer.WriteBuffer(b, 0, cycle);
     mixer.SetFrequency(b, static_cast<uint32_t>(length * 65.4 * (1 << t) * (1.0 + 0.01 * t)));
@@ -30,7 +31,8 @@ void SixteenVoices(Mixer& mixer) {
     uint32_t noise = 1 + d;
     for (size_t i = 0; i < hit.size(); ++i) {
       noise = noise * 1664525u + 1013904223u;
-      hit[i] = static_cast<uint8_t>(128 + (static_cast<int>(noise >> 24) - 128) * std::exp(-static_cast<double>(i) / 3000.0));
+      hit[i] = static_cast<uint8_t>(128 + (static_cast<int>(noise >> 24) - 128) *
+                                              std::exp(-static_cast<double>(i) / 3000.0));
     }
     SoundBuffer b = mixer.CreateBuffer(static_cast<uint32_t>(hit.size()), MonoU8Format(22050));
     mixer.WriteBuffer(b, 0, hit);

@@ -6,10 +6,10 @@
 //                    frame through the mixer, the key landing right after a pull
 //   frames_per_pull  the frames the sound card granted per pull (asked: the
 //                    driver's default, or KANTIVA_AUDIO_FRAMES), with the output's name as label
-#include <benchmark/benchmark.h>
-
 #include <cstdint>
 #include <vector>
+
+#include <benchmark/benchmark.h>
 
 #include "sound/offline_render.h"
 #include "sound/sound_device.h"

@@ -1,24 +1,24 @@
 // A start-up on a recovery folder full of stale records (copies never
 // written, copies equal to their files): what the user-interface thread
 // spends on them, and what the look on its own thread spends.
-#include <benchmark/benchmark.h>
-
 #include <stdlib.h>
 #include <unistd.h>
 
 #include <filesystem>
-#include <memory>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 
+#include <benchmark/benchmark.h>
+
 #include "files/recovery_store.h"
-#include "files/song_writer.h"
 #include "files/song_file.h"
+#include "files/song_writer.h"
 #include "model/song.h"
+#include "shell/file_messages.h"
 #include "shell/leftover_scan.h"
 #include "shell/recovery.h"
-#include "shell/file_messages.h"
 
 namespace {
 
@@ -83,7 +83,11 @@ void BM_StartUpOnStaleRecords(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_StartUpOnStaleRecords)->Arg(2000)->Arg(4000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_StartUpOnStaleRecords)
+    ->Arg(2000)
+    ->Arg(4000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 // The look itself, on its thread: at most LeftoverScan::MOST_RECORDS records.
 void BM_LeftoverScanOnStaleRecords(benchmark::State& state) {
@@ -97,6 +101,10 @@ void BM_LeftoverScanOnStaleRecords(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_LeftoverScanOnStaleRecords)->Arg(2000)->Arg(4000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_LeftoverScanOnStaleRecords)
+    ->Arg(2000)
+    ->Arg(4000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 }  // namespace

@@ -24,7 +24,13 @@ Note* Add(Song& song, int track, int32_t x, int length, int key, int volume, int
   Note* r = song.FindFreeRecord(t.pool);
   Note* before = nullptr;
   for (Note* n = t.first; n && n->x < x; n = n->next) before = n;
-  *r = Note{before, before ? before->next : t.first, x, uint8_t(length), uint8_t(key), uint8_t(volume), uint8_t(pan)};
+  *r = Note{before,
+            before ? before->next : t.first,
+            x,
+            uint8_t(length),
+            uint8_t(key),
+            uint8_t(volume),
+            uint8_t(pan)};
   if (r->next) r->next->prev = r;
   (before ? before->next : t.first) = r;
   return r;
@@ -38,10 +44,12 @@ void BuildBusySong(Song& song, int32_t steps) {
   song.info.loop_start = 0;
   song.info.loop_end = steps;
   for (int t = 0; t < MELODY_TRACK_COUNT; ++t) {
-    for (int32_t x = 0; x < steps; ++x) Add(song, t, x, 2, 12 + (x * 5 + t * 7) % 72, 150 + x % 100, (x + t) % 13);
+    for (int32_t x = 0; x < steps; ++x)
+      Add(song, t, x, 2, 12 + (x * 5 + t * 7) % 72, 150 + x % 100, (x + t) % 13);
   }
   for (int d = 0; d < 8; ++d) {
-    for (int32_t x = d % 2; x < steps; x += 2) Add(song, 8 + d, x, 1, 20 + (x + d) % 30, 180 + d, d + 2);
+    for (int32_t x = d % 2; x < steps; x += 2)
+      Add(song, 8 + d, x, 1, 20 + (x + d) % 30, 180 + d, d + 2);
   }
 }
 
@@ -64,7 +72,8 @@ void BM_RenderBusySong(benchmark::State& state) {
   // The length of one render, not the sum over the iterations.
   state.counters["audio_s"] = benchmark::Counter(audio_seconds, benchmark::Counter::kAvgIterations);
   // Seconds of audio per second of wall time: the real-time factor.
-  state.counters["realtime_factor"] = benchmark::Counter(audio_seconds, benchmark::Counter::kIsRate);
+  state.counters["realtime_factor"] =
+      benchmark::Counter(audio_seconds, benchmark::Counter::kIsRate);
   SoundShutdown();
 }
 BENCHMARK(BM_RenderBusySong)->Unit(benchmark::kMillisecond)->UseRealTime();

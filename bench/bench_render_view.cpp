@@ -2,9 +2,9 @@
 // full pool of notes spread over the octaves, with pan and volume marks.
 #include <benchmark/benchmark.h>
 
+#include "base/preferences.h"
 #include "dense_song.h"
 #include "model/song.h"
-#include "base/preferences.h"
 #include "view/geometry.h"
 #include "view/renderer.h"
 #include "view/scrolling.h"
@@ -36,7 +36,11 @@ void BM_RenderView(benchmark::State& state) {
   }
 }
 // Zoom 16 and 4 px per step, at the start and in the middle of the song.
-BENCHMARK(BM_RenderView)->Args({16, 0})->Args({16, 4096})->Args({4, 0})->Args({4, 4096})
+BENCHMARK(BM_RenderView)
+    ->Args({16, 0})
+    ->Args({16, 4096})
+    ->Args({4, 0})
+    ->Args({4, 4096})
     ->Unit(benchmark::kMicrosecond);
 
 // The largest grid, 255 beats of 255 steps, scrolled right by a wheel notch

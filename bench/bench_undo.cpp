@@ -1,9 +1,9 @@
 // A push and an undo on a full song, against a plain copy of one snapshot's bytes.
-#include <benchmark/benchmark.h>
-
 #include <cstring>
 #include <memory>
 #include <vector>
+
+#include <benchmark/benchmark.h>
 
 #include "model/song.h"
 

@@ -3,12 +3,12 @@
 // second takes and drops the voice lock as the step does and keeps the longest
 // wait it saw ("longest_wait_us"). Building the buffers must happen outside
 // the lock, so that figure stays at a few microseconds whatever the octaves.
-#include <benchmark/benchmark.h>
-
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <thread>
+
+#include <benchmark/benchmark.h>
 
 #include "sound/sound_device.h"
 #include "sound/voice_state.h"

@@ -16,8 +16,10 @@ inline void FillDenseSong(Song& song) {
       const uint8_t volume = i % 3 ? NO_CHANGE : uint8_t(i % 255);
       const uint8_t pan = i % 4 ? NO_CHANGE : uint8_t(i % 13);
       *n = Note{previous, nullptr, i * 2 + (t % 2), uint8_t(1 + i % 4), key, volume, pan};
-      if (previous) previous->next = n;
-      else track.first = n;
+      if (previous)
+        previous->next = n;
+      else
+        track.first = n;
       previous = n;
     }
   }

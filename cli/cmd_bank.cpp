@@ -17,6 +17,7 @@ int RunBank(const std::vector<std::string>& args) {
 }
 
 const bool registered = RegisterCliCommand(
-    {"bank", "DIR", "Write the built-in waveforms, drums, metronome clicks and cat sound as WAV files", RunBank});
+    {"bank", "DIR",
+     "Write the built-in waveforms, drums, metronome clicks and cat sound as WAV files", RunBank});
 
 }  // namespace

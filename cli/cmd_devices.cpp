@@ -29,7 +29,7 @@ int RunDevices(const std::vector<std::string>& args) {
 }
 
 const bool registered = RegisterCliCommand(
-    {"devices", "", "List the sound drivers and the output devices of each ('System default' first)",
-     RunDevices});
+    {"devices", "",
+     "List the sound drivers and the output devices of each ('System default' first)", RunDevices});
 
 }  // namespace

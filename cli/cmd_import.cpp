@@ -13,7 +13,8 @@
 
 namespace {
 
-constexpr const char* USAGE = "IN.mid -o OUT.kan [--steps-per-beat N] [--report] [--octave-as-written-before]";
+constexpr const char* USAGE =
+    "IN.mid -o OUT.kan [--steps-per-beat N] [--report] [--octave-as-written-before]";
 
 struct ImportArgs {
   std::string in;
@@ -32,7 +33,8 @@ std::string ParseArgs(const std::vector<std::string>& args, ImportArgs& parsed) 
       parsed.out = args[++i];
     } else if (a == "--steps-per-beat") {
       if (!has_value || !ParseInteger(args[++i], 1, MAX_IMPORT_STEPS_PER_BEAT, &number)) {
-        return "--steps-per-beat takes a number from 1 to " + std::to_string(MAX_IMPORT_STEPS_PER_BEAT);
+        return "--steps-per-beat takes a number from 1 to " +
+               std::to_string(MAX_IMPORT_STEPS_PER_BEAT);
       }
       parsed.options.steps_per_beat = int(number);
     } else if (a == "--report") {
@@ -43,13 +45,15 @@ std::string ParseArgs(const std::vector<std::string>& args, ImportArgs& parsed) 
       return problem == "more than one song given" ? "more than one MIDI file given" : problem;
     }
   }
-  if (parsed.in.empty() || parsed.out.empty()) return std::string("usage: kantiva-cli import ") + USAGE;
+  if (parsed.in.empty() || parsed.out.empty())
+    return std::string("usage: kantiva-cli import ") + USAGE;
   return "";
 }
 
 int RunImport(const std::vector<std::string>& args) {
   ImportArgs parsed;
-  if (std::string problem = ParseArgs(args, parsed); !problem.empty()) return CommandError("import", problem);
+  if (std::string problem = ParseArgs(args, parsed); !problem.empty())
+    return CommandError("import", problem);
   Song& song = TheSong();
   song.Reset();
   MidiImportReport report;

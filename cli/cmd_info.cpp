@@ -5,8 +5,8 @@
 
 #include "base/regular_file.h"
 #include "cli/command.h"
-#include "model/song.h"
 #include "files/song_file.h"
+#include "model/song.h"
 #include "shell/file_messages.h"
 
 namespace {
@@ -28,8 +28,8 @@ void PrintText(const Song& song, const std::string& magic) {
   std::printf("track  freq  wave  pipi  records\n");
   for (int t = 0; t < TRACK_COUNT; ++t) {
     const TrackInfo& track = info.tracks[t];
-    std::printf("%-5c  %4u  %4u  %4u  %7u\n", kTrackLetters[t], track.freq, track.wave,
-                track.pipi, song.CountRecords(t));
+    std::printf("%-5c  %4u  %4u  %4u  %7u\n", kTrackLetters[t], track.freq, track.wave, track.pipi,
+                song.CountRecords(t));
   }
 }
 

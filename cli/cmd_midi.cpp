@@ -38,7 +38,8 @@ std::string ParseArgs(const std::vector<std::string>& args, std::string* song, s
       if (!has_value) return "-o needs a file name";
       *out = args[++i];
     } else if (a == "--repeat") {
-      if (!has_value || !ParseInteger(args[++i], 1, 65535, &number)) return "--repeat takes a number from 1 to 65535";
+      if (!has_value || !ParseInteger(args[++i], 1, 65535, &number))
+        return "--repeat takes a number from 1 to 65535";
       TheMidiOptions().midi_repeat = int(number);
     } else if (a == "--title" || a == "--author") {
       if (!has_value) return a + " needs a text";
@@ -48,9 +49,12 @@ std::string ParseArgs(const std::vector<std::string>& args, std::string* song, s
     } else if (a == "--octave-as-written-before") {
       TheMidiOptions().midi_octave_as_written_before = true;
     } else if (a == "--program") {
-      if (!has_value || !ParseProgram(args[++i])) return "--program takes TRACK=PROGRAM, TRACK 1..8, PROGRAM 0..127";
-      while (i + 1 < args.size() && args[i + 1].find('=') != std::string::npos && args[i + 1][0] != '-') {
-        if (!ParseProgram(args[++i])) return "--program takes TRACK=PROGRAM, TRACK 1..8, PROGRAM 0..127";
+      if (!has_value || !ParseProgram(args[++i]))
+        return "--program takes TRACK=PROGRAM, TRACK 1..8, PROGRAM 0..127";
+      while (i + 1 < args.size() && args[i + 1].find('=') != std::string::npos &&
+             args[i + 1][0] != '-') {
+        if (!ParseProgram(args[++i]))
+          return "--program takes TRACK=PROGRAM, TRACK 1..8, PROGRAM 0..127";
       }
     } else if (std::string problem = TakeSongPath(a, song); !problem.empty()) {
       return problem;
@@ -65,8 +69,10 @@ int RunMidi(const std::vector<std::string>& args) {
   std::string song_path, out;
   std::string problem = ParseArgs(args, &song_path, &out);
   if (!problem.empty()) return CommandError("midi", problem);
-  if (!LoadSongForPlayback(song_path.c_str())) return CommandError("midi", "cannot load " + song_path);
-  if (std::string refusal = MidiExportRefusal(TheSong(), TheMidiOptions().midi_repeat, out.c_str()); !refusal.empty()) {
+  if (!LoadSongForPlayback(song_path.c_str()))
+    return CommandError("midi", "cannot load " + song_path);
+  if (std::string refusal = MidiExportRefusal(TheSong(), TheMidiOptions().midi_repeat, out.c_str());
+      !refusal.empty()) {
     return CommandError("midi", refusal);
   }
   return ShowFileResult(ExportMidi(TheSong(), out.c_str(), TheMidiOptions().midi_repeat)) ? 0 : 1;

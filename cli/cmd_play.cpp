@@ -12,12 +12,12 @@
 #include "base/interruption.h"
 #include "cli/command.h"
 #include "cli/playback_args.h"
-#include "sound/transport.h"
 #include "model/song.h"
 #include "sound/output_report.h"
 #include "sound/sequencer.h"
 #include "sound/song_voices.h"
 #include "sound/sound_device.h"
+#include "sound/transport.h"
 #include "sound/voices.h"
 
 namespace {
@@ -64,9 +64,11 @@ std::string ParseArgs(const std::vector<std::string>& args, PlayArgs* play) {
     if (a == "--verbose") {
       play->verbose = true;
     } else if (a == "--passes") {
-      if (!has_value || !ParseInteger(args[++i], 1, 65535, &play->passes)) return "--passes takes a number from 1 to 65535";
+      if (!has_value || !ParseInteger(args[++i], 1, 65535, &play->passes))
+        return "--passes takes a number from 1 to 65535";
     } else if (a == "--from") {
-      if (!has_value || !ParseInteger(args[++i], 0, INT32_MAX, &play->from)) return "--from takes a step number from 0";
+      if (!has_value || !ParseInteger(args[++i], 0, INT32_MAX, &play->from))
+        return "--from takes a step number from 0";
     } else if (std::string problem = TakeSongPath(a, &play->song); !problem.empty()) {
       return problem;
     }
@@ -77,7 +79,8 @@ std::string ParseArgs(const std::vector<std::string>& args, PlayArgs* play) {
 
 void ShowPosition(bool terminal) {
   if (!terminal) return;
-  std::fprintf(stdout, "\rmeasure %5d  step %3d ", TheTransport().playback_display.Measure(), TheTransport().playback_display.StepInMeasure());
+  std::fprintf(stdout, "\rmeasure %5d  step %3d ", TheTransport().playback_display.Measure(),
+               TheTransport().playback_display.StepInMeasure());
   std::fflush(stdout);
 }
 
@@ -89,13 +92,15 @@ int RunPlay(const std::vector<std::string>& args) {
   if (!problem.empty()) return CommandError("play", problem);
   // The song is checked before the sound card is opened, so a refusal does
   // not depend on there being one; its voices are built once it is open.
-  if (!LoadSongForPlayback(song_path.c_str())) return CommandError("play", "cannot load " + song_path);
+  if (!LoadSongForPlayback(song_path.c_str()))
+    return CommandError("play", "cannot load " + song_path);
   const SongInfo& info = TheSong().info;
   if (info.wait == 0) return CommandError("play", "the song's wait is 0, so it never advances");
   // From the loop end on, the first step wraps straight back to the loop
   // start: what was asked for would never play.
   if (from >= info.loop_end) {
-    return CommandError("play", "--from " + std::to_string(from) + " is past the song's loop, which ends at step " +
+    return CommandError("play", "--from " + std::to_string(from) +
+                                    " is past the song's loop, which ends at step " +
                                     std::to_string(info.loop_end));
   }
   if (!SoundInit()) {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "base/atomic_file.h"
 #include "base/paths.h"
 #include "cli/command.h"
-#include "base/atomic_file.h"
 #include "files/recovery_store.h"
 
 namespace {
@@ -41,9 +41,9 @@ int List(const RecoveryStore& store) {
   if (copies.empty() && listing.unreadable.empty()) std::printf("no recovery copies\n");
   for (size_t i = 0; i < copies.size(); ++i) {
     const RecoveryCopy& copy = copies[i];
-    std::printf("%zu  %-19s  %-9s  %s\n   copy: %s\n", i + 1, TimeOf(copy).c_str(),
-                StateOf(store, copy), copy.song_path.empty() ? "(untitled)" : copy.song_path.c_str(),
-                copy.copy_path.c_str());
+    std::printf(
+        "%zu  %-19s  %-9s  %s\n   copy: %s\n", i + 1, TimeOf(copy).c_str(), StateOf(store, copy),
+        copy.song_path.empty() ? "(untitled)" : copy.song_path.c_str(), copy.copy_path.c_str());
   }
   const bool all_read = SayUnreadable(listing);
   return std::fflush(stdout) == 0 && all_read ? 0 : 1;
@@ -62,7 +62,8 @@ int Extract(const RecoveryStore& store, const std::string& number, const std::st
   }
   const RecoveryCopy& copy = copies[n - 1];
   if (copy.missing || copy.damaged) {
-    std::fprintf(stderr, "kantiva-cli recover: copy %ld is %s\n", n, copy.missing ? "missing" : "damaged");
+    std::fprintf(stderr, "kantiva-cli recover: copy %ld is %s\n", n,
+                 copy.missing ? "missing" : "damaged");
     return 1;
   }
   std::vector<uint8_t> image;

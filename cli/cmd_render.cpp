@@ -61,7 +61,8 @@ std::string ParseArgs(const std::vector<std::string>& args, RenderArgs* r) {
       if (!has_value) return "-o needs a file name";
       r->out = args[++i];
     } else if (a == "--passes") {
-      if (!has_value || !ParseInteger(args[++i], 1, 65535, &number)) return "--passes takes a number from 1 to 65535";
+      if (!has_value || !ParseInteger(args[++i], 1, 65535, &number))
+        return "--passes takes a number from 1 to 65535";
       r->options.passes = int(number);
       r->passes_given = true;
     } else if (a == "--fade") {
@@ -72,14 +73,16 @@ std::string ParseArgs(const std::vector<std::string>& args, RenderArgs* r) {
       r->progress_lines = true;
     } else if (a == "--max-hours") {
       double hours = 0;
-      if (!has_value || !ParsePositiveNumber(args[++i], &hours)) return "--max-hours takes a number of hours above 0";
+      if (!has_value || !ParsePositiveNumber(args[++i], &hours))
+        return "--max-hours takes a number of hours above 0";
       r->options.max_seconds = hours * 3600;
     } else if (a == "--force") {
       r->options.ignore_free_space = true;
     } else if (a == "--loop") {
       r->options.loop = true;
     } else if (a == "--rate") {
-      if (!has_value || !ParseInteger(args[++i], 44100, 48000, &number) || (number != 44100 && number != 48000)) {
+      if (!has_value || !ParseInteger(args[++i], 44100, 48000, &number) ||
+          (number != 44100 && number != 48000)) {
         return "--rate is 44100 or 48000";
       }
       r->rate = number;
@@ -117,9 +120,11 @@ int RunRender(const std::vector<std::string>& args) {
   }
   if (r.options.loop && (!SongHasLoopRange() || song.info.loop_start < 0)) {
     SoundShutdown();
-    return CommandError("render", song.info.loop_start < 0
-                                      ? "--loop needs a loop range from step 0 on: the song's loop starts before it"
-                                      : "--loop needs a loop range: the song's loop end is not after its loop start");
+    return CommandError(
+        "render",
+        song.info.loop_start < 0
+            ? "--loop needs a loop range from step 0 on: the song's loop starts before it"
+            : "--loop needs a loop range: the song's loop end is not after its loop start");
   }
   // A program that drives the render has no --force to offer its user.
   r.options.free_space_hint = r.progress_lines ? "choose another folder or make room on that disk"

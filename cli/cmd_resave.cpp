@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "cli/command.h"
-#include "model/song.h"
 #include "files/song_file.h"
+#include "model/song.h"
 #include "shell/file_messages.h"
 
 namespace {

@@ -29,7 +29,8 @@ int RunTheme(const std::vector<std::string>& args) {
     const std::string path = ThemeImagePath(folder.Path(), image.name);
     int error = 0;
     if (!WriteBmpFile(path, pixels, &error)) {
-      return CommandError("theme", folder.InTargetTerms("cannot write " + path + ": " + WriteErrorText(error)));
+      return CommandError(
+          "theme", folder.InTargetTerms("cannot write " + path + ": " + WriteErrorText(error)));
     }
     ++written;
   }

@@ -6,8 +6,8 @@
 
 struct CliCommand {
   const char* name;
-  const char* usage;    // one line: arguments after the name
-  const char* summary;  // one line: what it does
+  const char* usage;                                 // one line: arguments after the name
+  const char* summary;                               // one line: what it does
   int (*run)(const std::vector<std::string>& args);  // exit code
 };
 

@@ -23,8 +23,9 @@ void PrintHelp(FILE* out) {
                "Usage: kantiva-cli COMMAND [ARGUMENTS]\n"
                "       kantiva-cli --help | --version\n\nCommands:\n");
   auto commands = Commands();
-  std::sort(commands.begin(), commands.end(),
-            [](const CliCommand& a, const CliCommand& b) { return std::strcmp(a.name, b.name) < 0; });
+  std::sort(commands.begin(), commands.end(), [](const CliCommand& a, const CliCommand& b) {
+    return std::strcmp(a.name, b.name) < 0;
+  });
   for (const auto& c : commands) {
     std::fprintf(out, "  %s%s%s\n      %s\n", c.name, *c.usage ? " " : "", c.usage, c.summary);
   }

@@ -7,10 +7,10 @@
 #include <cstdlib>
 
 #include "base/interruption.h"
-#include "model/song.h"
-#include "sound/voices.h"
 #include "files/song_file.h"
+#include "model/song.h"
 #include "shell/file_messages.h"
+#include "sound/voices.h"
 
 std::string TakeSongPath(const std::string& word, std::string* song) {
   if (!word.empty() && word[0] == '-') return "unknown option " + word;
@@ -20,7 +20,8 @@ std::string TakeSongPath(const std::string& word, std::string* song) {
 }
 
 bool ParseInteger(const std::string& text, long min, long max, long* value) {
-  if (text.empty() || !(std::isdigit(static_cast<unsigned char>(text[0])) || text[0] == '-')) return false;
+  if (text.empty() || !(std::isdigit(static_cast<unsigned char>(text[0])) || text[0] == '-'))
+    return false;
   char* end = nullptr;
   errno = 0;
   long parsed = std::strtol(text.c_str(), &end, 10);
@@ -52,7 +53,8 @@ bool ParseMuteList(const std::string& list, uint8_t mute[16], std::string* bad_l
   size_t start = 0;
   for (;;) {
     size_t comma = list.find(',', start);
-    std::string label = list.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+    std::string label =
+        list.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
     int track = TrackFromLabel(label);
     if (track < 0) {
       *bad_label = label;
@@ -73,6 +75,7 @@ bool LoadSongForPlayback(const char* path) {
 
 int CommandError(const char* command, const std::string& message) {
   // An interruption is reported once, by main, whatever failed because of it.
-  if (!InterruptionRequested()) std::fprintf(stderr, "kantiva-cli %s: %s\n", command, message.c_str());
+  if (!InterruptionRequested())
+    std::fprintf(stderr, "kantiva-cli %s: %s\n", command, message.c_str());
   return 1;
 }

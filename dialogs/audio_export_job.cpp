@@ -58,7 +58,8 @@ bool LengthOfLine(const std::string& line, double* seconds) {
 
 std::string CheckAudioExportSettings(const AudioExportSettings& s, const SongInfo& info) {
   AudioFileType type;
-  if (!AudioFileTypeFromPath(s.path, &type)) return "The file name must end in .wav, .flac or .ogg.";
+  if (!AudioFileTypeFromPath(s.path, &type))
+    return "The file name must end in .wav, .flac or .ogg.";
   if (s.rate != 44100 && s.rate != 48000) return "The rate is 44100 or 48000.";
   if (s.passes < 1 || s.passes > 65535) return "Passes must be in range (1-65535).";
   if (s.fade_seconds < 0) return "The fade-out cannot be negative.";
@@ -69,8 +70,10 @@ std::string CheckAudioExportSettings(const AudioExportSettings& s, const SongInf
   return "";
 }
 
-std::vector<std::string> RenderArguments(const std::string& song_copy, const AudioExportSettings& s) {
-  std::vector<std::string> args = {"render", song_copy, "-o", s.path, "--rate", std::to_string(s.rate)};
+std::vector<std::string> RenderArguments(const std::string& song_copy,
+                                         const AudioExportSettings& s) {
+  std::vector<std::string> args = {"render", song_copy, "-o",
+                                   s.path,   "--rate",  std::to_string(s.rate)};
   // The loop is written once, so passes and fade do not apply to it.
   if (s.loop) {
     args.push_back("--loop");
@@ -97,8 +100,8 @@ AudioExportJob::~AudioExportJob() {
   worker_.join();
 }
 
-bool AudioExportJob::Start(const std::string& cli, const Song& song, const AudioExportSettings& settings,
-                           std::string* error) {
+bool AudioExportJob::Start(const std::string& cli, const Song& song,
+                           const AudioExportSettings& settings, std::string* error) {
   if (worker_.joinable()) return false;
   path_ = settings.path;
   if (::access(cli.c_str(), X_OK) != 0) {
@@ -180,7 +183,8 @@ void AudioExportJob::Follow(int progress_fd) {
       } else if (LengthOfLine(line, &seconds_)) {
         length_said_ = true;
       } else if (!line.empty()) {
-        if (line.rfind(CLI_ERROR_PREFIX, 0) == 0) line.erase(0, std::string(CLI_ERROR_PREFIX).size());
+        if (line.rfind(CLI_ERROR_PREFIX, 0) == 0)
+          line.erase(0, std::string(CLI_ERROR_PREFIX).size());
         messages += (messages.empty() ? "" : "\n") + line;
       }
     }

@@ -28,7 +28,8 @@ struct AudioExportSettings {
 // Why the settings cannot be rendered for this song, "" when they can.
 std::string CheckAudioExportSettings(const AudioExportSettings& settings, const SongInfo& info);
 // The arguments after the program's name: render SONG -o PATH ... --progress.
-std::vector<std::string> RenderArguments(const std::string& song_copy, const AudioExportSettings& settings);
+std::vector<std::string> RenderArguments(const std::string& song_copy,
+                                         const AudioExportSettings& settings);
 // kantiva-cli beside the running program.
 std::string DefaultCliPath();
 

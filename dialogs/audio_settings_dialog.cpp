@@ -34,17 +34,23 @@ AudioSettingsForm AudioSettingsFormNow() {
   return form;
 }
 
-std::string DriverLabel(const std::string& driver) { return driver.empty() ? "SDL's choice" : driver; }
+std::string DriverLabel(const std::string& driver) {
+  return driver.empty() ? "SDL's choice" : driver;
+}
 
-std::string DeviceLabel(const std::string& device) { return device.empty() ? "System default" : device; }
+std::string DeviceLabel(const std::string& device) {
+  return device.empty() ? "System default" : device;
+}
 
 std::string FramesLabel(uint32_t frames, const std::string& driver) {
-  return frames ? std::to_string(frames) : "Default (" + std::to_string(DefaultFrames(driver)) + ")";
+  return frames ? std::to_string(frames)
+                : "Default (" + std::to_string(DefaultFrames(driver)) + ")";
 }
 
 std::string EnvironmentNote() {
   std::string names;
-  for (const char* name : {"KANTIVA_AUDIO_DRIVER", "SDL_AUDIODRIVER", "KANTIVA_AUDIO_DEVICE", "KANTIVA_AUDIO_FRAMES"}) {
+  for (const char* name : {"KANTIVA_AUDIO_DRIVER", "SDL_AUDIODRIVER", "KANTIVA_AUDIO_DEVICE",
+                           "KANTIVA_AUDIO_FRAMES"}) {
     const char* value = std::getenv(name);
     if (value && *value) names += (names.empty() ? "" : ", ") + std::string(name);
   }

@@ -25,8 +25,8 @@ constexpr uint32_t AUDIO_FRAME_CHOICES[] = {0, 64, 128, 256, 512, 1024, 2048, 40
 // being opened (a card still opening leaves the lists at the stored choice).
 AudioSettingsForm AudioSettingsFormNow();
 
-std::string DriverLabel(const std::string& driver);  // "" → "SDL's choice"
-std::string DeviceLabel(const std::string& device);  // "" → "System default"
+std::string DriverLabel(const std::string& driver);                   // "" → "SDL's choice"
+std::string DeviceLabel(const std::string& device);                   // "" → "System default"
 std::string FramesLabel(uint32_t frames, const std::string& driver);  // 0 → "Default (256)"
 
 // What the environment overrides, for a line under the choices ("" when nothing).

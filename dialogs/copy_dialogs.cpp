@@ -4,8 +4,8 @@
 #include "base/gcc_false_alarms.h"
 #include "edit/copy_toolbar.h"
 #include "edit/edit_guard.h"
-#include "edit/selection.h"
 #include "edit/range_ops.h"
+#include "edit/selection.h"
 #include "sound/transport.h"
 
 namespace {

@@ -14,7 +14,9 @@ namespace {
 constexpr size_t FIELD_READ_CHARS = 31;
 constexpr int MAX_PAN = 12;
 constexpr int MAX_VOLUME = 254;
-DialogMessage FileError(const std::string& path, const std::string& reason) { return {TEXT_CANNOT_ACCESS_FILE, CAPTION_FILE_ERROR, FileReasonText(path, reason)}; }
+DialogMessage FileError(const std::string& path, const std::string& reason) {
+  return {TEXT_CANNOT_ACCESS_FILE, CAPTION_FILE_ERROR, FileReasonText(path, reason)};
+}
 
 constexpr std::array<int, TRACK_COUNT> PRESET1_PAN = {6, 6, 5, 4, 8, 9, 3, 7,
                                                       6, 7, 5, 5, 6, 6, 8, 4};

@@ -25,8 +25,8 @@ ChooserFit FitFileChooser(ChooserSize screen, ChooserSize hint, int list_height,
   const int others = std::max(hint.height - list_height, 0);
   ChooserFit fit;
   fit.dialog.width = std::min(std::max(hint.width, Share(screen.width)), room_width);
-  const int wanted = std::max(others + std::max(list_height, ROWS_SHOWN * row_height),
-                              Share(screen.height));
+  const int wanted =
+      std::max(others + std::max(list_height, ROWS_SHOWN * row_height), Share(screen.height));
   fit.dialog.height = std::min(std::max(hint.height, wanted), room_height);
   // A low screen gives the list what is left, but at least what it had.
   fit.least_list_height =

@@ -10,7 +10,7 @@ struct ChooserSize {
 };
 
 struct ChooserFit {
-  ChooserSize dialog;  // the chooser's size inside its frame
+  ChooserSize dialog;         // the chooser's size inside its frame
   int least_list_height = 0;  // the file list never gets less
 };
 

@@ -79,8 +79,8 @@ int ListIndexOfDrum(int drum) {
 }
 
 std::string PreviewKeyName(int key) {
-  static const char* const names[12] = {"C", "C#", "D", "D#", "E", "F",
-                                        "F#", "G", "G#", "A", "A#", "B"};
+  static const char* const names[12] = {"C",  "C#", "D",  "D#", "E",  "F",
+                                        "F#", "G",  "G#", "A",  "A#", "B"};
   return names[((key % 12) + 12) % 12];
 }
 
@@ -119,7 +119,8 @@ int InstrumentsDialog::ChartChoice() const {
 }
 
 std::string InstrumentsDialog::TrackLabel(int track) const {
-  return Label(track == chosen_track_ ? TEXT_BRACKETED_TRACK_LABELS : TEXT_PLAIN_TRACK_LABELS, track);
+  return Label(track == chosen_track_ ? TEXT_BRACKETED_TRACK_LABELS : TEXT_PLAIN_TRACK_LABELS,
+               track);
 }
 
 void InstrumentsDialog::SelectMelody(int track, int wave) {

@@ -25,9 +25,11 @@ MidiOptionsPanel OpenMidiOptionsPanel(const Song& song) {
   panel.author = TheMidiOptions().midi_author;
   panel.octave_as_written_before = TheMidiOptions().midi_octave_as_written_before;
   for (int i = 0; i < 8; ++i) {
-    if (TheMidiOptions().midi_program[i] >= GM_PROGRAM_COUNT) TheMidiOptions().midi_program[i] = song.info.tracks[i].wave;
+    if (TheMidiOptions().midi_program[i] >= GM_PROGRAM_COUNT)
+      TheMidiOptions().midi_program[i] = song.info.tracks[i].wave;
     // A damaged file's waveform can lie beyond the list; the list cannot show it.
-    panel.programs[i] = TheMidiOptions().midi_program[i] < GM_PROGRAM_COUNT ? TheMidiOptions().midi_program[i] : 0;
+    panel.programs[i] =
+        TheMidiOptions().midi_program[i] < GM_PROGRAM_COUNT ? TheMidiOptions().midi_program[i] : 0;
   }
   return panel;
 }

@@ -5,14 +5,13 @@
 #include "base/catalogue_ids.h"
 #include "edit/copy_toolbar.h"
 #include "edit/edit_guard.h"
+#include "edit/range_ops.h"
 #include "edit/selection.h"
 #include "edit/volume_curves.h"
-#include "edit/range_ops.h"
 #include "edit/volume_shape.h"
 #include "sound/song_voices.h"
 
 namespace {
-
 
 int StepsPerMeasure(const Song& song) {
   return song.info.beats_per_measure * song.info.steps_per_beat;
@@ -51,8 +50,8 @@ DeleteFields PrefillDelete(const Song& song) {
 }
 
 ShiftFields PrefillShift(const Song& song) {
-  return {TrackLabel(song.current_track), SelectionMeasure(song, 1), SelectionMeasure(song, 3),
-          "1", false};
+  return {TrackLabel(song.current_track), SelectionMeasure(song, 1), SelectionMeasure(song, 3), "1",
+          false};
 }
 
 SwapFields PrefillSwap(const Song& song) {

@@ -55,8 +55,8 @@ std::vector<ChartPoint> WaveformChartLine(int wave) {
   for (int i = 0; i < WAVEFORM_SAMPLES; ++i) {
     // Signed 8-bit samples: 127 at the top of the band, -128 at its bottom.
     const int sample = static_cast<int8_t>(samples[i]);
-    line.push_back({left + width * i / (WAVEFORM_SAMPLES - 1),
-                    top + height * (127.0 - sample) / 255.0});
+    line.push_back(
+        {left + width * i / (WAVEFORM_SAMPLES - 1), top + height * (127.0 - sample) / 255.0});
   }
   return line;
 }

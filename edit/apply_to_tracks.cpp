@@ -4,13 +4,13 @@
 #include <cstdint>
 #include <limits>
 
+#include "base/preferences.h"
 #include "edit/edit_guard.h"
+#include "edit/range_ops.h"
 #include "edit/selection.h"
 #include "edit/volume_curves.h"
-#include "edit/range_ops.h"
-#include "edit/volume_shape.h"
 #include "edit/volume_events.h"
-#include "base/preferences.h"
+#include "edit/volume_shape.h"
 
 namespace {
 

@@ -26,7 +26,8 @@ bool FindMeasureButton(int id, MeasureButton& out) {
 // 1 .. 4 for "x1" .. "x4", else 0.
 int DuplicateTimes(int id) {
   const auto* found = std::find(std::begin(COPY_BAR_DUPLICATE), std::end(COPY_BAR_DUPLICATE), id);
-  return found == std::end(COPY_BAR_DUPLICATE) ? 0 : static_cast<int>(found - COPY_BAR_DUPLICATE) + 1;
+  return found == std::end(COPY_BAR_DUPLICATE) ? 0
+                                               : static_cast<int>(found - COPY_BAR_DUPLICATE) + 1;
 }
 
 bool IsEditingButton(int id) {

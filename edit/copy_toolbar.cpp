@@ -7,8 +7,8 @@
 #include "base/catalogue.h"
 #include "base/catalogue_ids.h"
 #include "base/preferences.h"
-#include "edit/selection.h"
 #include "edit/range_ops.h"
+#include "edit/selection.h"
 #include "model/track_list.h"
 
 namespace {
@@ -96,7 +96,8 @@ CopyBarText DeleteSelection(Song& song, const std::string& status) {
   return {status, status + CatalogueText(TEXT_DELETED)};
 }
 
-CopyBarText DuplicateSelection(Song& song, int times, int32_t left_step, const std::string& status) {
+CopyBarText DuplicateSelection(Song& song, int times, int32_t left_step,
+                               const std::string& status) {
   Selection& sel = TheSelection();
   if (!HasSelection()) return NoRangeRefusal();
   sel.sel_range.dest_x = left_step;
@@ -119,10 +120,9 @@ CopyBarText DuplicateSelection(Song& song, int times, int32_t left_step, const s
   }
   const int32_t m = left_step / StepsPerMeasure(song);
   const int32_t last = m + sel.sel_measure_count;
-  const std::string done =
-      sel.sel_all_tracks == 1
-          ? Format(TEXT_COPIED_ALL, times, m, last)
-          : Format(TEXT_COPIED_TRACK, times, m, last, TRACK_LETTERS[song.current_track]);
+  const std::string done = sel.sel_all_tracks == 1 ? Format(TEXT_COPIED_ALL, times, m, last)
+                                                   : Format(TEXT_COPIED_TRACK, times, m, last,
+                                                            TRACK_LETTERS[song.current_track]);
   return {status, status + done};
 }
 

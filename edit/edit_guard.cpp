@@ -1,7 +1,7 @@
 #include "edit/edit_guard.h"
 
-#include "sound/transport.h"
 #include "model/undo.h"
+#include "sound/transport.h"
 
 bool SongEditsAllowed() { return !TheTransport().playing; }
 

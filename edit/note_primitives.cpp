@@ -1,8 +1,8 @@
 #include "edit/note_primitives.h"
 
-#include "model/track_list.h"
-#include "model/song.h"
 #include "base/preferences.h"
+#include "model/song.h"
+#include "model/track_list.h"
 #include "sound/voices.h"
 
 NotePrimitiveState& TheNotePrimitives() {
@@ -53,8 +53,9 @@ int PlaceNote(Song& song, int32_t x, uint8_t key) {
   }
   if (key == r->key) {
     if (r->length == 255) return 0;
-    const uint8_t length = EnablePressNoteStretch ? static_cast<uint8_t>(r->length + 1)
-                                                  : static_cast<uint8_t>(TheNotePrimitives().last_stretch_length);
+    const uint8_t length = EnablePressNoteStretch
+                               ? static_cast<uint8_t>(r->length + 1)
+                               : static_cast<uint8_t>(TheNotePrimitives().last_stretch_length);
     // A stretch of 256 steps leaves 0 in the low bits; that would free a linked record.
     if (length == 0) return 0;
     r->length = length;

@@ -18,7 +18,8 @@ constexpr int MAX_PAN = 12;
 constexpr int MAX_KEY = 95;
 
 int32_t ClampToStep(int64_t x) {
-  return static_cast<int32_t>(std::clamp<int64_t>(x, std::numeric_limits<int32_t>::min(), LAST_STEP));
+  return static_cast<int32_t>(
+      std::clamp<int64_t>(x, std::numeric_limits<int32_t>::min(), LAST_STEP));
 }
 
 // Moves a value up by an amount, to at most top, or down, to at least 0.

@@ -83,6 +83,4 @@ bool ReduceResolution(Song& song, int factor) {
   return true;
 }
 
-void ResolutionFollowUp(Song& song) {
-  song.Host().TimeBaseChanged(song);
-}
+void ResolutionFollowUp(Song& song) { song.Host().TimeBaseChanged(song); }

@@ -46,9 +46,7 @@ constexpr double SHORT_END_FADES[4][4] = {
 
 }  // namespace
 
-uint8_t StoreVolume(double v) {
-  return static_cast<uint8_t>(std::clamp(v, 0.0, MAX_VOLUME));
-}
+uint8_t StoreVolume(double v) { return static_cast<uint8_t>(std::clamp(v, 0.0, MAX_VOLUME)); }
 
 CurveShaper::CurveShaper(uint8_t mode, const CurveTerms& terms) : mode_(mode), terms_(terms) {}
 
@@ -84,16 +82,11 @@ double CurveShaper::Value(int32_t x, uint8_t volume) const {
   const double k = k_;
   const double m = terms_.largest;
   switch (mode_) {
-    case CURVE_FADE_OUT_VERY_SLOW:
-      return m * FallingFactor(k, VerySlowDivisor(terms_.n), 4);
-    case CURVE_FADE_OUT_SLOW:
-      return m * FallingFactor(k, SlowDivisor(terms_.n), 2);
-    case CURVE_FADE_OUT_LINEAR:
-      return m / n * (n - k);
-    case CURVE_FADE_OUT_FAST:
-      return m * SteepFactor(n, k, 2);
-    case CURVE_FADE_OUT_VERY_FAST:
-      return m * SteepFactor(n, k, 4);
+    case CURVE_FADE_OUT_VERY_SLOW: return m * FallingFactor(k, VerySlowDivisor(terms_.n), 4);
+    case CURVE_FADE_OUT_SLOW: return m * FallingFactor(k, SlowDivisor(terms_.n), 2);
+    case CURVE_FADE_OUT_LINEAR: return m / n * (n - k);
+    case CURVE_FADE_OUT_FAST: return m * SteepFactor(n, k, 2);
+    case CURVE_FADE_OUT_VERY_FAST: return m * SteepFactor(n, k, 4);
     case CURVE_FADE_OUT_S: {
       const int h = std::max(1, (terms_.n + 1) / 2);
       const double d = n * 0.5;
@@ -103,8 +96,7 @@ double CurveShaper::Value(int32_t x, uint8_t volume) const {
       const double f = d <= 0 ? 1 : SteepFactor(d, j, 2);
       return m * f * 0.5;
     }
-    case CURVE_FADE_OUT_SMALL_AT_END:
-      return SmallAtEnd(x);
+    case CURVE_FADE_OUT_SMALL_AT_END: return SmallAtEnd(x);
     case CURVE_TREMOLO_DECAY: {
       const double base = m * FallingFactor(k, n - 0.800000011920929, 2);
       return k_ % 2 == 0 ? base * tremolo_ : base / tremolo_;
@@ -112,12 +104,9 @@ double CurveShaper::Value(int32_t x, uint8_t volume) const {
     case CURVE_FADE_START_TO_END:
       return double(terms_.first_volume - terms_.last_volume) / (n - 1) * (n - 1 - k) +
              terms_.last_volume;
-    case CURVE_FADE_IN_SLOW:
-      return terms_.n == 1 ? m : m / ((n - 1) * (n - 1)) * (k * k);
-    case CURVE_FADE_IN_LINEAR:
-      return terms_.n == 1 ? m : m / (n - 1) * k;
-    default:
-      return volume;
+    case CURVE_FADE_IN_SLOW: return terms_.n == 1 ? m : m / ((n - 1) * (n - 1)) * (k * k);
+    case CURVE_FADE_IN_LINEAR: return terms_.n == 1 ? m : m / (n - 1) * k;
+    default: return volume;
   }
 }
 

@@ -25,13 +25,13 @@ constexpr uint8_t CURVE_FADE_IN_LINEAR = 77;
 
 // What the curves need to know about the records of the range.
 struct CurveTerms {
-  int n = 0;               // records in the range, events included
-  int largest = 0;         // M: largest volume among the volume records
-  int first_volume = 0;    // F
-  int last_volume = 0;     // LV
-  int32_t first_x = 0;     // FX
-  int32_t last_x = 0;      // LX
-  int head_volume = 0;     // W: volume of the range's first record (255 = none)
+  int n = 0;             // records in the range, events included
+  int largest = 0;       // M: largest volume among the volume records
+  int first_volume = 0;  // F
+  int last_volume = 0;   // LV
+  int32_t first_x = 0;   // FX
+  int32_t last_x = 0;    // LX
+  int head_volume = 0;   // W: volume of the range's first record (255 = none)
   uint8_t default_volume = 0;
 };
 

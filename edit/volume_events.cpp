@@ -2,9 +2,9 @@
 // over each note on its own, or clear such events again.
 #include "edit/volume_events.h"
 
-#include "model/track_list.h"
 #include "edit/volume_curves.h"
 #include "edit/volume_shape.h"
+#include "model/track_list.h"
 
 namespace {
 
@@ -39,7 +39,8 @@ bool AddVolumeEvents(Song& song, const EditRange& range, int kind) {
       } else if (kind < CLEAR_EVENTS && !occupied && (kind != SMALL_AT_END || p >= end - 2)) {
         Note* event = song.FindFreeRecord(t.pool);
         if (event == nullptr) return false;
-        *event = Note{nullptr, nullptr, static_cast<int32_t>(p), 1, NO_CHANGE, r->volume, NO_CHANGE};
+        *event =
+            Note{nullptr, nullptr, static_cast<int32_t>(p), 1, NO_CHANGE, r->volume, NO_CHANGE};
         LinkAfter(event, cursor);
         cursor = event;
       }

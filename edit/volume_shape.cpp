@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "model/track_list.h"
 #include "edit/volume_curves.h"
+#include "model/track_list.h"
 
 namespace {
 
@@ -31,12 +31,9 @@ CurveTerms MeasureRange(Note* r, int n) {
 
 uint8_t SimpleVolume(uint8_t mode, uint8_t value, uint8_t volume) {
   switch (mode) {
-    case VOLUME_ADD:
-      return static_cast<uint8_t>(std::min(volume + value, MAX_VOLUME));
-    case VOLUME_SUBTRACT:
-      return static_cast<uint8_t>(std::max(volume - value, 0));
-    default:
-      return StoreVolume(value * volume * 0.0078125);
+    case VOLUME_ADD: return static_cast<uint8_t>(std::min(volume + value, MAX_VOLUME));
+    case VOLUME_SUBTRACT: return static_cast<uint8_t>(std::max(volume - value, 0));
+    default: return StoreVolume(value * volume * 0.0078125);
   }
 }
 

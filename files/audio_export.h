@@ -16,9 +16,9 @@ bool AudioFileTypeFromPath(const std::string& path, AudioFileType* type);
 constexpr double DEFAULT_MAX_RENDER_SECONDS = 24 * 3600.0;
 
 struct AudioRenderOptions {
-  int passes = 1;              // 1..65535
-  double fade_seconds = 0;     // > 0: the last pass fades out and nothing rings on
-  bool loop = false;           // intro, then the loop range once, marked as a loop
+  int passes = 1;           // 1..65535
+  double fade_seconds = 0;  // > 0: the last pass fades out and nothing rings on
+  bool loop = false;        // intro, then the loop range once, marked as a loop
   // ExportAudio refuses a song whose render would last longer.
   double max_seconds = DEFAULT_MAX_RENDER_SECONDS;
   // ExportAudio refuses a file that may not fit the free space of its disk,
@@ -53,10 +53,10 @@ bool SongHasLoopRange();
 // is rendered: the refusal of over-long renders, the file format's limits and
 // the progress bar all use these figures.
 struct RenderPlan {
-  uint64_t frames = 0;           // written at most (exactly, but for the ring-out)
-  uint64_t rendered_frames = 0;  // rendered, including the loop option's skipped pass
-  uint64_t loop_start_frame = 0; // loop option
-  double seconds = 0;            // frames at the rate
+  uint64_t frames = 0;            // written at most (exactly, but for the ring-out)
+  uint64_t rendered_frames = 0;   // rendered, including the loop option's skipped pass
+  uint64_t loop_start_frame = 0;  // loop option
+  double seconds = 0;             // frames at the rate
 };
 RenderPlan PlanRender(const AudioRenderOptions& options, uint32_t rate);
 

@@ -38,16 +38,19 @@ std::string Hours(double seconds) {
 }
 
 // Why a render of this plan cannot go into a file of this type, "" when it can.
-std::string PlanRefusal(const RenderPlan& plan, AudioFileType type, const AudioRenderOptions& options) {
+std::string PlanRefusal(const RenderPlan& plan, AudioFileType type,
+                        const AudioRenderOptions& options) {
   if (plan.seconds > options.max_seconds) {
-    return "the render would last " + Duration(plan.seconds) + " (h:mm:ss), longer than the limit of " +
-           Hours(options.max_seconds) + " hours";
+    return "the render would last " + Duration(plan.seconds) +
+           " (h:mm:ss), longer than the limit of " + Hours(options.max_seconds) + " hours";
   }
   if (type == AudioFileType::FLAC && plan.frames > MAX_FLAC_FRAMES) {
-    return "the render would last " + Duration(plan.seconds) + " (h:mm:ss), longer than a FLAC file can hold";
+    return "the render would last " + Duration(plan.seconds) +
+           " (h:mm:ss), longer than a FLAC file can hold";
   }
   if (type == AudioFileType::WAV && options.loop && plan.frames > MAX_WAV_LOOP_FRAME) {
-    return "the loop would end " + Duration(plan.seconds) + " (h:mm:ss) in, later than a WAV loop mark can say";
+    return "the loop would end " + Duration(plan.seconds) +
+           " (h:mm:ss) in, later than a WAV loop mark can say";
   }
   return "";
 }
@@ -69,7 +72,8 @@ uint64_t PlannedFileBytes(const RenderPlan& plan, AudioFileType type, uint32_t r
   return std::min(pcm, seconds * MAX_OGG_BYTES_PER_SECOND) + HEADER_ROOM_BYTES;
 }
 
-bool ExportAudio(const char* path, AudioFileType type, const AudioRenderOptions& options, std::string* error) {
+bool ExportAudio(const char* path, AudioFileType type, const AudioRenderOptions& options,
+                 std::string* error) {
   Mixer* mixer = SoundMixer();
   if (!mixer) return Fail(error, "no offline mixer is open");
   const RenderPlan plan = PlanRender(options, mixer->OutputRate());
@@ -79,8 +83,9 @@ bool ExportAudio(const char* path, AudioFileType type, const AudioRenderOptions&
   if (!options.ignore_free_space) {
     std::string refusal = FreeSpaceRefusal(path, PlannedFileBytes(plan, type, mixer->OutputRate()));
     if (!refusal.empty()) {
-      return Fail(error, std::string("cannot render ") + path + ": " + refusal +
-                             (options.free_space_hint.empty() ? "" : "; " + options.free_space_hint));
+      return Fail(error,
+                  std::string("cannot render ") + path + ": " + refusal +
+                      (options.free_space_hint.empty() ? "" : "; " + options.free_space_hint));
     }
   }
   AudioFileWriter file;
@@ -88,8 +93,9 @@ bool ExportAudio(const char* path, AudioFileType type, const AudioRenderOptions&
   RenderResult rendered;
   if (!RenderSongAudio(options, file, &rendered)) {
     if (!file.Error().empty()) return Fail(error, file.Error());
-    return Fail(error, std::string("cannot render ") + path + ": " +
-                           (InterruptionRequested() ? "interrupted" : "the song cannot be rendered"));
+    return Fail(error,
+                std::string("cannot render ") + path + ": " +
+                    (InterruptionRequested() ? "interrupted" : "the song cannot be rendered"));
   }
   if (!file.Finish(rendered)) return Fail(error, file.Error());
   return true;

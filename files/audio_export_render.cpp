@@ -65,7 +65,8 @@ bool AnyVoicePlaying(const Mixer& mixer) {
   for (int t = 0; t < MELODY_TRACKS; ++t) {
     for (int octave = 0; octave < OCTAVES; ++octave) {
       for (int alternate = 0; alternate < ALTERNATES; ++alternate) {
-        if (mixer.GetState(MelodyBuffer(t, octave, alternate), &state) && state.playing) return true;
+        if (mixer.GetState(MelodyBuffer(t, octave, alternate), &state) && state.playing)
+          return true;
       }
     }
   }
@@ -78,7 +79,10 @@ bool AnyVoicePlaying(const Mixer& mixer) {
 class Renderer {
  public:
   Renderer(Mixer& mixer, const AudioRenderOptions& options, RenderSink& sink, uint64_t total_frames)
-      : mixer_(mixer), options_(options), sink_(sink), total_frames_(std::max<uint64_t>(total_frames, 1)),
+      : mixer_(mixer),
+        options_(options),
+        sink_(sink),
+        total_frames_(std::max<uint64_t>(total_frames, 1)),
         chunk_(2 * CHUNK_FRAMES) {}
 
   // Renders `frames` frames; kept ones go to the sink, a fade ending at
@@ -145,8 +149,9 @@ class Renderer {
   }
 
   void ReportProgress() {
-    if (options_.progress) options_.progress(std::min(1.0, double(position_) / double(total_frames_)),
-                                             options_.progress_context);
+    if (options_.progress)
+      options_.progress(std::min(1.0, double(position_) / double(total_frames_)),
+                        options_.progress_context);
   }
 
   Mixer& mixer_;
@@ -178,7 +183,8 @@ StepPlan PlanSteps(const AudioRenderOptions& options) {
   return plan;
 }
 
-bool RenderWithClock(Mixer& mixer, const AudioRenderOptions& options, RenderSink& sink, RenderResult* result) {
+bool RenderWithClock(Mixer& mixer, const AudioRenderOptions& options, RenderSink& sink,
+                     RenderResult* result) {
   const SongInfo& info = TheSong().info;
   uint32_t rate = mixer.OutputRate();
   StepPlan steps = PlanSteps(options);
@@ -229,9 +235,9 @@ RenderPlan PlanRender(const AudioRenderOptions& options, uint32_t rate) {
     plan.frames = std::min(plan.frames, UINT64_MAX - uint64_t(RING_OUT_LIMIT_SECONDS * rate)) +
                   uint64_t(RING_OUT_LIMIT_SECONDS * rate);
   }
-  plan.rendered_frames = plan.frames + (options.loop ? FrameOfStep(steps.first_loop_end, rate, wait) -
-                                                            plan.loop_start_frame
-                                                      : 0);
+  plan.rendered_frames =
+      plan.frames +
+      (options.loop ? FrameOfStep(steps.first_loop_end, rate, wait) - plan.loop_start_frame : 0);
   plan.seconds = double(plan.frames) / rate;
   return plan;
 }

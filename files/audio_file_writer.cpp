@@ -49,12 +49,9 @@ constexpr uint64_t MAX_RIFF_FRAMES = MAX_RIFF_DATA_BYTES / 4;  // 16-bit stereo
 
 int SndfileFormat(AudioFileType type, bool rf64) {
   switch (type) {
-    case AudioFileType::FLAC:
-      return SF_FORMAT_FLAC | SF_FORMAT_PCM_16;
-    case AudioFileType::OGG:
-      return SF_FORMAT_OGG | SF_FORMAT_VORBIS;
-    case AudioFileType::WAV:
-      break;
+    case AudioFileType::FLAC: return SF_FORMAT_FLAC | SF_FORMAT_PCM_16;
+    case AudioFileType::OGG: return SF_FORMAT_OGG | SF_FORMAT_VORBIS;
+    case AudioFileType::WAV: break;
   }
   return (rf64 ? SF_FORMAT_RF64 : SF_FORMAT_WAV) | SF_FORMAT_PCM_16;
 }
@@ -79,15 +76,17 @@ void AudioFileWriter::CloseSndfile() {
 
 bool AudioFileWriter::Fail(const std::string& what, const char* library_error) {
   // The system's reason comes first: libsndfile only knows that a write failed.
-  std::string why = file_.Error() ? file_.ErrorText()
-                                  : library_error ? library_error : WriteErrorText(0);
+  std::string why = file_.Error()   ? file_.ErrorText()
+                    : library_error ? library_error
+                                    : WriteErrorText(0);
   error_ = what + " " + path_ + ": " + why;
   file_.Discard();
   CloseSndfile();
   return false;
 }
 
-bool AudioFileWriter::Open(const char* path, AudioFileType type, uint32_t rate, uint64_t planned_frames) {
+bool AudioFileWriter::Open(const char* path, AudioFileType type, uint32_t rate,
+                           uint64_t planned_frames) {
   CloseSndfile();
   path_ = path;
   type_ = type;
@@ -143,7 +142,8 @@ bool AudioFileWriter::Finish(const RenderResult& rendered) {
   SNDFILE* sndfile = sndfile_;
   sndfile_ = nullptr;
   if (sf_->close(sndfile) != 0) return Fail("cannot complete", "the file could not be completed");
-  if (rendered.loop_length_frames > 0 && !MarkLoop(rendered)) return Fail("cannot mark the loop in", nullptr);
+  if (rendered.loop_length_frames > 0 && !MarkLoop(rendered))
+    return Fail("cannot mark the loop in", nullptr);
   if (!file_.Commit()) return Fail("cannot write", nullptr);
   return true;
 }

@@ -77,7 +77,8 @@ struct FlacBlock {
 };
 constexpr uint8_t FLAC_VORBIS_COMMENT = 4;
 
-bool ParseFlac(const std::vector<uint8_t>& flac, std::vector<FlacBlock>* blocks, size_t* audio_offset) {
+bool ParseFlac(const std::vector<uint8_t>& flac, std::vector<FlacBlock>* blocks,
+               size_t* audio_offset) {
   if (flac.size() < 4 || std::memcmp(flac.data(), "fLaC", 4) != 0) return false;
   size_t pos = 4;
   for (;;) {
@@ -148,8 +149,9 @@ void SealOggPage(uint8_t* page, size_t size) {
 
 // The first `count` packets of the stream, and how many pages hold them;
 // false unless the last of them ends its page.
-bool OggHeaderPackets(const std::vector<uint8_t>& ogg, const std::vector<OggPage>& pages, size_t count,
-                      std::vector<std::vector<uint8_t>>* packets, size_t* header_pages) {
+bool OggHeaderPackets(const std::vector<uint8_t>& ogg, const std::vector<OggPage>& pages,
+                      size_t count, std::vector<std::vector<uint8_t>>* packets,
+                      size_t* header_pages) {
   std::vector<uint8_t> packet;
   for (size_t p = 0; p < pages.size(); ++p) {
     size_t pos = pages[p].body_offset;
@@ -204,7 +206,8 @@ std::vector<uint8_t> OggPagesFor(const std::vector<std::vector<uint8_t>>& packet
     PutLe(out, 0, 4);
     out.push_back(uint8_t(last - first));
     for (size_t s = first; s < last; ++s) out.push_back(segments[s].size);
-    for (size_t s = first; s < last; ++s) out.insert(out.end(), segments[s].data, segments[s].data + segments[s].size);
+    for (size_t s = first; s < last; ++s)
+      out.insert(out.end(), segments[s].data, segments[s].data + segments[s].size);
     SealOggPage(out.data() + start, out.size() - start);
     continued = !segments[last - 1].ends_packet;
     ++*pages_made;
@@ -227,35 +230,36 @@ bool AppendWavLoopChunk(AtomicFileWriter& file, uint32_t rate, uint64_t start, u
   if (length == 0 || start + length - 1 > 0xFFFFFFFFu) return false;
   std::vector<uint8_t> chunk = {'s', 'm', 'p', 'l'};
   PutLe(chunk, 60, 4);
-  PutLe(chunk, 0, 4);                       // manufacturer
-  PutLe(chunk, 0, 4);                       // product
-  PutLe(chunk, 1000000000u / rate, 4);      // nanoseconds per sample
-  PutLe(chunk, 60, 4);                      // unity note
-  PutLe(chunk, 0, 4);                       // pitch fraction
-  PutLe(chunk, 0, 4);                       // SMPTE format
-  PutLe(chunk, 0, 4);                       // SMPTE offset
-  PutLe(chunk, 1, 4);                       // one loop
-  PutLe(chunk, 0, 4);                       // no sampler data
-  PutLe(chunk, 0, 4);                       // cue point id
-  PutLe(chunk, 0, 4);                       // forward loop
+  PutLe(chunk, 0, 4);                   // manufacturer
+  PutLe(chunk, 0, 4);                   // product
+  PutLe(chunk, 1000000000u / rate, 4);  // nanoseconds per sample
+  PutLe(chunk, 60, 4);                  // unity note
+  PutLe(chunk, 0, 4);                   // pitch fraction
+  PutLe(chunk, 0, 4);                   // SMPTE format
+  PutLe(chunk, 0, 4);                   // SMPTE offset
+  PutLe(chunk, 1, 4);                   // one loop
+  PutLe(chunk, 0, 4);                   // no sampler data
+  PutLe(chunk, 0, 4);                   // cue point id
+  PutLe(chunk, 0, 4);                   // forward loop
   PutLe(chunk, start, 4);
-  PutLe(chunk, start + length - 1, 4);      // the last frame of the loop
-  PutLe(chunk, 0, 4);                       // fraction
-  PutLe(chunk, 0, 4);                       // loop for ever
+  PutLe(chunk, start + length - 1, 4);  // the last frame of the loop
+  PutLe(chunk, 0, 4);                   // fraction
+  PutLe(chunk, 0, 4);                   // loop for ever
   const int fd = file.Descriptor();
   uint8_t head[28];
   if (fd < 0 || pread(fd, head, sizeof head, 0) != ssize_t(sizeof head)) return false;
   // RF64 keeps the real sizes in its ds64 chunk; the RIFF field says "see there".
   const bool rf64 = std::memcmp(head, "RF64", 4) == 0 && std::memcmp(head + 12, "ds64", 4) == 0;
-  if ((!rf64 && std::memcmp(head, "RIFF", 4) != 0) || std::memcmp(head + 8, "WAVE", 4) != 0) return false;
+  if ((!rf64 && std::memcmp(head, "RIFF", 4) != 0) || std::memcmp(head + 8, "WAVE", 4) != 0)
+    return false;
   const off_t end = lseek(fd, 0, SEEK_END);
   if (end < 12 || end % 2 != 0) return false;
   const uint64_t riff_size = uint64_t(end) + chunk.size() - 8;
   if (!rf64 && riff_size > 0xFFFFFFFFu) return false;
   std::vector<uint8_t> size;
   PutLe(size, riff_size, rf64 ? 8 : 4);
-  return file.Seek(uint64_t(end)) && file.Write(chunk.data(), chunk.size()) && file.Seek(rf64 ? 20 : 4) &&
-         file.Write(size.data(), size.size());
+  return file.Seek(uint64_t(end)) && file.Write(chunk.data(), chunk.size()) &&
+         file.Seek(rf64 ? 20 : 4) && file.Write(size.data(), size.size());
 }
 
 namespace {
@@ -271,7 +275,8 @@ bool AddFlacLoopCommentsToImage(std::vector<uint8_t>& flac, uint64_t start, uint
   CommentList comments;
   if (comment_block) {
     size_t used = 0;
-    if (!comments.Parse(comment_block->body.data(), comment_block->body.size(), &used)) return false;
+    if (!comments.Parse(comment_block->body.data(), comment_block->body.size(), &used))
+      return false;
   } else {
     comments.vendor = "Kantiva";
     blocks.insert(blocks.begin() + 1, FlacBlock{FLAC_VORBIS_COMMENT, {}});
@@ -298,7 +303,8 @@ bool AddOggLoopCommentsToImage(std::vector<uint8_t>& ogg, uint64_t start, uint64
   std::vector<OggPage> pages;
   std::vector<std::vector<uint8_t>> packets;
   size_t header_pages = 0;
-  if (!ParseOgg(ogg, &pages) || !OggHeaderPackets(ogg, pages, 3, &packets, &header_pages)) return false;
+  if (!ParseOgg(ogg, &pages) || !OggHeaderPackets(ogg, pages, 3, &packets, &header_pages))
+    return false;
   // The identification header must have its page to itself.
   if (pages[0].lacing.size() != 1 || header_pages < 2) return false;
   CommentList comments;
@@ -319,7 +325,8 @@ bool AddOggLoopCommentsToImage(std::vector<uint8_t>& ogg, uint64_t start, uint64
   *renumbered = shift;
   for (size_t p = header_pages; p < pages.size(); ++p) {
     size_t at = out.size();
-    out.insert(out.end(), ogg.begin() + pages[p].offset, ogg.begin() + pages[p].offset + pages[p].size);
+    out.insert(out.end(), ogg.begin() + pages[p].offset,
+               ogg.begin() + pages[p].offset + pages[p].size);
     if (shift != 0) {
       uint32_t sequence = uint32_t(GetLe(&out[at + 18], 4) + shift);
       for (int i = 0; i < 4; ++i) out[at + 18 + i] = uint8_t(sequence >> (8 * i));
@@ -410,7 +417,9 @@ bool ReadFlacHead(int fd, std::vector<uint8_t>* head) {
 bool ReadOggHeadPages(int fd, std::vector<uint8_t>* head) {
   for (;;) {
     size_t at = head->size();
-    if (!ReadMore(fd, *head, OGG_PAGE_HEADER_BYTES) || std::memcmp(head->data() + at, "OggS", 4) != 0) return false;
+    if (!ReadMore(fd, *head, OGG_PAGE_HEADER_BYTES) ||
+        std::memcmp(head->data() + at, "OggS", 4) != 0)
+      return false;
     const uint8_t segments = (*head)[at + 26];
     if (!ReadMore(fd, *head, segments)) return false;
     size_t body = 0;
@@ -434,10 +443,12 @@ bool RenumberPages(AtomicFileWriter& file, uint64_t from, int64_t renumbered) {
   std::vector<uint8_t> page;
   for (uint64_t at = from; at < size;) {
     page.resize(OGG_PAGE_HEADER_BYTES);
-    if (!ReadAt(fd, at, page.data(), page.size()) || std::memcmp(page.data(), "OggS", 4) != 0) return false;
+    if (!ReadAt(fd, at, page.data(), page.size()) || std::memcmp(page.data(), "OggS", 4) != 0)
+      return false;
     const uint8_t segments = page[26];
     page.resize(OGG_PAGE_HEADER_BYTES + segments);
-    if (!ReadAt(fd, at + OGG_PAGE_HEADER_BYTES, page.data() + OGG_PAGE_HEADER_BYTES, segments)) return false;
+    if (!ReadAt(fd, at + OGG_PAGE_HEADER_BYTES, page.data() + OGG_PAGE_HEADER_BYTES, segments))
+      return false;
     size_t body = 0;
     for (size_t s = 0; s < segments; ++s) body += page[OGG_PAGE_HEADER_BYTES + s];
     const size_t head = page.size();
@@ -466,7 +477,8 @@ bool AddOggLoopComments(AtomicFileWriter& file, uint64_t start, uint64_t length)
   int64_t renumbered = 0;
   if (file.Descriptor() < 0 || !ReadOggHeadPages(file.Descriptor(), &head)) return false;
   const uint64_t old_size = head.size();
-  return AddOggLoopCommentsToImage(head, start, length, &renumbered) && ReplaceHead(file, old_size, head) &&
+  return AddOggLoopCommentsToImage(head, start, length, &renumbered) &&
+         ReplaceHead(file, old_size, head) &&
          (renumbered == 0 || RenumberPages(file, head.size(), renumbered));
 }
 

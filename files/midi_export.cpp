@@ -53,7 +53,8 @@ void WriteSystemSetupTrack(SmfTrackWriter& track) {
 
 void WriteMelodySetup(const TrackInfo& info, int t, SmfTrackWriter& track) {
   uint8_t control = 0xB0 + t;
-  int program = TheMidiOptions().midi_program[t] < 128 ? TheMidiOptions().midi_program[t] : info.wave & 0x7F;
+  int program =
+      TheMidiOptions().midi_program[t] < 128 ? TheMidiOptions().midi_program[t] : info.wave & 0x7F;
   int bend = std::clamp(8192 + (int(info.freq) - 1000), 0, 16383);
   track.Event({control, 121, 0});
   track.Wait(4);
@@ -109,14 +110,16 @@ struct MelodyWriter {
   }
 };
 
-void WriteMelodyTrack(const Song& song, const MidiTimeline& timeline, int t, SmfTrackWriter& track) {
+void WriteMelodyTrack(const Song& song, const MidiTimeline& timeline, int t,
+                      SmfTrackWriter& track) {
   const TrackInfo& info = song.info.tracks[t];
   std::string name = "TRACK_" + std::string(1, char('1' + t));
   if (!info.first) name += " empty";
   track.Meta(0x03, name);
   WriteMelodySetup(info, t, track);
 
-  int note_of_key_0 = TheMidiOptions().midi_octave_as_written_before ? EARLIER_MIDI_NOTE_OF_KEY_0 : MIDI_NOTE_OF_KEY_0;
+  int note_of_key_0 = TheMidiOptions().midi_octave_as_written_before ? EARLIER_MIDI_NOTE_OF_KEY_0
+                                                                     : MIDI_NOTE_OF_KEY_0;
   MelodyWriter writer{timeline, uint8_t(t), info.pipi != 0, note_of_key_0, track};
   // A track with nothing at or after the loop start has nothing to repeat.
   const Note* repeat_start = nullptr;

@@ -24,7 +24,7 @@ struct MidiTimeline {
   int64_t measure_ticks;  // the lead-in: one measure
   int32_t loop_start;
   int32_t loop_end;
-  int repeat_count;       // passes, at least 1
+  int repeat_count;  // passes, at least 1
   int64_t PassTicks() const { return (int64_t(loop_end) - loop_start) * MIDI_TICKS_PER_STEP; }
   int64_t StepTick(int32_t x, int64_t pass_offset) const {
     return int64_t(x) * MIDI_TICKS_PER_STEP + measure_ticks + pass_offset;

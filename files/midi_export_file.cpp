@@ -4,8 +4,8 @@
 #include <cerrno>
 #include <string>
 
-#include "base/catalogue_ids.h"
 #include "base/atomic_file.h"
+#include "base/catalogue_ids.h"
 #include "base/free_space.h"
 #include "files/midi_export.h"
 #include "model/song.h"
@@ -40,7 +40,8 @@ uint64_t PlannedMidiBytes(const Song& song, int repeat_count) {
 
 std::string MidiExportRefusal(const Song& song, int repeat_count, const char* path) {
   const uint64_t planned = PlannedMidiBytes(song, repeat_count);
-  const std::string size = "cannot write " + std::string(path) + ": the file would be " + GroupedDigits(planned) + " bytes";
+  const std::string size = "cannot write " + std::string(path) + ": the file would be " +
+                           GroupedDigits(planned) + " bytes";
   if (planned > MIDI_MAX_FILE_BYTES) {
     return size + ", more than the limit of " + GroupedDigits(MIDI_MAX_FILE_BYTES) + " bytes";
   }

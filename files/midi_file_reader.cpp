@@ -55,7 +55,8 @@ class ByteCursor {
   // A length that must fit in what is left of the chunk.
   uint32_t Length() {
     uint32_t length = Quantity();
-    if (!Failed() && length > Left()) Fail("a length of " + std::to_string(length) + " runs past the track's end");
+    if (!Failed() && length > Left())
+      Fail("a length of " + std::to_string(length) + " runs past the track's end");
     return Failed() ? 0 : length;
   }
   std::string_view Bytes(uint32_t count) {
@@ -108,7 +109,8 @@ void ReadMeta(ByteCursor& in, int64_t tick, uint16_t track, MidiFileContent& out
     case META_END_OF_TRACK: ended = true; break;
     case META_TEMPO:
       if (length != 3) return in.Fail("a tempo event that is not three bytes long");
-      out.tempos.push_back({tick, BigEndian(std::span(reinterpret_cast<const uint8_t*>(data.data()), 3), 0, 3)});
+      out.tempos.push_back(
+          {tick, BigEndian(std::span(reinterpret_cast<const uint8_t*>(data.data()), 3), 0, 3)});
       break;
     case META_TIME_SIGNATURE:
       if (length < 2) return in.Fail("a time signature shorter than two bytes");
@@ -176,7 +178,8 @@ MidiReadResult ReadMidiImage(std::span<const uint8_t> image) {
   MidiReadResult result;
   MidiFileContent& out = result.content;
   if (image.size() > MIDI_IMPORT_LARGEST_FILE) {
-    result.error = "the file is larger than " + std::to_string(MIDI_IMPORT_LARGEST_FILE >> 20) + " MiB";
+    result.error =
+        "the file is larger than " + std::to_string(MIDI_IMPORT_LARGEST_FILE >> 20) + " MiB";
     return result;
   }
   result.error = HeaderError(image, out);
@@ -187,8 +190,8 @@ MidiReadResult ReadMidiImage(std::span<const uint8_t> image) {
   while (tracks_read < out.track_count && image.size() - at >= CHUNK_HEADER_BYTES) {
     uint32_t length = BigEndian(image, at + 4, 4);
     if (length > image.size() - at - CHUNK_HEADER_BYTES) {
-      result.error = "at byte " + std::to_string(at + 4) + ": a chunk length of " + std::to_string(length) +
-                     " runs past the file's end";
+      result.error = "at byte " + std::to_string(at + 4) + ": a chunk length of " +
+                     std::to_string(length) + " runs past the file's end";
       return result;
     }
     size_t data = at + CHUNK_HEADER_BYTES;
@@ -204,8 +207,8 @@ MidiReadResult ReadMidiImage(std::span<const uint8_t> image) {
     at = data + length;
   }
   if (tracks_read < out.track_count) {
-    result.error = "the header names " + std::to_string(out.track_count) + " tracks, the file holds " +
-                   std::to_string(tracks_read);
+    result.error = "the header names " + std::to_string(out.track_count) +
+                   " tracks, the file holds " + std::to_string(tracks_read);
   }
   return result;
 }

@@ -17,7 +17,7 @@ struct MidiChannelEvent {
   uint16_t track = 0;  // chunk number, from 0
   uint8_t status = 0;  // 0x80..0xEF
   uint8_t data1 = 0;
-  uint8_t data2 = 0;   // 0 for the one-byte messages
+  uint8_t data2 = 0;  // 0 for the one-byte messages
 
   int Channel() const { return status & 0x0F; }
   int Kind() const { return status & 0xF0; }

@@ -67,7 +67,8 @@ struct TrackPlan {
 
 class Importer {
  public:
-  Importer(const MidiFileContent& content, const MidiImportOptions& options, MidiImportReport& report)
+  Importer(const MidiFileContent& content, const MidiImportOptions& options,
+           MidiImportReport& report)
       : content_(content), options_(options), report_(report) {}
 
   void Run(Song& song) {
@@ -77,8 +78,10 @@ class Importer {
     for (const ChannelStream& s : streams.channels) {
       for (const ImportedNote& n : s.notes) onsets.push_back(n.on);
     }
-    timing_ = ChooseTiming(content_, report_.from_kantiva, onsets, options_.steps_per_beat, report_);
-    note_of_key_0_ = options_.octave_as_written_before ? EARLIER_MIDI_NOTE_OF_KEY_0 : MIDI_NOTE_OF_KEY_0;
+    timing_ =
+        ChooseTiming(content_, report_.from_kantiva, onsets, options_.steps_per_beat, report_);
+    note_of_key_0_ =
+        options_.octave_as_written_before ? EARLIER_MIDI_NOTE_OF_KEY_0 : MIDI_NOTE_OF_KEY_0;
     PlanMelody(streams);
     PlanDrums(streams.channels[PERCUSSION_CHANNEL]);
     Fill(song);
@@ -134,7 +137,8 @@ class Importer {
       if (report_.from_kantiva && ch < MELODY_TRACK_COUNT) {
         primary[ch] = ch;
       } else {
-        while (next_track < MELODY_TRACK_COUNT && (taken[next_track] || KantivaChannelKeeps(streams, next_track)))
+        while (next_track < MELODY_TRACK_COUNT &&
+               (taken[next_track] || KantivaChannelKeeps(streams, next_track)))
           ++next_track;
         if (next_track < MELODY_TRACK_COUNT) primary[ch] = next_track;
       }
@@ -143,7 +147,8 @@ class Importer {
     for (int ch : channels) PlanStream(streams.channels[ch], primary[ch], taken);
     // An export sets up every melody track, the empty ones too.
     for (int t = 0; report_.from_kantiva && t < MELODY_TRACK_COUNT; ++t) {
-      if (!plan_.wave_set[t] && streams.channels[t].program >= 0) SetInstrument(t, streams.channels[t]);
+      if (!plan_.wave_set[t] && streams.channels[t].program >= 0)
+        SetInstrument(t, streams.channels[t]);
     }
   }
 
@@ -160,7 +165,8 @@ class Importer {
 
   void PlanStream(const ChannelStream& stream, int primary, bool (&taken)[MELODY_TRACK_COUNT]) {
     if (primary < 0) {
-      for (const ImportedNote& n : stream.notes) report_.Count(ImportLoss::NO_MELODY_TRACK, PlaceOf(n));
+      for (const ImportedNote& n : stream.notes)
+        report_.Count(ImportLoss::NO_MELODY_TRACK, PlaceOf(n));
       return;
     }
     std::vector<int> lanes{primary};
@@ -202,7 +208,8 @@ class Importer {
   Lane* FreeLane(const std::vector<int>& lanes, const ImportedNote& n, int32_t x) {
     for (int track : lanes) {
       Lane& lane = plan_.lanes[track];
-      if (lane.notes.empty() || (lane.last_off_tick <= n.on && lane.notes.back().x < x)) return &lane;
+      if (lane.notes.empty() || (lane.last_off_tick <= n.on && lane.notes.back().x < x))
+        return &lane;
     }
     return nullptr;
   }
@@ -258,7 +265,8 @@ class Importer {
     for (int d = 0; d < DRUM_COUNT; ++d) {
       if (per_drum[d] > 0) drums.push_back(d);
     }
-    std::stable_sort(drums.begin(), drums.end(), [&](int a, int b) { return per_drum[a] > per_drum[b]; });
+    std::stable_sort(drums.begin(), drums.end(),
+                     [&](int a, int b) { return per_drum[a] > per_drum[b]; });
     int track_of_drum[DRUM_COUNT];
     std::fill(std::begin(track_of_drum), std::end(track_of_drum), -1);
     for (size_t i = 0; i < drums.size() && i < DRUM_TRACK_COUNT; ++i) {
@@ -267,7 +275,8 @@ class Importer {
       plan_.wave[track] = uint8_t(drums[i]);
       plan_.wave_set[track] = true;
     }
-    std::stable_sort(hits.begin(), hits.end(), [](const auto& a, const auto& b) { return a.first.x < b.first.x; });
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const auto& a, const auto& b) { return a.first.x < b.first.x; });
     for (const auto& [hit, drum] : hits) {
       int track = track_of_drum[drum];
       if (track < 0) {
@@ -292,15 +301,22 @@ class Importer {
     for (int t = 0; t < TRACK_COUNT; ++t) {
       TrackInfo& track = info.tracks[t];
       if (plan_.wave_set[t]) track.wave = plan_.wave[t];
-      if (t < MELODY_TRACK_COUNT && plan_.wave_set[t]) track.freq = uint16_t(std::min(plan_.freq[t], 0xFFFF));
+      if (t < MELODY_TRACK_COUNT && plan_.wave_set[t])
+        track.freq = uint16_t(std::min(plan_.freq[t], 0xFFFF));
       const std::vector<PlacedNote>& notes = plan_.lanes[t].notes;
       size_t kept = std::min(notes.size(), size_t(info.notes_per_track));
-      for (size_t i = kept; i < notes.size(); ++i) report_.Count(ImportLoss::TRACK_FULL, notes[i].place);
+      for (size_t i = kept; i < notes.size(); ++i)
+        report_.Count(ImportLoss::TRACK_FULL, notes[i].place);
       Note* prev = nullptr;
       for (size_t i = 0; i < kept; ++i) {
         const PlacedNote& p = notes[i];
         Note& r = track.pool[i];
-        r = Note{prev, nullptr, p.x, uint8_t(p.length), uint8_t(p.key), uint8_t(p.volume),
+        r = Note{prev,
+                 nullptr,
+                 p.x,
+                 uint8_t(p.length),
+                 uint8_t(p.key),
+                 uint8_t(p.volume),
                  uint8_t(p.pan == NO_PAN ? NO_CHANGE : p.pan)};
         if (prev) prev->next = &r;
         prev = &r;
@@ -313,7 +329,8 @@ class Importer {
     // The loop is the whole song, in whole measures.
     int64_t measure = int64_t(timing_.beats_per_measure) * timing_.steps_per_beat;
     info.loop_start = 0;
-    info.loop_end = int32_t(std::min<int64_t>(std::max<int64_t>((end + measure - 1) / measure, 1) * measure, INT32_MAX));
+    info.loop_end = int32_t(std::min<int64_t>(
+        std::max<int64_t>((end + measure - 1) / measure, 1) * measure, INT32_MAX));
     report_.beats_per_measure = timing_.beats_per_measure;
     report_.steps_per_beat = timing_.steps_per_beat;
     report_.wait = timing_.wait;
@@ -333,7 +350,8 @@ class Importer {
 
 }  // namespace
 
-MidiImportReport ImportMidiContent(Song& song, const MidiFileContent& content, const MidiImportOptions& options) {
+MidiImportReport ImportMidiContent(Song& song, const MidiFileContent& content,
+                                   const MidiImportOptions& options) {
   MidiImportReport report;
   Importer(content, options, report).Run(song);
   return report;
@@ -342,17 +360,19 @@ MidiImportReport ImportMidiContent(Song& song, const MidiFileContent& content, c
 FileResult ReadMidiForImport(const char* path, MidiFileContent& content) {
   MidiReadResult read = ReadMidiFile(path);
   if (read.read_error != 0) {
-    return FileResult::Failed(FileOperation::IMPORT_MIDI, FileFailure::CANNOT_READ, path, TEXT_CANNOT_ACCESS_FILE,
-                              read.error);
+    return FileResult::Failed(FileOperation::IMPORT_MIDI, FileFailure::CANNOT_READ, path,
+                              TEXT_CANNOT_ACCESS_FILE, read.error);
   }
   if (!read.ok()) {
-    return FileResult::Failed(FileOperation::IMPORT_MIDI, FileFailure::CORRUPT, path, TEXT_FILE_CORRUPT, read.error);
+    return FileResult::Failed(FileOperation::IMPORT_MIDI, FileFailure::CORRUPT, path,
+                              TEXT_FILE_CORRUPT, read.error);
   }
   content = std::move(read.content);
   return FileResult::Done(FileOperation::IMPORT_MIDI, path);
 }
 
-FileResult ImportMidi(Song& song, const char* path, const MidiImportOptions& options, MidiImportReport& report) {
+FileResult ImportMidi(Song& song, const char* path, const MidiImportOptions& options,
+                      MidiImportReport& report) {
   MidiFileContent content;
   FileResult result = ReadMidiForImport(path, content);
   if (result) report = ImportMidiContent(song, content, options);

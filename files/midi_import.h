@@ -22,7 +22,8 @@ struct MidiImportOptions {
 constexpr int MAX_IMPORT_STEPS_PER_BEAT = 127;
 
 // Fills a song that was Reset just before.
-MidiImportReport ImportMidiContent(Song& song, const MidiFileContent& content, const MidiImportOptions& options);
+MidiImportReport ImportMidiContent(Song& song, const MidiFileContent& content,
+                                   const MidiImportOptions& options);
 
 // Reads the file at path for an import: a file that cannot be read or is
 // refused is CANNOT_READ or CORRUPT, the reader's words as the reason.
@@ -31,4 +32,5 @@ FileResult ReadMidiForImport(const char* path, MidiFileContent& content);
 // Reads the file at path and imports it; a file that cannot be read or is
 // refused leaves the song as it was (CANNOT_READ or CORRUPT, the reader's
 // words as the reason). The song stays untitled: the host hears no FileLoaded.
-FileResult ImportMidi(Song& song, const char* path, const MidiImportOptions& options, MidiImportReport& report);
+FileResult ImportMidi(Song& song, const char* path, const MidiImportOptions& options,
+                      MidiImportReport& report);

@@ -9,12 +9,13 @@ struct LossText {
   const char* action;  // "dropped", "trimmed" or "not kept"
   const char* what;    // "note", "tempo change" ...
   const char* why;
-  const char* value;   // what ImportPlace::value holds
+  const char* value;  // what ImportPlace::value holds
 };
 
 constexpr LossText LOSS_TEXTS[IMPORT_LOSS_COUNT] = {
     {"key_out_of_range", "dropped", "note", "key outside 0..95 after the octave mapping", "note"},
-    {"chord_no_spare_track", "dropped", "note", "chord note on a taken step, no spare track", "note"},
+    {"chord_no_spare_track", "dropped", "note", "chord note on a taken step, no spare track",
+     "note"},
     {"chord_trimmed", "trimmed", "note", "overlapped by the next note, no spare track", "note"},
     {"no_melody_track", "dropped", "note", "channel beyond the eight melody tracks", "note"},
     {"no_drum_sound", "dropped", "note", "percussion key without a drum sound", "note"},
@@ -24,7 +25,8 @@ constexpr LossText LOSS_TEXTS[IMPORT_LOSS_COUNT] = {
     {"before_start", "dropped", "note", "before the song's start", "note"},
     {"too_long", "trimmed", "note", "longer than 255 steps", "note"},
     {"never_ended", "trimmed", "note", "no note-off, ended at the last event", "note"},
-    {"tempo_change", "not kept", "tempo change", "the song has one tempo", "microseconds per quarter"},
+    {"tempo_change", "not kept", "tempo change", "the song has one tempo",
+     "microseconds per quarter"},
     {"program_change", "not kept", "program change", "a track has one waveform", "program"},
     {"pitch_bend", "not kept", "pitch bend", "the song has no pitch bends", "bend"},
 };
@@ -55,14 +57,16 @@ std::string ImportReportText(const MidiImportReport& report) {
                      Plural(report.drum_tracks, "drum track") +
                      (report.from_kantiva ? " (a Kantiva export).\n" : ".\n");
   text += "Grid: " + std::to_string(report.beats_per_measure) + " beats per measure, " +
-          std::to_string(report.steps_per_beat) + " steps per beat; wait " + std::to_string(report.wait) +
-          " ms.\n";
+          std::to_string(report.steps_per_beat) + " steps per beat; wait " +
+          std::to_string(report.wait) + " ms.\n";
   for (int i = 0; i < IMPORT_LOSS_COUNT; ++i) {
     const ImportLossCount& entry = report.losses[i];
     if (entry.count == 0) continue;
     const LossText& loss = LOSS_TEXTS[i];
-    text += std::string(loss.action) + " " + Plural(entry.count, loss.what) + ", " + loss.why + ": ";
-    for (size_t k = 0; k < entry.first.size(); ++k) text += (k ? "; " : "") + PlaceText(entry.first[k], loss);
+    text +=
+        std::string(loss.action) + " " + Plural(entry.count, loss.what) + ", " + loss.why + ": ";
+    for (size_t k = 0; k < entry.first.size(); ++k)
+      text += (k ? "; " : "") + PlaceText(entry.first[k], loss);
     text += entry.count > int(entry.first.size()) ? "; ...\n" : "\n";
   }
   return text;
@@ -81,12 +85,13 @@ std::string ImportReportJson(const MidiImportReport& report) {
     const ImportLossCount& entry = report.losses[i];
     if (entry.count == 0) continue;
     const LossText& loss = LOSS_TEXTS[i];
-    json += std::string(any ? ", " : "") + "{\"reason\": \"" + loss.id + "\", \"action\": \"" + loss.action +
-            "\", \"count\": " + std::to_string(entry.count) + ", \"first\": [";
+    json += std::string(any ? ", " : "") + "{\"reason\": \"" + loss.id + "\", \"action\": \"" +
+            loss.action + "\", \"count\": " + std::to_string(entry.count) + ", \"first\": [";
     for (size_t k = 0; k < entry.first.size(); ++k) {
       const ImportPlace& p = entry.first[k];
       json += std::string(k ? ", " : "") + "{\"tick\": " + std::to_string(p.tick) +
-              ", \"channel\": " + std::to_string(p.channel) + ", \"value\": " + std::to_string(p.value) + "}";
+              ", \"channel\": " + std::to_string(p.channel) +
+              ", \"value\": " + std::to_string(p.value) + "}";
     }
     json += "]}";
     any = true;

@@ -50,11 +50,13 @@ int PanOfController(int value) {
   return best;
 }
 
-ImportStreams CollectStreams(const MidiFileContent& content, bool first_bend_kept, MidiImportReport& report) {
+ImportStreams CollectStreams(const MidiFileContent& content, bool first_bend_kept,
+                             MidiImportReport& report) {
   // Channel state runs across the chunks of a format 1 file, in time order.
   std::vector<MidiChannelEvent> events = content.events;
-  std::stable_sort(events.begin(), events.end(),
-                   [](const MidiChannelEvent& a, const MidiChannelEvent& b) { return a.tick < b.tick; });
+  std::stable_sort(
+      events.begin(), events.end(),
+      [](const MidiChannelEvent& a, const MidiChannelEvent& b) { return a.tick < b.tick; });
   ImportStreams streams;
   ChannelState states[MIDI_CHANNELS];
   int64_t last_tick = events.empty() ? 0 : events.back().tick;

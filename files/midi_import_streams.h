@@ -37,4 +37,5 @@ int PanOfController(int value);
 // one never ended lasts to the file's last event. `first_bend_kept`: the first
 // pitch bend of each channel is the track's frequency (a Kantiva export), not
 // a loss.
-ImportStreams CollectStreams(const MidiFileContent& content, bool first_bend_kept, MidiImportReport& report);
+ImportStreams CollectStreams(const MidiFileContent& content, bool first_bend_kept,
+                             MidiImportReport& report);

@@ -18,7 +18,8 @@ constexpr int MAX_BEATS_PER_MEASURE = 127;
 constexpr int LONGEST_WAIT = 65535;
 constexpr int64_t MICROSECONDS_PER_MS = 1000;
 
-bool FitsGrid(const std::vector<int64_t>& onsets, int64_t origin, int64_t beat_ticks, int steps_per_beat) {
+bool FitsGrid(const std::vector<int64_t>& onsets, int64_t origin, int64_t beat_ticks,
+              int steps_per_beat) {
   for (int64_t onset : onsets) {
     int64_t phase = ((onset - origin) * steps_per_beat) % beat_ticks;
     if (phase < 0) phase += beat_ticks;
@@ -61,21 +62,25 @@ bool IsKantivaExport(const MidiFileContent& content) {
     if (t.type == MIDI_META_TEXT && t.track == 0 && text.substr(0, signature.size()) == signature) {
       signed_text = true;
     }
-    if (t.type == MIDI_META_TRACK_NAME && (text == "DRUMS" || text.starts_with("TRACK_"))) named_track = true;
+    if (t.type == MIDI_META_TRACK_NAME && (text == "DRUMS" || text.starts_with("TRACK_")))
+      named_track = true;
   }
   return signed_text && named_track;
 }
 
-ImportTiming ChooseTiming(const MidiFileContent& content, bool from_kantiva, const std::vector<int64_t>& onsets,
-                          int forced_steps_per_beat, MidiImportReport& report) {
+ImportTiming ChooseTiming(const MidiFileContent& content, bool from_kantiva,
+                          const std::vector<int64_t>& onsets, int forced_steps_per_beat,
+                          MidiImportReport& report) {
   ImportTiming timing;
   timing.beat_ticks = content.division;
   if (!content.meters.empty()) {
     const MidiMeter& meter = content.meters.front();
-    if (meter.numerator > 0) timing.beats_per_measure = std::min<int>(meter.numerator, MAX_BEATS_PER_MEASURE);
+    if (meter.numerator > 0)
+      timing.beats_per_measure = std::min<int>(meter.numerator, MAX_BEATS_PER_MEASURE);
     // A beat is the time signature's note value where it is a whole number of ticks.
     int64_t whole_ticks = int64_t(content.division) << QUARTER_POWER;
-    if (meter.denominator_power < 16 && whole_ticks % (int64_t(1) << meter.denominator_power) == 0) {
+    if (meter.denominator_power < 16 &&
+        whole_ticks % (int64_t(1) << meter.denominator_power) == 0) {
       timing.beat_ticks = whole_ticks >> meter.denominator_power;
     }
   } else {

@@ -13,7 +13,7 @@ struct ImportTiming {
   int64_t beat_ticks = 1;  // ticks per beat
   int steps_per_beat = 4;
   int beats_per_measure = 4;
-  int wait = 0;            // milliseconds per step
+  int wait = 0;  // milliseconds per step
 
   // The step nearest to tick, negative before the origin.
   int64_t StepOf(int64_t tick) const;
@@ -27,5 +27,6 @@ bool IsKantivaExport(const MidiFileContent& content);
 // eighth of a step, else 8; `forced_steps_per_beat` overrides when not 0. A
 // Kantiva export's grid and wait are its own. Tempos after the one used are
 // counted in the report.
-ImportTiming ChooseTiming(const MidiFileContent& content, bool from_kantiva, const std::vector<int64_t>& onsets,
-                          int forced_steps_per_beat, MidiImportReport& report);
+ImportTiming ChooseTiming(const MidiFileContent& content, bool from_kantiva,
+                          const std::vector<int64_t>& onsets, int forced_steps_per_beat,
+                          MidiImportReport& report);

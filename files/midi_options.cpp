@@ -2,8 +2,8 @@
 
 #include <ctime>
 
-#include "base/catalogue_ids.h"
 #include "base/catalogue.h"
+#include "base/catalogue_ids.h"
 
 MidiOptions& TheMidiOptions() {
   static MidiOptions options;

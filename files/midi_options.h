@@ -13,9 +13,9 @@ constexpr int MIDI_NOTE_OF_KEY_0 = 24;
 constexpr int EARLIER_MIDI_NOTE_OF_KEY_0 = 12;
 
 struct MidiOptions {
-  int midi_repeat = 1;          // passes over the loop range, 1..65535
-  std::string midi_title;       // sequence name, empty = none
-  std::string midi_author;      // copyright notice, empty = none
+  int midi_repeat = 1;      // passes over the loop range, 1..65535
+  std::string midi_title;   // sequence name, empty = none
+  std::string midi_author;  // copyright notice, empty = none
   // General MIDI program per melody track
   uint8_t midi_program[8] = {MIDI_PROGRAM_FROM_WAVE, MIDI_PROGRAM_FROM_WAVE, MIDI_PROGRAM_FROM_WAVE,
                              MIDI_PROGRAM_FROM_WAVE, MIDI_PROGRAM_FROM_WAVE, MIDI_PROGRAM_FROM_WAVE,

@@ -27,7 +27,8 @@ std::string ProposedPanVolumePath(const std::string& song_path) {
   return song_path.substr(0, song_path.size() - 3) + "pvi";
 }
 
-bool ReadPanVolumeFile(const std::string& path, PanVolumeNumbers& numbers, int& count, std::string* why) {
+bool ReadPanVolumeFile(const std::string& path, PanVolumeNumbers& numbers, int& count,
+                       std::string* why) {
   count = 0;
   // Read beside every song opened: a FIFO of that name must not hold it up.
   std::string text;
@@ -43,11 +44,13 @@ bool ReadPanVolumeFile(const std::string& path, PanVolumeNumbers& numbers, int& 
   return true;
 }
 
-bool WritePanVolumeFile(const std::string& path, const PanVolumeNumbers& numbers, std::string* why) {
+bool WritePanVolumeFile(const std::string& path, const PanVolumeNumbers& numbers,
+                        std::string* why) {
   std::string text;
   for (int value : numbers) text += std::to_string(value) + "\n";
   AtomicFileWriter writer;
-  if (writer.Open(path.c_str()) && writer.Write(text.data(), text.size()) && writer.Commit()) return true;
+  if (writer.Open(path.c_str()) && writer.Write(text.data(), text.size()) && writer.Commit())
+    return true;
   if (why) *why = writer.ErrorText();
   return false;
 }

@@ -20,7 +20,9 @@ std::string ProposedPanVolumePath(const std::string& song_path);
 // `count` is how many were read before the end or the first text that is no
 // number. False when the file cannot be opened or is not a regular file,
 // *why (when given) then saying which.
-bool ReadPanVolumeFile(const std::string& path, PanVolumeNumbers& numbers, int& count, std::string* why = nullptr);
+bool ReadPanVolumeFile(const std::string& path, PanVolumeNumbers& numbers, int& count,
+                       std::string* why = nullptr);
 // Writes the 32 numbers, each as "%d" and a line break, through the atomic
 // writer: the old file stays whole when the write fails, *why then saying why.
-bool WritePanVolumeFile(const std::string& path, const PanVolumeNumbers& numbers, std::string* why = nullptr);
+bool WritePanVolumeFile(const std::string& path, const PanVolumeNumbers& numbers,
+                        std::string* why = nullptr);

@@ -33,7 +33,9 @@ unsigned long long StartTicks(long pid) {
   return ticks;
 }
 
-bool PidExists(long pid) { return pid > 0 && (kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM); }
+bool PidExists(long pid) {
+  return pid > 0 && (kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM);
+}
 
 }  // namespace
 

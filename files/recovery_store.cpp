@@ -13,8 +13,8 @@
 #include <map>
 #include <sstream>
 
-#include "base/paths.h"
 #include "base/atomic_file.h"
+#include "base/paths.h"
 #include "base/regular_file.h"
 #include "files/song_reader.h"
 #include "model/song.h"
@@ -54,7 +54,8 @@ std::string InfoText(const std::string& copy_name, long owner, const std::string
 }
 
 bool EndsWith(const std::string& text, const std::string& tail) {
-  return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+  return text.size() >= tail.size() &&
+         text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
 
 bool StartsWith(const std::string& text, const std::string& head) {
@@ -181,7 +182,8 @@ RecoveryListing RecoveryStore::Scan(size_t most, const std::atomic<bool>* stop) 
   listing.records = tokens.size();
   if (tokens.size() > most) {
     std::vector<std::pair<std::time_t, std::string>> by_time;
-    for (std::string& token : tokens) by_time.emplace_back(ModificationTimeOf(InfoPath(token)), token);
+    for (std::string& token : tokens)
+      by_time.emplace_back(ModificationTimeOf(InfoPath(token)), token);
     std::partial_sort(by_time.begin(), by_time.begin() + most, by_time.end(),
                       [](const auto& a, const auto& b) { return a.first > b.first; });
     tokens.clear();
@@ -196,18 +198,21 @@ RecoveryListing RecoveryStore::Scan(size_t most, const std::atomic<bool>* stop) 
       listing.unreadable.push_back(InfoPath(token) + ": " + ReasonText(errno));
     }
   }
-  std::sort(listing.copies.begin(), listing.copies.end(), [](const RecoveryCopy& a, const RecoveryCopy& b) {
-    return a.written != b.written ? a.written > b.written : a.token < b.token;
-  });
+  std::sort(listing.copies.begin(), listing.copies.end(),
+            [](const RecoveryCopy& a, const RecoveryCopy& b) {
+              return a.written != b.written ? a.written > b.written : a.token < b.token;
+            });
   return listing;
 }
 
-std::vector<RecoveryCopy> RecoveryStore::LeftOver(size_t most, const std::atomic<bool>* stop) const {
+std::vector<RecoveryCopy> RecoveryStore::LeftOver(size_t most,
+                                                  const std::atomic<bool>* stop) const {
   std::vector<RecoveryCopy> left;
   std::map<long, bool> running;  // each owner's lock is read once
   for (const RecoveryCopy& copy : Scan(most, stop).copies) {
     auto known = running.find(copy.owner);
-    if (known == running.end()) known = running.emplace(copy.owner, IsOwnerRunning(copy.owner)).first;
+    if (known == running.end())
+      known = running.emplace(copy.owner, IsOwnerRunning(copy.owner)).first;
     if (!known->second) left.push_back(copy);
   }
   std::reverse(left.begin(), left.end());

@@ -77,8 +77,8 @@ class RecoveryStore {
   // this process's. Only the atomic writer writes: a refused write leaves the
   // previous copy whole. A renamed song's older copy goes once the new is in.
   // A failure's errno in *error when given.
-  bool Write(const std::string& token, const std::string& song_path,
-             std::span<const uint8_t> image, int* error = nullptr);
+  bool Write(const std::string& token, const std::string& song_path, std::span<const uint8_t> image,
+             int* error = nullptr);
   bool SetOwner(const std::string& token, long owner);
   // The copy of `token` becomes this process's copy `new_token`, unless
   // another program took it first: then false, and nothing of it changed.

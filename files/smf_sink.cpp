@@ -12,7 +12,9 @@ void SmfMemorySink::Put(const uint8_t* data, size_t size) {
   size_ += size;
 }
 
-void SmfMemorySink::Patch32(uint64_t offset, uint32_t value) { BigEndian32(value, bytes_.data() + offset); }
+void SmfMemorySink::Patch32(uint64_t offset, uint32_t value) {
+  BigEndian32(value, bytes_.data() + offset);
+}
 
 void SmfFileSink::Put(const uint8_t* data, size_t size) {
   if (failed_) return;

@@ -8,8 +8,8 @@
 #include <cstdio>
 #include <vector>
 
-#include "base/paths.h"
 #include "base/atomic_file.h"
+#include "base/paths.h"
 #include "base/regular_file.h"
 #include "files/song_reader.h"
 #include "model/song.h"
@@ -32,10 +32,10 @@ uint32_t PathHash(const std::string& path) {
 
 std::string Stem(const std::string& song_path) {
   std::string name = FileNamePart(song_path);
-  if (name.size() > 4 && name.compare(name.size() - 4, 4, ".kan") == 0) name.resize(name.size() - 4);
+  if (name.size() > 4 && name.compare(name.size() - 4, 4, ".kan") == 0)
+    name.resize(name.size() - 4);
   return name;
 }
-
 
 }  // namespace
 
@@ -62,7 +62,8 @@ bool KeepSongVersion(const std::string& folder, const std::string& song_path, in
     unlink(SongVersionPath(folder, song_path, n).c_str());
   for (int n = limit - 1; n >= 1; --n) {
     std::string from = SongVersionPath(folder, song_path, n);
-    if (access(from.c_str(), F_OK) == 0) rename(from.c_str(), SongVersionPath(folder, song_path, n + 1).c_str());
+    if (access(from.c_str(), F_OK) == 0)
+      rename(from.c_str(), SongVersionPath(folder, song_path, n + 1).c_str());
   }
   return WriteFileAtomically(SongVersionPath(folder, song_path, 1).c_str(), old_image);
 }

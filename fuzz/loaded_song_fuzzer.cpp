@@ -24,7 +24,9 @@ constexpr int32_t VIEW_WIDTH = 640;
 constexpr int32_t VIEW_HEIGHT = 480;
 
 struct SilentSink : MessageSink {
-  int Show(const void*, std::string_view, std::string_view, unsigned) override { return MSG_RESULT_OK; }
+  int Show(const void*, std::string_view, std::string_view, unsigned) override {
+    return MSG_RESULT_OK;
+  }
 };
 
 void StartOnce() {

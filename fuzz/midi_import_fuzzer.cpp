@@ -30,7 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   MidiReadResult result = ReadMidiImage(std::span<const uint8_t>(data, size));
   // Each kept event took at least two bytes of the data.
   const MidiFileContent& c = result.content;
-  if ((c.events.size() + c.tempos.size() + c.meters.size() + c.texts.size()) * 2 > size) std::abort();
+  if ((c.events.size() + c.tempos.size() + c.meters.size() + c.texts.size()) * 2 > size)
+    std::abort();
   if (!result.ok()) return 0;
   Song& song = TheSong();
   song.Reset();

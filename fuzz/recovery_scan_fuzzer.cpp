@@ -62,9 +62,7 @@ void Build(const std::string& folder, const uint8_t* data, size_t size) {
         // A name taken by a folder or a link before stays what it is.
         WriteScratchFile(path, reinterpret_cast<const uint8_t*>(contents.data()), contents.size());
         break;
-      case FOLDER_ENTRY:
-        mkdir(path.c_str(), 0755);
-        break;
+      case FOLDER_ENTRY: mkdir(path.c_str(), 0755); break;
       case LINK_ENTRY:
         // Links stay inside the folder: the scan must not reach the machine's files.
         symlink(Sanitised(contents).c_str(), path.c_str());

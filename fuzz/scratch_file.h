@@ -12,7 +12,8 @@
 // A path in the temporary folder for this process, named `name`.
 inline std::string ScratchPath(const std::string& name) {
   const char* tmp = std::getenv("TMPDIR");
-  return std::string(tmp && *tmp ? tmp : "/tmp") + "/kantiva-fuzz-" + std::to_string(getpid()) + "-" + name;
+  return std::string(tmp && *tmp ? tmp : "/tmp") + "/kantiva-fuzz-" + std::to_string(getpid()) +
+         "-" + name;
 }
 
 // False when the file cannot be made (a folder of that name is in the way).

@@ -29,7 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ReadSettingsFile(input, read);
   const auto table = PreferenceTable();
   for (size_t i = 0; i < table.size(); ++i) {
-    if (read.preferences[i] < table[i].lowest || read.preferences[i] > table[i].highest) std::abort();
+    if (read.preferences[i] < table[i].lowest || read.preferences[i] > table[i].highest)
+      std::abort();
   }
   const std::string first = WrittenAfresh(once, read);
   Settings reread;

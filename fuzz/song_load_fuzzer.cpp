@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <span>
 
+#include "base/message_box.h"
 #include "files/song_reader.h"
 #include "model/song.h"
-#include "base/message_box.h"
 
 namespace {
 

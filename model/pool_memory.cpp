@@ -34,7 +34,8 @@ int AboveStandardDescriptors(int fd) {
 // A file in memory of `bytes` bytes starting with one pool of fresh records,
 // sealed so that nothing can change it any more, or -1.
 int MakeFreshFile(size_t bytes) {
-  const int fd = AboveStandardDescriptors(memfd_create("kantiva-fresh-pool", MFD_CLOEXEC | MFD_ALLOW_SEALING));
+  const int fd =
+      AboveStandardDescriptors(memfd_create("kantiva-fresh-pool", MFD_CLOEXEC | MFD_ALLOW_SEALING));
   if (fd < 0) return -1;
   const std::vector<Note> fresh(FRESH_CHUNK_RECORDS);
   const char* data = reinterpret_cast<const char*>(fresh.data());
@@ -56,7 +57,8 @@ int MakeFreshFile(size_t bytes) {
 PoolMemory::PoolMemory() : stride_(WholePages(POOL_BYTES)) {
   fresh_file_ = MakeFreshFile(stride_);
   if (fresh_file_ >= 0) {
-    void* area = mmap(nullptr, stride_ * TRACK_COUNT, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    void* area =
+        mmap(nullptr, stride_ * TRACK_COUNT, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     base_ = area == MAP_FAILED ? nullptr : static_cast<char*>(area);
     bool mapped = base_ != nullptr;
     for (int t = 0; mapped && t < TRACK_COUNT; ++t) mapped = MapFresh(t);

@@ -33,9 +33,9 @@ constexpr unsigned SET_ALL = 0x7f;
 struct Note {
   Note* prev = nullptr;
   Note* next = nullptr;
-  int32_t x = 0;           // step from the start of the song
-  uint8_t length = 0;      // 1..255 in use, 0 = free record
-  uint8_t key = NO_CHANGE; // 0..95, or NO_CHANGE for a pan/volume event
+  int32_t x = 0;            // step from the start of the song
+  uint8_t length = 0;       // 1..255 in use, 0 = free record
+  uint8_t key = NO_CHANGE;  // 0..95, or NO_CHANGE for a pan/volume event
   uint8_t volume = NO_CHANGE;
   uint8_t pan = NO_CHANGE;
 };
@@ -44,8 +44,8 @@ struct TrackInfo {
   uint16_t freq = 1000;
   uint8_t wave = 0;
   uint8_t pipi = 0;
-  Note* pool = nullptr;  // live song only
-  Note* first = nullptr; // live song only
+  Note* pool = nullptr;   // live song only
+  Note* first = nullptr;  // live song only
 };
 
 struct SongInfo {
@@ -63,8 +63,8 @@ struct EditRange {
   int8_t track = 0;
   int32_t from = 0;
   int32_t to = 0;
-  uint8_t value = 0;   // amount, or the destination track of a copy or swap
-  uint8_t mode = 0;    // 0 = up/add, other = down/subtract; volume modes and curves
+  uint8_t value = 0;  // amount, or the destination track of a copy or swap
+  uint8_t mode = 0;   // 0 = up/add, other = down/subtract; volume modes and curves
   int32_t dest_x = 0;
   int32_t times = 0;
 };

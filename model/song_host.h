@@ -38,6 +38,12 @@ class SongHost {
   virtual void SongRestored(const Song& song) { (void)song; }
 
   // The song was read from or written to this file.
-  virtual void FileLoaded(const Song& song, const char* path) { (void)song; (void)path; }
-  virtual void FileSaved(const Song& song, const char* path) { (void)song; (void)path; }
+  virtual void FileLoaded(const Song& song, const char* path) {
+    (void)song;
+    (void)path;
+  }
+  virtual void FileSaved(const Song& song, const char* path) {
+    (void)song;
+    (void)path;
+  }
 };

@@ -1,9 +1,9 @@
 // Lookups and removals on the track lists.
 #include <cstdint>
 
+#include "base/preferences.h"
 #include "model/song.h"
 #include "model/track_list.h"
-#include "base/preferences.h"
 
 namespace {
 

@@ -68,9 +68,7 @@ void LinkAfter(Note* r, Note* after) {
   after->next = r;
 }
 
-void LinkInOrder(TrackInfo& track, Note* r) {
-  LinkBefore(track, r, FirstAtOrAfter(track, r->x));
-}
+void LinkInOrder(TrackInfo& track, Note* r) { LinkBefore(track, r, FirstAtOrAfter(track, r->x)); }
 
 Note* KeyedBefore(Note* r) {
   Note* p = r->prev;

@@ -19,7 +19,8 @@ bool SameNameIgnoringCase(const char* a, const char* b) {
 std::span<const uint8_t> FindSoundResource(const char* name) {
   if (!name) return {};
   for (size_t i = 0; i < SOUND_BANK_SIZE; ++i) {
-    if (SameNameIgnoringCase(SOUND_BANK[i].name, name)) return {SOUND_BANK[i].data, SOUND_BANK[i].size};
+    if (SameNameIgnoringCase(SOUND_BANK[i].name, name))
+      return {SOUND_BANK[i].data, SOUND_BANK[i].size};
   }
   return {};
 }

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "base/preferences.h"
-#include "sound/transport.h"
 #include "model/song.h"
 #include "roll/key_codes.h"
 #include "roll/piano_keys.h"
 #include "roll/roll_state.h"
+#include "sound/transport.h"
 #include "sound/voices.h"
 #include "view/renderer.h"
 #include "view/view_host.h"

@@ -3,9 +3,9 @@
 namespace {
 
 struct PianoKey {
-  int code;           // US virtual-key code the table is written in
-  int key_char;       // what a US layout prints on it
-  uint32_t scan_code; // its position: X11 / Wayland key code
+  int code;            // US virtual-key code the table is written in
+  int key_char;        // what a US layout prints on it
+  uint32_t scan_code;  // its position: X11 / Wayland key code
   int index;
 };
 

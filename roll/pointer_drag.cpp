@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "edit/note_primitives.h"
-#include "sound/transport.h"
-#include "edit/selection.h"
 #include "edit/range_ops.h"
+#include "edit/selection.h"
 #include "model/song.h"
 #include "roll/pointer_gesture.h"
 #include "roll/roll_host.h"
+#include "sound/transport.h"
 #include "view/renderer.h"
 #include "view/selection_view.h"
 #include "view/view_host.h"
@@ -92,7 +92,8 @@ int RemoveAlongPath(int32_t s, int32_t y) {
 
 // Only a gesture that changed the track can have made notes overlap.
 void EndStretch() {
-  if (P().gesture_recorded && !TheTransport().playing) TrimOverlaps(TheSong(), TheSong().current_track);
+  if (P().gesture_recorded && !TheTransport().playing)
+    TrimOverlaps(TheSong(), TheSong().current_track);
   P().stretch_start = POINTER_UNSET;
 }
 

@@ -1,12 +1,12 @@
 // The left press: what it does depends on where it lands (key column, note
 // area, pan band, volume band, selection bar).
 #include "base/preferences.h"
-#include "sound/transport.h"
-#include "edit/selection.h"
 #include "edit/note_primitives.h"
+#include "edit/selection.h"
 #include "model/song.h"
 #include "roll/pointer_gesture.h"
 #include "roll/roll_host.h"
+#include "sound/transport.h"
 #include "sound/voices.h"
 #include "view/renderer.h"
 #include "view/selection_view.h"

@@ -1,10 +1,10 @@
 // The middle press (select a note's span) and the right press (remove), the
 // side buttons and the presses the keys P and O make at the pointer.
-#include "sound/transport.h"
 #include "edit/selection.h"
 #include "model/song.h"
 #include "roll/pointer_gesture.h"
 #include "roll/roll_host.h"
+#include "sound/transport.h"
 #include "view/renderer.h"
 #include "view/selection_view.h"
 #include "view/view_host.h"
@@ -42,8 +42,8 @@ void RightPressInNoteArea(int32_t x, int32_t y) {
   if (!IsKey(k) || !song.RemoveNoteAt(s, static_cast<uint8_t>(k))) {
     CancelGestureEdit();
     // Right-clicking another track's note makes that track current.
-    const int t = IsKey(k) ? song.FindTrackWithNoteAt(s, static_cast<uint8_t>(k), song.current_track)
-                           : -1;
+    const int t =
+        IsKey(k) ? song.FindTrackWithNoteAt(s, static_cast<uint8_t>(k), song.current_track) : -1;
     if (t >= 0 && t != song.current_track) TheRollHost().SelectTrack(t);
   }
   RefreshNoteColumns();

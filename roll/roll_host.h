@@ -24,13 +24,19 @@ class RollHost {
   // Its "Current", "Grid" and "Drag" indicators, rewritten from the flags.
   virtual void UpdateCopyBarIndicators() {}
   // The preference setter: -1 toggles; the menu's check mark and the view follow.
-  virtual void SetPreference(std::atomic<int>& flag, int value) { (void)flag; (void)value; }
+  virtual void SetPreference(std::atomic<int>& flag, int value) {
+    (void)flag;
+    (void)value;
+  }
   // Track t becomes current, as a track button makes it.
   virtual void SelectTrack(int track) { (void)track; }
   // The next (+1) or previous (-1) track.
   virtual void StepTrack(int delta) { (void)delta; }
   // False when the window cannot tell where the pointer is.
-  virtual bool PointerInView(ViewPointer& at) { (void)at; return false; }
+  virtual bool PointerInView(ViewPointer& at) {
+    (void)at;
+    return false;
+  }
 };
 
 // Installs the host (null restores the silent one); returns the previous one.

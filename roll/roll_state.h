@@ -9,13 +9,13 @@
 constexpr int32_t POINTER_UNSET = -99999;
 
 struct PointerState {
-  int32_t select_unit = 0;          // 0 steps, 1 beats (Alt), 2 measures (Applications key)
-  int32_t tab_select = 0;           // Tab held at the last left press; -1 after a right release
+  int32_t select_unit = 0;  // 0 steps, 1 beats (Alt), 2 measures (Applications key)
+  int32_t tab_select = 0;   // Tab held at the last left press; -1 after a right release
   int32_t stretch_start = POINTER_UNSET;  // pressed step of a note stretch (DragMode)
-  int32_t head_snap_offset = 0;     // steps the last press was pulled back onto a note head
+  int32_t head_snap_offset = 0;           // steps the last press was pulled back onto a note head
   int32_t volume_drag_step = POINTER_UNSET;  // anchor of a volume line or removal drag
   int32_t volume_drag_value = POINTER_UNSET;
-  int32_t last_press_step = POINTER_UNSET;   // (step, key / pan / volume) of the last left press
+  int32_t last_press_step = POINTER_UNSET;  // (step, key / pan / volume) of the last left press
   int32_t last_press_value = POINTER_UNSET;
   // The undo position right after the last press in a band, so a second press
   // on the same mark is folded into its step only while that step is the

@@ -105,7 +105,8 @@ class Placer {
     // First only the bars in the way move; if they find no room among the
     // others, all of them are laid out afresh; if that finds none either,
     // the bars in the way go into the strip.
-    for (const auto& [which, others] : {std::pair{moving, kept}, std::pair{all, std::vector<size_t>{}}})
+    for (const auto& [which, others] :
+         {std::pair{moving, kept}, std::pair{all, std::vector<size_t>{}}})
       for (Side side : {Side::Below, Side::Right, Side::Above, Side::Left})
         if (Beside(side, which, others, places.bars)) return places;
     return InStrip(moving, places);
@@ -125,7 +126,7 @@ class Placer {
     const ScreenRect& a = r_.area;
     const ScreenRect& f = r_.main_frame;
     const bool across = side == Side::Below || side == Side::Above;
-    const int limit = across ? a.width
+    const int limit = across                ? a.width
                       : side == Side::Right ? Right(a) - (Right(f) + GAP)
                                             : f.left - GAP - a.left;
     if (limit <= 0) return false;

@@ -17,11 +17,15 @@ class BarsUi {
   // Track bar.
   virtual void SetTrackBarWait(const std::string& text) { (void)text; }
   virtual void SetTrackBarTrack(const std::string& text) { (void)text; }
-  virtual void SetMuteBox(int track, bool ticked) { (void)track; (void)ticked; }
+  virtual void SetMuteBox(int track, bool ticked) {
+    (void)track;
+    (void)ticked;
+  }
 
   // Player bar position fields.
   virtual void SetPlayerPosition(const std::string& measure, const std::string& step) {
-    (void)measure; (void)step;
+    (void)measure;
+    (void)step;
   }
 
   // The three bars inside the main window below the roll, or as windows.
@@ -34,7 +38,9 @@ class BarsUi {
   virtual void SetCopyBarHint(const std::string& text) { (void)text; }
   virtual void SetCopyBarStatusText(const std::string& text) { (void)text; }
   virtual void SetCopyBarIndicators(const char* current, const char* grid, const char* drag) {
-    (void)current; (void)grid; (void)drag;
+    (void)current;
+    (void)grid;
+    (void)drag;
   }
 };
 

@@ -1,16 +1,16 @@
 #include "shell/command_routing.h"
 
-#include "sound/transport.h"
-#include "model/song.h"
 #include "base/catalogue.h"
+#include "model/song.h"
+#include "shell/bars_ui.h"
 #include "shell/command_ids.h"
 #include "shell/command_table.h"
 #include "shell/control_ids.h"
 #include "shell/copy_bar_text.h"
-#include "shell/mute_boxes.h"
-#include "shell/bars_ui.h"
 #include "shell/main_window_ui.h"
+#include "shell/mute_boxes.h"
 #include "shell/track_select.h"
+#include "sound/transport.h"
 
 void SetCopyBarShown(int shown) {
   TheToolWindows().copy_bar_shown = shown;

@@ -35,10 +35,10 @@ struct CommandRow {
   MenuPlace place = MenuPlace::None;
   const char* text = "";
   Shortcut shortcut;
-  int hint = 0;                              // catalogue text id, 0 = none
-  std::function<std::string()> live_hint;    // a hint that changes (a file name)
-  std::function<void()> run;                 // empty: the number does nothing
-  std::optional<TrackOperation> operation;   // the song edit of an Operations or Note Volume row
+  int hint = 0;                             // catalogue text id, 0 = none
+  std::function<std::string()> live_hint;   // a hint that changes (a file name)
+  std::function<void()> run;                // empty: the number does nothing
+  std::optional<TrackOperation> operation;  // the song edit of an Operations or Note Volume row
   std::optional<ResolutionChange> resolution;
   const std::atomic<int>* checks = nullptr;  // the preference flag the item's check mark shows
   bool while_playing = false;

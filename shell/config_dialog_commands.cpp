@@ -1,8 +1,8 @@
 #include "shell/config_dialog_commands.h"
 
 #include "edit/edit_guard.h"
-#include "shell/copy_bar_text.h"
 #include "shell/bars_ui.h"
+#include "shell/copy_bar_text.h"
 #include "shell/dialogs_ui.h"
 #include "shell/main_window_ui.h"
 #include "view/renderer.h"

@@ -24,7 +24,8 @@ constexpr int TrackButtonId(int t) {
 }
 // The track of a track button id, -1 for any other id.
 constexpr int TrackOfTrackButton(int id) {
-  if (id >= CMD_TRACK_BUTTON_MELODY_FIRST && id < CMD_TRACK_BUTTON_MELODY_FIRST + TRACK_BUTTONS_PER_ROW)
+  if (id >= CMD_TRACK_BUTTON_MELODY_FIRST &&
+      id < CMD_TRACK_BUTTON_MELODY_FIRST + TRACK_BUTTONS_PER_ROW)
     return id - CMD_TRACK_BUTTON_MELODY_FIRST;
   if (id >= CMD_TRACK_BUTTON_DRUM_FIRST && id < CMD_TRACK_BUTTON_DRUM_FIRST + TRACK_BUTTONS_PER_ROW)
     return id - CMD_TRACK_BUTTON_DRUM_FIRST + TRACK_BUTTONS_PER_ROW;
@@ -42,5 +43,5 @@ constexpr int CMD_TOGGLE_DRUM_MUTES = 1078;
 constexpr int CMD_TOGGLE_ALL_MUTES = 1081;
 constexpr int CMD_TRACK_BAR_ZOOM_IN = 1079;
 constexpr int CMD_TRACK_BAR_ZOOM_OUT = 1080;
-constexpr int CMD_TRACK_BAR_INSTRUMENTS = 1083;  // "Tr"
+constexpr int CMD_TRACK_BAR_INSTRUMENTS = 1083;      // "Tr"
 constexpr int CMD_TRACK_BAR_SONG_PROPERTIES = 1084;  // "Wait"

@@ -1,10 +1,10 @@
 #include "shell/copy_bar_commands.h"
 
 #include "edit/copy_bar_buttons.h"
-#include "sound/transport.h"
-#include "shell/copy_bar_text.h"
 #include "shell/bars_ui.h"
+#include "shell/copy_bar_text.h"
 #include "shell/main_window_ui.h"
+#include "sound/transport.h"
 #include "view/geometry.h"
 #include "view/renderer.h"
 #include "view/view_state.h"

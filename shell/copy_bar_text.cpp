@@ -1,7 +1,7 @@
 #include "shell/copy_bar_text.h"
 
-#include "edit/selection.h"
 #include "base/preferences.h"
+#include "edit/selection.h"
 #include "shell/bars_ui.h"
 
 void SetCopyBarStatus(const std::string& text) {
@@ -16,7 +16,7 @@ void ClearCopyBarStatus() {
 
 void UpdateCopyBarIndicators() {
   TheBars().SetCopyBarIndicators(AlwaysCurrent ? "Current" : "", GridMode ? "Grid" : "",
-                                    DragMode ? "Drag" : "");
+                                 DragMode ? "Drag" : "");
 }
 
 void SetCopyBarHint(const std::string& text) { TheBars().SetCopyBarHint(text); }

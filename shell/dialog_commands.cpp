@@ -1,8 +1,8 @@
 #include "shell/dialog_commands.h"
 
-#include "shell/document.h"
 #include "shell/bars_ui.h"
 #include "shell/dialogs_ui.h"
+#include "shell/document.h"
 
 void OpenEditDialog(EditDialog dialog) {
   TheBars().EnablePlayerBar(false);

@@ -1,29 +1,29 @@
-#include "shell/command_ids.h"
 #include "shell/document.h"
 
 #include <filesystem>
 
-#include "files/midi_options.h"
-#include "files/song_reader.h"
-#include "files/song_file.h"
-#include "model/song.h"
-#include "model/undo.h"
-#include "base/catalogue_ids.h"
 #include "base/catalogue.h"
-#include "shell/copy_bar_text.h"
-#include "shell/file_messages.h"
-#include "shell/midi_import_command.h"
+#include "base/catalogue_ids.h"
 #include "base/message_box.h"
 #include "base/paths.h"
-#include "shell/player.h"
 #include "base/preferences.h"
+#include "files/midi_options.h"
+#include "files/song_file.h"
+#include "files/song_reader.h"
+#include "model/song.h"
+#include "model/undo.h"
+#include "shell/bars_ui.h"
+#include "shell/command_ids.h"
+#include "shell/copy_bar_text.h"
+#include "shell/file_choosers_ui.h"
+#include "shell/file_messages.h"
+#include "shell/main_window_ui.h"
+#include "shell/menus_ui.h"
+#include "shell/midi_import_command.h"
+#include "shell/player.h"
 #include "shell/recent_files.h"
 #include "shell/recovery.h"
 #include "shell/recovery_state.h"
-#include "shell/bars_ui.h"
-#include "shell/file_choosers_ui.h"
-#include "shell/main_window_ui.h"
-#include "shell/menus_ui.h"
 #include "sound/sequencer.h"
 #include "view/renderer.h"
 #include "view/scrolling.h"
@@ -123,15 +123,19 @@ std::string TitleText(const std::string& path, bool is_modified) {
 
 void UpdateTitle(bool is_modified) {
   TheDocument().modified = is_modified;
-  TheMainWindow().SetTitle(TitleText(TheDocument().song_untitled ? CatalogueText(TEXT_UNTITLED) : TheDocument().song_path, TheDocument().modified));
+  TheMainWindow().SetTitle(TitleText(
+      TheDocument().song_untitled ? CatalogueText(TEXT_UNTITLED) : TheDocument().song_path,
+      TheDocument().modified));
 }
 
 std::string UnsavedChangesQuestion(SongLeaving next, const std::string& next_song) {
-  const std::string name = TheDocument().song_untitled ? std::string(CatalogueText(TEXT_UNTITLED)) : FileNamePart(TheDocument().song_path);
+  const std::string name = TheDocument().song_untitled ? std::string(CatalogueText(TEXT_UNTITLED))
+                                                       : FileNamePart(TheDocument().song_path);
   std::string what = "quitting";
   if (next == SongLeaving::STARTING_NEW) what = "starting a new song";
   if (next == SongLeaving::OPENING)
-    what = next_song.empty() ? "opening another song" : "opening \"" + FileNamePart(next_song) + "\"";
+    what =
+        next_song.empty() ? "opening another song" : "opening \"" + FileNamePart(next_song) + "\"";
   return "Save the changes to \"" + name + "\" before " + what + "?";
 }
 
@@ -207,8 +211,8 @@ bool SaveAsCommand() {
   std::string chosen = TheDocument().song_path;
   int result = TheFileChoosers().ChooseSavePath(TEXT_SAVE_CHOOSER_TITLE, chosen);
   if (result == CHOOSE_CANCELLED) return false;
-  if (result == CHOOSE_EXISTS &&
-      ShowMessage(nullptr, TEXT_OVERWRITE, CAPTION_FILE_EXISTS, MSG_YESNO | MSG_ICONWARNING) == MSG_RESULT_NO)
+  if (result == CHOOSE_EXISTS && ShowMessage(nullptr, TEXT_OVERWRITE, CAPTION_FILE_EXISTS,
+                                             MSG_YESNO | MSG_ICONWARNING) == MSG_RESULT_NO)
     return false;
   // The document keeps its old name when the new file cannot be written.
   std::string previous = TheDocument().song_path;
@@ -249,7 +253,8 @@ bool OpenCommandLineSong(const std::string& command_line) {
   std::string path = named.empty() ? named : AbsolutePath(named);
   if (path.empty() || path.size() >= SONG_PATH_MAX) {
     std::string shown = named.empty() ? command_line : path;
-    if (shown.size() >= 2 && shown.front() == '"' && shown.back() == '"') shown = shown.substr(1, shown.size() - 2);
+    if (shown.size() >= 2 && shown.front() == '"' && shown.back() == '"')
+      shown = shown.substr(1, shown.size() - 2);
     ShowMessageWithReason(nullptr, TEXT_CANNOT_ACCESS_FILE, CAPTION_LOAD_ERROR,
                           shown.empty() ? std::string("no file name was given")
                                         : shown + ": the path is longer than " +
@@ -277,7 +282,8 @@ bool OpenRecoveredSong(std::span<const uint8_t> image, const std::string& origin
   ClearUndoHistory();
   TheSong().Reset();
   if (!ShowFileResult(LoadSongImage(TheSong(), image))) return false;
-  TheDocument().song_path = original_path.empty() ? std::string(CatalogueText(TEXT_UNTITLED)) : original_path;
+  TheDocument().song_path =
+      original_path.empty() ? std::string(CatalogueText(TEXT_UNTITLED)) : original_path;
   TheDocument().song_untitled = original_path.empty();
   // No state of the history is the file's: undoing never clears the mark.
   TheSong().saved_index = -1;

@@ -16,11 +16,23 @@ class FileChoosersUi {
   // On CHOOSE_OK `path` holds the chosen path. `path` comes in as the
   // proposed name for the save chooser, and as the folder to start in for the
   // open chooser ("" = its own choice).
-  virtual int ChooseOpenPath(int title_id, std::string& path) { (void)title_id; (void)path; return CHOOSE_CANCELLED; }
-  virtual int ChooseSavePath(int title_id, std::string& path) { (void)title_id; (void)path; return CHOOSE_CANCELLED; }
+  virtual int ChooseOpenPath(int title_id, std::string& path) {
+    (void)title_id;
+    (void)path;
+    return CHOOSE_CANCELLED;
+  }
+  virtual int ChooseSavePath(int title_id, std::string& path) {
+    (void)title_id;
+    (void)path;
+    return CHOOSE_CANCELLED;
+  }
   // The MIDI export's save chooser with its options panel; on CHOOSE_OK the
   // options have been stored (files/midi_options.h).
-  virtual int ChooseMidiPath(int title_id, std::string& path) { (void)title_id; (void)path; return CHOOSE_CANCELLED; }
+  virtual int ChooseMidiPath(int title_id, std::string& path) {
+    (void)title_id;
+    (void)path;
+    return CHOOSE_CANCELLED;
+  }
   // Import MIDI File's open chooser with its choice of the earlier octave;
   // on CHOOSE_OK `path` is a readable file.
   virtual int ChooseMidiImportPath(std::string& path, bool& octave_as_written_before) {

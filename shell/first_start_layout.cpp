@@ -20,7 +20,7 @@ std::vector<Row> RowsOf(const std::vector<WindowSize>& bars, int limit) {
   std::vector<Row> rows;
   for (size_t i = 0; i < bars.size(); ++i) {
     int added = rows.empty() || rows.back().bars.empty() ? bars[i].width
-                                                          : rows.back().width + GAP + bars[i].width;
+                                                         : rows.back().width + GAP + bars[i].width;
     if (rows.empty() || (added > limit && !rows.back().bars.empty())) {
       rows.emplace_back();
       added = bars[i].width;
@@ -83,7 +83,8 @@ class Layout {
   // The frame's top-left corner and the window's own size. A window whose
   // minimum is larger than the screen keeps its title bar on it.
   void PlaceMain(int frame_left, int frame_top, int height) {
-    places_.main = {std::max(frame_left, area_.left), std::max(frame_top, area_.top), width_, height};
+    places_.main = {std::max(frame_left, area_.left), std::max(frame_top, area_.top), width_,
+                    height};
   }
   int CentredLeft(int width) const { return area_.left + (area_.width - width) / 2; }
   int CentredTop(int height) const { return area_.top + (area_.height - height) / 2; }
@@ -92,7 +93,8 @@ class Layout {
   // pulled back left where it would leave the screen.
   void PlaceRows(const std::vector<Row>& rows, int top) {
     for (const Row& row : rows) {
-      int left = std::max(area_.left, std::min(places_.main.left, area_.left + area_.width - row.width));
+      int left =
+          std::max(area_.left, std::min(places_.main.left, area_.left + area_.width - row.width));
       for (size_t i : row.bars) {
         places_.bars[i] = {left, std::min(top, area_.top + area_.height - bars_[i].height)};
         left += bars_[i].width + GAP;

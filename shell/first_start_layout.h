@@ -9,8 +9,8 @@
 #include "shell/window_placement.h"
 
 struct FirstStartPlaces {
-  ScreenRect main;                 // the frame's top-left corner and the size inside it
-  std::vector<ScreenPoint> bars;   // top-left corners, in the order the sizes came
+  ScreenRect main;                // the frame's top-left corner and the size inside it
+  std::vector<ScreenPoint> bars;  // top-left corners, in the order the sizes came
 };
 
 // All in logical pixels of one screen's available area. `main_minimum` is the

@@ -21,7 +21,10 @@ class MainWindowUi {
   void RepaintView() { Repaint(ClientArea()); }
   void RepaintNoteArea() { Repaint(NoteAreaColumns()); }
   // False when the window cannot tell where the pointer is.
-  virtual bool PointerInView(ViewPointer& at) { (void)at; return false; }
+  virtual bool PointerInView(ViewPointer& at) {
+    (void)at;
+    return false;
+  }
   virtual void FocusMainWindow() {}
   virtual void RaiseMainWindow() {}
   virtual void AcceptDrops(bool accept) { (void)accept; }

@@ -10,8 +10,8 @@ struct MenuEntry {
   MenuEntryKind kind = MenuEntryKind::Item;
   const char* text = "";
   int command = 0;
-  bool greyed = false;    // drawn dimmed until enabled
-  bool inactive = false;  // a label that cannot be chosen
+  bool greyed = false;           // drawn dimmed until enabled
+  bool inactive = false;         // a label that cannot be chosen
   std::vector<MenuEntry> items;  // a popup's entries
 };
 

@@ -8,10 +8,22 @@ class MenusUi {
  public:
   virtual ~MenusUi() = default;
 
-  virtual void SetMenuItemText(int command, const std::string& text) { (void)command; (void)text; }
-  virtual void EnableMenuItem(int command, bool enabled) { (void)command; (void)enabled; }
-  virtual void CheckMenuItem(int command, bool checked) { (void)command; (void)checked; }
-  virtual void EnableTopMenu(int position, bool enabled) { (void)position; (void)enabled; }
+  virtual void SetMenuItemText(int command, const std::string& text) {
+    (void)command;
+    (void)text;
+  }
+  virtual void EnableMenuItem(int command, bool enabled) {
+    (void)command;
+    (void)enabled;
+  }
+  virtual void CheckMenuItem(int command, bool checked) {
+    (void)command;
+    (void)checked;
+  }
+  virtual void EnableTopMenu(int position, bool enabled) {
+    (void)position;
+    (void)enabled;
+  }
 };
 
 // The installed menu bar (a do-nothing one until SetMenusUi).

@@ -11,12 +11,12 @@
 #include "shell/command_ids.h"
 #include "shell/copy_bar_text.h"
 #include "shell/document.h"
-#include "shell/file_messages.h"
-#include "shell/player.h"
-#include "shell/recovery.h"
 #include "shell/file_choosers_ui.h"
+#include "shell/file_messages.h"
 #include "shell/main_window_ui.h"
 #include "shell/menus_ui.h"
+#include "shell/player.h"
+#include "shell/recovery.h"
 #include "sound/sequencer.h"
 #include "view/renderer.h"
 #include "view/scrolling.h"
@@ -33,7 +33,8 @@ std::string SongPathFor(const std::string& midi_path) {
   return path.replace_extension(SONG_EXTENSION).string();
 }
 
-void ReplaceSongByImport(const std::string& path, const MidiFileContent& content, const MidiImportOptions& options) {
+void ReplaceSongByImport(const std::string& path, const MidiFileContent& content,
+                         const MidiImportOptions& options) {
   RecoveryBeforeReplace();
   Song& song = TheSong();
   song.ClearHistory();

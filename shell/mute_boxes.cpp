@@ -31,7 +31,8 @@ void ToggleMuteGroup(int button) {
   int first = button == CMD_TOGGLE_DRUM_MUTES ? 8 : 0;
   int last = button == CMD_TOGGLE_MELODY_MUTES ? 7 : 15;
   bool any_ticked = false;
-  for (int t = first; t <= last; ++t) any_ticked = any_ticked || TheToolWindows().mute_box_ticked[t];
+  for (int t = first; t <= last; ++t)
+    any_ticked = any_ticked || TheToolWindows().mute_box_ticked[t];
   for (int t = first; t <= last; ++t) SetBox(t, !any_ticked);
 }
 

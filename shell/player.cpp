@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "sound/transport.h"
 #include "model/song.h"
-#include "shell/mute_boxes.h"
 #include "shell/bars_ui.h"
 #include "shell/main_window_ui.h"
 #include "shell/menus_ui.h"
+#include "shell/mute_boxes.h"
 #include "sound/sequencer.h"
+#include "sound/transport.h"
 #include "sound/voices.h"
 #include "view/geometry.h"
 #include "view/scrolling.h"
@@ -48,7 +48,7 @@ void ShowPlaybackProgress() {
   if (changes != shown_changes) {
     shown_changes = changes;
     TheBars().SetPlayerPosition(std::to_string(TheTransport().playback_display.Measure()),
-                                   std::to_string(TheTransport().playback_display.StepInMeasure()));
+                                std::to_string(TheTransport().playback_display.StepInMeasure()));
   }
   int32_t follow_x = 0;
   if (TheTransport().playback_display.TakeFollow(&follow_x)) SetScrollX(follow_x);
@@ -93,4 +93,6 @@ void OnPlayerBarCommand(int id) {
   }
 }
 
-void TogglePlayback() { OnPlayerBarCommand(TheTransport().playing ? CMD_PLAYER_STOP : CMD_PLAYER_PLAY); }
+void TogglePlayback() {
+  OnPlayerBarCommand(TheTransport().playing ? CMD_PLAYER_STOP : CMD_PLAYER_PLAY);
+}

@@ -1,10 +1,11 @@
 #include "shell/program_context.h"
 
 ProgramContext& TheProgram() {
-  static ProgramContext program{TheSong(),       TheSelection(),   TheView(),         TheRenderer(),
-                                TheDocument(),   TheTransport(),   TheMidiOptions(),  TheRecentFiles(),
-                                TheToolWindows(), TheSettingsFile(), TheDialogMemory(), TheNotePrimitives(),
-                                TheRoll(), TheAudioSettings()};
+  static ProgramContext program{TheSong(),         TheSelection(),    TheView(),
+                                TheRenderer(),     TheDocument(),     TheTransport(),
+                                TheMidiOptions(),  TheRecentFiles(),  TheToolWindows(),
+                                TheSettingsFile(), TheDialogMemory(), TheNotePrimitives(),
+                                TheRoll(),         TheAudioSettings()};
   return program;
 }
 

@@ -52,14 +52,16 @@ void AddRecentFile(const char* path) {
       break;
     }
   }
-  for (int i = found; i > 0; --i) TheRecentFiles().recent_files[i] = TheRecentFiles().recent_files[i - 1];
+  for (int i = found; i > 0; --i)
+    TheRecentFiles().recent_files[i] = TheRecentFiles().recent_files[i - 1];
   TheRecentFiles().recent_files[0] = path;
   RefreshRecentMenu();
 }
 
 void ClearRecentFiles() {
   // Cancel is the default button: the question carries the "second button" flag.
-  int answer = ShowMessage(nullptr, TEXT_CLEAR_RECENT_QUESTION, CAPTION_CLEAR_RECENT_FILES, MSG_OKCANCEL | MSG_ICONQUESTION | MSG_DEFBUTTON2);
+  int answer = ShowMessage(nullptr, TEXT_CLEAR_RECENT_QUESTION, CAPTION_CLEAR_RECENT_FILES,
+                           MSG_OKCANCEL | MSG_ICONQUESTION | MSG_DEFBUTTON2);
   if (answer != MSG_RESULT_OK) {
     ShowMessage(nullptr, TEXT_CANCELED, CAPTION_NOTICE, MSG_OK);
     return;

@@ -15,9 +15,9 @@
 #include "model/song_snapshot.h"
 #include "shell/document.h"
 #include "shell/leftover_scan.h"
+#include "shell/main_window_ui.h"
 #include "shell/recovery_schedule.h"
 #include "shell/recovery_state.h"
-#include "shell/main_window_ui.h"
 
 namespace {
 
@@ -27,8 +27,9 @@ using Ms = std::chrono::milliseconds;
 std::unique_ptr<RecoveryState>& Running() { return TheDocument().recovery; }
 
 void SubmitCopy() {
-  Running()->writer.Submit({Running()->token, TheDocument().song_untitled ? std::string() : TheDocument().song_path,
-                        TakeSongSnapshot(TheSong())});
+  Running()->writer.Submit({Running()->token,
+                            TheDocument().song_untitled ? std::string() : TheDocument().song_path,
+                            TakeSongSnapshot(TheSong())});
   Running()->schedule.Taken();
 }
 
@@ -40,11 +41,11 @@ void ReportFailedCopies() {
   }
   if (Running()->failure_reported) return;
   Running()->failure_reported = true;
-  ShowMessageText(nullptr,
-                  "The recovery copy of this song could not be written to " +
-                      Running()->store.Folder() + " (" + WriteErrorText(Running()->writer.LastError()) +
-                      "). Save the song to keep your changes.",
-                  "Recovery Copy", MSG_OK | MSG_ICONWARNING);
+  ShowMessageText(
+      nullptr,
+      "The recovery copy of this song could not be written to " + Running()->store.Folder() + " (" +
+          WriteErrorText(Running()->writer.LastError()) + "). Save the song to keep your changes.",
+      "Recovery Copy", MSG_OK | MSG_ICONWARNING);
 }
 
 // The copy of the song being closed: kept for the next start-up, without an
@@ -110,7 +111,8 @@ void RecoveryTimerFired() {
 
 void RecoveryBeforeSave(const std::string& path) {
   if (!Running() || Running()->versions <= 0) return;
-  KeepSongVersion(Running()->store.Folder() + "/versions", path, Running()->versions, EncodeSong(TheSong()));
+  KeepSongVersion(Running()->store.Folder() + "/versions", path, Running()->versions,
+                  EncodeSong(TheSong()));
 }
 
 void RecoverySongSaved() {
@@ -152,13 +154,17 @@ void FlushRecovery() {
   if (Running()) Running()->writer.Flush();
 }
 
-void SetRecoveryClock(Ms (*now)()) { TheDocument().recovery_clock = now ? now : SteadyRecoveryClock; }
+void SetRecoveryClock(Ms (*now)()) {
+  TheDocument().recovery_clock = now ? now : SteadyRecoveryClock;
+}
 
 void StartLeftoverScan() {
   if (Running()) Running()->scan = std::make_unique<LeftoverScan>(Running()->store.Folder());
 }
 
-bool LeftoverScanFinished() { return !Running() || !Running()->scan || Running()->scan->Finished(); }
+bool LeftoverScanFinished() {
+  return !Running() || !Running()->scan || Running()->scan->Finished();
+}
 
 LeftoverCopies TakeLeftoverCopies() {
   if (!Running()) return {};

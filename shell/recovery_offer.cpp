@@ -24,15 +24,16 @@ std::vector<uint8_t> FileBytes(const std::string& path) {
 
 GCC12_FALSE_RESTRICT_WARNING_OFF
 std::string SongName(const RecoveryCopy& copy) {
-  return copy.song_path.empty() ? std::string("a new untitled song")
-                                : "\"" + FileNamePart(copy.song_path) + "\" (" + copy.song_path + ")";
+  return copy.song_path.empty()
+             ? std::string("a new untitled song")
+             : "\"" + FileNamePart(copy.song_path) + "\" (" + copy.song_path + ")";
 }
 GCC12_FALSE_RESTRICT_WARNING_ON
 
 std::string OfferText(const RecoveryCopy& copy) {
-  const std::string save = copy.song_path.empty()
-                               ? "Save then asks for a name"
-                               : "Save then writes them to \"" + FileNamePart(copy.song_path) + "\"";
+  const std::string save =
+      copy.song_path.empty() ? "Save then asks for a name"
+                             : "Save then writes them to \"" + FileNamePart(copy.song_path) + "\"";
   return "Unsaved changes to " + SongName(copy) + " were kept in a recovery copy at " +
          CopyTimeText(copy.written) + ".\n\nRestore opens them as a changed song; " + save +
          ". Discard deletes the copy. Later keeps it and asks again at the next start.";
@@ -43,8 +44,8 @@ std::string DamagedText(const std::vector<RecoveryCopy>& damaged) {
     return "The recovery copy " + damaged[0].copy_path + " of " + SongName(damaged[0]) +
            " is damaged and cannot be restored. It is left in its folder and not offered again.";
   }
-  std::string text = std::to_string(damaged.size()) +
-                     " recovery copies are damaged and cannot be restored:";
+  std::string text =
+      std::to_string(damaged.size()) + " recovery copies are damaged and cannot be restored:";
   for (size_t i = 0; i < damaged.size() && i < DAMAGED_NAMED; ++i)
     text += "\n" + damaged[i].copy_path + " of " + SongName(damaged[i]);
   if (damaged.size() > DAMAGED_NAMED) text += "\n...";

@@ -168,7 +168,8 @@ void WriteOthers(CSimpleIniA& ini, const Settings& s) {
   WritePreferences(ini, s, "INIT_PAN_VOL");
   WritePreferences(ini, s, "RECOVERY");
   SectionWriter recent(ini, "Recent");
-  for (int i = 0; i < RECENT_FILE_COUNT; ++i) recent.Text(RecentFileKey(i).c_str(), s.recent_files[i]);
+  for (int i = 0; i < RECENT_FILE_COUNT; ++i)
+    recent.Text(RecentFileKey(i).c_str(), s.recent_files[i]);
   SectionWriter(ini, "WINDOW").Int("VPOS", s.vpos);
 }
 
@@ -213,5 +214,6 @@ bool WriteSettingsFile(const std::string& path, const Settings& settings) {
   WriteAudio(ini, settings);
   std::string text;
   if (ini.Save(text) < 0) return false;
-  return WriteFileAtomically(path.c_str(), {reinterpret_cast<const uint8_t*>(text.data()), text.size()});
+  return WriteFileAtomically(path.c_str(),
+                             {reinterpret_cast<const uint8_t*>(text.data()), text.size()});
 }

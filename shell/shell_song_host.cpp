@@ -5,13 +5,13 @@
 #include "base/preferences.h"
 #include "model/song.h"
 #include "shell/auto_pan_volume.h"
+#include "shell/bars_ui.h"
 #include "shell/command_ids.h"
 #include "shell/document.h"
-#include "shell/recent_files.h"
-#include "shell/recovery.h"
-#include "shell/bars_ui.h"
 #include "shell/main_window_ui.h"
 #include "shell/menus_ui.h"
+#include "shell/recent_files.h"
+#include "shell/recovery.h"
 #include "sound/sequencer.h"
 #include "view/geometry.h"
 #include "view/renderer.h"
@@ -26,7 +26,7 @@ void ShowPlayPosition(int32_t step) {
   const int32_t measure_steps = StepsPerMeasure();
   if (measure_steps <= 0) return;
   TheBars().SetPlayerPosition(std::to_string(step / measure_steps),
-                                 std::to_string(step % measure_steps));
+                              std::to_string(step % measure_steps));
 }
 
 }  // namespace

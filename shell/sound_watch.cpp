@@ -1,9 +1,9 @@
 #include "shell/sound_watch.h"
 
 #include "base/message_box.h"
-#include "sound/transport.h"
 #include "shell/player.h"
 #include "sound/sound_device.h"
+#include "sound/transport.h"
 
 namespace {
 

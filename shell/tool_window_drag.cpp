@@ -13,10 +13,10 @@ int64_t Overlap(const ScreenRect& a, const ScreenRect& b) {
 }
 
 int64_t Distance(const ScreenRect& window, const ScreenRect& area) {
-  int64_t dx = std::max<int64_t>({area.left - (window.left + window.width), 0,
-                                  window.left - (area.left + area.width)});
-  int64_t dy = std::max<int64_t>({area.top - (window.top + window.height), 0,
-                                  window.top - (area.top + area.height)});
+  int64_t dx = std::max<int64_t>(
+      {area.left - (window.left + window.width), 0, window.left - (area.left + area.width)});
+  int64_t dy = std::max<int64_t>(
+      {area.top - (window.top + window.height), 0, window.top - (area.top + area.height)});
   return dx * dx + dy * dy;
 }
 
@@ -32,15 +32,14 @@ int Clamped(int start, int length, int area_start, int area_length) {
 }  // namespace
 
 ScreenPoint KeptOnScreens(const ScreenRect& window, const std::vector<ScreenRect>& areas) {
-  if (areas.empty() || std::any_of(areas.begin(), areas.end(), [&](const ScreenRect& area) {
-        return Inside(window, area);
-      }))
+  if (areas.empty() || std::any_of(areas.begin(), areas.end(),
+                                   [&](const ScreenRect& area) { return Inside(window, area); }))
     return {window.left, window.top};
   const ScreenRect* best = &areas.front();
   for (const ScreenRect& area : areas) {
     int64_t overlap = Overlap(window, area), best_overlap = Overlap(window, *best);
-    if (overlap > best_overlap || (best_overlap == 0 && overlap == 0 &&
-                                   Distance(window, area) < Distance(window, *best)))
+    if (overlap > best_overlap ||
+        (best_overlap == 0 && overlap == 0 && Distance(window, area) < Distance(window, *best)))
       best = &area;
   }
   return {Clamped(window.left, window.width, best->left, best->width),

@@ -1,11 +1,11 @@
 #include "shell/track_select.h"
 
-#include "sound/transport.h"
+#include "base/preferences.h"
 #include "edit/selection.h"
 #include "model/song.h"
-#include "base/preferences.h"
 #include "shell/bars_ui.h"
 #include "shell/main_window_ui.h"
+#include "sound/transport.h"
 #include "sound/voices.h"
 #include "view/renderer.h"
 #include "view/selection_view.h"
@@ -26,4 +26,6 @@ void SelectTrack(int t) {
   TheMainWindow().FocusMainWindow();
 }
 
-void StepTrack(int delta) { SelectTrack((TheSong().current_track + delta + TRACK_COUNT) % TRACK_COUNT); }
+void StepTrack(int delta) {
+  SelectTrack((TheSong().current_track + delta + TRACK_COUNT) % TRACK_COUNT);
+}

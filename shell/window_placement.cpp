@@ -71,9 +71,9 @@ ScreenRect RestoredRect(const ScreenRect& saved, const std::vector<ScreenArea>& 
   inner.height = std::max(inner.height, least.height);
   int frame_width = frame.left + frame.right;
   int frame_height = frame.top + frame.bottom;
-  ScreenRect outer = FittedInto(
-      {inner.left, inner.top, inner.width + frame_width, inner.height + frame_height},
-      screen.available);
+  ScreenRect outer =
+      FittedInto({inner.left, inner.top, inner.width + frame_width, inner.height + frame_height},
+                 screen.available);
   return {outer.left, outer.top, std::max(outer.width - frame_width, 1),
           std::max(outer.height - frame_height, 1)};
 }

@@ -1,8 +1,9 @@
 #include "sound/audio_settings.h"
 
+#include <strings.h>
+
 #include <algorithm>
 #include <cstdlib>
-#include <strings.h>
 
 namespace {
 
@@ -24,7 +25,9 @@ const char* NonEmpty(EnvironmentLookup lookup, const char* name) {
 
 }  // namespace
 
-bool IsNoSoundDriver(const std::string& driver) { return strcasecmp(driver.c_str(), NO_SOUND_DRIVER) == 0; }
+bool IsNoSoundDriver(const std::string& driver) {
+  return strcasecmp(driver.c_str(), NO_SOUND_DRIVER) == 0;
+}
 
 uint32_t DefaultFrames(const std::string& driver) {
   if (driver.empty() || strcasecmp(driver.c_str(), "pulseaudio") == 0) return PULSEAUDIO_FRAMES;
@@ -34,10 +37,12 @@ uint32_t DefaultFrames(const std::string& driver) {
 AudioSettings ClampAudioSettings(AudioSettings settings) {
   if (settings.rate != AudioSettings::DEFAULT_RATE && settings.rate != AudioSettings::OTHER_RATE) {
     const uint32_t middle = (AudioSettings::DEFAULT_RATE + AudioSettings::OTHER_RATE) / 2;
-    settings.rate = settings.rate < middle ? AudioSettings::OTHER_RATE : AudioSettings::DEFAULT_RATE;
+    settings.rate =
+        settings.rate < middle ? AudioSettings::OTHER_RATE : AudioSettings::DEFAULT_RATE;
   }
   if (settings.frames != 0) {
-    settings.frames = std::clamp(settings.frames, AudioSettings::MIN_FRAMES, AudioSettings::MAX_FRAMES);
+    settings.frames =
+        std::clamp(settings.frames, AudioSettings::MIN_FRAMES, AudioSettings::MAX_FRAMES);
   }
   if (settings.driver.size() > TEXT_MAX) settings.driver.resize(TEXT_MAX);
   if (settings.device.size() > TEXT_MAX) settings.device.resize(TEXT_MAX);
@@ -61,7 +66,8 @@ AudioSettings WithEnvironment(AudioSettings settings, EnvironmentLookup lookup) 
 }
 
 AudioSettings WithEnvironment(AudioSettings settings) {
-  return WithEnvironment(std::move(settings), [](const char* name) -> const char* { return std::getenv(name); });
+  return WithEnvironment(std::move(settings),
+                         [](const char* name) -> const char* { return std::getenv(name); });
 }
 
 AudioSettings& TheAudioSettings() {

@@ -1,4 +1,6 @@
 // Writes the bank out: waveforms rendered as held notes, the rest as embedded.
+#include "sound/bank_export.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -11,7 +13,6 @@
 #include "base/replacement_folder.h"
 #include "resources/sound_bank_table.h"
 #include "resources/sound_resources.h"
-#include "sound/bank_export.h"
 #include "sound/offline_render.h"
 
 namespace {
@@ -49,17 +50,20 @@ bool CannotWrite(std::string* why, const std::string& path, int error) {
   return Refuse(why, "cannot write " + path + ": " + WriteErrorText(error));
 }
 
-bool WriteFile(const std::filesystem::path& path, const uint8_t* data, size_t size, std::string* why) {
+bool WriteFile(const std::filesystem::path& path, const uint8_t* data, size_t size,
+               std::string* why) {
   int error = 0;
-  return WriteFileAtomically(path.c_str(), {data, size}, &error) || CannotWrite(why, path.string(), error);
+  return WriteFileAtomically(path.c_str(), {data, size}, &error) ||
+         CannotWrite(why, path.string(), error);
 }
 
 bool MakeDirectory(const std::filesystem::path& path, std::string* why) {
   std::error_code error;
   std::filesystem::create_directories(path, error);
   if (error || !std::filesystem::is_directory(path)) {
-    return Refuse(why, "cannot create the folder " + path.string() + ": " +
-                           (error ? WriteErrorText(error.value()) : std::string("it is not a folder")));
+    return Refuse(why,
+                  "cannot create the folder " + path.string() + ": " +
+                      (error ? WriteErrorText(error.value()) : std::string("it is not a folder")));
   }
   return true;
 }
@@ -73,23 +77,28 @@ bool WriteWaves(const std::filesystem::path& dir, std::string* why) {
     std::snprintf(name, sizeof name, "wave-%02d.wav", w);
     std::string path = (dir / name).string();
     int error = 0;
-    if (!WriteWavFile(path.c_str(), HeldWaveform(cycle), LISTEN_RATE, 1, &error)) return CannotWrite(why, path, error);
+    if (!WriteWavFile(path.c_str(), HeldWaveform(cycle), LISTEN_RATE, 1, &error))
+      return CannotWrite(why, path, error);
   }
   return true;
 }
 
-bool IsDrum(const std::string& name) { return name != "WAVE100" && name != "METRO01" && name != "METRO02"; }
+bool IsDrum(const std::string& name) {
+  return name != "WAVE100" && name != "METRO01" && name != "METRO02";
+}
 
 // The drums, clicks and cat are RIFF WAVE images already, written as embedded.
 // "CAT" is the drum "Cat" under another spelling.
 bool WriteSamples(const std::filesystem::path& dir, std::string* why) {
   for (size_t i = 0; i < SOUND_BANK_SIZE; ++i) {
     const SoundBankEntry& e = SOUND_BANK[i];
-    if (IsDrum(e.name) && !WriteFile(dir / "drums" / (std::string(e.name) + ".wav"), e.data, e.size, why)) {
+    if (IsDrum(e.name) &&
+        !WriteFile(dir / "drums" / (std::string(e.name) + ".wav"), e.data, e.size, why)) {
       return false;
     }
   }
-  const char* const top_level[][2] = {{"METRO01", "metro01.wav"}, {"METRO02", "metro02.wav"}, {"CAT", "cat.wav"}};
+  const char* const top_level[][2] = {
+      {"METRO01", "metro01.wav"}, {"METRO02", "metro02.wav"}, {"CAT", "cat.wav"}};
   for (const auto& [name, file] : top_level) {
     std::span<const uint8_t> image = FindSoundResource(name);
     if (image.empty()) return Refuse(why, std::string("the sound ") + name + " is missing");
@@ -104,8 +113,8 @@ bool ExportSoundBank(const std::string& dir_name, std::string* why) {
   ReplacementFolder folder;
   if (!folder.Open(dir_name, why)) return false;
   std::filesystem::path dir = folder.Path();
-  if (MakeDirectory(dir / "waves", why) && MakeDirectory(dir / "drums", why) && WriteWaves(dir / "waves", why) &&
-      WriteSamples(dir, why)) {
+  if (MakeDirectory(dir / "waves", why) && MakeDirectory(dir / "drums", why) &&
+      WriteWaves(dir / "waves", why) && WriteSamples(dir, why)) {
     return folder.Commit(why);
   }
   if (why) *why = folder.InTargetTerms(*why);

@@ -5,12 +5,14 @@
 std::vector<AudioSettings> FallbackChain(std::vector<AudioSettings> candidates) {
   std::vector<AudioSettings> chain;
   for (AudioSettings& candidate : candidates) {
-    if (std::find(chain.begin(), chain.end(), candidate) == chain.end()) chain.push_back(std::move(candidate));
+    if (std::find(chain.begin(), chain.end(), candidate) == chain.end())
+      chain.push_back(std::move(candidate));
   }
   return chain;
 }
 
-DeviceOpening OpenFirstDevice(AudioDeviceFactory device, Mixer* mixer, const std::vector<AudioSettings>& chain) {
+DeviceOpening OpenFirstDevice(AudioDeviceFactory device, Mixer* mixer,
+                              const std::vector<AudioSettings>& chain) {
   DeviceOpening opening;
   for (const AudioSettings& candidate : chain) {
     if (IsNoSoundDriver(candidate.driver)) {
@@ -25,7 +27,8 @@ DeviceOpening OpenFirstDevice(AudioDeviceFactory device, Mixer* mixer, const std
       opening.settings = candidate;
       return opening;
     }
-    opening.failures.push_back({candidate, output ? output->FailureReason() : "no sound-card output is built in"});
+    opening.failures.push_back(
+        {candidate, output ? output->FailureReason() : "no sound-card output is built in"});
   }
   return opening;
 }
@@ -34,7 +37,8 @@ std::string DescribeSettings(const AudioSettings& s) {
   std::string text = s.driver.empty() ? "SDL's choice of driver" : s.driver;
   text += s.device.empty() ? ", System default" : ", \"" + s.device + "\"";
   text += ", " + std::to_string(s.rate) + " Hz, ";
-  text += s.frames ? std::to_string(s.frames) + " frames" : std::to_string(DefaultFrames(s.driver)) + " frames";
+  text += s.frames ? std::to_string(s.frames) + " frames"
+                   : std::to_string(DefaultFrames(s.driver)) + " frames";
   return text;
 }
 

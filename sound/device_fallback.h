@@ -28,7 +28,8 @@ std::vector<AudioSettings> FallbackChain(std::vector<AudioSettings> candidates);
 
 // Opens (AudioOutput::Open) the first candidate that opens; the chain stops at
 // a "None" driver. Runs on whichever thread opens the card.
-DeviceOpening OpenFirstDevice(AudioDeviceFactory device, Mixer* mixer, const std::vector<AudioSettings>& chain);
+DeviceOpening OpenFirstDevice(AudioDeviceFactory device, Mixer* mixer,
+                              const std::vector<AudioSettings>& chain);
 
 // A line naming what failed and why, for each failure, then what plays now:
 // "" when the first candidate opened.

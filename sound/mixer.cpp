@@ -47,9 +47,9 @@ struct Mixer::Buffer {
   bool playing = false;
   bool looping = false;
   uint64_t stop_frame = NO_STOP_FRAME;  // FinishPassAfter's frame, counted as next_mix_frame_
-  uint64_t position = 0;  // 32.32 fixed point, below length between blocks
+  uint64_t position = 0;                // 32.32 fixed point, below length between blocks
   uint32_t frequency = 0;
-  uint64_t step = 0;      // position advance per output frame
+  uint64_t step = 0;  // position advance per output frame
   int32_t volume = 0;
   int32_t pan = 0;
   float gain_left = Mixer::VOICE_LEVEL;
@@ -79,7 +79,8 @@ void Mixer::SetOutputRate(uint32_t output_rate) {
       if (!b) continue;
       b->step = (static_cast<uint64_t>(b->frequency) << 32) / output_rate;
       if (b->stop_frame != NO_STOP_FRAME && b->stop_frame > next_mix_frame_) {
-        b->stop_frame = next_mix_frame_ + Rescaled(b->stop_frame - next_mix_frame_, old_rate, output_rate);
+        b->stop_frame =
+            next_mix_frame_ + Rescaled(b->stop_frame - next_mix_frame_, old_rate, output_rate);
       }
     }
     output_rate_.store(output_rate, std::memory_order_relaxed);
@@ -265,7 +266,8 @@ bool Mixer::ReadBuffer(SoundBuffer handle, uint32_t offset, std::span<uint8_t> o
 
 // Mixing.
 
-void Mixer::MixBuffer(Buffer& b, uint64_t first_frame, int32_t* left, int32_t* right, size_t frames) {
+void Mixer::MixBuffer(Buffer& b, uint64_t first_frame, int32_t* left, int32_t* right,
+                      size_t frames) {
   if (b.stop_frame != NO_STOP_FRAME) {
     const uint64_t until_stop = b.stop_frame > first_frame ? b.stop_frame - first_frame : 0;
     if (until_stop <= frames) {
@@ -287,8 +289,8 @@ void Mixer::MixFrames(Buffer& b, int32_t* left, int32_t* right, size_t frames) {
     uint64_t end = b.looping ? static_cast<uint64_t>(b.extended_length) << 32 : length_fp;
     uint64_t available = (end - b.position + b.step - 1) / b.step;
     size_t run = static_cast<size_t>(std::min<uint64_t>(frames - done, available));
-    b.position = MixRun(b.pairs.data(), b.position, b.step, b.gain_left * MIX_ONE, b.gain_right * MIX_ONE,
-                        left + done, right + done, run);
+    b.position = MixRun(b.pairs.data(), b.position, b.step, b.gain_left * MIX_ONE,
+                        b.gain_right * MIX_ONE, left + done, right + done, run);
     done += run;
     if (b.looping) {
       b.position = ((b.position >> 32) % b.length) << 32 | (b.position & 0xffffffffu);

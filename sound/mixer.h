@@ -155,7 +155,7 @@ class Mixer {
   void MixBuffer(Buffer& b, uint64_t first_frame, int32_t* left, int32_t* right, size_t frames);
   // The frames of one buffer, looping or to the end of its pass.
   void MixFrames(Buffer& b, int32_t* left, int32_t* right, size_t frames);
-  void ScheduleNextStep();  // under step_lock_
+  void ScheduleNextStep();                // under step_lock_
   void AnchorStartedClock(uint64_t now);  // under step_lock_
   template <typename Change>
   void ChangeStepClock(Change change) const;
@@ -164,7 +164,7 @@ class Mixer {
   mutable std::mutex lock_;
   std::array<std::unique_ptr<Buffer>, MAX_BUFFERS> slots_;
   std::array<uint16_t, MAX_BUFFERS> generations_{};
-  uint32_t slots_in_use_ = 0;  // every slot at or above it is empty
+  uint32_t slots_in_use_ = 0;    // every slot at or above it is empty
   uint64_t next_mix_frame_ = 0;  // under lock_: the frame the next mixed block starts at
   std::atomic<uint64_t> frames_rendered_{0};
   std::array<float, 2 * MAX_BLOCK_FRAMES> scratch_{};
@@ -180,7 +180,8 @@ class Mixer {
   uint64_t next_step_frame_ = 0;
   uint64_t step_remainder_ = 0;  // thousandths of a frame carried to the next interval
   uint32_t clock_starts_ = 0;
-  bool anchor_pending_ = false;  // started, not yet rendered: the first step counts from the next frame
+  bool anchor_pending_ =
+      false;  // started, not yet rendered: the first step counts from the next frame
   bool first_step_now_ = true;
 };
 

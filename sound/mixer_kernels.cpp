@@ -53,9 +53,9 @@ uint64_t MixRunSse2(const float* __restrict pairs, uint64_t position, uint64_t s
   const __m128 left_gain = _mm_set1_ps(gain_left), right_gain = _mm_set1_ps(gain_right);
   const __m128 scale = _mm_set1_ps(FRACTION_SCALE);
   // The low 32 bits of the positions advance alone: carries only reach the index.
-  __m128i low = _mm_setr_epi32(static_cast<int32_t>(position), static_cast<int32_t>(position + step),
-                               static_cast<int32_t>(position + 2 * step),
-                               static_cast<int32_t>(position + 3 * step));
+  __m128i low = _mm_setr_epi32(
+      static_cast<int32_t>(position), static_cast<int32_t>(position + step),
+      static_cast<int32_t>(position + 2 * step), static_cast<int32_t>(position + 3 * step));
   const __m128i low_step = _mm_set1_epi32(static_cast<int32_t>(4 * step));
   size_t i = 0;
   for (; i + 4 <= frames; i += 4) {
@@ -137,7 +137,8 @@ float SoftKneeValue(float x) {
 uint64_t MixRun(const float* pairs, uint64_t position, uint64_t step, float gain_left,
                 float gain_right, int32_t* left, int32_t* right, size_t frames) {
 #if KANTIVA_X86
-  if (HasAvx2()) return MixRunAvx2(pairs, position, step, gain_left, gain_right, left, right, frames);
+  if (HasAvx2())
+    return MixRunAvx2(pairs, position, step, gain_left, gain_right, left, right, frames);
   return MixRunSse2(pairs, position, step, gain_left, gain_right, left, right, frames);
 #else
   return MixRunPlain(pairs, position, step, gain_left, gain_right, left, right, frames);

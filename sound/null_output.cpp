@@ -36,7 +36,9 @@ class NullOutput : public AudioOutput {
 
   const char* Name() const override { return "null"; }
   size_t FramesPerPull() const override { return CHUNK_FRAMES; }
-  OutputFormat Asked() const override { return {"null", "", rate_, uint32_t(CHUNK_FRAMES), CHANNELS}; }
+  OutputFormat Asked() const override {
+    return {"null", "", rate_, uint32_t(CHUNK_FRAMES), CHANNELS};
+  }
   OutputFormat Obtained() const override { return Asked(); }
   HealthFigures Health() const override { return health_.Read(); }
 
@@ -59,7 +61,8 @@ class NullOutput : public AudioOutput {
         if (sink_) sink_(context_, frames, CHUNK_FRAMES);
       }
       pulled += CHUNK_FRAMES;
-      auto deadline = start + std::chrono::nanoseconds(pulled * 1000000000ull / mixer->OutputRate());
+      auto deadline =
+          start + std::chrono::nanoseconds(pulled * 1000000000ull / mixer->OutputRate());
       auto now = Clock::now();
       if (now - deadline > LATE_LIMIT) {
         start = now;

@@ -59,7 +59,8 @@ void OutputHealth::NoteLoad(uint64_t began, uint32_t load_percent) {
   if (load_percent > worst_this_window_.load(std::memory_order_relaxed)) {
     worst_this_window_.store(load_percent, std::memory_order_relaxed);
   }
-  if (load_percent > peak_.load(std::memory_order_relaxed)) peak_.store(load_percent, std::memory_order_relaxed);
+  if (load_percent > peak_.load(std::memory_order_relaxed))
+    peak_.store(load_percent, std::memory_order_relaxed);
 }
 
 HealthFigures OutputHealth::Read() const {

@@ -14,9 +14,9 @@
 #include <cstdint>
 
 struct HealthFigures {
-  uint32_t load_percent = 0;    // the worst share of a period spent mixing, over the last second
+  uint32_t load_percent = 0;       // the worst share of a period spent mixing, over the last second
   uint32_t peak_load_percent = 0;  // the same since the output opened
-  uint64_t late_callbacks = 0;  // since the output opened
+  uint64_t late_callbacks = 0;     // since the output opened
   uint64_t callbacks = 0;
 };
 
@@ -61,7 +61,8 @@ class OutputHealth {
 // Measures one callback: made before the mixing, ended when it goes out of scope.
 class HealthProbe {
  public:
-  HealthProbe(OutputHealth& health, size_t frames) : health_(health), frames_(frames), began_(health.Begin()) {}
+  HealthProbe(OutputHealth& health, size_t frames)
+      : health_(health), frames_(frames), began_(health.Begin()) {}
   ~HealthProbe() { health_.End(began_, frames_); }
   HealthProbe(const HealthProbe&) = delete;
   HealthProbe& operator=(const HealthProbe&) = delete;

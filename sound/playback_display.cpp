@@ -13,7 +13,9 @@ void PlaybackDisplay::PostPosition(int32_t measure, int32_t step_in_measure) {
   if (changed) position_changes_.fetch_add(1, std::memory_order_release);
 }
 
-void PlaybackDisplay::PostFollow(int32_t scroll_x) { follow_.store(scroll_x, std::memory_order_release); }
+void PlaybackDisplay::PostFollow(int32_t scroll_x) {
+  follow_.store(scroll_x, std::memory_order_release);
+}
 
 bool PlaybackDisplay::TakeFollow(int32_t* scroll_x) {
   int64_t request = follow_.exchange(NO_FOLLOW, std::memory_order_acq_rel);

@@ -4,10 +4,10 @@
 #include <chrono>
 #include <iterator>
 
+#include "base/preferences.h"
 #include "sound/one_shot.h"
 #include "sound/playback_display.h"
 #include "sound/voices.h"
-#include "base/preferences.h"
 
 void SequencerOutput::PlayMelody(int key, int mode, int track, int freq, int pipi) {
   ::PlayMelody(key, mode, track, freq, pipi);
@@ -16,7 +16,9 @@ void SequencerOutput::SetMelodyPan(int pan, int track) { ::SetMelodyPan(pan, tra
 void SequencerOutput::SetMelodyVolume(int volume, int track) { ::SetMelodyVolume(volume, track); }
 void SequencerOutput::PlayDrum(int key, int drum_voice) { ::PlayDrum(key, drum_voice); }
 void SequencerOutput::SetDrumPan(int pan, int drum_voice) { ::SetDrumPan(pan, drum_voice); }
-void SequencerOutput::SetDrumVolume(int volume, int drum_voice) { ::SetDrumVolume(volume, drum_voice); }
+void SequencerOutput::SetDrumVolume(int volume, int drum_voice) {
+  ::SetDrumVolume(volume, drum_voice);
+}
 void SequencerOutput::PlayClick(MetronomeClick click) {
   PlayOneShot(click == METRONOME_MEASURE ? "METRO01" : "METRO02");
 }
@@ -42,7 +44,8 @@ void WrapCursors(const Song& song) {
     SeekCursors(song, loop_start, TheTransport().loop_start_cursor);
     TheTransport().loop_start_of_cursors = loop_start;
   }
-  std::copy(std::begin(TheTransport().loop_start_cursor), std::end(TheTransport().loop_start_cursor), TheTransport().play_cursor);
+  std::copy(std::begin(TheTransport().loop_start_cursor),
+            std::end(TheTransport().loop_start_cursor), TheTransport().play_cursor);
 }
 
 void PlayMelodyTrack(const Song& song, int t, int32_t position) {
@@ -57,7 +60,8 @@ void PlayMelodyTrack(const Song& song, int t, int32_t position) {
     if (r->volume != NO_CHANGE) output->SetMelodyVolume(r->volume, t);
     TheTransport().play_cursor[t] = r->next;
   }
-  if (TheTransport().remaining_length[t] == 0) output->PlayMelody(0, VOICE_RELEASE, t, track.freq, track.pipi);
+  if (TheTransport().remaining_length[t] == 0)
+    output->PlayMelody(0, VOICE_RELEASE, t, track.freq, track.pipi);
   if (TheTransport().remaining_length[t] > 0) --TheTransport().remaining_length[t];
 }
 
@@ -65,7 +69,8 @@ void PlayDrumTrack(const Song& song, int j, int32_t position) {
   int d = j - MELODY_TRACK_COUNT;
   const Note* r = TheTransport().play_cursor[j];
   if (!r || r->x != position) return;
-  if (r->key != NO_CHANGE && !song.mute[j].load(std::memory_order_relaxed)) output->PlayDrum(r->key, d);
+  if (r->key != NO_CHANGE && !song.mute[j].load(std::memory_order_relaxed))
+    output->PlayDrum(r->key, d);
   if (r->pan != NO_CHANGE) output->SetDrumPan(r->pan, d);
   if (r->volume != NO_CHANGE) output->SetDrumVolume(r->volume, d);
   TheTransport().play_cursor[j] = r->next;
@@ -73,10 +78,12 @@ void PlayDrumTrack(const Song& song, int j, int32_t position) {
 
 void FollowView(const SongInfo& info, int32_t position, int32_t steps_per_measure) {
   if (!SmoothScroll.load(std::memory_order_relaxed) &&
-      !(position % steps_per_measure == 0 && int64_t(position) + 1 != info.loop_end)) return;
+      !(position % steps_per_measure == 0 && int64_t(position) + 1 != info.loop_end))
+    return;
   uint32_t now = TheTransport().sequencer_clock();
   if (now - TheTransport().last_follow_time < FOLLOW_THROTTLE_MS) return;
-  TheTransport().playback_display.PostFollow(position == info.loop_end ? info.loop_start : position);
+  TheTransport().playback_display.PostFollow(position == info.loop_end ? info.loop_start
+                                                                       : position);
   TheTransport().last_follow_time = now;
 }
 
@@ -129,7 +136,8 @@ void SequencerTick() {
   // A grid of zero steps (a damaged file) has no measures to show or click.
   int32_t steps_per_measure = int32_t(info.beats_per_measure) * info.steps_per_beat;
   if (steps_per_measure > 0) {
-    TheTransport().playback_display.PostPosition(position / steps_per_measure, position % steps_per_measure);
+    TheTransport().playback_display.PostPosition(position / steps_per_measure,
+                                                 position % steps_per_measure);
     FollowView(info, position, steps_per_measure);
     ClickMetronome(info, position, steps_per_measure);
   }

@@ -6,10 +6,10 @@
 #include <string>
 #include <thread>
 
+#include "resources/sound_resources.h"
 #include "sound/audio_output.h"
 #include "sound/device_fallback.h"
 #include "sound/one_shot.h"
-#include "resources/sound_resources.h"
 #include "sound/voice_state.h"
 #include "sound/voices.h"
 
@@ -115,9 +115,11 @@ bool SoundInit() {
   if (opened) {
     output = std::move(opening.output);
     open_sound.running = opening.settings;
-    if (!opening.failures.empty()) std::fprintf(stderr, "kantiva: %s\n", DescribeOpening(opening).c_str());
+    if (!opening.failures.empty())
+      std::fprintf(stderr, "kantiva: %s\n", DescribeOpening(opening).c_str());
   } else {
-    if (!opening.no_sound_chosen) SayRunningSilently(opening.failures.empty() ? "" : opening.failures.back().reason);
+    if (!opening.no_sound_chosen)
+      SayRunningSilently(opening.failures.empty() ? "" : opening.failures.back().reason);
     opening.output.reset();
     opening.opened = false;
     output = MakeNullOutput();
@@ -126,8 +128,9 @@ bool SoundInit() {
   // The output already pulls frames; the voices join a mixer that is silent so far.
   Install(std::move(mixer), std::move(output),
           opened ? SoundOutputKind::DEVICE : SoundOutputKind::NULL_OUTPUT);
-  device_state = opened ? SoundDeviceState::OPENED
-                        : opening.no_sound_chosen ? SoundDeviceState::NO_SOUND_CHOSEN : SoundDeviceState::FAILED;
+  device_state = opened                    ? SoundDeviceState::OPENED
+                 : opening.no_sound_chosen ? SoundDeviceState::NO_SOUND_CHOSEN
+                                           : SoundDeviceState::FAILED;
   last_opening = std::move(opening);
   return opened;
 }
@@ -205,7 +208,8 @@ bool ReopenAfterLostDevice() {
 
 SoundDeviceState PollSoundDevice() {
   if (device_state != SoundDeviceState::PENDING) return device_state;
-  if (!pending.thread.joinable() || !pending.done.load(std::memory_order_acquire)) return device_state;
+  if (!pending.thread.joinable() || !pending.done.load(std::memory_order_acquire))
+    return device_state;
   pending.thread.join();
   // The null output's last chunk is rendered before Stop returns; the card
   // pulls the same mixer from its next chunk on.
@@ -251,13 +255,17 @@ const char* SoundOutputName() { return open_sound.output ? open_sound.output->Na
 
 size_t SoundOutputFrames() { return open_sound.output ? open_sound.output->FramesPerPull() : 0; }
 
-OutputFormat SoundOutputAsked() { return open_sound.output ? open_sound.output->Asked() : OutputFormat{}; }
+OutputFormat SoundOutputAsked() {
+  return open_sound.output ? open_sound.output->Asked() : OutputFormat{};
+}
 
 OutputFormat SoundOutputObtained() {
   return open_sound.output ? open_sound.output->Obtained() : OutputFormat{};
 }
 
-HealthFigures SoundOutputHealth() { return open_sound.output ? open_sound.output->Health() : HealthFigures{}; }
+HealthFigures SoundOutputHealth() {
+  return open_sound.output ? open_sound.output->Health() : HealthFigures{};
+}
 
 Mixer* SoundMixer() { return open_sound.mixer.get(); }
 

@@ -11,12 +11,12 @@
 #include "sound/voices.h"
 
 const char* const DRUM_NAMES[42] = {
-    "Bass01",    "Bass02",   "Snare01",   "Snare02",   "Tom01",    "HiClose",  "HiOpen",
-    "Crash",     "Per01",    "Per02",     "Bass03",    "Tom02",    "Bass04",   "Bass05",
-    "Snare03",   "Snare04",  "HiClose02", "HiOpen02",  "HiClose03", "HiOpen03", "Crash02",
-    "RevSym01",  "Ride01",   "Tom03",     "Tom04",     "OrcDrm01", "Bell",     "Cat",
-    "Bass06",    "Bass07",   "Snare05",   "Snare06",   "Snare07",  "Tom05",    "HiOpen04",
-    "HiClose04", "Clap01",   "Pesi01",    "Quick01",   "Bass08",   "Snare08",  "HiClose05",
+    "Bass01",    "Bass02",  "Snare01",   "Snare02",  "Tom01",     "HiClose",  "HiOpen",
+    "Crash",     "Per01",   "Per02",     "Bass03",   "Tom02",     "Bass04",   "Bass05",
+    "Snare03",   "Snare04", "HiClose02", "HiOpen02", "HiClose03", "HiOpen03", "Crash02",
+    "RevSym01",  "Ride01",  "Tom03",     "Tom04",    "OrcDrm01",  "Bell",     "Cat",
+    "Bass06",    "Bass07",  "Snare05",   "Snare06",  "Snare07",   "Tom05",    "HiOpen04",
+    "HiClose04", "Clap01",  "Pesi01",    "Quick01",  "Bass08",    "Snare08",  "HiClose05",
 };
 
 namespace {
@@ -128,8 +128,8 @@ bool SetWaveform(int track, int wave, int pipi) {
   Mixer* mixer = OpenMixer();
   if (!mixer) return true;
   static const std::array<int8_t, WAVE_TABLE_CAPACITY> silence{};
-  const int8_t* waveform = (wave_table ? wave_table->data() : silence.data()) +
-                           WAVEFORM_SAMPLES * wave;
+  const int8_t* waveform =
+      (wave_table ? wave_table->data() : silence.data()) + WAVEFORM_SAMPLES * wave;
   TrackBuffers buffers = MakeTrackBuffers(*mixer, waveform, pipi != 0);
   StoppedBuffers stopped;
   {

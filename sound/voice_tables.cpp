@@ -1,15 +1,15 @@
 #include "sound/voice_tables.h"
 
 const OctaveRow OCTAVE_TABLE[OCTAVES] = {
-    {256, 1, 1, 4},   {256, 1, 2, 8},   {128, 2, 4, 12},  {128, 2, 8, 16},
-    {64, 4, 16, 20},  {32, 8, 32, 24},  {16, 16, 64, 28}, {8, 32, 128, 32},
+    {256, 1, 1, 4},  {256, 1, 2, 8},  {128, 2, 4, 12},  {128, 2, 8, 16},
+    {64, 4, 16, 20}, {32, 8, 32, 24}, {16, 16, 64, 28}, {8, 32, 128, 32},
 };
 
 // 440 × 2^((n − 9) / 12).
 const double NOTE_FREQUENCIES[12] = {
-    261.6255653005986, 277.1826309768721, 293.6647679174076, 311.1269837220809,
-    329.6275569128699, 349.2282314330039, 369.9944227116344, 391.99543598174927,
-    415.3046975799451, 440.0, 466.1637615180899, 493.8833012561241,
+    261.6255653005986, 277.1826309768721, 293.6647679174076,  311.1269837220809, 329.6275569128699,
+    349.2282314330039, 369.9944227116344, 391.99543598174927, 415.3046975799451, 440.0,
+    466.1637615180899, 493.8833012561241,
 };
 
 const int PAN_TABLE[13] = {0, 43, 86, 129, 172, 215, 256, 297, 340, 383, 426, 469, 512};
@@ -21,8 +21,8 @@ int OctaveBufferBytes(int octave, bool pipi) {
 
 uint32_t MelodyRate(int octave, int note, int freq) {
   const OctaveRow& row = OCTAVE_TABLE[octave];
-  double rate = row.cycle_length * NOTE_FREQUENCIES[note] * row.pitch_factor * 0.125 +
-                (freq - 1000);
+  double rate =
+      row.cycle_length * NOTE_FREQUENCIES[note] * row.pitch_factor * 0.125 + (freq - 1000);
   // Truncating a negative value to unsigned is undefined; such a rate is 0.
   return rate > 0.0 ? static_cast<uint32_t>(rate) : 0;
 }

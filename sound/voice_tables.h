@@ -9,8 +9,8 @@ constexpr int MELODY_TRACKS = 8;
 constexpr int DRUM_VOICES = 8;
 constexpr int OCTAVES = 8;
 constexpr int ALTERNATES = 2;
-constexpr int KEYS = 96;               // keys 0..95; octave = key / 12
-constexpr uint8_t NO_KEY = 255;        // `sounding_key` when a track sounds nothing
+constexpr int KEYS = 96;         // keys 0..95; octave = key / 12
+constexpr uint8_t NO_KEY = 255;  // `sounding_key` when a track sounds nothing
 constexpr int WAVEFORMS = 100;
 constexpr int WAVEFORM_SAMPLES = 256;
 constexpr int DRUM_SOUNDS = 42;

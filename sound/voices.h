@@ -8,7 +8,7 @@
 constexpr int VOICE_PLAY = 1;
 constexpr int VOICE_RELEASE = 0;
 
-bool SoundInit();       // false when no device opened (the program runs silently)
+bool SoundInit();  // false when no device opened (the program runs silently)
 void SoundShutdown();
 
 // Banks (the waveform table and the drum voices).

@@ -33,7 +33,7 @@ constexpr uint32_t COMPRESSION_BIT_FIELDS = 3;
 
 struct BmpLayout {
   int32_t width = 0;
-  int32_t height = 0;      // always positive here
+  int32_t height = 0;  // always positive here
   bool top_down = false;
   uint32_t bits = 0;
   uint32_t compression = COMPRESSION_NONE;
@@ -162,7 +162,8 @@ BmpProblem DecodePlainImage(std::span<const uint8_t> data, std::span<const uint8
 BmpProblem DecodeRunLengthImage(std::span<const uint8_t> data, std::span<const uint8_t> b,
                                 const BmpLayout& l, PixelBuffer& image) {
   std::vector<uint8_t> indices;
-  if (!DecodeRunLength(data, l.bits, l.width, l.height, indices)) return BmpProblem::DamagedRunLength;
+  if (!DecodeRunLength(data, l.bits, l.width, l.height, indices))
+    return BmpProblem::DamagedRunLength;
   image = PixelBuffer(l.width, l.height);
   for (int32_t y = 0; y < l.height; ++y) {
     const int32_t file_row = l.top_down ? y : l.height - 1 - y;
@@ -176,7 +177,8 @@ BmpProblem DecodeRunLengthImage(std::span<const uint8_t> data, std::span<const u
 // the image's, the caller falls back without a word.
 BmpProblem UnreadableFileProblem(const std::string& path) {
   struct stat info;
-  if (stat(path.c_str(), &info) != 0) return errno == ENOENT ? BmpProblem::Missing : BmpProblem::Unreadable;
+  if (stat(path.c_str(), &info) != 0)
+    return errno == ENOENT ? BmpProblem::Missing : BmpProblem::Unreadable;
   return S_ISREG(info.st_mode) ? BmpProblem::Unreadable : BmpProblem::NotRegularFile;
 }
 

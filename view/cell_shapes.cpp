@@ -48,8 +48,8 @@ bool Inside(const PixelBuffer& dst, int32_t x, int32_t y, int32_t w, const Pixel
 
 // Edge columns 0-1 and 14-15 with w - 4 middle columns between them, which
 // is the cell's columns 0 .. w - 3 followed by its last two.
-void BlitSqueezed(PixelBuffer& dst, int32_t x, int32_t y, const PixelBuffer& note,
-                  PixelRect cell, int32_t w) {
+void BlitSqueezed(PixelBuffer& dst, int32_t x, int32_t y, const PixelBuffer& note, PixelRect cell,
+                  int32_t w) {
   if (!Inside(dst, x, y, w, note, cell)) {
     ColumnMap map;
     map.Add(0, 2);
@@ -70,10 +70,12 @@ void BlitSqueezed(PixelBuffer& dst, int32_t x, int32_t y, const PixelBuffer& not
 
 }  // namespace
 
-void BlitTailCell(PixelBuffer& dst, int32_t x, int32_t y, const PixelBuffer& note,
-                  PixelRect cell, int32_t nw) {
-  if (nw == CELL) BlitWhole(dst, x, y, note, cell);
-  else if (nw >= 4) BlitSqueezed(dst, x, y, note, cell, nw);
+void BlitTailCell(PixelBuffer& dst, int32_t x, int32_t y, const PixelBuffer& note, PixelRect cell,
+                  int32_t nw) {
+  if (nw == CELL)
+    BlitWhole(dst, x, y, note, cell);
+  else if (nw >= 4)
+    BlitSqueezed(dst, x, y, note, cell, nw);
 }
 
 int32_t HeadWidth(int32_t nw, int32_t length, bool enlarge) {
@@ -82,16 +84,18 @@ int32_t HeadWidth(int32_t nw, int32_t length, bool enlarge) {
   return std::min(enlarge ? std::min(length * nw, CELL) : nw, CELL);
 }
 
-void BlitHeadCell(PixelBuffer& dst, int32_t x, int32_t y, const PixelBuffer& note,
-                  PixelRect cell, int32_t nw, int32_t length, bool enlarge) {
+void BlitHeadCell(PixelBuffer& dst, int32_t x, int32_t y, const PixelBuffer& note, PixelRect cell,
+                  int32_t nw, int32_t length, bool enlarge) {
   const int32_t w = HeadWidth(nw, length, enlarge);
   if (w == 0) return;
-  if (w >= CELL) BlitWhole(dst, x, y, note, cell);
-  else BlitSqueezed(dst, x, y, note, cell, w);
+  if (w >= CELL)
+    BlitWhole(dst, x, y, note, cell);
+  else
+    BlitSqueezed(dst, x, y, note, cell, w);
 }
 
-void BlitMarkCell(PixelBuffer& dst, int32_t x, int32_t y, const PixelBuffer& note,
-                  PixelRect cell, int32_t nw) {
+void BlitMarkCell(PixelBuffer& dst, int32_t x, int32_t y, const PixelBuffer& note, PixelRect cell,
+                  int32_t nw) {
   if (nw == CELL) {
     BlitWhole(dst, x, y, note, cell);
     return;
@@ -110,6 +114,8 @@ void BlitMarkCell(PixelBuffer& dst, int32_t x, int32_t y, const PixelBuffer& not
 
 void BlitSelectionCell(PixelBuffer& dst, int32_t x, int32_t y, const PixelBuffer& note,
                        PixelRect cell, int32_t nw) {
-  if (nw == CELL || cell.Width() != CELL) Blit(dst, x, y, note, cell);
-  else if (nw >= 4) BlitSqueezed(dst, x, y, note, cell, nw);
+  if (nw == CELL || cell.Width() != CELL)
+    Blit(dst, x, y, note, cell);
+  else if (nw >= 4)
+    BlitSqueezed(dst, x, y, note, cell, nw);
 }

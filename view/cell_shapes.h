@@ -8,16 +8,16 @@
 #include "view/pixel_buffer.h"
 
 // A tail cell for a step nw px wide.
-void BlitTailCell(PixelBuffer& dst, int32_t x, int32_t y, const PixelBuffer& note,
-                  PixelRect cell, int32_t nw);
+void BlitTailCell(PixelBuffer& dst, int32_t x, int32_t y, const PixelBuffer& note, PixelRect cell,
+                  int32_t nw);
 // A note head; length is the note's length (NoteEnlarge widens short-zoom heads).
-void BlitHeadCell(PixelBuffer& dst, int32_t x, int32_t y, const PixelBuffer& note,
-                  PixelRect cell, int32_t nw, int32_t length, bool enlarge);
+void BlitHeadCell(PixelBuffer& dst, int32_t x, int32_t y, const PixelBuffer& note, PixelRect cell,
+                  int32_t nw, int32_t length, bool enlarge);
 // Columns a head covers: 0 below 4 px per step.
 int32_t HeadWidth(int32_t nw, int32_t length, bool enlarge);
 // A pan or volume mark.
-void BlitMarkCell(PixelBuffer& dst, int32_t x, int32_t y, const PixelBuffer& note,
-                  PixelRect cell, int32_t nw);
+void BlitMarkCell(PixelBuffer& dst, int32_t x, int32_t y, const PixelBuffer& note, PixelRect cell,
+                  int32_t nw);
 // A selection bar cell.
 void BlitSelectionCell(PixelBuffer& dst, int32_t x, int32_t y, const PixelBuffer& note,
                        PixelRect cell, int32_t nw);

@@ -5,9 +5,7 @@
 #include "model/song.h"
 #include "view/view_state.h"
 
-int32_t ClampNoteWidth(int32_t value) {
-  return std::clamp(value, NOTE_WIDTH_MIN, NOTE_WIDTH_MAX);
-}
+int32_t ClampNoteWidth(int32_t value) { return std::clamp(value, NOTE_WIDTH_MIN, NOTE_WIDTH_MAX); }
 
 int32_t StepAtX(int32_t x) {
   const ViewState& view = TheView();

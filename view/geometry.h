@@ -4,7 +4,6 @@
 
 #include <cstdint>
 
-
 constexpr int32_t KEY_AREA_WIDTH = 64;
 constexpr int32_t KEY_ROW_HEIGHT = 12;
 constexpr int32_t TOP_KEY = 95;
@@ -27,8 +26,8 @@ struct ScrollBarState {
 };
 
 struct ViewScroll {
-  int32_t scroll_x = 0;      // step at the left edge of the note area
-  int32_t scroll_y = 0;      // rows scrolled down: the top row shows key 95 - scroll_y
+  int32_t scroll_x = 0;  // step at the left edge of the note area
+  int32_t scroll_y = 0;  // rows scrolled down: the top row shows key 95 - scroll_y
   ScrollBarState horizontal;
   ScrollBarState vertical;
   int32_t scroll_y_max = 0;

@@ -82,8 +82,10 @@ bool RebuildGridStrips(int beats_per_measure, int steps_per_beat) {
   const int32_t tile = extra == m ? measure_px * ((TILE_MIN_PX + measure_px - 1) / measure_px) : 0;
   renderer.strip_window = {m, steps_per_beat, nw, view.client_width, extra, 0, tile};
   const int32_t r = view.view_scroll.scroll_x % m;
-  if (WindowHolds(r)) BuildStrips();
-  else MoveWindowTo(r);
+  if (WindowHolds(r))
+    BuildStrips();
+  else
+    MoveWindowTo(r);
   return true;
 }
 

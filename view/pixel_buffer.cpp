@@ -4,7 +4,8 @@
 #include <cstring>
 
 PixelBuffer::PixelBuffer(int32_t w, int32_t h, uint32_t colour)
-    : width(std::max(w, 0)), height(std::max(h, 0)),
+    : width(std::max(w, 0)),
+      height(std::max(h, 0)),
       pixels(size_t(std::max(w, 0)) * size_t(std::max(h, 0)), colour) {}
 
 void PixelBuffer::EnsureSize(int32_t w, int32_t h) {
@@ -33,13 +34,25 @@ void FillRect(PixelBuffer& dst, PixelRect rect, uint32_t colour) {
 void Blit(PixelBuffer& dst, int32_t x, int32_t y, const PixelBuffer& src, PixelRect source) {
   // Clip the source to the image first: a rectangle reaching past a small
   // theme image must not read outside it.
-  if (source.left < 0) { x -= source.left; source.left = 0; }
-  if (source.top < 0) { y -= source.top; source.top = 0; }
+  if (source.left < 0) {
+    x -= source.left;
+    source.left = 0;
+  }
+  if (source.top < 0) {
+    y -= source.top;
+    source.top = 0;
+  }
   source.right = std::min(source.right, src.width);
   source.bottom = std::min(source.bottom, src.height);
   // Then to the destination.
-  if (x < 0) { source.left -= x; x = 0; }
-  if (y < 0) { source.top -= y; y = 0; }
+  if (x < 0) {
+    source.left -= x;
+    x = 0;
+  }
+  if (y < 0) {
+    source.top -= y;
+    y = 0;
+  }
   source.right = std::min(source.right, source.left + (dst.width - x));
   source.bottom = std::min(source.bottom, source.top + (dst.height - y));
   const int32_t w = source.Width();
@@ -52,9 +65,15 @@ void Blit(PixelBuffer& dst, int32_t x, int32_t y, const PixelBuffer& src, PixelR
 
 void BlitColumns(PixelBuffer& dst, int32_t x, int32_t y, const PixelBuffer& src, int32_t source_top,
                  int32_t source_bottom, const int32_t* columns, int32_t count) {
-  if (source_top < 0) { y -= source_top; source_top = 0; }
+  if (source_top < 0) {
+    y -= source_top;
+    source_top = 0;
+  }
   source_bottom = std::min(source_bottom, src.height);
-  if (y < 0) { source_top -= y; y = 0; }
+  if (y < 0) {
+    source_top -= y;
+    y = 0;
+  }
   source_bottom = std::min(source_bottom, source_top + (dst.height - y));
   if (source_top >= source_bottom) return;
   // Keep only the output columns that land inside dst and read inside src.

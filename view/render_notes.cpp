@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "model/song.h"
 #include "base/preferences.h"
+#include "model/song.h"
 #include "view/cell_shapes.h"
 #include "view/geometry.h"
 #include "view/render_passes.h"

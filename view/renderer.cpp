@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "model/song.h"
 #include "base/preferences.h"
+#include "model/song.h"
 #include "view/back_buffer_ahead.h"
 #include "view/geometry.h"
 #include "view/render_passes.h"

@@ -15,7 +15,7 @@ struct GridStripWindow {
   int32_t width = 0;        // client_width
   int32_t extra_steps = 0;  // steps held beyond the window's width
   int32_t first = 0;
-  int32_t tile = 0;         // px of whole measures the strips hold; 0 for a moving window
+  int32_t tile = 0;  // px of whole measures the strips hold; 0 for a moving window
 };
 
 // The most the strips reach beyond the window's width: with both 304 rows

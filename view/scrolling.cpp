@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "sound/transport.h"
 #include "model/song.h"
 #include "sound/sequencer.h"
+#include "sound/transport.h"
 #include "view/geometry.h"
 #include "view/renderer.h"
 #include "view/view_host.h"
@@ -82,7 +82,8 @@ void ScrollHorizontal(int code, int32_t thumb) {
     default: break;
   }
   ShowViewPosition();
-  if (!TheTransport().playing) SeekPlayPosition(x);  // the player follows the view only while stopped
+  if (!TheTransport().playing)
+    SeekPlayPosition(x);  // the player follows the view only while stopped
   PushHorizontalBar();
   RenderAndInvalidateAll();
 }
@@ -129,11 +130,15 @@ void ScrollByWheel(int rotation, bool modified) {
   int32_t& x = view.view_scroll.scroll_x;
   int32_t& y = view.view_scroll.scroll_y;
   if (rotation < 0) {
-    if (modified) x = std::min(x + WHEEL_STEP, view.scroll_x_max);
-    else y = std::min(y + WHEEL_STEP, view.view_scroll.scroll_y_max);
+    if (modified)
+      x = std::min(x + WHEEL_STEP, view.scroll_x_max);
+    else
+      y = std::min(y + WHEEL_STEP, view.view_scroll.scroll_y_max);
   } else {
-    if (modified) x = std::max(x - WHEEL_STEP, 0);
-    else y = std::max(y - WHEEL_STEP, 0);
+    if (modified)
+      x = std::max(x - WHEEL_STEP, 0);
+    else
+      y = std::max(y - WHEEL_STEP, 0);
   }
   ShowViewPosition();
   PushHorizontalBar();

@@ -7,13 +7,13 @@
 #include <cstdint>
 
 // Scroll bar request codes, as a classic scroll bar message carries them.
-constexpr int SCROLL_LINE_BACK = 0;      // line left / up
-constexpr int SCROLL_LINE_FORWARD = 1;   // line right / down
-constexpr int SCROLL_PAGE_BACK = 2;      // one measure left / one octave up
-constexpr int SCROLL_PAGE_FORWARD = 3;   // one measure right / one octave down
-constexpr int SCROLL_THUMB_POSITION = 4; // thumb released at a position
-constexpr int SCROLL_THUMB_TRACK = 5;    // thumb being dragged
-constexpr int SCROLL_END = 8;            // end of scrolling: nothing moves
+constexpr int SCROLL_LINE_BACK = 0;       // line left / up
+constexpr int SCROLL_LINE_FORWARD = 1;    // line right / down
+constexpr int SCROLL_PAGE_BACK = 2;       // one measure left / one octave up
+constexpr int SCROLL_PAGE_FORWARD = 3;    // one measure right / one octave down
+constexpr int SCROLL_THUMB_POSITION = 4;  // thumb released at a position
+constexpr int SCROLL_THUMB_TRACK = 5;     // thumb being dragged
+constexpr int SCROLL_END = 8;             // end of scrolling: nothing moves
 
 // Arrow key directions of ScrollByArrowKey.
 constexpr int ARROW_UP = 0;

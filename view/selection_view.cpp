@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
+#include "base/catalogue.h"
 #include "base/catalogue_ids.h"
 #include "model/song.h"
-#include "base/catalogue.h"
 #include "view/geometry.h"
 #include "view/renderer.h"
 #include "view/view_host.h"

@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "model/song.h"
 #include "base/paths.h"
+#include "model/song.h"
 #include "view/bmp.h"
 #include "view/builtin_images.h"
 #include "view/renderer.h"

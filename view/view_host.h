@@ -18,16 +18,21 @@ class ViewHost {
   virtual void Invalidate(const PixelRect& area) { (void)area; }
   // Mirror the scroll bar's range, page and position.
   virtual void UpdateScrollBar(ScrollBarKind bar, const ScrollBarState& state) {
-    (void)bar; (void)state;
+    (void)bar;
+    (void)state;
   }
   // Player bar: measure (edit 1006) and step within it (edit 1005).
-  virtual void ShowViewPosition(int32_t measure, int32_t step) { (void)measure; (void)step; }
+  virtual void ShowViewPosition(int32_t measure, int32_t step) {
+    (void)measure;
+    (void)step;
+  }
   // Copy bar: status line (control 1074) and hint line (control 1117).
   virtual void SetCopyBarStatus(const char* text) { (void)text; }
   virtual void SetCopyBarHint(const char* text) { (void)text; }
   // Menu items Zoom In and Zoom Out: false = greyed.
   virtual void SetZoomMenuState(bool zoom_in_enabled, bool zoom_out_enabled) {
-    (void)zoom_in_enabled; (void)zoom_out_enabled;
+    (void)zoom_in_enabled;
+    (void)zoom_out_enabled;
   }
   // The theme changed: give the tool bars' buttons their images again (LoadButtonImage).
   virtual void ReloadButtonImages() {}

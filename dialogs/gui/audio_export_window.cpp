@@ -1,5 +1,7 @@
 #include "dialogs/gui/audio_export_window.h"
 
+#include <cstdio>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -8,19 +10,17 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
-#include <QLabel>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSpinBox>
 
-#include <cstdio>
-
 #include "base/catalogue_ids.h"
 #include "base/message_box.h"
-#include "model/song.h"
 #include "dialogs/gui/chooser_fit.h"
+#include "model/song.h"
 
 namespace {
 
@@ -44,7 +44,8 @@ std::string MutedTrackText() {
 
 }  // namespace
 
-AudioExportDialog::AudioExportDialog(QWidget* owner, const std::string& proposed_path) : QDialog(owner) {
+AudioExportDialog::AudioExportDialog(QWidget* owner, const std::string& proposed_path)
+    : QDialog(owner) {
   setObjectName("audio_export_dialog");
   setWindowTitle("Export Audio");
   auto* form = new QFormLayout(this);
@@ -125,15 +126,19 @@ void AudioExportDialog::Check() {
     ShowMessageText(nullptr, problem, CAPTION_FILE_ERROR, MSG_OK | MSG_ICONWARNING);
     return;
   }
-  if (QFileInfo::exists(path_->text()) && ShowMessage(nullptr, TEXT_OVERWRITE, CAPTION_FILE_EXISTS, MSG_YESNO | MSG_ICONWARNING) == MSG_RESULT_NO)
+  if (QFileInfo::exists(path_->text()) && ShowMessage(nullptr, TEXT_OVERWRITE, CAPTION_FILE_EXISTS,
+                                                      MSG_YESNO | MSG_ICONWARNING) == MSG_RESULT_NO)
     return;
   accept();
 }
 
-AudioExportRun::AudioExportRun(QWidget* owner, const std::string& cli, const AudioExportSettings& settings)
+AudioExportRun::AudioExportRun(QWidget* owner, const std::string& cli,
+                               const AudioExportSettings& settings)
     : QObject(owner) {
-  progress_ = new QProgressDialog(QString("Rendering %1 ...").arg(QFileInfo(QFile::decodeName(settings.path.c_str())).fileName()),
-                                  "Cancel", 0, 100, owner);
+  progress_ =
+      new QProgressDialog(QString("Rendering %1 ...")
+                              .arg(QFileInfo(QFile::decodeName(settings.path.c_str())).fileName()),
+                          "Cancel", 0, 100, owner);
   progress_->setObjectName("audio_export_progress");
   progress_->setWindowTitle("Export Audio");
   // The render works on a copy of the song, so the window may go on editing meanwhile.
@@ -190,14 +195,16 @@ bool RaiseRunningAudioExport() {
   return true;
 }
 
-bool AskAudioExportSettings(QWidget* owner, const std::string& proposed_path, AudioExportSettings* settings) {
+bool AskAudioExportSettings(QWidget* owner, const std::string& proposed_path,
+                            AudioExportSettings* settings) {
   AudioExportDialog dialog(owner, proposed_path);
   if (dialog.exec() != QDialog::Accepted) return false;
   *settings = last_settings = dialog.Settings();
   return true;
 }
 
-void StartAudioExportRun(QWidget* owner, const AudioExportSettings& settings, const std::string& cli) {
+void StartAudioExportRun(QWidget* owner, const AudioExportSettings& settings,
+                         const std::string& cli) {
   if (RaiseRunningAudioExport()) return;
   auto* run = new AudioExportRun(owner, cli, settings);
   if (!run->Started()) {

@@ -2,11 +2,12 @@
 // progress window whose Cancel stops it. One render runs at a time.
 #pragma once
 
+#include <memory>
+#include <string>
+
 #include <QDialog>
 #include <QObject>
 #include <QTimer>
-#include <memory>
-#include <string>
 
 #include "dialogs/audio_export_job.h"
 
@@ -56,7 +57,8 @@ class AudioExportRun : public QObject {
 
 // The options dialog, proposing `proposed_path`; true when the user confirmed
 // settings that fit the song. The last confirmed options come back next time.
-bool AskAudioExportSettings(QWidget* owner, const std::string& proposed_path, AudioExportSettings* settings);
+bool AskAudioExportSettings(QWidget* owner, const std::string& proposed_path,
+                            AudioExportSettings* settings);
 // Starts the render, unless one runs already (that one is raised instead).
 void StartAudioExportRun(QWidget* owner, const AudioExportSettings& settings,
                          const std::string& cli = DefaultCliPath());

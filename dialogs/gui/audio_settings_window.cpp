@@ -31,18 +31,21 @@ int IndexOf(const std::vector<std::string>& list, const std::string& item) {
 
 }  // namespace
 
-AudioSettingsWindow::AudioSettingsWindow(QWidget* owner) : QDialog(owner), form_(AudioSettingsFormNow()) {
+AudioSettingsWindow::AudioSettingsWindow(QWidget* owner)
+    : QDialog(owner), form_(AudioSettingsFormNow()) {
   setObjectName("audio_settings");
   setWindowTitle("Audio Settings");
   auto* layout = new QVBoxLayout(this);
   auto* choices = new QFormLayout;
   driver_ = new QComboBox(this);
   driver_->setObjectName("driver");
-  for (const std::string& driver : form_.drivers) driver_->addItem(QString::fromStdString(DriverLabel(driver)));
+  for (const std::string& driver : form_.drivers)
+    driver_->addItem(QString::fromStdString(DriverLabel(driver)));
   driver_->setCurrentIndex(IndexOf(form_.drivers, form_.chosen.driver));
   device_ = new QComboBox(this);
   device_->setObjectName("device");
-  for (const std::string& device : form_.devices) device_->addItem(QString::fromStdString(DeviceLabel(device)));
+  for (const std::string& device : form_.devices)
+    device_->addItem(QString::fromStdString(DeviceLabel(device)));
   device_->setCurrentIndex(IndexOf(form_.devices, form_.chosen.device));
   rate_ = new QComboBox(this);
   rate_->setObjectName("rate");

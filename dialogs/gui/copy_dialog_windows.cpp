@@ -1,11 +1,12 @@
 // "Copy" and "Bulk Copy".
+#include <array>
+#include <memory>
+
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
-#include <array>
-#include <memory>
 
 #include "dialogs/copy_dialogs.h"
 #include "dialogs/gui/dialog_control_ids.h"
@@ -14,7 +15,9 @@
 
 namespace {
 
-QLabel* Label(const char* text, QWidget* parent) { return new QLabel(QString::fromLatin1(text), parent); }
+QLabel* Label(const char* text, QWidget* parent) {
+  return new QLabel(QString::fromLatin1(text), parent);
+}
 
 // The range, destination and times fields of both dialogs, laid out on the
 // rows "From" and "To", with the two track fields of "Copy" at the head of
@@ -56,7 +59,7 @@ class PositionFields {
     SetFieldText(times_, f.times);
   }
   CopyPositionFields Read() const {
-    return {FieldText(start_measure_), FieldText(start_step_), FieldText(end_measure_),
+    return {FieldText(start_measure_), FieldText(start_step_),   FieldText(end_measure_),
             FieldText(end_step_),      FieldText(dest_measure_), FieldText(dest_step_),
             FieldText(times_)};
   }
@@ -137,8 +140,9 @@ class BulkCopyWindow : public FieldDialog {
     layout->addLayout(buttons);
     AddOkCancel(layout);
     connect(all, &QPushButton::clicked, this, [this] { Edit(CheckAllTracks); });
-    connect(current, &QPushButton::clicked, this,
-            [this] { Edit([](BulkCopyFields& f) { CheckOnlyTrack(f, TheSong().current_track); }); });
+    connect(current, &QPushButton::clicked, this, [this] {
+      Edit([](BulkCopyFields& f) { CheckOnlyTrack(f, TheSong().current_track); });
+    });
     const BulkCopyFields f = PrefillBulkCopy(TheSong());
     position_->Fill(f.position);
     Check(f);

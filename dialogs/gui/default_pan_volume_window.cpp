@@ -1,5 +1,7 @@
 #include "dialogs/gui/default_pan_volume_window.h"
 
+#include <array>
+
 #include <QBoxLayout>
 #include <QFile>
 #include <QFileDialog>
@@ -7,7 +9,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
-#include <array>
 
 #include "base/catalogue.h"
 #include "base/catalogue_ids.h"
@@ -23,12 +24,15 @@ namespace {
 // As many characters as OK reads; the fields scroll.
 constexpr int FIELD_READ_CHARS = 31;
 
-QLabel* Label(const char* text, QWidget* parent) { return new QLabel(QString::fromLatin1(text), parent); }
+QLabel* Label(const char* text, QWidget* parent) {
+  return new QLabel(QString::fromLatin1(text), parent);
+}
 
 // The Load and Save choosers: the catalogue's ".pvi" filter, "pvi" added to a
 // name without an extension. False when the user cancels.
 bool ChoosePanVolumeFile(QWidget* owner, bool save, std::string& path) {
-  QFileDialog dialog(owner, QString::fromLatin1(CatalogueText(save ? TEXT_PVI_SAVE_CHOOSER_TITLE : TEXT_PVI_LOAD_CHOOSER_TITLE)));
+  QFileDialog dialog(owner, QString::fromLatin1(CatalogueText(save ? TEXT_PVI_SAVE_CHOOSER_TITLE
+                                                                   : TEXT_PVI_LOAD_CHOOSER_TITLE)));
   dialog.setOption(QFileDialog::DontUseNativeDialog, true);
   dialog.setNameFilters(FiltersOfCatalogueList(TEXT_PVI_FILTERS));
   dialog.setDefaultSuffix("pvi");
@@ -95,11 +99,16 @@ class DefaultPanVolumeWindow : public FieldDialog {
     column->addWidget(files);
     auto* functions = new QGroupBox("Functions", this);
     auto* function_buttons = new QVBoxLayout(functions);
-    function_buttons->addWidget(Button(ID_PVI_COPY_TRACK_1, "Copy Track 1 Values to All", [this] { Edit(CopyTrack1ToAll); }));
-    function_buttons->addWidget(Button(ID_PVI_PRESET_1, "Preset 1", [this] { Edit(ApplyPreset1); }));
-    function_buttons->addWidget(Button(ID_PVI_VOLUME_95, "Vol 95%", [this] { Edit(ScaleVolumesTo95); }));
-    function_buttons->addWidget(Button(ID_PVI_RANDOM_PAN, "Random Pan", [this] { Edit(RandomizePans); }));
-    function_buttons->addWidget(Button(ID_PVI_RANDOM_VOLUME, "Random Vol", [this] { Edit(RandomizeVolumes); }));
+    function_buttons->addWidget(Button(ID_PVI_COPY_TRACK_1, "Copy Track 1 Values to All",
+                                       [this] { Edit(CopyTrack1ToAll); }));
+    function_buttons->addWidget(
+        Button(ID_PVI_PRESET_1, "Preset 1", [this] { Edit(ApplyPreset1); }));
+    function_buttons->addWidget(
+        Button(ID_PVI_VOLUME_95, "Vol 95%", [this] { Edit(ScaleVolumesTo95); }));
+    function_buttons->addWidget(
+        Button(ID_PVI_RANDOM_PAN, "Random Pan", [this] { Edit(RandomizePans); }));
+    function_buttons->addWidget(
+        Button(ID_PVI_RANDOM_VOLUME, "Random Vol", [this] { Edit(RandomizeVolumes); }));
     function_buttons->addWidget(Button(ID_PVI_RESET, "Reset", [this] { Edit(ResetPanVolume); }));
     column->addWidget(functions);
     column->addStretch();

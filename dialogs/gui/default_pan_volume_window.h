@@ -2,8 +2,9 @@
 // the ".pvi" file buttons and the buttons that fill the fields.
 #pragma once
 
-#include <QWidget>
 #include <string>
+
+#include <QWidget>
 
 // Modal over `owner`; OK stores the values in the song and closes. The file
 // choosers propose the ".pvi" named after `song_path`.

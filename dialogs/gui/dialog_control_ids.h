@@ -61,7 +61,8 @@ constexpr int ID_PVI_RANDOM_VOLUME = 1111;
 constexpr int ID_PVI_RESET = 1112;
 
 constexpr int PviPanId(int t) {
-  return t < MELODY_TRACK_COUNT ? ID_PVI_PAN_FIRST + t : ID_PVI_DRUM_PAN_FIRST + t - MELODY_TRACK_COUNT;
+  return t < MELODY_TRACK_COUNT ? ID_PVI_PAN_FIRST + t
+                                : ID_PVI_DRUM_PAN_FIRST + t - MELODY_TRACK_COUNT;
 }
 constexpr int PviVolumeId(int t) {
   return t < MELODY_TRACK_COUNT ? ID_PVI_VOLUME_FIRST + t

@@ -4,10 +4,11 @@
 // control is named by its number, so tests find it as the user would.
 #pragma once
 
+#include <string>
+
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
-#include <string>
 
 class QBoxLayout;
 

@@ -11,16 +11,18 @@ void OpenFolderInFileManager(const std::string& folder,
   opener->setProcessChannelMode(QProcess::SeparateChannels);
   opener->setStandardInputFile(QProcess::nullDevice());
   opener->setStandardOutputFile(QProcess::nullDevice());
-  QObject::connect(opener, &QProcess::errorOccurred, opener, [opener, failed](QProcess::ProcessError error) {
-    if (error != QProcess::FailedToStart) return;
-    failed("xdg-open could not be started: " + opener->errorString().toStdString());
-    opener->deleteLater();
-  });
+  QObject::connect(
+      opener, &QProcess::errorOccurred, opener, [opener, failed](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart) return;
+        failed("xdg-open could not be started: " + opener->errorString().toStdString());
+        opener->deleteLater();
+      });
   QObject::connect(opener, &QProcess::finished, opener,
                    [opener, failed](int code, QProcess::ExitStatus status) {
                      if (status != QProcess::NormalExit || code != 0) {
                        std::string reason = opener->readAllStandardError().trimmed().toStdString();
-                       if (reason.empty()) reason = "xdg-open ended with code " + std::to_string(code);
+                       if (reason.empty())
+                         reason = "xdg-open ended with code " + std::to_string(code);
                        failed(reason);
                      }
                      opener->deleteLater();

@@ -1,5 +1,8 @@
 #include "dialogs/gui/help_window.h"
 
+#include <utility>
+#include <vector>
+
 #include <QAbstractTextDocumentLayout>
 #include <QHeaderView>
 #include <QPushButton>
@@ -9,8 +12,6 @@
 #include <QTextBrowser>
 #include <QTreeWidget>
 #include <QVBoxLayout>
-#include <utility>
-#include <vector>
 
 #include "dialogs/help_and_about.h"
 
@@ -72,7 +73,8 @@ void HelpWindow::FillContents() {
     int level = block.blockFormat().headingLevel();
     if (level <= 0) continue;
     while (!open.empty() && open.back().first >= level) open.pop_back();
-    auto* item = open.empty() ? new QTreeWidgetItem(contents_) : new QTreeWidgetItem(open.back().second);
+    auto* item =
+        open.empty() ? new QTreeWidgetItem(contents_) : new QTreeWidgetItem(open.back().second);
     item->setText(0, block.text());
     item->setData(0, POSITION_ROLE, block.position());
     open.emplace_back(level, item);

@@ -1,13 +1,14 @@
 #include "dialogs/gui/instruments_window.h"
 
-#include <QKeyEvent>
-#include <QStyle>
 #include <algorithm>
-#include <QMouseEvent>
 
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QStyle>
+
+#include "dialogs/config_fields.h"
 #include "dialogs/gui/config_fields.h"
 #include "dialogs/gui/waveform_chart_widget.h"
-#include "dialogs/config_fields.h"
 #include "dialogs/waveform_chart.h"
 
 namespace {
@@ -30,7 +31,9 @@ constexpr int WINDOW_HEIGHT = DRUM_LABEL_TOP + LABEL_HEIGHT + MARGIN;
 
 bool IsMelody(int track) { return track < MELODY_TRACK_COUNT; }
 
-QString Text(const std::string& text) { return QString::fromLatin1(text.data(), qsizetype(text.size())); }
+QString Text(const std::string& text) {
+  return QString::fromLatin1(text.data(), qsizetype(text.size()));
+}
 
 }  // namespace
 
@@ -222,9 +225,12 @@ void InstrumentsWindow::mousePressEvent(QMouseEvent* event) {
   const QPoint at = event->position().toPoint();
   if (event->button() != Qt::LeftButton || at.x() >= ChartLeft()) return;
   auto in_row = [&](int top) { return at.y() >= top && at.y() < top + LABEL_HEIGHT; };
-  if (in_row(MELODY_LABEL_TOP)) dialog_.ToggleLongLists(1);
-  else if (in_row(DRUM_LABEL_TOP)) dialog_.ToggleLongLists(2);
-  else return;
+  if (in_row(MELODY_LABEL_TOP))
+    dialog_.ToggleLongLists(1);
+  else if (in_row(DRUM_LABEL_TOP))
+    dialog_.ToggleLongLists(2);
+  else
+    return;
   ApplyLayout();
 }
 

@@ -21,7 +21,9 @@
 
 namespace {
 
-QString Latin1(const std::string& text) { return QString::fromLatin1(text.data(), qsizetype(text.size())); }
+QString Latin1(const std::string& text) {
+  return QString::fromLatin1(text.data(), qsizetype(text.size()));
+}
 
 // The options panel (the controls of the classic template 232), kept in step
 // with a MidiOptionsPanel.
@@ -31,10 +33,12 @@ class MidiOptionsWidget : public QWidget {
     setObjectName("midi_options");
     auto* grid = new QGridLayout(this);
     repeat_ = AddField(grid, 0, "&Repeat Count:", values.repeat, "repeat_count");
-    repeat_->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]{0,12}"), repeat_));
+    repeat_->setValidator(
+        new QRegularExpressionValidator(QRegularExpression("[0-9]{0,12}"), repeat_));
     title_ = AddField(grid, 1, "&Title:", values.title, "title");
     author_ = AddField(grid, 2, "&Copyright Notice:", values.author, "copyright");
-    auto* hint = new QLabel("Please write the letter (C), the year of publication, and the name of the copyright holder.");
+    auto* hint = new QLabel(
+        "Please write the letter (C), the year of publication, and the name of the copyright holder.");
     hint->setWordWrap(true);
     grid->addWidget(hint, 3, 1);
     grid->addWidget(ProgramGroup(values), 4, 0, 1, 2);
@@ -55,7 +59,8 @@ class MidiOptionsWidget : public QWidget {
   }
 
  private:
-  QLineEdit* AddField(QGridLayout* grid, int row, const char* label, const std::string& text, const char* name) {
+  QLineEdit* AddField(QGridLayout* grid, int row, const char* label, const std::string& text,
+                      const char* name) {
     auto* field = new QLineEdit(Latin1(text));
     field->setObjectName(name);
     field->setMaxLength(MIDI_TEXT_TYPED_MAX);
@@ -80,9 +85,12 @@ class MidiOptionsWidget : public QWidget {
       grid->addWidget(lists_[i], i % 4, (i / 4) * 2 + 1);
     }
     auto* buttons = new QHBoxLayout;
-    AddButton(buttons, "Set all to 1", "set_all_to_1", [](MidiOptionsPanel& v) { SetAllProgramsToFirst(v); });
-    AddButton(buttons, "All [16:Organ]", "all_16", [](MidiOptionsPanel& v) { SetAllPrograms(v, 16); });
-    AddButton(buttons, "All [80: Square Wave]", "all_80", [](MidiOptionsPanel& v) { SetAllPrograms(v, 80); });
+    AddButton(buttons, "Set all to 1", "set_all_to_1",
+              [](MidiOptionsPanel& v) { SetAllProgramsToFirst(v); });
+    AddButton(buttons, "All [16:Organ]", "all_16",
+              [](MidiOptionsPanel& v) { SetAllPrograms(v, 16); });
+    AddButton(buttons, "All [80: Square Wave]", "all_80",
+              [](MidiOptionsPanel& v) { SetAllPrograms(v, 80); });
     AddButton(buttons, "Random", "random", [](MidiOptionsPanel& v) { SetRandomPrograms(v); });
     grid->addLayout(buttons, 4, 0, 1, 4);
     return group;
@@ -123,10 +131,12 @@ bool ChooseMidiPathWindow(QWidget* owner, int title_id, std::string& path) {
   dialog.selectFile(proposed.fileName());
   auto* panel = new MidiOptionsWidget(OpenMidiOptionsPanel(TheSong()));
   // Qt's own dialog lays itself out on a grid: the panel takes a row under it.
-  if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) grid->addWidget(panel, grid->rowCount(), 0, 1, -1);
+  if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()))
+    grid->addWidget(panel, grid->rowCount(), 0, 1, -1);
   FitToScreen(dialog);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
   ConfirmMidiOptionsPanel(panel->Values());
-  path = QFile::encodeName(QFileInfo(dialog.selectedFiles().first()).absoluteFilePath()).toStdString();
+  path =
+      QFile::encodeName(QFileInfo(dialog.selectedFiles().first()).absoluteFilePath()).toStdString();
   return true;
 }

@@ -2,8 +2,9 @@
 // under it.
 #pragma once
 
-#include <QWidget>
 #include <string>
+
+#include <QWidget>
 
 // True with the chosen path ("mid" added when it has no extension) and the
 // panel's values stored; a cancelled chooser stores nothing. The chooser asks

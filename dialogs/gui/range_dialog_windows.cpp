@@ -11,7 +11,9 @@
 
 namespace {
 
-QLabel* Label(const char* text, QWidget* parent) { return new QLabel(QString::fromLatin1(text), parent); }
+QLabel* Label(const char* text, QWidget* parent) {
+  return new QLabel(QString::fromLatin1(text), parent);
+}
 
 // A label and its field on one row of `grid`.
 template <typename Field>

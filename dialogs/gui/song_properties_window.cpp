@@ -1,20 +1,23 @@
 #include "dialogs/gui/song_properties_window.h"
 
+#include <vector>
+
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <vector>
 
-#include "dialogs/gui/config_fields.h"
 #include "dialogs/config_fields.h"
+#include "dialogs/gui/config_fields.h"
 #include "dialogs/gui/dialog_control_ids.h"
 
 namespace {
 
-QString Text(const std::string& text) { return QString::fromLatin1(text.data(), qsizetype(text.size())); }
+QString Text(const std::string& text) {
+  return QString::fromLatin1(text.data(), qsizetype(text.size()));
+}
 std::string Text(const QString& text) { return text.toLatin1().toStdString(); }
 
 QLabel* BuddyLabel(const char* text, QWidget* buddy, QWidget* parent) {
@@ -54,10 +57,10 @@ SongPropertiesWindow::SongPropertiesWindow(QWidget* parent) : QDialog(parent) {
 }
 
 void SongPropertiesWindow::SetTabOrder() {
-  std::vector<QWidget*> order = {Field(ID_WAIT), Button(ID_TO_WAIT), Button(ID_TO_BPM),
-                                 Field(ID_BPM), Field(ID_LOOP_START), Field(ID_LOOP_END),
-                                 Button(ID_PRECISE), grid_list_, Field(ID_CUSTOM_BEATS),
-                                 Field(ID_CUSTOM_STEPS)};
+  std::vector<QWidget*> order = {
+      Field(ID_WAIT),         Button(ID_TO_WAIT),    Button(ID_TO_BPM),  Field(ID_BPM),
+      Field(ID_LOOP_START),   Field(ID_LOOP_END),    Button(ID_PRECISE), grid_list_,
+      Field(ID_CUSTOM_BEATS), Field(ID_CUSTOM_STEPS)};
   for (int t = 0; t < MELODY_TRACK_COUNT; ++t) {
     order.push_back(Field(FREQ_FIELD_IDS[t]));
     order.push_back(Button(PI_BOX_FIRST + t));
@@ -106,7 +109,8 @@ QWidget* SongPropertiesWindow::BuildTempo() {
   grid->addWidget(to_bpm, 1, 2);
   grid->addWidget(BuddyLabel("&BPM", bpm, box), 0, 3);
   grid->addWidget(bpm, 1, 3);
-  auto* note = new QLabel("Please enter the Wait value.\nBPM is an extra function for conversion.", box);
+  auto* note =
+      new QLabel("Please enter the Wait value.\nBPM is an extra function for conversion.", box);
   grid->addWidget(note, 2, 0, 1, 4);
   return box;
 }

@@ -1,9 +1,10 @@
+#include <memory>
+
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <memory>
 
 #include "base/message_box.h"
 #include "dialogs/gui/folder_opener.h"
@@ -25,7 +26,8 @@ ThemesWindow::ThemesWindow(QWidget* owner) : QDialog(owner) {
   folder->setObjectName("open_theme_folder");
   layout->addWidget(buttons);
   connect(buttons, &QDialogButtonBox::accepted, this, [this, list] {
-    ConfirmThemeChoice(*list, list_->selectedItems().isEmpty() ? NO_THEME_SELECTED : list_->currentRow());
+    ConfirmThemeChoice(*list,
+                       list_->selectedItems().isEmpty() ? NO_THEME_SELECTED : list_->currentRow());
     accept();
   });
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -1,9 +1,10 @@
 #include "dialogs/gui/waveform_chart_widget.h"
 
+#include <array>
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <array>
 
 #include "dialogs/waveform_chart.h"
 #include "model/song.h"
@@ -18,7 +19,10 @@ const std::array<QPainterPath, WAVE_COUNT>& WaveformPaths() {
       const std::vector<ChartPoint> line = WaveformChartLine(w);
       for (size_t i = 0; i < line.size(); ++i) {
         const QPointF point(line[i].x, line[i].y);
-        if (i == 0) out[w].moveTo(point); else out[w].lineTo(point);
+        if (i == 0)
+          out[w].moveTo(point);
+        else
+          out[w].lineTo(point);
       }
     }
     return out;

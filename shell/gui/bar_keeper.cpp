@@ -20,7 +20,9 @@ ScreenRect GlobalRect(const QWidget* widget) {
 
 }  // namespace
 
-bool BarKeeper::Bar::Waiting() const { return strip_spot && window->ScreenPosition() == *strip_spot; }
+bool BarKeeper::Bar::Waiting() const {
+  return strip_spot && window->ScreenPosition() == *strip_spot;
+}
 
 BarKeeper::BarKeeper(MainWindow* main, std::vector<ToolWindow*> bars, bool docked)
     : main_(main), docked_(docked), least_(main->minimumSize()) {
@@ -70,11 +72,8 @@ bool BarKeeper::eventFilter(QObject* watched, QEvent* event) {
       if (watched == main_) Schedule();
       break;
     case QEvent::Show:
-    case QEvent::Hide:
-      Schedule();
-      break;
-    default:
-      break;
+    case QEvent::Hide: Schedule(); break;
+    default: break;
   }
   return false;
 }
@@ -90,7 +89,8 @@ void BarKeeper::KeepMainWindowOnScreen() {
   WindowSize least{least_.width(), least_.height()};
   // Docked bars are not cut off by a narrow window.
   if (docked_)
-    for (const Bar& bar : bars_) least.width = std::max(least.width, bar.window->sizeHint().width());
+    for (const Bar& bar : bars_)
+      least.width = std::max(least.width, bar.window->sizeHint().width());
   least = LeastSizeOnScreen(least, RectOf(screen->availableGeometry()), FrameMarginsOf(main_));
   main_->setMinimumSize(least.width, least.height);
   KeepOnScreen(main_);

@@ -5,12 +5,13 @@
 // keeps the main window's frame, and its least size, inside its screen.
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include <QObject>
 #include <QPoint>
 #include <QSize>
 #include <QTimer>
-#include <optional>
-#include <vector>
 
 class MainWindow;
 class ToolWindow;
@@ -46,7 +47,7 @@ class BarKeeper : public QObject {
   MainWindow* main_;
   std::vector<Bar> bars_;
   bool docked_;
-  QSize least_;  // the main window's own least size
+  QSize least_;                       // the main window's own least size
   bool keep_main_on_screen_ = false;  // a pause is due after more than a move
   QTimer settle_;
 };

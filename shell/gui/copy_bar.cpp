@@ -49,8 +49,8 @@ CopyBar::CopyBar(QWidget* owner) : ToolWindow(owner) {
   for (QLabel*& indicator : indicators_) {
     indicator = MakeLine(this);
     indicator->setFixedWidth(
-        std::max(INDICATOR_WIDTH, indicator->fontMetrics().horizontalAdvance(WIDEST_INDICATOR) +
-                                      INDICATOR_PADDING));
+        std::max(INDICATOR_WIDTH,
+                 indicator->fontMetrics().horizontalAdvance(WIDEST_INDICATOR) + INDICATOR_PADDING));
     indicator->setAlignment(Qt::AlignCenter);
     lines->addWidget(indicator, 0);
   }
@@ -65,7 +65,8 @@ QPushButton* CopyBar::AddButton(int id, const QString& text, QWidget* parent) {
   auto* button = new QPushButton(text, parent);
   button->setFocusPolicy(Qt::NoFocus);
   buttons_[id] = button;
-  if (id != COPY_BAR_HIDE) connect(button, &QPushButton::clicked, this, [id] { OnCopyBarButton(id); });
+  if (id != COPY_BAR_HIDE)
+    connect(button, &QPushButton::clicked, this, [id] { OnCopyBarButton(id); });
   return button;
 }
 
@@ -90,7 +91,8 @@ QWidget* CopyBar::BuildButtonRow() {
   add_group("Current Track", COPY_BAR_CURRENT_TRACK, MEASURE_LABELS, 6);
   add_group("All Tracks", COPY_BAR_ALL_TRACKS, MEASURE_LABELS, 6);
   add_group("Duplicate", COPY_BAR_DUPLICATE, duplicate_labels, 4);
-  for (auto [id, text] : {std::pair{COPY_BAR_INSERT, "Insert"}, {COPY_BAR_DELETE, "Del"},
+  for (auto [id, text] : {std::pair{COPY_BAR_INSERT, "Insert"},
+                          {COPY_BAR_DELETE, "Del"},
                           {COPY_BAR_DELETE_AND_CLOSE, "Delete and Close"}}) {
     QPushButton* button = AddButton(id, text, row);
     button->setFixedWidth(button->fontMetrics().horizontalAdvance(text) + 12);

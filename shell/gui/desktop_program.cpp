@@ -1,22 +1,23 @@
 #include "shell/gui/desktop_program.h"
 
+#include <unistd.h>
+
+#include <cstdio>
+
 #include <QApplication>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QScreen>
-#include <unistd.h>
 
-#include <cstdio>
-
+#include "base/message_box.h"
+#include "base/preferences.h"
 #include "dialogs/gui/audio_export_window.h"
-#include "sound/transport.h"
 #include "kantiva_version.h"
 #include "model/song.h"
 #include "shell/accelerators.h"
 #include "shell/command_routing.h"
 #include "shell/first_start_layout.h"
-#include "shell/sound_watch.h"
 #include "shell/gui/copy_bar.h"
 #include "shell/gui/key_codes.h"
 #include "shell/gui/main_window.h"
@@ -26,10 +27,10 @@
 #include "shell/gui/track_bar.h"
 #include "shell/gui/view_canvas.h"
 #include "shell/lifecycle.h"
-#include "base/message_box.h"
-#include "base/preferences.h"
 #include "shell/player.h"
 #include "shell/recovery.h"
+#include "shell/sound_watch.h"
+#include "sound/transport.h"
 #include "view/back_buffer_ahead.h"
 #include "view/view_host.h"
 
@@ -172,8 +173,8 @@ void DesktopProgram::LayOutFirstStart() {
     QSize size = bar->sizeHint().expandedTo(bar->minimumSizeHint());
     sizes.push_back({size.width(), size.height()});
   }
-  FirstStartPlaces places =
-      FirstStartLayout({area.left(), area.top(), area.width(), area.height()}, minimum, frame, sizes);
+  FirstStartPlaces places = FirstStartLayout({area.left(), area.top(), area.width(), area.height()},
+                                             minimum, frame, sizes);
   main->move(places.main.left, places.main.top);
   main->resize(places.main.width, places.main.height);
   for (size_t i = 0; i < places.bars.size(); ++i)
@@ -181,7 +182,8 @@ void DesktopProgram::LayOutFirstStart() {
 }
 
 void DesktopProgram::MakeCanvasPictureAhead() {
-  if (TheSettingsFile().startup_settings.window_state == 1) return;  // a maximised window's size comes with its showing
+  if (TheSettingsFile().startup_settings.window_state == 1)
+    return;  // a maximised window's size comes with its showing
   MainWindow* main = windows_.main_window;
   const int width = main->width() - main->VerticalBar()->sizeHint().width();
   const int height = main->height() - main->menuBar()->sizeHint().height() -
@@ -238,10 +240,8 @@ bool DesktopProgram::IsInput(const QEvent* event) const {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
     case QEvent::Wheel:
-    case QEvent::DragEnter:
-      return true;
-    default:
-      return false;
+    case QEvent::DragEnter: return true;
+    default: return false;
   }
 }
 

@@ -2,11 +2,12 @@
 // keyboard shortcuts, the playback display, and its end.
 #pragma once
 
-#include <QObject>
-#include <QTimer>
 #include <functional>
 #include <memory>
 #include <string>
+
+#include <QObject>
+#include <QTimer>
 
 #include "shell/gui/bar_keeper.h"
 #include "shell/gui/interruption_watch.h"

@@ -1,13 +1,14 @@
 #include "shell/gui/file_choosers.h"
 
-#include <QFile>
-#include <QFileDialog>
-#include <QCheckBox>
-#include <QFileInfo>
-#include <QGridLayout>
 #include <unistd.h>
 
 #include <string>
+
+#include <QCheckBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
 
 #include "base/catalogue.h"
 #include "base/catalogue_ids.h"
@@ -44,7 +45,8 @@ int ChooseOpenPath(QWidget* owner, int title_id, std::string& path) {
   dialog->setFileMode(QFileDialog::ExistingFile);
   if (!path.empty()) dialog->setDirectory(QFile::decodeName(path.c_str()));
   bool chosen = dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty();
-  std::string picked = chosen ? QFile::encodeName(dialog->selectedFiles().first()).toStdString() : std::string();
+  std::string picked =
+      chosen ? QFile::encodeName(dialog->selectedFiles().first()).toStdString() : std::string();
   delete dialog;
   if (!chosen) return CHOOSE_CANCELLED;
   if (!CanRead(picked)) {
@@ -81,13 +83,16 @@ int ChooseMidiImportPath(QWidget* owner, std::string& path, bool& octave_as_writ
   dialog->setNameFilters({"Standard MIDI Files (*.mid *.midi *.MID)", "All Files (*)"});
   dialog->setAcceptMode(QFileDialog::AcceptOpen);
   dialog->setFileMode(QFileDialog::ExistingFile);
-  auto* earlier = new QCheckBox("Notes an octave low (files written by exports before the octave choice)", dialog);
+  auto* earlier = new QCheckBox(
+      "Notes an octave low (files written by exports before the octave choice)", dialog);
   earlier->setChecked(octave_as_written_before);
   // Qt's own dialog lays itself out on a grid; the box goes below its rows.
-  if (auto* grid = qobject_cast<QGridLayout*>(dialog->layout())) grid->addWidget(earlier, grid->rowCount(), 0, 1, -1);
+  if (auto* grid = qobject_cast<QGridLayout*>(dialog->layout()))
+    grid->addWidget(earlier, grid->rowCount(), 0, 1, -1);
   FitToScreen(*dialog);
   bool chosen = dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty();
-  std::string picked = chosen ? QFile::encodeName(dialog->selectedFiles().first()).toStdString() : std::string();
+  std::string picked =
+      chosen ? QFile::encodeName(dialog->selectedFiles().first()).toStdString() : std::string();
   const bool earlier_octave = earlier->isChecked();
   delete dialog;
   if (!chosen) return CHOOSE_CANCELLED;

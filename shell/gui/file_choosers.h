@@ -2,9 +2,10 @@
 // same everywhere).
 #pragma once
 
+#include <string>
+
 #include <QStringList>
 #include <QWidget>
-#include <string>
 
 // FiltersOfCatalogueList, which every chooser's file types come from.
 #include "dialogs/gui/catalogue_filters.h"

@@ -1,11 +1,12 @@
 #include "shell/gui/first_paint_report.h"
 
-#include <QApplication>
-#include <QEvent>
-#include <QTimer>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+
+#include <QApplication>
+#include <QEvent>
+#include <QTimer>
 
 namespace {
 

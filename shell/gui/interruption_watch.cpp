@@ -3,8 +3,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <QSocketNotifier>
 #include <cerrno>
+
+#include <QSocketNotifier>
 
 namespace {
 
@@ -31,7 +32,8 @@ void RestoreDefaults() {
 
 }  // namespace
 
-InterruptionWatch::InterruptionWatch(std::function<void()> on_signal) : on_signal_(std::move(on_signal)) {
+InterruptionWatch::InterruptionWatch(std::function<void()> on_signal)
+    : on_signal_(std::move(on_signal)) {
   if (pipe2(pipe_, O_CLOEXEC | O_NONBLOCK) != 0) return;
   signal_pipe = pipe_[1];
   notifier_ = new QSocketNotifier(pipe_[0], QSocketNotifier::Read, this);

@@ -6,8 +6,9 @@
 
 #include <signal.h>
 
-#include <QObject>
 #include <functional>
+
+#include <QObject>
 
 class QSocketNotifier;
 

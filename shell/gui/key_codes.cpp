@@ -36,7 +36,8 @@ int KeypadKey(int key) {
 int NamedKey(int key) {
   switch (key) {
     case Qt::Key_Backspace: return KEY_BACKSPACE;
-    case Qt::Key_Tab: case Qt::Key_Backtab: return KEY_TAB;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return KEY_TAB;
     case Qt::Key_Shift: return KEY_SHIFT;
     case Qt::Key_Escape: return KEY_ESCAPE;
     case Qt::Key_Space: return KEY_SPACE;

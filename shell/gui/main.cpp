@@ -1,13 +1,15 @@
 // kantiva: the desktop music editor.
-#include <QApplication>
-#include <QFontDatabase>
-#include <QFontInfo>
 #include <fontconfig/fontconfig.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <thread>
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
 
 #include "base/standard_descriptors.h"
 #include "base/startup_thread.h"

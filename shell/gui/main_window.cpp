@@ -15,10 +15,10 @@
 
 #include "edit/edit_guard.h"
 #include "shell/command_routing.h"
+#include "shell/command_table.h"
 #include "shell/document.h"
 #include "shell/gui/view_canvas.h"
 #include "shell/lifecycle.h"
-#include "shell/command_table.h"
 #include "view/scrolling.h"
 #include "view/view_state.h"
 
@@ -113,12 +113,10 @@ MainWindow::MainWindow() {
           [this](int action) { OnScrollAction(true, action); });
   connect(vertical_, &QScrollBar::actionTriggered, this,
           [this](int action) { OnScrollAction(false, action); });
-  connect(horizontal_, &QScrollBar::sliderReleased, this, [this] {
-    ScrollHorizontal(SCROLL_THUMB_POSITION, horizontal_->sliderPosition());
-  });
-  connect(vertical_, &QScrollBar::sliderReleased, this, [this] {
-    ScrollVertical(SCROLL_THUMB_POSITION, vertical_->sliderPosition());
-  });
+  connect(horizontal_, &QScrollBar::sliderReleased, this,
+          [this] { ScrollHorizontal(SCROLL_THUMB_POSITION, horizontal_->sliderPosition()); });
+  connect(vertical_, &QScrollBar::sliderReleased, this,
+          [this] { ScrollVertical(SCROLL_THUMB_POSITION, vertical_->sliderPosition()); });
   canvas_->setFocus();
 }
 
@@ -163,8 +161,8 @@ void MainWindow::AddEntries(QMenu* menu, const std::vector<MenuEntry>& entries) 
 
 QAction* MainWindow::AddItem(QMenu* menu, const MenuEntry& entry) {
   const int command = entry.command;
-  QAction* action = entry.inactive ? MakeLabel(menu, entry)
-                                   : new QAction(QString::fromLatin1(entry.text), menu);
+  QAction* action =
+      entry.inactive ? MakeLabel(menu, entry) : new QAction(QString::fromLatin1(entry.text), menu);
   menu->addAction(action);
   actions_.insert(command, action);
   connect(action, &QAction::hovered, this, [command] { OnMenuHighlight(command); });
@@ -185,8 +183,7 @@ void MainWindow::SetMenuItemText(int command, const QString& text) {
 }
 
 void MainWindow::EnableMenuItem(int command, bool enabled) {
-  for (QAction* action : actions_.values(command))
-    action->setEnabled(enabled);
+  for (QAction* action : actions_.values(command)) action->setEnabled(enabled);
 }
 
 void MainWindow::CheckMenuItem(int command, bool checked) {
@@ -222,7 +219,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
-  if (accepting_drops_ && SongEditsAllowed() && event->mimeData()->hasUrls()) event->acceptProposedAction();
+  if (accepting_drops_ && SongEditsAllowed() && event->mimeData()->hasUrls())
+    event->acceptProposedAction();
 }
 
 void MainWindow::dropEvent(QDropEvent* event) {

@@ -2,12 +2,13 @@
 // close box and dropped files.
 #pragma once
 
+#include <vector>
+
 #include <QAction>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMultiMap>
 #include <QScrollBar>
-#include <vector>
 
 #include "shell/menu_bar.h"
 #include "view/geometry.h"

@@ -55,7 +55,8 @@ int MessageBoxSink::Show(const void* owner, std::string_view text, std::string_v
   // The core cannot name a window, so the box belongs to the open dialog, if
   // any, else to the main window.
   (void)owner;
-  QWidget* parent = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : main_window_;
+  QWidget* parent =
+      QApplication::activeModalWidget() ? QApplication::activeModalWidget() : main_window_;
   QMessageBox box(IconOf(type), QString::fromLatin1(caption.data(), caption.size()),
                   QString::fromLatin1(text.data(), text.size()), QMessageBox::NoButton, parent);
   // A path or a reason in a message is there to be copied.

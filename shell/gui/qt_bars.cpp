@@ -20,7 +20,8 @@ void QtBars::ShowBarState() {
   }
   if (w_.player_bar) {
     if (bars_.position)
-      w_.player_bar->SetPosition(WindowText(bars_.position->first), WindowText(bars_.position->second));
+      w_.player_bar->SetPosition(WindowText(bars_.position->first),
+                                 WindowText(bars_.position->second));
     w_.player_bar->setEnabled(bars_.player_enabled);
   }
   if (w_.copy_bar) {

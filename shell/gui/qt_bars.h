@@ -22,7 +22,9 @@ class QtBars : public BarsUi {
   void SetBarKeeper(BarKeeper* keeper) { bar_keeper_ = keeper; }
   // False until the main window has been shown once; bars wait for it.
   void SetMainWindowShown(bool shown) { main_shown_ = shown; }
-  void SetWindowPlacesReset(std::function<void()> reset) { window_places_reset_ = std::move(reset); }
+  void SetWindowPlacesReset(std::function<void()> reset) {
+    window_places_reset_ = std::move(reset);
+  }
   // The theme changed: the player and track bars' buttons take their images again.
   void ReloadButtonImages();
   // The three bars' positions, for the settings written at quit.

@@ -43,7 +43,8 @@ void QtDialogs::StartAudioExport() {
   if (RaiseRunningAudioExport()) return;
   AudioExportSettings settings;
   EnableBars(false);
-  bool confirmed = AskAudioExportSettings(w_.main_window, ProposeExportPath(TheDocument().song_path, ".wav"), &settings);
+  bool confirmed = AskAudioExportSettings(
+      w_.main_window, ProposeExportPath(TheDocument().song_path, ".wav"), &settings);
   EnableBars(true);
   if (confirmed) StartAudioExportRun(w_.main_window, settings);
 }

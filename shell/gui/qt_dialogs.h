@@ -28,6 +28,6 @@ class QtDialogs : public DialogsUi {
 
  private:
   const ProgramWindows& w_;
-  HelpWindow* help_window_ = nullptr;  // owned by the main window
+  HelpWindow* help_window_ = nullptr;             // owned by the main window
   QPointer<AudioSettingsWindow> audio_settings_;  // owned by the main window, gone once closed
 };

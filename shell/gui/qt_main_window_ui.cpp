@@ -25,11 +25,15 @@ void NormalPlacement(const QWidget* window, Settings& s) {
 
 }  // namespace
 
-void QtMainWindowUi::SetTitle(const std::string& title) { w_.main_window->setWindowTitle(WindowText(title)); }
+void QtMainWindowUi::SetTitle(const std::string& title) {
+  w_.main_window->setWindowTitle(WindowText(title));
+}
 
 void QtMainWindowUi::Repaint(const PixelRect& area) { w_.main_window->Canvas()->Repaint(area); }
 
-bool QtMainWindowUi::PointerInView(ViewPointer& at) { return w_.main_window->Canvas()->PointerAt(at); }
+bool QtMainWindowUi::PointerInView(ViewPointer& at) {
+  return w_.main_window->Canvas()->PointerAt(at);
+}
 
 void QtMainWindowUi::FocusMainWindow() { w_.main_window->Canvas()->setFocus(); }
 

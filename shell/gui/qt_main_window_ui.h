@@ -15,7 +15,9 @@ class QtMainWindowUi : public MainWindowUi {
   QtMainWindowUi(const ProgramWindows& windows, const QtBars& bars) : w_(windows), bars_(bars) {}
   bool MessageLoopEnded() const { return loop_ended_; }
   // Told when playback starts and stops.
-  void SetPlaybackWatcher(std::function<void(bool)> watcher) { playback_watcher_ = std::move(watcher); }
+  void SetPlaybackWatcher(std::function<void(bool)> watcher) {
+    playback_watcher_ = std::move(watcher);
+  }
   // Starts the one-shot timer that calls RecoveryTimerFired.
   void SetRecoveryTimer(std::function<void(int)> start) { recovery_timer_ = std::move(start); }
 

@@ -2,9 +2,10 @@
 // its rectangles and Qt's.
 #pragma once
 
+#include <vector>
+
 #include <QRect>
 #include <QWidget>
-#include <vector>
 
 #include "shell/window_placement.h"
 

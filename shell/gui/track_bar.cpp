@@ -1,11 +1,12 @@
 #include "shell/gui/track_bar.h"
 
+#include <cstring>
+
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
-#include <cstring>
 
 #include "shell/command_routing.h"
 #include "shell/control_ids.h"
@@ -144,8 +145,10 @@ void TrackBar::SetTrackBarImages() {
     button->setText(button->icon().isNull() ? QString(QChar(TRACK_LETTERS[t])) : QString());
   }
   SetButtonImage(static_cast<QPushButton*>(controls_[CMD_SOLO]), "B_SOLO", 31, 17);
-  SetButtonImage(static_cast<QPushButton*>(controls_[CMD_TRACK_BAR_ZOOM_IN]), "B_LOUPE_PLUS", 24, 24);
-  SetButtonImage(static_cast<QPushButton*>(controls_[CMD_TRACK_BAR_ZOOM_OUT]), "B_LOUPE_MINUS", 24, 24);
+  SetButtonImage(static_cast<QPushButton*>(controls_[CMD_TRACK_BAR_ZOOM_IN]), "B_LOUPE_PLUS", 24,
+                 24);
+  SetButtonImage(static_cast<QPushButton*>(controls_[CMD_TRACK_BAR_ZOOM_OUT]), "B_LOUPE_MINUS", 24,
+                 24);
 }
 
 void TrackBar::SetWait(const QString& text) { wait_field_->setText(text); }

@@ -1,12 +1,13 @@
 #include "shell/gui/view_canvas.h"
 
+#include <cmath>
+
 #include <QCursor>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
-#include <cmath>
 
 #include "roll/keyboard_piano.h"
 #include "roll/pointer_editing.h"
@@ -59,7 +60,8 @@ bool ViewCanvas::PointerAt(ViewPointer& at) const {
   if (!rect().contains(p)) return false;
   at.x = p.x();
   at.y = p.y();
-  at.held_keys = HeldFlags(QGuiApplication::mouseButtons(), QGuiApplication::queryKeyboardModifiers());
+  at.held_keys =
+      HeldFlags(QGuiApplication::mouseButtons(), QGuiApplication::queryKeyboardModifiers());
   return true;
 }
 

@@ -1,9 +1,10 @@
 // The shell's texts as the windows show them.
 #pragma once
 
+#include <string>
+
 #include <QFile>
 #include <QString>
-#include <string>
 
 // Paths are the system's 8-bit file names; the catalogue's plain ASCII reads
 // the same in any of them.

@@ -31,8 +31,10 @@ std::vector<AudioDriverListing> ListSdlDevices() {
     listing.driver = sdl->GetAudioDriver(i);
     if (running) {
       listing.started = listing.driver == running;
-      if (listing.started) listing.devices = OutputDevices(*sdl);
-      else listing.reason = "not tried while another driver plays";
+      if (listing.started)
+        listing.devices = OutputDevices(*sdl);
+      else
+        listing.reason = "not tried while another driver plays";
     } else if (sdl->AudioInit(listing.driver.c_str()) == 0) {
       listing.started = true;
       listing.devices = OutputDevices(*sdl);

@@ -46,7 +46,8 @@ class SdlOutput : public AudioOutput {
     device_ = sdl_->OpenAudioDevice(device, 0, &want, &have, 0);
     if (device_ == 0) return Fail();
     const char* driver = sdl_->GetCurrentAudioDriver();
-    obtained_ = {driver ? driver : "", asked_.device, uint32_t(have.freq), have.samples, have.channels};
+    obtained_ = {driver ? driver : "", asked_.device, uint32_t(have.freq), have.samples,
+                 have.channels};
     return true;
   }
 
@@ -72,7 +73,9 @@ class SdlOutput : public AudioOutput {
   HealthFigures Health() const override { return health_.Read(); }
   // SDL disables a device the moment it posts SDL_AUDIODEVICEREMOVED for it;
   // its status says so without an event loop to read.
-  bool Lost() const override { return resumed_ && sdl_->GetAudioDeviceStatus(device_) == SDL_AUDIO_STOPPED; }
+  bool Lost() const override {
+    return resumed_ && sdl_->GetAudioDeviceStatus(device_) == SDL_AUDIO_STOPPED;
+  }
   std::string FailureReason() const override { return reason_; }
 
  private:
@@ -114,5 +117,6 @@ std::unique_ptr<AudioOutput> MakeSdlOutput(const AudioSettings& settings) {
 // the sound card the device SoundInit() opens.
 extern "C" {
 extern const int kantiva_sdl_output;
-const int kantiva_sdl_output = (RegisterAudioDevice(&MakeSdlOutput), RegisterAudioDeviceLister(&ListSdlDevices), 1);
+const int kantiva_sdl_output =
+    (RegisterAudioDevice(&MakeSdlOutput), RegisterAudioDeviceLister(&ListSdlDevices), 1);
 }

@@ -6,14 +6,17 @@
 
 namespace banktest {
 
-std::span<const uint8_t> Resource(const std::string& name) { return FindSoundResource(name.c_str()); }
+std::span<const uint8_t> Resource(const std::string& name) {
+  return FindSoundResource(name.c_str());
+}
 
 int8_t WaveSample(int wave, int index) {
   return static_cast<int8_t>(Resource("WAVE100")[static_cast<size_t>(wave * 256 + index)]);
 }
 
 uint32_t Read32(std::span<const uint8_t> image, size_t offset) {
-  return image[offset] | image[offset + 1] << 8 | image[offset + 2] << 16 | static_cast<uint32_t>(image[offset + 3]) << 24;
+  return image[offset] | image[offset + 1] << 8 | image[offset + 2] << 16 |
+         static_cast<uint32_t>(image[offset + 3]) << 24;
 }
 
 uint16_t Read16(std::span<const uint8_t> image, size_t offset) {
@@ -50,7 +53,8 @@ double EnergyBelow(const std::vector<double>& s, double hz) {
   return low / (n * total);
 }
 
-double StrongestFrequency(const std::vector<double>& s, double from_hz, double to_hz, double step_hz) {
+double StrongestFrequency(const std::vector<double>& s, double from_hz, double to_hz,
+                          double step_hz) {
   double best = from_hz, best_power = -1;
   for (double hz = from_hz; hz <= to_hz; hz += step_hz) {
     double p = Power(s, hz);

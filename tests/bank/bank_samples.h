@@ -23,7 +23,8 @@ constexpr double DRUM_RATE = 22050.0;
 // Share of the signal's energy below `hz`, from the exact DFT bins and Parseval.
 double EnergyBelow(const std::vector<double>& s, double hz);
 // The frequency of the strongest component between from_hz and to_hz, in steps of step_hz.
-double StrongestFrequency(const std::vector<double>& s, double from_hz, double to_hz, double step_hz = 1.0);
+double StrongestFrequency(const std::vector<double>& s, double from_hz, double to_hz,
+                          double step_hz = 1.0);
 // Zero crossings per second, a cheap measure of brightness.
 double CrossingRate(const std::vector<double>& s);
 // Seconds until the short-term level falls below `db` under its peak for good.

@@ -1,10 +1,10 @@
 // The generator is deterministic: the bank built on this machine must be the
 // bank every machine builds. When the sound design changes on purpose, the
 // failure message prints the new value to put here.
-#include <gtest/gtest.h>
-
 #include <cinttypes>
 #include <cstdio>
+
+#include <gtest/gtest.h>
 
 #include "bank/bank_samples.h"
 

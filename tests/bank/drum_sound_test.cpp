@@ -1,11 +1,11 @@
 // The drum sounds measured: clean ends, full level, and each one shaped like
 // its name.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "bank/bank_samples.h"
 
@@ -24,7 +24,8 @@ std::vector<std::string> Named(const std::string& prefix) {
 double Seconds(const std::vector<double>& s) { return s.size() / DRUM_RATE; }
 
 std::vector<double> Slice(const std::vector<double>& s, double from, double to) {
-  auto a = static_cast<size_t>(from * DRUM_RATE), b = std::min(s.size(), static_cast<size_t>(to * DRUM_RATE));
+  auto a = static_cast<size_t>(from * DRUM_RATE),
+       b = std::min(s.size(), static_cast<size_t>(to * DRUM_RATE));
   return {s.begin() + static_cast<long>(a), s.begin() + static_cast<long>(b)};
 }
 
@@ -106,7 +107,8 @@ TEST(Drums, TomsArePitchedEachAtItsOwnPitch) {
   ASSERT_EQ(pitches.size(), 5u);
   std::sort(pitches.begin(), pitches.end());
   for (size_t i = 1; i < pitches.size(); ++i) {
-    EXPECT_GT(pitches[i] / pitches[i - 1], 1.1) << pitches[i - 1] << " Hz and " << pitches[i] << " Hz";
+    EXPECT_GT(pitches[i] / pitches[i - 1], 1.1)
+        << pitches[i - 1] << " Hz and " << pitches[i] << " Hz";
   }
 }
 
@@ -168,7 +170,8 @@ TEST(Drums, VariantsDiffer) {
     for (size_t i = 0; i < names.size(); ++i) {
       for (size_t j = i + 1; j < names.size(); ++j) {
         Features a = measure(names[i]), b = measure(names[j]);
-        EXPECT_TRUE(apart(a.decay, b.decay) || apart(a.brightness, b.brightness) || apart(a.crest, b.crest))
+        EXPECT_TRUE(apart(a.decay, b.decay) || apart(a.brightness, b.brightness) ||
+                    apart(a.crest, b.crest))
             << names[i] << " and " << names[j] << " sound alike";
       }
     }

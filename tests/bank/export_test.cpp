@@ -1,11 +1,12 @@
 // Writing the bank out for listening, as `kantiva-cli bank DIR` does.
-#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "bank/bank_samples.h"
 #include "sound/bank_export.h"
@@ -69,7 +70,8 @@ TEST_F(ExportedBank, WritesEveryWaveformDrumAndClick) {
   for (const char* drum : DRUM_NAMES) {
     auto image = Resource(drum);
     EXPECT_EQ(ReadAll(dir / "drums" / (std::string(drum) + ".wav")),
-              std::string(image.begin(), image.end())) << drum;
+              std::string(image.begin(), image.end()))
+        << drum;
   }
   for (const char* name : {"metro01", "metro02", "cat"}) {
     EXPECT_TRUE(fs::is_regular_file(dir / (std::string(name) + ".wav"))) << name;
@@ -84,7 +86,8 @@ TEST_F(ExportedBank, HeldWaveformSoundsAtMiddleC) {
   int crossings = 0;
   int16_t previous = 0;
   for (size_t i = 44; i + 1 < wav.size(); i += 2) {
-    auto s = static_cast<int16_t>(static_cast<uint8_t>(wav[i]) | static_cast<uint8_t>(wav[i + 1]) << 8);
+    auto s =
+        static_cast<int16_t>(static_cast<uint8_t>(wav[i]) | static_cast<uint8_t>(wav[i + 1]) << 8);
     if (previous < 0 && s >= 0) ++crossings;
     previous = s;
   }
@@ -104,7 +107,8 @@ TEST_F(ExportTest, CommandExitCodes) {
   fs::path file = root_ / "plain-file";
   std::ofstream(file) << "x";
   std::string ok = cli.string() + " bank " + (root_ / "out").string() + " 2>/dev/null";
-  std::string bad = cli.string() + " bank " + (file / "bank").string() + " 2>" + (root_ / "err").string();
+  std::string bad =
+      cli.string() + " bank " + (file / "bank").string() + " 2>" + (root_ / "err").string();
   EXPECT_EQ(std::system(ok.c_str()), 0);
   EXPECT_TRUE(fs::is_regular_file(root_ / "out" / "drums" / "Bass01.wav"));
   int status = std::system(bad.c_str());

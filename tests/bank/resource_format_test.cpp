@@ -1,9 +1,9 @@
 // The embedded resources: lookup by name and the byte layouts the loaders read.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+
+#include <gtest/gtest.h>
 
 #include "bank/bank_samples.h"
 #include "resources/sound_resources.h"
@@ -36,13 +36,14 @@ void ExpectRiffPcm8Mono22050(std::span<const uint8_t> image, const std::string& 
 }  // namespace
 
 TEST(SoundResources, NamesCompareWithoutCase) {
-  const char* spellings[] = {"WAVE100", "wave100", "Wave100", "bass01", "BASS01", "HiClose05", "hiclose05",
-                             "metro01", "Metro02", "cat", "CAT", "Cat"};
+  const char* spellings[] = {"WAVE100",   "wave100", "Wave100", "bass01", "BASS01", "HiClose05",
+                             "hiclose05", "metro01", "Metro02", "cat",    "CAT",    "Cat"};
   for (const char* name : spellings) EXPECT_FALSE(FindSoundResource(name).empty()) << name;
 }
 
 TEST(SoundResources, UnknownNamesFindNothing) {
-  const char* names[] = {"", "Bass", "Bass09", "Bass011", "WAVE10", "WAVE1000", "HiClose01", "Snare00"};
+  const char* names[] = {"",       "Bass",     "Bass09",    "Bass011",
+                         "WAVE10", "WAVE1000", "HiClose01", "Snare00"};
   for (const char* name : names) EXPECT_TRUE(FindSoundResource(name).empty()) << name;
   EXPECT_TRUE(FindSoundResource(nullptr).empty());
 }

@@ -1,11 +1,11 @@
 // The 100 waveforms: one clean sine first, all distinct, centred, loud, and
 // families of comparable loudness.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
 #include <set>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "bank/bank_samples.h"
 
@@ -65,7 +65,8 @@ TEST(Waveforms, AllSoundDifferent) {
   for (int a = 0; a < 100; ++a) {
     for (int b = a + 1; b < 100; ++b) {
       double largest = 0;
-      for (int n = 0; n < 32; ++n) largest = std::max(largest, std::abs(spectra[a][n] - spectra[b][n]));
+      for (int n = 0; n < 32; ++n)
+        largest = std::max(largest, std::abs(spectra[a][n] - spectra[b][n]));
       EXPECT_GT(largest, 1.5) << "waveforms " << a << " and " << b << " have the same harmonics";
     }
   }
@@ -86,7 +87,8 @@ TEST(Waveforms, CentredAndLoud) {
   for (int w = 0; w < 100; ++w) {
     EXPECT_LE(std::abs(WaveMean(w)), 2.0) << "waveform " << w;
     int peak = 0;
-    for (int i = 0; i < 256; ++i) peak = std::max(peak, std::abs(static_cast<int>(WaveSample(w, i))));
+    for (int i = 0; i < 256; ++i)
+      peak = std::max(peak, std::abs(static_cast<int>(WaveSample(w, i))));
     EXPECT_GE(peak, 100) << "waveform " << w;
   }
 }

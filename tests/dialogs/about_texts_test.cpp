@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
-
 #include <cctype>
 #include <ctime>
 #include <regex>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "base/catalogue.h"
 #include "base/catalogue_ids.h"

@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include "dialogs/audio_export_job.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -9,9 +9,10 @@
 #include <thread>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "base/atomic_file.h"
 #include "files/audio_export.h"
-#include "dialogs/audio_export_job.h"
 #include "files/song_writer.h"
 #include "support/cli_path.h"
 #include "support/small_disk.h"
@@ -29,7 +30,8 @@ std::vector<char> Bytes(const std::string& path) {
 // Waits for the worker, as the window's timer does, without a deadline of
 // its own: ctest's timeout ends a hung render.
 AudioExportState WaitForEnd(const AudioExportJob& job) {
-  while (job.State() == AudioExportState::Running) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  while (job.State() == AudioExportState::Running)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
   return job.State();
 }
 
@@ -51,7 +53,8 @@ class AudioExportJobTest : public ::testing::Test {
   std::string Path(const std::string& name) const { return folder_ + "/" + name; }
   std::vector<std::string> Files() const {
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder_)) names.push_back(entry.path().filename().string());
+    for (const auto& entry : fs::directory_iterator(folder_))
+      names.push_back(entry.path().filename().string());
     return names;
   }
 
@@ -70,12 +73,12 @@ TEST(AudioExportSettings, BecomeTheRenderCommandsArguments) {
   s.rate = 44100;
   s.mute[1] = s.mute[8] = s.mute[15] = true;
   EXPECT_EQ(RenderArguments("/tmp/x.kan", s),
-            (Args{"render", "/tmp/x.kan", "-o", "/out/a.wav", "--rate", "44100", "--passes", "3", "--fade", "2.5",
-                  "--mute", "2,Q,I", "--progress"}));
+            (Args{"render", "/tmp/x.kan", "-o", "/out/a.wav", "--rate", "44100", "--passes", "3",
+                  "--fade", "2.5", "--mute", "2,Q,I", "--progress"}));
   s.loop = true;  // the loop is written once: passes and fade do not apply
   EXPECT_EQ(RenderArguments("/tmp/x.kan", s),
-            (Args{"render", "/tmp/x.kan", "-o", "/out/a.wav", "--rate", "44100", "--loop", "--mute", "2,Q,I",
-                  "--progress"}));
+            (Args{"render", "/tmp/x.kan", "-o", "/out/a.wav", "--rate", "44100", "--loop", "--mute",
+                  "2,Q,I", "--progress"}));
 }
 
 TEST(AudioExportSettings, AreCheckedAgainstTheSong) {
@@ -140,7 +143,8 @@ TEST_F(AudioExportJobTest, AFinishedExportEqualsTheCommandLinesRender) {
     EXPECT_EQ(job.Percent(), 100);
 
     const std::string cli_out = Path(std::string("cli-") + c.name);
-    std::string command = CliPath().string() + " render " + saved + " -o " + cli_out + " " + c.cli_options;
+    std::string command =
+        CliPath().string() + " render " + saved + " -o " + cli_out + " " + c.cli_options;
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     std::vector<char> window = Bytes(s.path);
     EXPECT_GT(window.size(), 1000u) << c.name;
@@ -194,9 +198,10 @@ TEST_F(AudioExportJobTest, AFileTooBigForItsDiskIsRefusedWithBothFigures) {
   std::string error;
   ASSERT_TRUE(job.Start(CliPath().string(), *song_, s, &error)) << error;
   EXPECT_EQ(WaitForEnd(job), AudioExportState::Failed);
-  EXPECT_EQ(job.Error(), "cannot render " + s.path +
-                             ": the file may take up to 1.2 MB but only 262.1 kB are free on its disk; "
-                             "choose another folder or make room on that disk");
+  EXPECT_EQ(job.Error(),
+            "cannot render " + s.path +
+                ": the file may take up to 1.2 MB but only 262.1 kB are free on its disk; "
+                "choose another folder or make room on that disk");
   EXPECT_TRUE(fs::is_empty(disk.path()));
 }
 

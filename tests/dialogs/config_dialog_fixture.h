@@ -2,10 +2,10 @@
 // dialogs' program-wide state at its start, and every message kept.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "base/catalogue.h"
 #include "base/message_box.h"

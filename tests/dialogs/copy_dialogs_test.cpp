@@ -35,17 +35,49 @@ TEST_F(CopyDialog, TheFirstFailingCheckWinsAndNothingChanges) {
   };
   GCC12_FALSE_RESTRICT_WARNING_OFF
   const Case cases[] = {
-      {"times 0 with every other field wrong", [](CopyFields& f) {
+      {"times 0 with every other field wrong",
+       [](CopyFields& f) {
          f = {"Z", "Z", {"", "16", "", "16", "", "16", "0"}};
-       }, {49, 10}},
+       },
+       {49, 10}},
       {"times empty", [](CopyFields& f) { f.position.times = ""; }, {49, 10}},
-      {"source Z", [](CopyFields& f) { f.source_track = "Z"; f.dest_track = "9"; }, {52, 10}},
-      {"source q, destination 9", [](CopyFields& f) { f.source_track = "q"; f.dest_track = "9"; }, {56, 10}},
-      {"start step 16", [](CopyFields& f) { f.position.start_step = "16"; f.position.dest_step = "16"; }, {50, 10}},
-      {"end step 16", [](CopyFields& f) { f.position.end_step = "16"; f.position.dest_step = "16"; }, {50, 10}},
-      {"destination step 16", [](CopyFields& f) { f.position.dest_step = "16"; f.position.end_measure = ""; }, {55, 10}},
+      {"source Z",
+       [](CopyFields& f) {
+         f.source_track = "Z";
+         f.dest_track = "9";
+       },
+       {52, 10}},
+      {"source q, destination 9",
+       [](CopyFields& f) {
+         f.source_track = "q";
+         f.dest_track = "9";
+       },
+       {56, 10}},
+      {"start step 16",
+       [](CopyFields& f) {
+         f.position.start_step = "16";
+         f.position.dest_step = "16";
+       },
+       {50, 10}},
+      {"end step 16",
+       [](CopyFields& f) {
+         f.position.end_step = "16";
+         f.position.dest_step = "16";
+       },
+       {50, 10}},
+      {"destination step 16",
+       [](CopyFields& f) {
+         f.position.dest_step = "16";
+         f.position.end_measure = "";
+       },
+       {55, 10}},
       {"the ~ fields empty", [](CopyFields& f) { f.position.end_measure = ""; }, {48, 10}},
-      {"a one-step range", [](CopyFields& f) { f.position.end_measure = "0"; f.position.end_step = "1"; }, {48, 10}},
+      {"a one-step range",
+       [](CopyFields& f) {
+         f.position.end_measure = "0";
+         f.position.end_step = "1";
+       },
+       {48, 10}},
       {"end before start", [](CopyFields& f) { f.position.start_measure = "2"; }, {48, 10}},
   };
   GCC12_FALSE_RESTRICT_WARNING_ON

@@ -2,11 +2,11 @@
 // fill the fields, and the dialog's own ".pvi" load and save.
 #include "dialogs/default_pan_volume.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+
+#include <gtest/gtest.h>
 
 #include "base/gcc_false_alarms.h"
 #include "model/song.h"
@@ -53,7 +53,7 @@ TEST(DefaultPanVolumeOk, StoresEveryFieldWithoutAnUndoStep) {
   auto song = MakeResetSong();
   song->ClearHistory();
   PanVolumeFields fields = PrefillPanVolume(*song);
-  fields.pan[0] = "";      // reads as 0
+  fields.pan[0] = "";  // reads as 0
   fields.pan[15] = "12";
   fields.volume[3] = "254";
   GCC12_FALSE_RESTRICT_WARNING_OFF
@@ -180,7 +180,9 @@ TEST_F(PanVolumeFileButtons, FilesThatCannotBeReadOrWrittenSayCouldNotAccess) {
             (DialogMessage{46, 58, File("missing.pvi") + ": there is no such file"}));
   EXPECT_EQ(fields.pan[0], "6");
   EXPECT_EQ(SavePanVolumeFields(File("no-folder/a.pvi"), fields),
-            (DialogMessage{46, 58, File("no-folder/a.pvi") + ": the folder " + File("no-folder") + " does not exist"}));
+            (DialogMessage{46, 58,
+                           File("no-folder/a.pvi") + ": the folder " + File("no-folder") +
+                               " does not exist"}));
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // How the edit dialogs read their fields and what they prefill them with.
+#include "dialogs/edit_dialog_fields.h"
+
 #include "base/gcc_false_alarms.h"
 #include "dialogs/copy_dialogs.h"
-#include "dialogs/edit_dialog_fields.h"
 #include "dialogs/range_dialogs.h"
 #include "edit_dialog_fixture.h"
 
@@ -9,11 +10,12 @@ namespace {
 
 TEST(FieldNumber, ReadsTheFirstThreeCharactersAsAtoiDoes) {
   const std::pair<const char*, int> cases[] = {
-      {"", 0},     {"7", 7},     {"042", 42},  {"1234", 123}, {" 12", 12},   {"  5", 5},
-      {"-5", -5},  {"+7", 7},    {"- 5", 0},   {"12a", 12},   {"a12", 0},    {"   ", 0},
-      {"1 2", 1},  {"-12", -12}, {"-123", -12}, {"+", 0},
+      {"", 0},    {"7", 7},     {"042", 42},   {"1234", 123}, {" 12", 12}, {"  5", 5},
+      {"-5", -5}, {"+7", 7},    {"- 5", 0},    {"12a", 12},   {"a12", 0},  {"   ", 0},
+      {"1 2", 1}, {"-12", -12}, {"-123", -12}, {"+", 0},
   };
-  for (const auto& [text, number] : cases) EXPECT_EQ(FieldNumber(text), number) << '"' << text << '"';
+  for (const auto& [text, number] : cases)
+    EXPECT_EQ(FieldNumber(text), number) << '"' << text << '"';
 }
 
 TEST(LeadingNumber, LongFieldsSaturateInsteadOfWrapping) {
@@ -24,11 +26,13 @@ TEST(LeadingNumber, LongFieldsSaturateInsteadOfWrapping) {
 
 TEST(TrackFromText, TheFirstCharacterAfterBlanksNamesTheTrack) {
   const std::pair<const char*, int> cases[] = {
-      {"1", 0},  {"8", 7},  {"Q", 8},  {"q", 8},  {"w", 9},   {"I", 15}, {"i", 15},
-      {"12", 0}, {" W", 9}, {"  u", 14}, {"9", NO_TRACK}, {"0", NO_TRACK}, {"Z", NO_TRACK},
-      {"", NO_TRACK}, {"   ", NO_TRACK}, {"-1", NO_TRACK}, {"   1", NO_TRACK},  // the blank fills the three characters
+      {"1", 0},         {"8", 7},           {"Q", 8},        {"q", 8},       {"w", 9},
+      {"I", 15},        {"i", 15},          {"12", 0},       {" W", 9},      {"  u", 14},
+      {"9", NO_TRACK},  {"0", NO_TRACK},    {"Z", NO_TRACK}, {"", NO_TRACK}, {"   ", NO_TRACK},
+      {"-1", NO_TRACK}, {"   1", NO_TRACK},  // the blank fills the three characters
   };
-  for (const auto& [text, track] : cases) EXPECT_EQ(TrackFromText(text), track) << '"' << text << '"';
+  for (const auto& [text, track] : cases)
+    EXPECT_EQ(TrackFromText(text), track) << '"' << text << '"';
 }
 
 TEST(TrackLabel, LabelsReadBackAsTheirTracks) {

@@ -1,9 +1,9 @@
 #include "dialogs/instruments.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cstring>
+
+#include <gtest/gtest.h>
 
 #include "base/catalogue_ids.h"
 #include "config_dialog_fixture.h"
@@ -123,7 +123,8 @@ TEST_F(InstrumentsTest, AListTakingTheFocusChoosesItsTrack) {
 
 TEST_F(InstrumentsTest, ThePreviewKeyIsNamedWithoutItsOctave) {
   InstrumentsDialog dialog;
-  const std::pair<int, const char*> names[] = {{49, "C#"}, {95, "B"}, {0, "C"}, {36, "C"}, {46, "A#"}};
+  const std::pair<int, const char*> names[] = {
+      {49, "C#"}, {95, "B"}, {0, "C"}, {36, "C"}, {46, "A#"}};
   for (const auto& [key, name] : names) {
     dialog.MovePreviewKey(key);
     EXPECT_EQ(dialog.key_name, name) << key;

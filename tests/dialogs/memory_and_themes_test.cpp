@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "base/message_box.h"
 #include "dialogs/memory_usage_dialog.h"
@@ -115,9 +115,9 @@ TEST_F(ThemesDialogTest, OkNamesTheImagesOfTheThemeThatCannotBeUsed) {
   std::ofstream(night + "/NOTE.pbm") << "not a picture";
   // 1 x 2 pixels, two palette colours, a run for the bottom row only.
   const std::vector<uint8_t> cut_run_lengths = {
-      'B', 'M', 66, 0, 0, 0, 0, 0, 0, 0, 62, 0, 0, 0, 40, 0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0,
-      1, 0, 8, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0,
-      0, 0, 0, 0, 255, 255, 255, 0, 1, 1, 0, 0};
+      'B', 'M', 66, 0, 0, 0, 0, 0, 0, 0, 62, 0, 0, 0, 40,  0,   0,   0, 1, 0, 0, 0,
+      2,   0,   0,  0, 1, 0, 8, 0, 1, 0, 0,  0, 0, 0, 0,   0,   0,   0, 0, 0, 0, 0,
+      0,   0,   2,  0, 0, 0, 0, 0, 0, 0, 0,  0, 0, 0, 255, 255, 255, 0, 1, 1, 0, 0};
   std::vector<uint8_t> whole = cut_run_lengths;
   whole.insert(whole.end(), {1, 0, 0, 1});
   std::ofstream(night + "/PAN.pbm", std::ios::binary)

@@ -1,9 +1,10 @@
-#include <gtest/gtest.h>
+#include "dialogs/midi_export_dialog.h"
 
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "base/gcc_false_alarms.h"
-#include "dialogs/midi_export_dialog.h"
 #include "edit/random.h"
 #include "files/midi_options.h"
 #include "support/song_fixture.h"
@@ -16,7 +17,8 @@ TEST(MidiExportPath, ProposesTheSongsNameWithMid) {
     std::string song_path, proposed;
   } cases[] = {
       {"a song file", "/home/me/tune.kan", "/home/me/tune.mid"},
-      {"a folder named with .kan cuts the path there", "/home/me/old.kan.d/tune.kan", "/home/me/old.mid"},
+      {"a folder named with .kan cuts the path there", "/home/me/old.kan.d/tune.kan",
+       "/home/me/old.mid"},
       {"a new song", "Untitled", "Untitled"},
       {"letter case must match", "/home/me/TUNE.KAN", "/home/me/TUNE.KAN"},
       {"whatever follows .kan goes", "/home/me/tune.kanbak", "/home/me/tune.mid"},
@@ -29,12 +31,20 @@ TEST(MidiExportPanel, RepeatCountIsTheLeadingNumberWithinLimits) {
     const char* typed;
     int stored;
   } cases[] = {
-      {"3", 3},        {"0", 1},          {"100000", 65535}, {"65535", 65535}, {"65536", 65535},
-      {"", 1},         {"x7", 1},         {"12abc", 12},     {"-4", 1},
+      {"3", 3},
+      {"0", 1},
+      {"100000", 65535},
+      {"65535", 65535},
+      {"65536", 65535},
+      {"", 1},
+      {"x7", 1},
+      {"12abc", 12},
+      {"-4", 1},
       // Only twelve characters are read: the thirteenth digit is never seen.
       {"0000000000019", 1},
   };
-  for (const Case& c : cases) EXPECT_EQ(ParseRepeatCount(c.typed), c.stored) << '"' << c.typed << '"';
+  for (const Case& c : cases)
+    EXPECT_EQ(ParseRepeatCount(c.typed), c.stored) << '"' << c.typed << '"';
 }
 
 class MidiPanelTest : public ::testing::Test {
@@ -49,8 +59,14 @@ class MidiPanelTest : public ::testing::Test {
 
 TEST_F(MidiPanelTest, ProgramsFollowTheWaveformsUntilTheUserChooses) {
   MidiOptionsPanel panel = OpenMidiOptionsPanel(*song_);
-  const char* shown[] = {"000 Acoustic Grand Piano", "011 Vibraphone", "022 Harmonica", "033 Electric Bass (finger)",
-                         "044 Tremolo Strings",      "055 Orchestra Hit", "066 Tenor Sax", "077 Shakuhachi"};
+  const char* shown[] = {"000 Acoustic Grand Piano",
+                         "011 Vibraphone",
+                         "022 Harmonica",
+                         "033 Electric Bass (finger)",
+                         "044 Tremolo Strings",
+                         "055 Orchestra Hit",
+                         "066 Tenor Sax",
+                         "077 Shakuhachi"};
   for (int t = 0; t < 8; ++t) EXPECT_EQ(GeneralMidiProgramName(panel.programs[t]), shown[t]) << t;
 
   panel.programs[2] = 80;

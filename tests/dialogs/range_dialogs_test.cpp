@@ -45,10 +45,8 @@ TEST_F(DeleteDialog, RemovesWholeMeasuresWithTheEndExclusive) {
 TEST_F(DeleteDialog, AnEmptyRangeSaysSoAndAnUnknownTrackSaysNothing) {
   FillTrack(song(), 0, {{32}});
   const std::pair<DeleteFields, DialogMessage> cases[] = {
-      {{"1", "2", "2"}, {53, 21}},
-      {{"1", "3", "2"}, {53, 21}},
-      {{"1", "", ""}, {53, 21}},
-      {{"Z", "2", "2"}, {}},  // the track is read first, and silently
+      {{"1", "2", "2"}, {53, 21}}, {{"1", "3", "2"}, {53, 21}},
+      {{"1", "", ""}, {53, 21}},   {{"Z", "2", "2"}, {}},  // the track is read first, and silently
       {{"9", "0", "9"}, {}},
   };
   for (const auto& [fields, message] : cases) {
@@ -71,8 +69,8 @@ TEST_F(ShiftDialog, ChecksTheTrackThenTheRangeWithEachDialogsCaption) {
     ShiftKind kind;
     int caption;
   };
-  for (const Case& c : {Case{ShiftKind::Pan, 16}, Case{ShiftKind::Transpose, 22},
-                        Case{ShiftKind::Volume, 23}}) {
+  for (const Case& c :
+       {Case{ShiftKind::Pan, 16}, Case{ShiftKind::Transpose, 22}, Case{ShiftKind::Volume, 23}}) {
     EXPECT_EQ(RunShift(c.kind, {"Z", "2", "1", "1", false}), (DialogMessage{57, c.caption}));
     EXPECT_EQ(RunShift(c.kind, {"3", "2", "2", "1", false}), (DialogMessage{53, c.caption}));
     EXPECT_EQ(RunShift(c.kind, {"3", "", "", "1", false}), (DialogMessage{53, c.caption}));
@@ -86,8 +84,7 @@ TEST_F(ShiftDialog, EachDialogChangesItsValueOnTheMeasuresGiven) {
   EXPECT_EQ(Keys(2), (std::vector<int>{38, 48, 60}));
   EXPECT_EQ(RunShift(ShiftKind::Pan, {"3", "1", "3", "1", false}), (DialogMessage{5, 36}));
   EXPECT_EQ(Pans(2), (std::vector<int>{2, 10, 5}));
-  EXPECT_EQ(RunShift(ShiftKind::Volume, {"3", "0", "1", "5", true}),
-            (DialogMessage{6, 36}));
+  EXPECT_EQ(RunShift(ShiftKind::Volume, {"3", "0", "1", "5", true}), (DialogMessage{6, 36}));
   EXPECT_EQ(Volumes(2), (std::vector<int>{95, 250, 100}));
   EXPECT_EQ(UndoSteps(), 3);
 }

@@ -1,9 +1,9 @@
 #include "dialogs/waveform_chart.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cstdint>
+
+#include <gtest/gtest.h>
 
 #include "resources/sound_resources.h"
 
@@ -18,13 +18,22 @@ TEST(WaveformChart, APointPicksTheWaveformOfItsRowAndColumn) {
     std::optional<int> wave;
   };
   const Case cases[] = {
-      {650 - 642, 80 - 73, 0},    {830 - 642, 80 - 73, 5},   {650 - 642, 130 - 73, 10},
-      {0, 0, 0},                  {179, 47, 4},              {180, 10, std::nullopt},  // the gap
-      {183, 10, std::nullopt},    {184, 10, 5},              {CHART_WIDTH - 1, CHART_HEIGHT - 1, 99},
-      {-1, 10, std::nullopt},     {10, -1, std::nullopt},    {CHART_WIDTH, 10, std::nullopt},
+      {650 - 642, 80 - 73, 0},
+      {830 - 642, 80 - 73, 5},
+      {650 - 642, 130 - 73, 10},
+      {0, 0, 0},
+      {179, 47, 4},
+      {180, 10, std::nullopt},  // the gap
+      {183, 10, std::nullopt},
+      {184, 10, 5},
+      {CHART_WIDTH - 1, CHART_HEIGHT - 1, 99},
+      {-1, 10, std::nullopt},
+      {10, -1, std::nullopt},
+      {CHART_WIDTH, 10, std::nullopt},
       {10, CHART_HEIGHT, std::nullopt},
   };
-  for (const Case& c : cases) EXPECT_EQ(WaveformAtChartPoint(c.x, c.y), c.wave) << c.x << "," << c.y;
+  for (const Case& c : cases)
+    EXPECT_EQ(WaveformAtChartPoint(c.x, c.y), c.wave) << c.x << "," << c.y;
 }
 
 TEST(WaveformChart, EveryCellsPointsPickItsOwnWaveform) {
@@ -49,9 +58,11 @@ TEST(WaveformChart, TheLineFollowsTheSamplesInsideItsCell) {
     }
     const int8_t* samples = reinterpret_cast<const int8_t*>(table) + 256 * w;
     const int highest = int(std::max_element(samples, samples + 256) - samples);
-    const auto top = std::min_element(line.begin(), line.end(),
-                                      [](const ChartPoint& a, const ChartPoint& b) { return a.y < b.y; });
-    EXPECT_EQ(top->y, line[highest].y) << "waveform " << w << ": the highest sample is drawn highest";
+    const auto top =
+        std::min_element(line.begin(), line.end(),
+                         [](const ChartPoint& a, const ChartPoint& b) { return a.y < b.y; });
+    EXPECT_EQ(top->y, line[highest].y)
+        << "waveform " << w << ": the highest sample is drawn highest";
     EXPECT_LT(line.front().x, line.back().x);
   }
   EXPECT_TRUE(WaveformChartLine(100).empty());

@@ -1,9 +1,10 @@
-#include <gtest/gtest.h>
+#include "edit/apply_to_tracks.h"
 
 #include <cstdint>
 #include <vector>
 
-#include "edit/apply_to_tracks.h"
+#include <gtest/gtest.h>
+
 #include "edit/edit_commands.h"
 #include "edit/selection.h"
 #include "edit_fixture.h"
@@ -59,8 +60,13 @@ TEST_F(ApplyToTracksTest, WhichTracks) {
     int first, last;
   };
   const Case cases[] = {
-      {5, 0, 5, 5},   {12, 0, 12, 12}, {MELODY_TRACKS, 9, 0, 7}, {DRUM_TRACKS, 0, 8, 15},
-      {ALL_TRACKS, 0, 0, 15}, {CURRENT_TRACK, 11, 11, 11}, {-9, 12, 0, 7},  // any other negative
+      {5, 0, 5, 5},
+      {12, 0, 12, 12},
+      {MELODY_TRACKS, 9, 0, 7},
+      {DRUM_TRACKS, 0, 8, 15},
+      {ALL_TRACKS, 0, 0, 15},
+      {CURRENT_TRACK, 11, 11, 11},
+      {-9, 12, 0, 7},  // any other negative
   };
   for (const Case& c : cases) {
     song->Reset();
@@ -70,7 +76,8 @@ TEST_F(ApplyToTracksTest, WhichTracks) {
     EXPECT_LISTS_VALID();
     for (int t = 0; t < TRACK_COUNT; ++t) {
       const int key = t >= c.first && t <= c.last ? 42 : 40;
-      EXPECT_EQ(Keys(t), (std::vector<int>{key, key, key})) << "which " << c.which << " track " << t;
+      EXPECT_EQ(Keys(t), (std::vector<int>{key, key, key}))
+          << "which " << c.which << " track " << t;
     }
   }
   EXPECT_GT(host.renders, 0);
@@ -90,8 +97,8 @@ TEST_F(ApplyToTracksTest, OpCodes) {
       {254, OP_PAN, At(0, 40, 200, 6)},
       {144, OP_VOLUME_SCALE, At(0, 40, 225)},
       {112, OP_VOLUME_SCALE, At(0, 40, 175)},
-      {1, 70, At(0, 40, 99)},   // a curve: the track's default volume
-      {1, 5, At(0)},            // not an op
+      {1, 70, At(0, 40, 99)},          // a curve: the track's default volume
+      {1, 5, At(0)},                   // not an op
       {-300, OP_TRANSPOSE, At(0, 0)},  // 300 keeps its low 8 bits, 44
       {300, OP_TRANSPOSE, At(0, 84)},
   };
@@ -118,7 +125,7 @@ TEST_F(ApplyToTracksTest, VolumeEventOpsAddAndClearEvents) {
 
 TEST_F(ApplyToTracksTest, AllTracksSelectionTakesTheCurrentGroupOnlyUnderAlwaysCurrent) {
   struct Case {
-    int command;         // the drum tracks' Volume Up, by menu or by key
+    int command;  // the drum tracks' Volume Up, by menu or by key
     int always_current;
     bool melody_changes;  // otherwise the drum tracks change
   };

@@ -1,19 +1,18 @@
 // The copy toolbar's buttons on the program's song, as the window presses
 // them: a table of selections and edits with the song and the status line
 // they leave, then the undo step of every editing button.
-#include "edit/copy_bar_buttons.h"
-
-#include <gtest/gtest.h>
-
 #include <limits>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "base/catalogue.h"
 #include "base/preferences.h"
-#include "sound/transport.h"
+#include "edit/copy_bar_buttons.h"
 #include "edit/selection.h"
 #include "model/undo.h"
+#include "sound/transport.h"
 #include "support/recording_host.h"
 #include "support/song_fixture.h"
 #include "support/song_image.h"
@@ -25,7 +24,8 @@ constexpr int PLUS_1 = COPY_BAR_CURRENT_TRACK[0], PLUS_4 = COPY_BAR_CURRENT_TRAC
 constexpr int ALL_PLUS_2 = COPY_BAR_ALL_TRACKS[1], ALL_PLUS_16 = COPY_BAR_ALL_TRACKS[5];
 constexpr int X1 = COPY_BAR_DUPLICATE[0], X2 = COPY_BAR_DUPLICATE[1], X3 = COPY_BAR_DUPLICATE[2],
               X4 = COPY_BAR_DUPLICATE[3];
-constexpr int DEL = COPY_BAR_DELETE, INSERT = COPY_BAR_INSERT, DELETE_AND_CLOSE = COPY_BAR_DELETE_AND_CLOSE;
+constexpr int DEL = COPY_BAR_DELETE, INSERT = COPY_BAR_INSERT,
+              DELETE_AND_CLOSE = COPY_BAR_DELETE_AND_CLOSE;
 constexpr int32_t MEASURE_512 = 512 * 16;  // the last step the shifts once reached in 4/4
 const std::string SELECTION_TEXT = "[selection]";
 
@@ -254,7 +254,8 @@ TEST_F(CopyToolbar, InsertThatWouldPassTheLastStepLeavesTheTrackAlone) {
   Place({N(0, 5), N(0, std::numeric_limits<int32_t>::max() - 3), N(1, 5)});
   Select({0, 1, 0, 15});
   Press(INSERT, 0);
-  EXPECT_EQ(TrackSteps(song, 0), (std::vector<int32_t>{5, std::numeric_limits<int32_t>::max() - 3}));
+  EXPECT_EQ(TrackSteps(song, 0),
+            (std::vector<int32_t>{5, std::numeric_limits<int32_t>::max() - 3}));
   EXPECT_EQ(TrackSteps(song, 1), std::vector<int32_t>{21});
 }
 

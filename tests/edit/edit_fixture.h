@@ -3,15 +3,15 @@
 // checked once more when the test ends.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <vector>
 
-#include "sound/transport.h"
+#include <gtest/gtest.h>
+
+#include "base/preferences.h"
 #include "edit/selection.h"
 #include "model/song.h"
-#include "base/preferences.h"
+#include "sound/transport.h"
 #include "support/recording_host.h"
 #include "support/song_fixture.h"
 #include "support/song_invariants.h"

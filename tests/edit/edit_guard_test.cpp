@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "sound/transport.h"
 #include "model/song.h"
+#include "sound/transport.h"
 #include "support/recording_host.h"
 #include "support/song_fixture.h"
 

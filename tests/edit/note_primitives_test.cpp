@@ -1,8 +1,8 @@
 #include "edit/note_primitives.h"
 
-#include <gtest/gtest.h>
-
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "edit_fixture.h"
 
@@ -13,7 +13,9 @@ using Records = std::vector<TestRecord>;
 TestRecord At(int32_t x, int length, int key = 36, int volume = 200, int pan = 6) {
   return TestRecord{x, uint8_t(length), uint8_t(key), uint8_t(volume), uint8_t(pan)};
 }
-TestRecord Volume(int32_t x, int volume) { return TestRecord{x, 1, NO_CHANGE, uint8_t(volume), NO_CHANGE}; }
+TestRecord Volume(int32_t x, int volume) {
+  return TestRecord{x, 1, NO_CHANGE, uint8_t(volume), NO_CHANGE};
+}
 TestRecord Pan(int32_t x, int pan) { return TestRecord{x, 1, NO_CHANGE, NO_CHANGE, uint8_t(pan)}; }
 
 class NotePrimitivesTest : public EditTest {
@@ -45,16 +47,30 @@ TEST_F(NotePrimitivesTest, PlaceNoteCases) {
   const Case cases[] = {
       {"empty track", {}, 10, 50, 1, {At(10, 1, 50, 180, 3)}},
       {"before a note, shortening the one that reaches past",
-       {At(0, 8), Volume(2, 9), At(20, 2)}, 4, 50, 1,
+       {At(0, 8), Volume(2, 9), At(20, 2)},
+       4,
+       50,
+       1,
        {At(0, 4), Volume(2, 9), At(4, 1, 50, 180, 3), At(20, 2)}},
       {"after the last record", {At(0, 8)}, 5, 50, 1, {At(0, 5), At(5, 1, 50, 180, 3)}},
       {"same key extends and removes the note it now overlaps",
-       {At(0, 2), Volume(1, 9), At(2, 1, 40), At(5, 1)}, 0, 36, 1,
+       {At(0, 2), Volume(1, 9), At(2, 1, 40), At(5, 1)},
+       0,
+       36,
+       1,
        {At(0, 3), Volume(1, 9), At(5, 1)}},
       {"same key at 255", {At(0, 255)}, 0, 36, 0, {At(0, 255)}},
       {"other key re-keys the note and shortens the one before",
-       {At(0, 8), At(4, 2, 40)}, 4, 50, 1, {At(0, 4), At(4, 2, 50)}},
-      {"an event at the step becomes a note", {Pan(4, 2)}, 4, 50, 1,
+       {At(0, 8), At(4, 2, 40)},
+       4,
+       50,
+       1,
+       {At(0, 4), At(4, 2, 50)}},
+      {"an event at the step becomes a note",
+       {Pan(4, 2)},
+       4,
+       50,
+       1,
        {TestRecord{4, 1, 50, NO_CHANGE, 2}}},
   };
   for (const Case& c : cases) {
@@ -90,11 +106,11 @@ TEST_F(NotePrimitivesTest, PlaceNoteWithoutPressStretchUsesTheLastStretch) {
 
 TEST_F(NotePrimitivesTest, SetLengthAndPan) {
   FillTrack(*song, 4, {At(0, 2), At(10, 1)});
-  EXPECT_EQ(SetLengthAt(*song, 0, 2), 0);   // already that length
+  EXPECT_EQ(SetLengthAt(*song, 0, 2), 0);  // already that length
   EXPECT_EQ(SetLengthAt(*song, 0, 5), 1);
-  EXPECT_EQ(SetLengthAt(*song, 3, 5), 1);   // no record there: reported, nothing changes
+  EXPECT_EQ(SetLengthAt(*song, 3, 5), 1);     // no record there: reported, nothing changes
   EXPECT_EQ(SetLengthAt(*song, 10, 255), 1);  // too long: reported, nothing changes
-  EXPECT_EQ(SetLengthAt(*song, 10, 0), 0);  // would free a linked record
+  EXPECT_EQ(SetLengthAt(*song, 10, 0), 0);    // would free a linked record
   EXPECT_EQ(SetPanAt(*song, 0, 6), 0);
   EXPECT_EQ(SetPanAt(*song, 0, 9), 1);
   EXPECT_EQ(SetPanAt(*song, 4, 9), 1);

@@ -1,9 +1,10 @@
-#include <gtest/gtest.h>
+#include "edit/range_ops.h"
 
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "edit_fixture.h"
-#include "edit/range_ops.h"
 
 namespace {
 
@@ -40,7 +41,8 @@ TEST_P(DeleteRangeTest, RemovesExactlyTheRecordsStartingInTheRange) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, DeleteRangeTest,
     ::testing::Values(
-        DeleteCase{"NoteSoundingIntoTheRangeStays", {At(0, 20), At(16), At(40)}, 16, 31, true, {0, 40}},
+        DeleteCase{
+            "NoteSoundingIntoTheRangeStays", {At(0, 20), At(16), At(40)}, 16, 31, true, {0, 40}},
         DeleteCase{"RangeAfterTheLastRecord", {At(10), At(90)}, 100, 200, false, {10, 90}},
         DeleteCase{"RangeBeforeTheFirstRecord", {At(10), At(90)}, 0, 9, false, {10, 90}},
         DeleteCase{"EmptyTrack", {}, 0, 100, false, {}},
@@ -118,10 +120,10 @@ TEST_F(CopyRangeTest, ChainGoesWhereItsStepsBelong) {
     std::vector<int32_t> steps_after;
   };
   const Case cases[] = {
-      {{}, {100, 104}},                      // empty destination
-      {{At(200), At(300)}, {100, 104, 200, 300}},  // in front of the first record
+      {{}, {100, 104}},                                      // empty destination
+      {{At(200), At(300)}, {100, 104, 200, 300}},            // in front of the first record
       {{At(10), At(50), At(200)}, {10, 50, 100, 104, 200}},  // after the last record below dest_x
-      {{At(10)}, {10, 100, 104}},           // at the end
+      {{At(10)}, {10, 100, 104}},                            // at the end
   };
   for (const Case& c : cases) {
     song->Reset();
@@ -183,10 +185,9 @@ TEST_F(ShiftTest, PanShiftsClampAndMirror) {
   };
   const std::vector<int> before = {0, 3, 6, 12, NO_CHANGE, 11};
   const Case cases[] = {
-      {254, 0, {12, 9, 6, 0, NO_CHANGE, 1}},   // mirror around the centre
-      {254, 1, {12, 9, 6, 0, NO_CHANGE, 1}},   // whatever the mode
-      {1, 0, {1, 4, 7, 12, NO_CHANGE, 12}},
-      {3, 1, {0, 0, 3, 9, NO_CHANGE, 8}},
+      {254, 0, {12, 9, 6, 0, NO_CHANGE, 1}},  // mirror around the centre
+      {254, 1, {12, 9, 6, 0, NO_CHANGE, 1}},  // whatever the mode
+      {1, 0, {1, 4, 7, 12, NO_CHANGE, 12}},     {3, 1, {0, 0, 3, 9, NO_CHANGE, 8}},
       {20, 0, {12, 12, 12, 12, NO_CHANGE, 12}},
   };
   for (const Case& c : cases) {
@@ -252,13 +253,14 @@ TEST_F(ShiftTest, OutOfRangeValuesOnlyClampUpwards) {
 using TrimOverlapsTest = EditTest;
 
 TEST_F(TrimOverlapsTest, NotesEndAtTheNextNoteAndEventsAreLeftAlone) {
-  FillTrack(*song, 0, {At(0, 8), Event(2), At(4, 3), TestRecord{5, 9, NO_CHANGE, 100, 2}, At(7, 1),
-                       At(20, 5), At(25, 5)});
+  FillTrack(*song, 0,
+            {At(0, 8), Event(2), At(4, 3), TestRecord{5, 9, NO_CHANGE, 100, 2}, At(7, 1), At(20, 5),
+             At(25, 5)});
   EXPECT_TRUE(TrimOverlaps(*song, 0));
   EXPECT_LISTS_VALID();
-  EXPECT_EQ(TrackRecords(*song, 0), (Records{At(0, 4), Event(2), At(4, 3),
-                                             TestRecord{5, 9, NO_CHANGE, 100, 2}, At(7, 1),
-                                             At(20, 5), At(25, 5)}));
+  EXPECT_EQ(TrackRecords(*song, 0),
+            (Records{At(0, 4), Event(2), At(4, 3), TestRecord{5, 9, NO_CHANGE, 100, 2}, At(7, 1),
+                     At(20, 5), At(25, 5)}));
   EXPECT_TRUE(TrimOverlaps(*song, 9));  // an empty track
 }
 

@@ -1,9 +1,10 @@
-#include <gtest/gtest.h>
+#include "edit/resolution.h"
 
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "edit/edit_commands.h"
-#include "edit/resolution.h"
 #include "edit_fixture.h"
 #include "shell/command_ids.h"
 #include "shell/command_table.h"
@@ -46,8 +47,8 @@ TEST_F(ResolutionTest, IncreaseKeepsLengthsWhereTheyAreNotHeldTones) {
   EXPECT_TRUE(IncreaseResolution(*song, 3));
   EXPECT_LISTS_VALID();
   EXPECT_EQ(TrackRecords(*song, 0), (Records{At(0, 255), Event(3), At(600, 9)}));  // not 300
-  EXPECT_EQ(TrackRecords(*song, 1), Records{At(0, 3)});  // pipi
-  EXPECT_EQ(TrackRecords(*song, 9), Records{At(0, 3)});  // drum
+  EXPECT_EQ(TrackRecords(*song, 1), Records{At(0, 3)});                            // pipi
+  EXPECT_EQ(TrackRecords(*song, 9), Records{At(0, 3)});                            // drum
 }
 
 TEST_F(ResolutionTest, IncreaseTrimsNotesItStretchedIntoTheNext) {
@@ -77,19 +78,19 @@ TEST_F(ResolutionTest, WaitAndStepsPerBeatClamps) {
     int wait_after, steps_after;
   };
   const Case cases[] = {
-      {true, 3, 2, 4, 1, 12},       // a wait of 0 becomes 1
-      {true, 2, 128, 200, 64, 200}, // 400 steps per beat do not fit
-      {true, 1, 128, 4, 128, 4},
-      {false, 2, 128, 4, 256, 2},
+      {true, 3, 2, 4, 1, 12},        // a wait of 0 becomes 1
+      {true, 2, 128, 200, 64, 200},  // 400 steps per beat do not fit
+      {true, 1, 128, 4, 128, 4},       {false, 2, 128, 4, 256, 2},
       {false, 2, 40'000, 4, 14464, 2},  // the wait keeps its low 16 bits
-      {false, 3, 100, 2, 300, 2},      // 0 steps per beat do not fit
+      {false, 3, 100, 2, 300, 2},       // 0 steps per beat do not fit
       {false, 2, 100, 1, 200, 1},
   };
   for (const Case& c : cases) {
     song->Reset();
     song->info.wait = uint16_t(c.wait);
     song->info.steps_per_beat = uint8_t(c.steps_per_beat);
-    EXPECT_TRUE(c.increase ? IncreaseResolution(*song, c.factor) : ReduceResolution(*song, c.factor));
+    EXPECT_TRUE(c.increase ? IncreaseResolution(*song, c.factor)
+                           : ReduceResolution(*song, c.factor));
     EXPECT_EQ(song->info.wait, c.wait_after) << c.factor << " " << c.wait;
     EXPECT_EQ(song->info.steps_per_beat, c.steps_after) << c.factor << " " << c.steps_per_beat;
   }

@@ -1,9 +1,10 @@
-#include <gtest/gtest.h>
+#include "edit/volume_events.h"
 
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "edit_fixture.h"
-#include "edit/volume_events.h"
 
 namespace {
 
@@ -12,7 +13,9 @@ using Records = std::vector<TestRecord>;
 TestRecord Note_(int32_t x, int length, int volume = 200) {
   return TestRecord{x, uint8_t(length), 36, uint8_t(volume), 6};
 }
-TestRecord Volume(int32_t x, int volume) { return TestRecord{x, 1, NO_CHANGE, uint8_t(volume), NO_CHANGE}; }
+TestRecord Volume(int32_t x, int volume) {
+  return TestRecord{x, 1, NO_CHANGE, uint8_t(volume), NO_CHANGE};
+}
 TestRecord Pan(int32_t x, int pan) { return TestRecord{x, 1, NO_CHANGE, NO_CHANGE, uint8_t(pan)}; }
 
 class VolumeEventsTest : public EditTest {
@@ -27,7 +30,8 @@ class VolumeEventsTest : public EditTest {
 TEST_F(VolumeEventsTest, VerySlowFadeFillsTheNoteAndFadesIt) {
   FillTrack(*song, 3, {Note_(8, 4)});
   EXPECT_TRUE(Add(1));
-  EXPECT_EQ(TrackRecords(*song, 3), (Records{Note_(8, 4), Volume(9, 199), Volume(10, 186), Volume(11, 116)}));
+  EXPECT_EQ(TrackRecords(*song, 3),
+            (Records{Note_(8, 4), Volume(9, 199), Volume(10, 186), Volume(11, 116)}));
 }
 
 TEST_F(VolumeEventsTest, SmallFadeAtEndFillsOnlyTheLastThreeSteps) {
@@ -39,7 +43,8 @@ TEST_F(VolumeEventsTest, SmallFadeAtEndFillsOnlyTheLastThreeSteps) {
 }
 
 TEST_F(VolumeEventsTest, ClearRemovesEveryRecordInsideTheNote) {
-  FillTrack(*song, 3, {Note_(0, 6), Pan(2, 3), Volume(3, 100), Volume(4, 90), Note_(6, 2), Volume(7, 1)});
+  FillTrack(*song, 3,
+            {Note_(0, 6), Pan(2, 3), Volume(3, 100), Volume(4, 90), Note_(6, 2), Volume(7, 1)});
   EXPECT_TRUE(Add(20));
   EXPECT_EQ(TrackRecords(*song, 3), (Records{Note_(0, 6), Note_(6, 2)}));
   EXPECT_EQ(FreeRecords(3), NOTES_PER_TRACK - 2);
@@ -48,8 +53,8 @@ TEST_F(VolumeEventsTest, ClearRemovesEveryRecordInsideTheNote) {
 TEST_F(VolumeEventsTest, ExistingEventsAreKeptAndTheCurveRunsOverThem) {
   FillTrack(*song, 3, {Note_(0, 5), Pan(2, 3)});
   EXPECT_TRUE(Add(3));  // linear fade over five records
-  EXPECT_EQ(TrackRecords(*song, 3), (Records{Note_(0, 5), Volume(1, 160), Pan(2, 3), Volume(3, 80),
-                                             Volume(4, 40)}));
+  EXPECT_EQ(TrackRecords(*song, 3),
+            (Records{Note_(0, 5), Volume(1, 160), Pan(2, 3), Volume(3, 80), Volume(4, 40)}));
 }
 
 TEST_F(VolumeEventsTest, EventsStayInsideTheRangeButTheCurveCoversTheWholeNote) {

@@ -1,10 +1,11 @@
-#include <gtest/gtest.h>
+#include "edit/volume_shape.h"
 
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "edit/random.h"
 #include "edit/volume_curves.h"
-#include "edit/volume_shape.h"
 #include "edit_fixture.h"
 
 namespace {
@@ -16,7 +17,8 @@ class VolumeShapeTest : public EditTest {
   // Records on track 2 at consecutive steps from `first`, with these volumes.
   void Place(const std::vector<int>& volumes, int32_t first = 0, int key = 36) {
     for (size_t i = 0; i < volumes.size(); ++i) {
-      PlaceRecord(*song, 2, TestRecord{first + int32_t(i), 1, uint8_t(key), uint8_t(volumes[i]), 6});
+      PlaceRecord(*song, 2,
+                  TestRecord{first + int32_t(i), 1, uint8_t(key), uint8_t(volumes[i]), 6});
     }
   }
   std::vector<int> Shape(int mode, int value = 1, int32_t from = 0, int32_t to = 1000) {
@@ -33,25 +35,24 @@ struct CurveCase {
 // A failure names the case, not its bytes.
 void PrintTo(const CurveCase& c, std::ostream* out) { *out << "Mode" << c.mode; }
 
-class FiveRecordCurveTest : public VolumeShapeTest, public ::testing::WithParamInterface<CurveCase> {};
+class FiveRecordCurveTest : public VolumeShapeTest,
+                            public ::testing::WithParamInterface<CurveCase> {};
 
 TEST_P(FiveRecordCurveTest, FiveRecordsOfVolume200) {
   Place({200, 200, 200, 200, 200});
   EXPECT_EQ(Shape(GetParam().mode), GetParam().after);
 }
 
-INSTANTIATE_TEST_SUITE_P(Curves, FiveRecordCurveTest,
-                         ::testing::Values(CurveCase{65, {200, 199, 193, 165, 51}},
-                                           CurveCase{66, {200, 192, 166, 112, 0}},
-                                           CurveCase{67, {200, 160, 120, 80, 40}},
-                                           CurveCase{68, {200, 104, 50, 20, 4}},
-                                           CurveCase{69, {200, 58, 16, 3, 0}},
-                                           CurveCase{71, {200, 189, 147, 100, 25}},
-                                           CurveCase{72, {200, 200, 184, 174, 110}},
-                                           CurveCase{73, {205, 186, 177, 116, 29}},
-                                           CurveCase{76, {0, 12, 50, 112, 200}},
-                                           CurveCase{77, {0, 50, 100, 150, 200}}),
-                         [](const auto& info) { return "Mode" + std::to_string(info.param.mode); });
+INSTANTIATE_TEST_SUITE_P(
+    Curves, FiveRecordCurveTest,
+    ::testing::Values(CurveCase{65, {200, 199, 193, 165, 51}},
+                      CurveCase{66, {200, 192, 166, 112, 0}},
+                      CurveCase{67, {200, 160, 120, 80, 40}}, CurveCase{68, {200, 104, 50, 20, 4}},
+                      CurveCase{69, {200, 58, 16, 3, 0}}, CurveCase{71, {200, 189, 147, 100, 25}},
+                      CurveCase{72, {200, 200, 184, 174, 110}},
+                      CurveCase{73, {205, 186, 177, 116, 29}}, CurveCase{76, {0, 12, 50, 112, 200}},
+                      CurveCase{77, {0, 50, 100, 150, 200}}),
+    [](const auto& info) { return "Mode" + std::to_string(info.param.mode); });
 
 TEST_F(VolumeShapeTest, CurveCasesOnOtherRanges) {
   struct Case {
@@ -67,10 +68,16 @@ TEST_F(VolumeShapeTest, CurveCasesOnOtherRanges) {
       {"small at end on three steps", {200, 200, 200}, 10, 72, {200, 190, 174}},
       {"small at end on two steps", {200, 200}, 10, 72, {200, 184}},
       {"small at end on four steps", {200, 200, 200, 200}, 10, 72, {200, 190, 180, 150}},
-      {"small at end of a long range", {100, 200, 200, 200, 200, 200, 200}, 0, 72,
+      {"small at end of a long range",
+       {100, 200, 200, 200, 200, 200, 200},
+       0,
+       72,
        {100, 100, 100, 100, 92, 87, 55}},
       {"linear fade takes the largest volume", {50, 100, 250, 10}, 0, 67, {250, 187, 125, 62}},
-      {"an event without volume still counts", {200, NONE, 200, 200, 200}, 0, 67,
+      {"an event without volume still counts",
+       {200, NONE, 200, 200, 200},
+       0,
+       67,
        {200, NONE, 120, 80, 40}},
       {"fade in of one record", {120}, 0, 77, {120}},
       {"slow fade in of one record", {120}, 0, 76, {120}},
@@ -102,9 +109,9 @@ TEST_F(VolumeShapeTest, SimpleModesClamp) {
     int mode, value, before, after;
   };
   const Case cases[] = {
-      {0, 100, 200, 254}, {0, 5, 100, 105}, {1, 250, 100, 0}, {1, 5, 100, 95},
-      {10, 144, 200, 225}, {10, 112, 200, 175}, {10, 144, 254, 254}, {10, 0, 200, 0},
-      {7, 50, 100, 100},  // not a mode
+      {0, 100, 200, 254},  {0, 5, 100, 105},    {1, 250, 100, 0},
+      {1, 5, 100, 95},     {10, 144, 200, 225}, {10, 112, 200, 175},
+      {10, 144, 254, 254}, {10, 0, 200, 0},     {7, 50, 100, 100},  // not a mode
   };
   for (const Case& c : cases) {
     song->Reset();

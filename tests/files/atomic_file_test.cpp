@@ -1,15 +1,14 @@
 #include "base/atomic_file.h"
 
-#include <gtest/gtest.h>
-
+#include <limits.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <limits.h>
-
 #include <cerrno>
 #include <filesystem>
+
+#include <gtest/gtest.h>
 
 #include "base/gcc_false_alarms.h"
 #include "base/interruption.h"
@@ -146,11 +145,12 @@ TEST(AtomicFileTest, TheNextWriteRemovesTemporariesOfProcessesThatAreGone) {
   const std::string running = TemporaryFileName(target, getpid(), 9999);
   const std::string other = TemporaryFileName(folder.File("other.kan"), gone, 0);
   const std::string old_render = target + ".partial-" + std::to_string(gone);
-  for (const std::string& path : {stale, running, other, old_render}) WriteFileBytes(path, kOldBytes);
+  for (const std::string& path : {stale, running, other, old_render})
+    WriteFileBytes(path, kOldBytes);
   ASSERT_TRUE(WriteFileAtomically(target.c_str(), kNewBytes));
-  EXPECT_EQ(folder.Entries(), (std::vector<std::string>{
-                                  "other.kan.tmp-" + std::to_string(gone) + "-0", "song.kan",
-                                  "song.kan.tmp-" + std::to_string(getpid()) + "-9999"}));
+  EXPECT_EQ(folder.Entries(),
+            (std::vector<std::string>{"other.kan.tmp-" + std::to_string(gone) + "-0", "song.kan",
+                                      "song.kan.tmp-" + std::to_string(getpid()) + "-9999"}));
 }
 
 // A name may take all NAME_MAX bytes; its temporary must fit beside it, and
@@ -167,11 +167,14 @@ TEST(AtomicFileTest, NamesOfEveryLegalLengthAreWrittenAndTheirTemporariesCleared
       {"the suffix just fits", std::string(NAME_MAX - 26, 'a')},
       {"one byte short of the limit", std::string(250, 'b') + ".kan"},
       {"the longest name", std::string(251, 'c') + ".kan"},
-      {"many-byte characters at the cut", std::string(1, 'd') + [&] {
-         std::string text;
-         while (text.size() + euro.size() <= NAME_MAX - 5) text += euro;
-         return text;
-       }() + ".kan"},
+      {"many-byte characters at the cut", std::string(1, 'd') +
+                                              [&] {
+                                                std::string text;
+                                                while (text.size() + euro.size() <= NAME_MAX - 5)
+                                                  text += euro;
+                                                return text;
+                                              }() +
+                                              ".kan"},
   };
   GCC12_FALSE_RESTRICT_WARNING_ON
   const pid_t gone = fork();
@@ -193,7 +196,8 @@ TEST(AtomicFileTest, NamesOfEveryLegalLengthAreWrittenAndTheirTemporariesCleared
     }
     EXPECT_NE(stale, other) << c.why;
     int error = 0;
-    ASSERT_TRUE(WriteFileAtomically(target.c_str(), kNewBytes, &error)) << c.why << ": " << WriteErrorText(error);
+    ASSERT_TRUE(WriteFileAtomically(target.c_str(), kNewBytes, &error))
+        << c.why << ": " << WriteErrorText(error);
     EXPECT_EQ(ReadFileBytes(target), kNewBytes) << c.why;
     const std::vector<std::string> left = folder.Entries();
     EXPECT_EQ(left.size(), 3u) << c.why;  // the target, the running process's and the other name's
@@ -247,7 +251,8 @@ TEST(AtomicFileTest, AFailureNamesWhatWasRefused) {
     std::string reason;
   } cases[] = {
       {"", "no file name was given"},
-      {folder.File("missing/deeper/out.kan"), "the folder " + folder.File("missing") + " does not exist"},
+      {folder.File("missing/deeper/out.kan"),
+       "the folder " + folder.File("missing") + " does not exist"},
       {folder.File("a-file/out.kan"), "a part of the path is not a folder"},
       {"/dev/full", "it is not a regular file"},
   };

@@ -1,7 +1,5 @@
 // kantiva-cli recover as a user runs it after a crash: the list of copies in
 // the recovery folder and the extraction of one of them.
-#include <gtest/gtest.h>
-
 #include <sys/wait.h>
 
 #include <chrono>
@@ -11,10 +9,12 @@
 #include <iterator>
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "files/recovery_store.h"
 #include "files/song_writer.h"
-#include "support/scratch_folder.h"
 #include "support/cli_path.h"
+#include "support/scratch_folder.h"
 #include "support/song_fixture.h"
 #include "support/unprivileged.h"
 
@@ -34,9 +34,9 @@ class CliRecoverTest : public testing::Test {
   }
 
   int Run(const std::string& arguments) {
-    const std::string command = "XDG_STATE_HOME=" + folder.File("state") + " " +
-                                cli.string() + " " + arguments + " >" + folder.File("out") +
-                                " 2>" + folder.File("err");
+    const std::string command = "XDG_STATE_HOME=" + folder.File("state") + " " + cli.string() +
+                                " " + arguments + " >" + folder.File("out") + " 2>" +
+                                folder.File("err");
     const int status = std::system(command.c_str());
     out = ReadText(folder.File("out"));
     err = ReadText(folder.File("err"));
@@ -140,7 +140,8 @@ TEST_F(CliRecoverTest, WhatCannotBeReadIsSaidAndTheListFails) {
       EXPECT_NE(err.find("could not read " + c.closed), std::string::npos) << c.what << ": " << err;
       EXPECT_NE(err.find(c.said), std::string::npos) << c.what << ": " << err;
       EXPECT_EQ(out.find("no recovery copies"), std::string::npos) << c.what << ": " << out;
-      EXPECT_EQ(out.find("/songs/kept.kan") != std::string::npos, c.lists_the_rest) << c.what << ": " << out;
+      EXPECT_EQ(out.find("/songs/kept.kan") != std::string::npos, c.lists_the_rest)
+          << c.what << ": " << out;
     });
     chmod(c.closed.c_str(), fs::is_directory(c.closed) ? 0755 : 0644);
   }
@@ -150,7 +151,8 @@ TEST_F(CliRecoverTest, ACopyThatWasNeverWrittenIsListedAsMissing) {
   const std::string copy = LeaveCopy("7-1", "/songs/lost.kan", Image(90), std::chrono::seconds(10));
   fs::remove(copy);
   ASSERT_EQ(Run("recover --list"), 0) << err;
-  EXPECT_NE(out.find("1  (missing)            missing    /songs/lost.kan"), std::string::npos) << out;
+  EXPECT_NE(out.find("1  (missing)            missing    /songs/lost.kan"), std::string::npos)
+      << out;
   EXPECT_EQ(out.find("1970"), std::string::npos) << out;
 }
 

@@ -1,17 +1,17 @@
 // kantiva-cli as a user runs it: exit codes, what info and resave print and
 // write, songs that cannot be read, output that cannot be written, and renders
 // refused for their length.
-#include <gtest/gtest.h>
-
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <climits>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "song_test_support.h"
 #include "support/cli_path.h"
@@ -50,8 +50,8 @@ class CliSongCommandsTest : public testing::Test {
     SongImage image;
     image.magic = "Kan-03";
     image.wait = 90;
-    image.tracks[0] = {1000, 5, 1, {{0, 4, 36, 200, 6}, {4, 1, NO_CHANGE, 100, NO_CHANGE},
-                                    {8, 2, 40, 180, 3}}};
+    image.tracks[0] = {
+        1000, 5, 1, {{0, 4, 36, 200, 6}, {4, 1, NO_CHANGE, 100, NO_CHANGE}, {8, 2, 40, 180, 3}}};
     image.tracks[15] = {990, 11, 0, {{-3, 1, 36, 254, 12}}};
     const std::string path = folder.File(name);
     WriteFileBytes(path, image.Bytes());
@@ -87,12 +87,15 @@ TEST_F(CliSongCommandsTest, RefusedOrUnreadableFilesExitWithTheirMessage) {
   const struct {
     std::string arguments, message;
   } cases[] = {
-      {"info " + folder.File("damaged.kan"), "Load Error: The file is corrupt or in an invalid format.\n"},
-      {"info " + folder.File("missing.kan"),
-       "Load Error: Couldn't access file. (" + folder.File("missing.kan") + ": there is no such file)\n"},
+      {"info " + folder.File("damaged.kan"),
+       "Load Error: The file is corrupt or in an invalid format.\n"},
+      {"info " + folder.File("missing.kan"), "Load Error: Couldn't access file. (" +
+                                                 folder.File("missing.kan") +
+                                                 ": there is no such file)\n"},
       {"resave " + folder.File("damaged.kan") + " " + folder.File("new.kan"),
        "Load Error: The file is corrupt or in an invalid format.\n"},
-      {"resave " + folder.File("song.kan") + " ''", "Error: Couldn't access file. (no file name was given)\n"},
+      {"resave " + folder.File("song.kan") + " ''",
+       "Error: Couldn't access file. (no file name was given)\n"},
       {"resave " + folder.File("song.kan") + " " + folder.File("no-folder/new.kan"),
        "Error: Couldn't access file. (" + folder.File("no-folder/new.kan") + ": the folder " +
            folder.File("no-folder") + " does not exist)\n"},
@@ -110,14 +113,17 @@ TEST_F(CliSongCommandsTest, RefusedOrUnreadableFilesExitWithTheirMessage) {
 TEST_F(CliSongCommandsTest, AFifoIsRefusedAtOnceAsAFileThatCannotBeRead) {
   const std::string fifo = folder.File("song.kan");
   ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
-  const std::string refused = "Load Error: Couldn't access file. (" + fifo + ": it is not a regular file)\n";
+  const std::string refused =
+      "Load Error: Couldn't access file. (" + fifo + ": it is not a regular file)\n";
   const struct {
     std::string arguments, message;
   } cases[] = {
       {"info " + fifo, refused},
       {"resave " + fifo + " " + folder.File("new.kan"), refused},
-      {"render " + fifo + " -o " + folder.File("new.wav"), refused + "kantiva-cli render: cannot load " + fifo + "\n"},
-      {"midi " + fifo + " -o " + folder.File("new.mid"), refused + "kantiva-cli midi: cannot load " + fifo + "\n"},
+      {"render " + fifo + " -o " + folder.File("new.wav"),
+       refused + "kantiva-cli render: cannot load " + fifo + "\n"},
+      {"midi " + fifo + " -o " + folder.File("new.mid"),
+       refused + "kantiva-cli midi: cannot load " + fifo + "\n"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Run(c.arguments), 1) << c.arguments;
@@ -186,7 +192,8 @@ TEST_F(CliSongCommandsTest, RenderRefusesASongLongerThanTheLimitAndSaysHowLong) 
     EXPECT_NE(err.find(c.message), std::string::npos) << err;
     EXPECT_FALSE(fs::exists(wav)) << c.arguments;
   }
-  EXPECT_EQ(Run("render " + folder.File("short.kan") + " -o " + wav + " --max-hours 0.002"), 0) << err;
+  EXPECT_EQ(Run("render " + folder.File("short.kan") + " -o " + wav + " --max-hours 0.002"), 0)
+      << err;
   EXPECT_TRUE(fs::exists(wav));
 }
 
@@ -226,10 +233,14 @@ TEST_F(CliSongCommandsTest, PlayPrintsTheFormatAndTheHealthOfTheOutput) {
   const int code = Run("play " + song + " --passes 1 --verbose");
   unsetenv("KANTIVA_AUDIO_FRAMES");
   ASSERT_EQ(code, 0) << err;
-  EXPECT_NE(out.find("asked:    dummy, System default, 48000 Hz, 512 frames, 2 channels, 10.7 ms\n"),
-            std::string::npos) << out;
-  EXPECT_NE(out.find("obtained: dummy, System default, 48000 Hz, 512 frames, 2 channels, 10.7 ms\n"),
-            std::string::npos) << out;
+  EXPECT_NE(
+      out.find("asked:    dummy, System default, 48000 Hz, 512 frames, 2 channels, 10.7 ms\n"),
+      std::string::npos)
+      << out;
+  EXPECT_NE(
+      out.find("obtained: dummy, System default, 48000 Hz, 512 frames, 2 channels, 10.7 ms\n"),
+      std::string::npos)
+      << out;
   EXPECT_NE(out.find("health:   load "), std::string::npos) << out;
   EXPECT_NE(out.find(" late callbacks of "), std::string::npos) << out;
   EXPECT_EQ(Run("play " + song + " --passes 1"), 0) << err;
@@ -261,7 +272,8 @@ TEST_F(CliSongCommandsTest, RenderRefusesAFileThatMayNotFitItsDisk) {
   image.loop_end = 100;  // 10 s, then 2 s of ring-out at most: 2.4 MB of WAV
   const std::string song = folder.File("song.kan");
   WriteFileBytes(song, image.Bytes());
-  const std::string wav = (disk.path() / "out.wav").string(), flac = (disk.path() / "out.flac").string();
+  const std::string wav = (disk.path() / "out.wav").string(),
+                    flac = (disk.path() / "out.flac").string();
   const std::string too_big = "the file may take up to 2.4 MB but only 1.0 MB are free on its disk";
   const struct {
     std::string arguments;
@@ -269,13 +281,15 @@ TEST_F(CliSongCommandsTest, RenderRefusesAFileThatMayNotFitItsDisk) {
     std::string message;
   } cases[] = {
       {"render " + song + " -o " + wav, 1,
-       "kantiva-cli render: cannot render " + wav + ": " + too_big + "; --force renders it anyway\n"},
+       "kantiva-cli render: cannot render " + wav + ": " + too_big +
+           "; --force renders it anyway\n"},
       {"render " + song + " -o " + wav + " --progress", 1,
        "kantiva-cli render: cannot render " + wav + ": " + too_big +
            "; choose another folder or make room on that disk\n"},
       // As if nothing compressed: refused, though it would fit.
       {"render " + song + " -o " + flac, 1,
-       "kantiva-cli render: cannot render " + flac + ": " + too_big + "; --force renders it anyway\n"},
+       "kantiva-cli render: cannot render " + flac + ": " + too_big +
+           "; --force renders it anyway\n"},
       // The file may pass the estimate's doubt: the write itself then says why.
       {"render " + song + " -o " + wav + " --force", 1, "the disk is full"},
   };

@@ -3,10 +3,8 @@
 // for the long renders, Ctrl+C, SIGTERM and kill -9. Whatever happens the old
 // file stays byte for byte, no temporary file is left and the exit code is 1
 // with a message that says why.
-#include <gtest/gtest.h>
-
-#include <signal.h>
 #include <limits.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -21,6 +19,8 @@
 #include <thread>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "song_test_support.h"
 #include "support/cli_path.h"
 #include "support/small_disk.h"
@@ -34,12 +34,12 @@ const std::vector<uint8_t> kOldBytes = {'t', 'h', 'e', ' ', 'o', 'l', 'd', ' ', 
 
 struct WriterCase {
   const char* name;
-  const char* command;   // OUT stands for the output: a file, or the folder theme and bank fill
-  const char* output;    // what OUT is, below the test's folder
-  const char* target;    // the file checked, below the test's folder
-  const char* refusal;   // in the message for a file the user may not write
-  const char* full;      // in the message for a full disk
-  const char* missing;   // in the message for a missing folder
+  const char* command;  // OUT stands for the output: a file, or the folder theme and bank fill
+  const char* output;   // what OUT is, below the test's folder
+  const char* target;   // the file checked, below the test's folder
+  const char* refusal;  // in the message for a file the user may not write
+  const char* full;     // in the message for a full disk
+  const char* missing;  // in the message for a missing folder
 };
 
 void PrintTo(const WriterCase& writer, std::ostream* out) { *out << writer.name; }
@@ -50,16 +50,19 @@ void PrintTo(const WriterCase& writer, std::ostream* out) { *out << writer.name;
 const WriterCase kWriters[] = {
     {"resave", "resave SONG OUT", "out.kan", "out.kan", "permission denied", "the disk is full",
      "the folder MISSING does not exist"},
-    {"midi", "midi SONG -o OUT", "out.mid", "out.mid", "permission denied", "bytes free on its disk",
+    {"midi", "midi SONG -o OUT", "out.mid", "out.mid", "permission denied",
+     "bytes free on its disk",
      "the folder MISSING does not exist"},  // midi measures the free space before it writes
-    {"wav", "render SONG -o OUT --force", "out.wav", "out.wav", "permission denied", "the disk is full",
-     "the folder MISSING does not exist"},
-    {"flac", "render SONG -o OUT --force", "out.flac", "out.flac", "permission denied", "the disk is full",
-     "the folder MISSING does not exist"},
-    {"ogg", "render SONG -o OUT --force", "out.ogg", "out.ogg", "permission denied", "the disk is full",
-     "the folder MISSING does not exist"},
-    {"theme", "theme OUT", "theme", "theme/MUSIC.pbm", "permission denied", "the disk is full", "cannot create"},
-    {"bank", "bank OUT", "bank", "bank/cat.wav", "permission denied", "the disk is full", "cannot create"},
+    {"wav", "render SONG -o OUT --force", "out.wav", "out.wav", "permission denied",
+     "the disk is full", "the folder MISSING does not exist"},
+    {"flac", "render SONG -o OUT --force", "out.flac", "out.flac", "permission denied",
+     "the disk is full", "the folder MISSING does not exist"},
+    {"ogg", "render SONG -o OUT --force", "out.ogg", "out.ogg", "permission denied",
+     "the disk is full", "the folder MISSING does not exist"},
+    {"theme", "theme OUT", "theme", "theme/MUSIC.pbm", "permission denied", "the disk is full",
+     "cannot create"},
+    {"bank", "bank OUT", "bank", "bank/cat.wav", "permission denied", "the disk is full",
+     "cannot create"},
 };
 
 std::string ReadText(const fs::path& path) {
@@ -117,8 +120,8 @@ class CliWritersTest : public testing::TestWithParam<WriterCase> {
 
   // Runs the case's command with its output below base; stdout and stderr land in out and err.
   int Run(const fs::path& base, const std::string& output = "") {
-    const std::string shell =
-        "timeout 60 " + CommandLine(base, output) + " >" + folder.File("stdout") + " 2>" + folder.File("err");
+    const std::string shell = "timeout 60 " + CommandLine(base, output) + " >" +
+                              folder.File("stdout") + " 2>" + folder.File("err");
     const int status = std::system(shell.c_str());
     out = ReadText(folder.File("stdout"));
     err = ReadText(folder.File("err"));
@@ -194,7 +197,8 @@ TEST_P(CliWritersTest, AReadOnlyDiskIsNamed) {
 // progress lines went into the samples; a closed stdout took the theme's
 // "images written" line. Every file must come out as with all three open.
 TEST_P(CliWritersTest, ClosedStandardStreamsNeverReachTheFiles) {
-  const std::string progress = std::string(GetParam().command).rfind("render", 0) == 0 ? " --progress" : "";
+  const std::string progress =
+      std::string(GetParam().command).rfind("render", 0) == 0 ? " --progress" : "";
   const fs::path open = folder.path() / "open";
   fs::create_directory(open);
   ASSERT_EQ(std::system((CommandLine(open) + progress + " >/dev/null 2>&1").c_str()), 0);
@@ -214,7 +218,8 @@ TEST_P(CliWritersTest, ClosedStandardStreamsNeverReachTheFiles) {
       if (entry.path().extension() == ".ogg") {
         EXPECT_EQ(fs::file_size(twin), entry.file_size()) << closing << ": " << twin;
       } else {
-        EXPECT_EQ(ReadFileBytes(twin.string()), ReadFileBytes(entry.path().string())) << closing << ": " << twin;
+        EXPECT_EQ(ReadFileBytes(twin.string()), ReadFileBytes(entry.path().string()))
+            << closing << ": " << twin;
       }
     }
     EXPECT_GT(files, 0u);
@@ -257,7 +262,9 @@ TEST_P(CliFileWritersTest, ADanglingLinkIsWrittenThrough) {
   fs::remove(base / GetParam().output);
   fs::create_symlink("gone/made.x", base / GetParam().output);
   EXPECT_EQ(Run(base), 1) << err;
-  EXPECT_NE(err.find("the folder " + (base / "gone").string() + " does not exist"), std::string::npos) << err;
+  EXPECT_NE(err.find("the folder " + (base / "gone").string() + " does not exist"),
+            std::string::npos)
+      << err;
   EXPECT_TRUE(fs::is_symlink(base / GetParam().output));
   EXPECT_FALSE(fs::exists(base / "gone"));
   EXPECT_EQ(Temporaries(base), std::vector<std::string>{});
@@ -270,7 +277,9 @@ TEST_P(CliWritersTest, AFifoTargetIsRefusedByWhatItIs) {
   const std::string fifo = WritesAFile() ? GetParam().output : "fifo";
   ASSERT_EQ(mkfifo((base / fifo).c_str(), 0644), 0);
   EXPECT_EQ(Run(base, fifo), 1) << err;
-  EXPECT_NE(err.find(WritesAFile() ? "it is not a regular file" : "it is not a folder"), std::string::npos) << err;
+  EXPECT_NE(err.find(WritesAFile() ? "it is not a regular file" : "it is not a folder"),
+            std::string::npos)
+      << err;
   EXPECT_EQ(fs::status(base / fifo).type(), fs::file_type::fifo);
   EXPECT_EQ(Temporaries(base), std::vector<std::string>{});
 }
@@ -302,7 +311,8 @@ class CliFolderWritersTest : public testing::TestWithParam<FolderWriterCase> {
   static std::map<std::string, std::vector<uint8_t>> Files(const fs::path& dir) {
     std::map<std::string, std::vector<uint8_t>> files;
     for (const auto& entry : fs::recursive_directory_iterator(dir)) {
-      if (entry.is_regular_file()) files[entry.path().lexically_relative(dir).string()] = ReadFileBytes(entry.path().string());
+      if (entry.is_regular_file())
+        files[entry.path().lexically_relative(dir).string()] = ReadFileBytes(entry.path().string());
     }
     return files;
   }
@@ -311,8 +321,8 @@ class CliFolderWritersTest : public testing::TestWithParam<FolderWriterCase> {
 };
 
 TEST_P(CliFolderWritersTest, AnEmptyFolderNameIsRefused) {
-  const std::string shell = "cd " + folder.path().string() + " && " + CliPath().string() + " " + GetParam().command +
-                            " '' >out 2>err";
+  const std::string shell = "cd " + folder.path().string() + " && " + CliPath().string() + " " +
+                            GetParam().command + " '' >out 2>err";
   const int status = std::system(shell.c_str());
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
   EXPECT_EQ(ReadText(folder.path() / "err"),
@@ -322,7 +332,8 @@ TEST_P(CliFolderWritersTest, AnEmptyFolderNameIsRefused) {
 
 TEST_P(CliFolderWritersTest, AStoppedRunLeavesTheOldFolderWholeAndTheNextRunClearsUp) {
   const fs::path out = folder.path() / "out";
-  const std::string command = CliPath().string() + " " + GetParam().command + " " + out.string() + " >/dev/null";
+  const std::string command =
+      CliPath().string() + " " + GetParam().command + " " + out.string() + " >/dev/null";
   ASSERT_EQ(std::system(command.c_str()), 0);
   const auto fresh = Files(out);
   for (const auto& [name, bytes] : fresh) WriteFileBytes((out / name).string(), kOldBytes);
@@ -338,8 +349,8 @@ TEST_P(CliFolderWritersTest, AStoppedRunLeavesTheOldFolderWholeAndTheNextRunClea
   auto NewFilesWritten = [&] {
     size_t count = 0;
     std::error_code error;
-    for (auto it = fs::recursive_directory_iterator(folder.path(), error); !error && it != fs::end(it);
-         it.increment(error)) {
+    for (auto it = fs::recursive_directory_iterator(folder.path(), error);
+         !error && it != fs::end(it); it.increment(error)) {
       std::error_code ignored;
       count += it->is_regular_file(ignored) && it->file_size(ignored) > kOldBytes.size();
     }
@@ -360,7 +371,8 @@ TEST_P(CliFolderWritersTest, AStoppedRunLeavesTheOldFolderWholeAndTheNextRunClea
 
 TEST_P(CliFolderWritersTest, FilesOfTheUsersOwnStayInTheFolder) {
   const fs::path out = folder.path() / "out";
-  const std::string command = CliPath().string() + " " + GetParam().command + " " + out.string() + " >/dev/null";
+  const std::string command =
+      CliPath().string() + " " + GetParam().command + " " + out.string() + " >/dev/null";
   ASSERT_EQ(std::system(command.c_str()), 0);
   const auto fresh = Files(out);
   for (const auto& [name, bytes] : fresh) WriteFileBytes((out / name).string(), kOldBytes);
@@ -406,8 +418,8 @@ class CliInterruptedRenderTest : public testing::TestWithParam<StopCase> {
   // Starts the long render, waits for its temporary file, sends the signal and
   // gives the exit status.
   int RenderAndStop(int signal) {
-    const std::string shell = "exec " + CliPath().string() + " render " + folder.File("long.kan") + " -o " +
-                              target.string() + " 2>" + folder.File("err");
+    const std::string shell = "exec " + CliPath().string() + " render " + folder.File("long.kan") +
+                              " -o " + target.string() + " 2>" + folder.File("err");
     const pid_t child = fork();
     if (child == 0) {
       execl("/bin/sh", "sh", "-c", shell.c_str(), static_cast<char*>(nullptr));
@@ -437,7 +449,8 @@ TEST_P(CliInterruptedRenderTest, StoppingARenderLeavesTheOldFileAndNoTemporary) 
   if (signal == SIGKILL) {
     // Nothing runs after kill -9: the next write to the target clears what it left.
     EXPECT_TRUE(WIFSIGNALED(status));
-    const std::string again = CliPath().string() + " render " + folder.File("song.kan") + " -o " + target.string();
+    const std::string again =
+        CliPath().string() + " render " + folder.File("song.kan") + " -o " + target.string();
     ASSERT_EQ(std::system(again.c_str()), 0);
     EXPECT_NE(ReadFileBytes(target.string()), kOldBytes);
   } else {
@@ -447,8 +460,8 @@ TEST_P(CliInterruptedRenderTest, StoppingARenderLeavesTheOldFileAndNoTemporary) 
   EXPECT_EQ(Temporaries(folder.path()), std::vector<std::string>{});
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryFormatAndSignal, CliInterruptedRenderTest, testing::ValuesIn(EveryFormatAndSignal()),
-                         [](const auto& info) {
+INSTANTIATE_TEST_SUITE_P(EveryFormatAndSignal, CliInterruptedRenderTest,
+                         testing::ValuesIn(EveryFormatAndSignal()), [](const auto& info) {
                            return std::string(info.param.format) + "_" + info.param.signal_name;
                          });
 

@@ -1,9 +1,9 @@
 // What the song file and the MIDI export report of each outcome: the
 // operation, what failed, the path, and the text and reason the shell is to
 // show. files/ itself shows nothing, whatever happens.
-#include <gtest/gtest.h>
-
 #include <functional>
+
+#include <gtest/gtest.h>
 
 #include "base/catalogue_ids.h"
 #include "base/interruption.h"

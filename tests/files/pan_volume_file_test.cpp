@@ -1,9 +1,9 @@
 // The ".pvi" file's name beside a song and its numbers.
 #include "files/pan_volume_file.h"
 
-#include <gtest/gtest.h>
-
 #include <sys/stat.h>
+
+#include <gtest/gtest.h>
 
 #include "support/scratch_folder.h"
 
@@ -19,7 +19,7 @@ TEST(PanVolumePath, OnlyAFourCharacterExtensionIsReplaced) {
       {"/songs/tune.kan", "/songs/tune.pvi", "/songs/tune.pvi"},
       {"tune.mid", "tune.pvi", "tune.pvi"},
       {"a.kan", "a.pvi", "a.pvi"},
-      {".kan", "", ".kan"},            // four characters: too short
+      {".kan", "", ".kan"},  // four characters: too short
       {"/songs/tune", "", "/songs/tune"},
       {"/my.songs/tune", "", "/my.songs/tune"},
       {"tune.ka", "", "tune.ka"},

@@ -1,12 +1,13 @@
 #include "files/recovery_store.h"
 
-#include <gtest/gtest.h>
 #include <limits.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <fstream>
+
+#include <gtest/gtest.h>
 
 #include "files/process_identity.h"
 #include "files/song_writer.h"
@@ -53,7 +54,8 @@ TEST_F(Store, ALockCountsOnlyForTheProcessThatWroteIt) {
     bool running;
   } cases[] = {
       {"this program", getpid(), "", true},
-      {"a process that ended", dead, FormatProcessIdentity({dead, 1, ThisProcess().boot_id}), false},
+      {"a process that ended", dead, FormatProcessIdentity({dead, 1, ThisProcess().boot_id}),
+       false},
       {"a reused process id", parent, FormatProcessIdentity(reused), false},
       {"a process of an earlier boot", parent, FormatProcessIdentity(parent_elsewhere), false},
       {"a running process", parent, FormatProcessIdentity(RunningProcess(parent)), true},
@@ -164,7 +166,8 @@ TEST_F(Store, ATornOrMissingCopyIsNeverWhole) {
   ASSERT_EQ(unlink(fifo_path.c_str()), 0);
   ASSERT_EQ(mkfifo(fifo_path.c_str(), 0600), 0);
   const std::string never_written = store.NewToken();
-  WriteText(store.InfoPath(never_written), "copy=" + never_written + ".b.kan\nowner=0\nsong=/songs/b.kan\n");
+  WriteText(store.InfoPath(never_written),
+            "copy=" + never_written + ".b.kan\nowner=0\nsong=/songs/b.kan\n");
   for (const RecoveryCopy& copy : store.List()) {
     if (copy.token == torn || copy.token == fifo) {
       EXPECT_TRUE(copy.damaged && !copy.missing) << copy.token;

@@ -1,6 +1,5 @@
 #include "files/recovery_writer.h"
 
-#include <gtest/gtest.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/wait.h>
@@ -9,10 +8,12 @@
 #include <cerrno>
 #include <fstream>
 
+#include <gtest/gtest.h>
+
 #include "files/song_file.h"
 #include "files/song_writer.h"
-#include "support/scratch_folder.h"
 #include "song_test_support.h"
+#include "support/scratch_folder.h"
 #include "support/song_fixture.h"
 
 namespace {
@@ -28,9 +29,9 @@ void FillSong(Song& song, int notes, uint8_t drum) {
   song.info.loop_start = 16;
   song.info.tracks[9].wave = drum;
   for (int i = 0; i < notes; ++i) {
-    PlaceRecord(song, i % TRACK_COUNT, {i * 3, static_cast<uint8_t>(1 + i % 200),
-                                        static_cast<uint8_t>(i % 96), static_cast<uint8_t>(i % 255),
-                                        static_cast<uint8_t>(i % 13)});
+    PlaceRecord(song, i % TRACK_COUNT,
+                {i * 3, static_cast<uint8_t>(1 + i % 200), static_cast<uint8_t>(i % 96),
+                 static_cast<uint8_t>(i % 255), static_cast<uint8_t>(i % 13)});
   }
   PlaceRecord(song, 2, {100000, 1, NO_CHANGE, 90, NO_CHANGE});  // a pan/volume event
 }
@@ -115,7 +116,8 @@ TEST(RecoveryWriter, AFullDiskLeavesTheOldCopyWhole) {
   waitpid(child, &status, 0);
   ASSERT_TRUE(WIFEXITED(status));
   if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "cannot mount a small tmpfs here";
-  EXPECT_EQ(WEXITSTATUS(status), 0) << "1: first copy, 2: no full disk seen, 3: old copy harmed, 4: leftovers";
+  EXPECT_EQ(WEXITSTATUS(status), 0)
+      << "1: first copy, 2: no full disk seen, 3: old copy harmed, 4: leftovers";
 }
 
 }  // namespace

@@ -1,12 +1,12 @@
 #include "base/replacement_folder.h"
 
-#include <gtest/gtest.h>
-
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <memory>
+
+#include <gtest/gtest.h>
 
 #include "base/atomic_file.h"
 #include "support/scratch_folder.h"
@@ -21,7 +21,9 @@ const std::vector<uint8_t> kNewBytes = {'n', 'e', 'w'};
 // Runs with the current folder set to a folder of its own choosing.
 class CurrentFolder {
  public:
-  explicit CurrentFolder(const fs::path& path) : previous_(fs::current_path()) { fs::current_path(path); }
+  explicit CurrentFolder(const fs::path& path) : previous_(fs::current_path()) {
+    fs::current_path(path);
+  }
   ~CurrentFolder() { fs::current_path(previous_); }
 
  private:
@@ -34,10 +36,10 @@ class CurrentFolder {
 TEST(ReplacementFolderTest, NewFilesLandInTheTargetAndTheUsersOwnStay) {
   const struct {
     const char* why;
-    bool old_output;   // the target holds a file of an earlier run
-    bool users_file;   // ... and one of the user's own
-    bool current;      // the target is the current folder, given as "."
-    bool swapped;      // the target is a new folder, not the old one
+    bool old_output;  // the target holds a file of an earlier run
+    bool users_file;  // ... and one of the user's own
+    bool current;     // the target is the current folder, given as "."
+    bool swapped;     // the target is a new folder, not the old one
   } cases[] = {
       {"a new folder", false, false, false, true},
       {"an earlier run's output", true, false, false, true},
@@ -57,10 +59,14 @@ TEST(ReplacementFolderTest, NewFilesLandInTheTargetAndTheUsersOwnStay) {
       if (c.current) here = std::make_unique<CurrentFolder>(target);
       ReplacementFolder replacement;
       std::string why;
-      ASSERT_TRUE(replacement.Open(c.current ? "." : target.string(), &why)) << c.why << ": " << why;
-      ASSERT_TRUE(WriteFileAtomically((fs::path(replacement.Path()) / "a.wav").c_str(), kNewBytes)) << c.why;
+      ASSERT_TRUE(replacement.Open(c.current ? "." : target.string(), &why))
+          << c.why << ": " << why;
+      ASSERT_TRUE(WriteFileAtomically((fs::path(replacement.Path()) / "a.wav").c_str(), kNewBytes))
+          << c.why;
       // Until the commit the target is as it was, unless it is written in place.
-      const std::vector<uint8_t> until_commit = c.current ? kNewBytes : c.old_output ? kOldBytes : std::vector<uint8_t>{};
+      const std::vector<uint8_t> until_commit = c.current      ? kNewBytes
+                                                : c.old_output ? kOldBytes
+                                                               : std::vector<uint8_t>{};
       EXPECT_EQ(ReadFileBytes((target / "a.wav").string()), until_commit) << c.why;
       ASSERT_TRUE(replacement.Commit(&why)) << c.why << ": " << why;
     }

@@ -1,12 +1,12 @@
 // Files the loader must refuse, and a sweep of damaged files that must either
 // load whole or be refused, never half-load or read past the data.
-#include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
+#include <gtest/gtest.h>
+
+#include "files/song_file.h"
 #include "files/song_reader.h"
 #include "files/song_writer.h"
-#include "files/song_file.h"
 #include "shell/file_messages.h"
 #include "song_test_support.h"
 
@@ -17,7 +17,8 @@ using RefusalTest = SongFileTest;
 SongImage TwoTrackSong() {
   SongImage image;
   image.wait = 100;
-  image.tracks[0].records = {{0, 4, 36, 200, 6}, {4, 2, 38, 180, NO_CHANGE}, {8, 1, NO_CHANGE, 90, 3}};
+  image.tracks[0].records = {
+      {0, 4, 36, 200, 6}, {4, 2, 38, 180, NO_CHANGE}, {8, 1, NO_CHANGE, 90, 3}};
   image.tracks[10].wave = 7;
   image.tracks[10].records = {{2, 1, 20, 254, 0}, {6, 255, 21, NO_CHANGE, 12}};
   return image;
@@ -87,16 +88,18 @@ TEST_F(RefusalTest, DamagedFilesAreRefusedAndLeaveTheResetSong) {
 
 TEST_F(RefusalTest, UnreadableFileShowsCannotAccess) {
   EXPECT_FALSE(ShowFileResult(Load(song, folder.File("missing.kan").c_str())));
-  EXPECT_FALSE(ShowFileResult(Load(song, folder.path().c_str())));  // a folder opens but cannot be read
+  EXPECT_FALSE(
+      ShowFileResult(Load(song, folder.path().c_str())));  // a folder opens but cannot be read
   const std::string fifo = folder.File("fifo.kan");
   ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
   EXPECT_FALSE(ShowFileResult(Load(song, fifo.c_str())));  // refused unopened, not waited on
   EXPECT_FALSE(CheckFileMagic(fifo.c_str()));
-  EXPECT_EQ(messages.shown,
-            (std::vector<std::string>{
-                MessageRecorder::Expected(46, 14, folder.File("missing.kan") + ": there is no such file"),
-                MessageRecorder::Expected(46, 14, folder.path().string() + ": it is a folder"),
-                MessageRecorder::Expected(46, 14, fifo + ": it is not a regular file")}));
+  EXPECT_EQ(
+      messages.shown,
+      (std::vector<std::string>{
+          MessageRecorder::Expected(46, 14, folder.File("missing.kan") + ": there is no such file"),
+          MessageRecorder::Expected(46, 14, folder.path().string() + ": it is a folder"),
+          MessageRecorder::Expected(46, 14, fifo + ": it is not a regular file")}));
   ExpectFreshlyReset(song);
 }
 

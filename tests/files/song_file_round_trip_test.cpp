@@ -1,10 +1,10 @@
 // Saving and loading songs: exact bytes, the magic choice, the three versions.
 #include <gtest/gtest.h>
 
+#include "base/preferences.h"
+#include "files/song_file.h"
 #include "files/song_reader.h"
 #include "files/song_writer.h"
-#include "files/song_file.h"
-#include "base/preferences.h"
 #include "song_test_support.h"
 
 namespace {
@@ -50,14 +50,14 @@ TEST_F(RoundTripTest, SmallSongHasExactBytes) {
     expected[18 + 6 * t] = 0xe8, expected[19 + 6 * t] = 0x03;  // 1000
     expected[20 + 6 * t] = waves[t];
   }
-  expected[24] = 0xde;  // track 1 freq 990
-  expected[27] = 1;     // track 1 pipi
-  expected[28] = 2;     // track 1 note count
-  const uint8_t records[] = {7, 0, 0, 0, 0, 0, 1, 0,  // x
-                             36, 255,                 // keys
-                             4, 1,                    // lengths
-                             200, 100,                // volumes
-                             6, 255};                 // pans
+  expected[24] = 0xde;                                    // track 1 freq 990
+  expected[27] = 1;                                       // track 1 pipi
+  expected[28] = 2;                                       // track 1 note count
+  const uint8_t records[] = {7,   0,   0, 0, 0, 0, 1, 0,  // x
+                             36,  255,                    // keys
+                             4,   1,                      // lengths
+                             200, 100,                    // volumes
+                             6,   255};                   // pans
   expected.insert(expected.end(), std::begin(records), std::end(records));
   EXPECT_EQ(ReadFileBytes(path), expected);
 }
@@ -132,13 +132,12 @@ TEST_P(MagicChoiceTest, DrumNumberDecidesTheMagic) {
   EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 6), GetParam().magic);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, MagicChoiceTest,
-    testing::Values(MagicCase{"AllDrumsBelow12", 8, 11, "Kan-02"},
-                    MagicCase{"Drum12OnFirstDrumTrack", 8, 12, "Kan-03"},
-                    MagicCase{"Drum41OnlyOnTrack15", 15, 41, "Kan-03"},
-                    MagicCase{"HighMelodyWaveIgnored", 7, 99, "Kan-02"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, MagicChoiceTest,
+                         testing::Values(MagicCase{"AllDrumsBelow12", 8, 11, "Kan-02"},
+                                         MagicCase{"Drum12OnFirstDrumTrack", 8, 12, "Kan-03"},
+                                         MagicCase{"Drum41OnlyOnTrack15", 15, 41, "Kan-03"},
+                                         MagicCase{"HighMelodyWaveIgnored", 7, 99, "Kan-02"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RoundTripTest, Version1IgnoresPipiBytes) {
   SongImage image;
@@ -234,9 +233,9 @@ struct MagicFileCase {
 TEST_F(RoundTripTest, CheckFileMagicAcceptsOnlyTheThreeMagics) {
   auto text = [](const std::string& s) { return std::vector<uint8_t>(s.begin(), s.end()); };
   const MagicFileCase cases[] = {
-      {"v1", text("Kan-01"), true},        {"v2", text("Kan-02xyz"), true},
-      {"v3", text("Kan-03"), true},        {"v4", text("Kan-04"), false},
-      {"short", text("Kan-0"), false},     {"empty", {}, false},
+      {"v1", text("Kan-01"), true},         {"v2", text("Kan-02xyz"), true},
+      {"v3", text("Kan-03"), true},         {"v4", text("Kan-04"), false},
+      {"short", text("Kan-0"), false},      {"empty", {}, false},
       {"lowercase", text("kan-02"), false},
   };
   for (const MagicFileCase& c : cases) {

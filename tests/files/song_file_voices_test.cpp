@@ -1,15 +1,15 @@
 // Loading a song builds its voices: the file's waveforms and drums sound, and a
 // drum number past the bank leaves that drum silent.
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "files/song_file.h"
+#include "song_test_support.h"
 #include "sound/offline_render.h"
 #include "sound/sound_device.h"
 #include "sound/voices.h"
-#include "song_test_support.h"
-#include "files/song_file.h"
 
 namespace {
 

@@ -1,16 +1,16 @@
 // Saving never leaves a half-written song: failures report text 46 with
 // caption 19, keep the old file and leave no temporary file behind.
-#include <gtest/gtest.h>
-
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
 
-#include "song_test_support.h"
-#include "support/unprivileged.h"
+#include <gtest/gtest.h>
+
 #include "files/song_file.h"
 #include "shell/file_messages.h"
+#include "song_test_support.h"
+#include "support/unprivileged.h"
 
 namespace {
 
@@ -19,14 +19,17 @@ using WriteFailureTest = SongFileTest;
 const std::vector<uint8_t> kOldBytes = {'o', 'l', 'd', ' ', 's', 'o', 'n', 'g'};
 
 void AddSomeNotes(Song& song) {
-  for (int i = 0; i < 64; ++i) PlaceRecordInSlot(song, 0, i, {4 * i, 2, static_cast<uint8_t>(36 + i % 12)});
+  for (int i = 0; i < 64; ++i)
+    PlaceRecordInSlot(song, 0, i, {4 * i, 2, static_cast<uint8_t>(36 + i % 12)});
 }
 
 TEST_F(WriteFailureTest, MissingFolder) {
   std::string path = folder.File("no-such-folder/song.kan");
   EXPECT_FALSE(ShowFileResult(Save(song, path.c_str())));
-  EXPECT_EQ(messages.shown, std::vector<std::string>{MessageRecorder::Expected(
-                                46, 19, path + ": the folder " + folder.File("no-such-folder") + " does not exist")});
+  EXPECT_EQ(
+      messages.shown,
+      std::vector<std::string>{MessageRecorder::Expected(
+          46, 19, path + ": the folder " + folder.File("no-such-folder") + " does not exist")});
   EXPECT_TRUE(host.recent.empty());
   EXPECT_EQ(folder.Entries(), std::vector<std::string>{});
 }
@@ -34,8 +37,8 @@ TEST_F(WriteFailureTest, MissingFolder) {
 TEST_F(WriteFailureTest, TargetIsAFolder) {
   std::filesystem::create_directory(folder.File("taken.kan"));
   EXPECT_FALSE(ShowFileResult(Save(song, folder.File("taken.kan").c_str())));
-  EXPECT_EQ(messages.shown,
-            std::vector<std::string>{MessageRecorder::Expected(46, 19, folder.File("taken.kan") + ": it is a folder")});
+  EXPECT_EQ(messages.shown, std::vector<std::string>{MessageRecorder::Expected(
+                                46, 19, folder.File("taken.kan") + ": it is a folder")});
   EXPECT_TRUE(std::filesystem::is_directory(folder.File("taken.kan")));
   EXPECT_EQ(folder.Entries(), std::vector<std::string>{"taken.kan"});
 }
@@ -47,7 +50,8 @@ TEST_F(WriteFailureTest, UnwritableFolderKeepsTheOldFile) {
   chmod(folder.path().c_str(), 0555);
   RunUnprivileged([&] {
     EXPECT_FALSE(ShowFileResult(Save(song, path.c_str())));
-    EXPECT_EQ(messages.shown, std::vector<std::string>{MessageRecorder::Expected(46, 19, path + ": permission denied")});
+    EXPECT_EQ(messages.shown, std::vector<std::string>{
+                                  MessageRecorder::Expected(46, 19, path + ": permission denied")});
     EXPECT_EQ(ReadFileBytes(path), kOldBytes);
     EXPECT_EQ(folder.Entries(), std::vector<std::string>{"song.kan"});
   });
@@ -68,8 +72,9 @@ TEST_F(WriteFailureTest, ShortWriteKeepsTheOldFile) {
   }
 
   EXPECT_FALSE(saved);
-  EXPECT_EQ(messages.shown, std::vector<std::string>{MessageRecorder::Expected(
-                                46, 19, path + ": the file would be larger than this system allows")});
+  EXPECT_EQ(messages.shown,
+            std::vector<std::string>{MessageRecorder::Expected(
+                46, 19, path + ": the file would be larger than this system allows")});
   EXPECT_TRUE(host.recent.empty());
   EXPECT_EQ(ReadFileBytes(path), kOldBytes);
   EXPECT_EQ(folder.Entries(), std::vector<std::string>{"song.kan"});

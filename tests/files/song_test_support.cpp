@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-
 #include "base/catalogue.h"
 
 MessageRecorder::MessageRecorder() : previous_(SetMessageSink(this)) {}

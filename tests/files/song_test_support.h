@@ -3,16 +3,16 @@
 // fixture on the program's song.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "model/song.h"
-#include "support/scratch_folder.h"
+#include <gtest/gtest.h>
+
 #include "base/message_box.h"
+#include "model/song.h"
 #include "support/recording_host.h"
+#include "support/scratch_folder.h"
 #include "support/song_fixture.h"
 #include "support/song_invariants.h"
 

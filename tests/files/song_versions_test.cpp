@@ -1,10 +1,10 @@
 #include "files/song_versions.h"
 
-#include <gtest/gtest.h>
-
 #include <limits.h>
 
 #include <filesystem>
+
+#include <gtest/gtest.h>
 
 #include "support/scratch_folder.h"
 
@@ -75,7 +75,8 @@ TEST_F(Versions, ASongOfTheLongestNameKeepsItsVersions) {
     Save(long_song, 1);
     Save(long_song, 2);
     EXPECT_EQ(Version(long_song, 1), Bytes(1));
-    const std::string name = std::filesystem::path(SongVersionPath(folder, long_song, 1)).filename().string();
+    const std::string name =
+        std::filesystem::path(SongVersionPath(folder, long_song, 1)).filename().string();
     EXPECT_LE(name.size(), size_t(NAME_MAX));
   }
 }

@@ -1,10 +1,10 @@
 // Start-up threads keep off their maker's processor, so the two never take
 // turns on one while others stand idle.
-#include <gtest/gtest.h>
+#include "base/startup_thread.h"
 
 #include <sched.h>
 
-#include "base/startup_thread.h"
+#include <gtest/gtest.h>
 
 namespace {
 

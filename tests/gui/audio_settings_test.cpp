@@ -1,27 +1,30 @@
 // The Audio Settings dialog as a user drives it: opened from the Preferences
 // menu, left open while the song plays, a new buffer size applied, the card
 // reopened while the song goes on, and the asked, obtained and health lines shown.
+#include "sound/audio_settings.h"
+
+#include <cstdlib>
+
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
 
-#include <cstdlib>
-
-#include "sound/transport.h"
 #include "model/song.h"
 #include "program_fixture.h"
 #include "shell/command_ids.h"
 #include "shell/command_routing.h"
 #include "shell/control_ids.h"
-#include "sound/audio_settings.h"
 #include "sound/sequencer.h"
 #include "sound/sound_device.h"
+#include "sound/transport.h"
 #include "support/song_fixture.h"
 
 namespace {
 
-QString Text(QWidget* dialog, const char* label) { return dialog->findChild<QLabel*>(label)->text(); }
+QString Text(QWidget* dialog, const char* label) {
+  return dialog->findChild<QLabel*>(label)->text();
+}
 
 bool Choose(QWidget* dialog, const char* combo, const QString& item) {
   auto* box = dialog->findChild<QComboBox*>(combo);
@@ -53,7 +56,8 @@ class AudioSettingsTest : public ProgramTest {
     Song& song = TheSong();
     song.info.wait = 20;
     song.info.loop_end = 100000;
-    for (int x = 0; x < 400; x += 2) PlaceRecord(song, 0, TestRecord{x, 2, uint8_t(36 + x % 24), 200, 6});
+    for (int x = 0; x < 400; x += 2)
+      PlaceRecord(song, 0, TestRecord{x, 2, uint8_t(36 + x % 24), 200, 6});
     ASSERT_TRUE(WaitFor([] { return PollSoundDevice() != SoundDeviceState::PENDING; }));
   }
   void TearDown() override {
@@ -75,12 +79,14 @@ QWidget* OpenDialog() {
 // Opened while stopped (the Preferences menu is locked while a song plays),
 // it stays open beside the playing song.
 TEST_F(AudioSettingsTest, ABufferSizeAppliedWhilePlayingReopensTheCardAndTheSongGoesOn) {
-  ASSERT_EQ(CurrentSoundOutput(), SoundOutputKind::DEVICE) << "SDL's dummy driver, as the tests run it";
+  ASSERT_EQ(CurrentSoundOutput(), SoundOutputKind::DEVICE)
+      << "SDL's dummy driver, as the tests run it";
   QWidget* dialog = OpenDialog();
   ASSERT_NE(dialog, nullptr);
   EXPECT_FALSE(dialog->isModal());
   QStringList drivers, devices;
-  for (auto* box : {dialog->findChild<QComboBox*>("driver"), dialog->findChild<QComboBox*>("device")}) {
+  for (auto* box :
+       {dialog->findChild<QComboBox*>("driver"), dialog->findChild<QComboBox*>("device")}) {
     QStringList& items = box->objectName() == "driver" ? drivers : devices;
     for (int i = 0; i < box->count(); ++i) items << box->itemText(i);
   }
@@ -103,7 +109,8 @@ TEST_F(AudioSettingsTest, ABufferSizeAppliedWhilePlayingReopensTheCardAndTheSong
   EXPECT_EQ(Text(dialog, "status"), "Applied.");
   // The lines follow the card at the next refresh.
   EXPECT_TRUE(WaitFor([&] { return Text(dialog, "obtained").contains("1024 frames"); }));
-  EXPECT_TRUE(Text(dialog, "obtained").startsWith("dummy, System default, 48000 Hz, 1024 frames, 2 channels, 21.3 ms"))
+  EXPECT_TRUE(Text(dialog, "obtained")
+                  .startsWith("dummy, System default, 48000 Hz, 1024 frames, 2 channels, 21.3 ms"))
       << Text(dialog, "obtained").toStdString();
   EXPECT_TRUE(Text(dialog, "health").startsWith("load ")) << Text(dialog, "health").toStdString();
   EXPECT_TRUE(TheTransport().playing);

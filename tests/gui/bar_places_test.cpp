@@ -69,9 +69,9 @@ TEST_F(BarPlacesTest, MaximisingPutsTheBarsBelowTheRollAndRestoringBringsThemBac
   const std::vector<QPoint> before = Places();
   Main()->showMaximized();
   QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-  EXPECT_TRUE(QTest::qWaitFor(
-      [&] { return Main()->frameGeometry() == screen && BarsClearOfTheRoll(); },
-      SETTLE_DEADLINE_MS));
+  EXPECT_TRUE(
+      QTest::qWaitFor([&] { return Main()->frameGeometry() == screen && BarsClearOfTheRoll(); },
+                      SETTLE_DEADLINE_MS));
   EXPECT_GT(Main()->BarStrip()->height(), 0);
   ExpectOnTheScreen("maximised");
   Main()->showNormal();
@@ -108,9 +108,9 @@ TEST_F(BarPlacesTest, BarsSavedInTheStripComeBackToTheirOwnPlaces) {
       "[TRACK]\nleft=310\ntop=760\n[PLAYWINDOW]\nleft=310\ntop=850\n"
       "[COPYWINDOW]\nleft=700\ntop=850\n");
   Start();
-  EXPECT_TRUE(QTest::qWaitFor(
-      [&] { return Main()->BarStrip()->height() > 0 && BarsClearOfTheRoll(); },
-      SETTLE_DEADLINE_MS));
+  EXPECT_TRUE(
+      QTest::qWaitFor([&] { return Main()->BarStrip()->height() > 0 && BarsClearOfTheRoll(); },
+                      SETTLE_DEADLINE_MS));
   ASSERT_TRUE(QuitSequence());
   std::string text = SettingsText();
   EXPECT_NE(text.find("[TRACK]\nleft=310\ntop=760\n"), std::string::npos) << text;

@@ -1,13 +1,13 @@
 // The piano roll's wiring: mouse, key and focus events on the real canvas
 // reach the pointer and keyboard handlers and do what a user sees.
-#include <QCursor>
-#include <QTest>
-#include <QFocusEvent>
-#include <QMouseEvent>
 #include <vector>
 
+#include <QCursor>
+#include <QFocusEvent>
+#include <QMouseEvent>
+#include <QTest>
+
 #include "base/preferences.h"
-#include "sound/transport.h"
 #include "model/song.h"
 #include "program_fixture.h"
 #include "roll/keyboard_piano.h"
@@ -15,6 +15,7 @@
 #include "roll/roll_state.h"
 #include "shell/preference_setters.h"
 #include "sound/sound_device.h"
+#include "sound/transport.h"
 #include "view/geometry.h"
 #include "view/renderer.h"
 #include "view/scrolling.h"

@@ -1,23 +1,23 @@
 #include <QMimeData>
 #include <QUrl>
 
-#include "sound/transport.h"
+#include "base/preferences.h"
+#include "files/song_file.h"
 #include "model/song.h"
 #include "model/undo.h"
 #include "program_fixture.h"
+#include "shell/command_ids.h"
 #include "shell/command_routing.h"
+#include "shell/control_ids.h"
 #include "shell/document.h"
 #include "shell/mute_boxes.h"
 #include "shell/player.h"
-#include "base/preferences.h"
 #include "shell/track_select.h"
 #include "sound/sequencer.h"
+#include "sound/transport.h"
 #include "view/geometry.h"
 #include "view/scrolling.h"
 #include "view/track_order.h"
-#include "files/song_file.h"
-#include "shell/command_ids.h"
-#include "shell/control_ids.h"
 #include "view/view_state.h"
 
 namespace {
@@ -76,7 +76,7 @@ TEST_F(ProgramTest, PlayStartsAtTheLeftEdgeAndStartGoesBackToZero) {
   for (int position : {0, 1, 2, 3, 4, 6, 7})
     EXPECT_FALSE(Main()->TopMenu(position)->isEnabled()) << position;
   EXPECT_TRUE(Main()->TopMenu(8)->isEnabled());  // Help and About
-  Player()->Button(CMD_PLAYER_PLAY)->click();  // a second Play changes nothing
+  Player()->Button(CMD_PLAYER_PLAY)->click();    // a second Play changes nothing
   EXPECT_TRUE(TheTransport().playing);
   Player()->Button(CMD_PLAYER_START)->click();
   EXPECT_FALSE(TheTransport().playing);
@@ -134,7 +134,7 @@ TEST_F(ProgramTest, TheCurrentTracksButtonIsTheCheckedOne) {
   };
   Start();
   EXPECT_EQ(checked(), std::vector<int>{TrackButtonId(0)});  // track 1 at the start
-  Click(TrackButtonId(10));                      // drum track E
+  Click(TrackButtonId(10));                                  // drum track E
   EXPECT_EQ(checked(), std::vector<int>{TrackButtonId(10)});
   Click(TrackButtonId(10));  // clicking the current one again keeps it checked
   EXPECT_EQ(checked(), std::vector<int>{TrackButtonId(10)});
@@ -183,10 +183,16 @@ TEST_F(ProgramTest, PreferenceCommandsToggleFlagAndCheckMark) {
     int command;
     const std::atomic<int>* flag;
   };
-  const Case cases[] = {{CMD_SNAP_TO_BEAT_GRID, &GridMode}, {CMD_ALWAYS_CURRENT_TRACK, &AlwaysCurrent}, {CMD_SHOW_ALL_TRACKS, &DrawDouble},
-                        {CMD_DRAG_TO_EXTEND, &DragMode}, {CMD_KEYBOARD_WHILE_PLAYING, &EnablePlaying}, {CMD_SLIDE_OVERLAPPING_NOTES, &SlideOverlapNoteMode},
-                        {CMD_CLICK_TO_EXTEND, &EnablePressNoteStretch}, {CMD_EXTEND_NOTE_HEADS, &NoteEnlarge},
-                        {CMD_METRONOME, &Metronome}, {CMD_SMOOTH_SCROLLING, &SmoothScroll}};
+  const Case cases[] = {{CMD_SNAP_TO_BEAT_GRID, &GridMode},
+                        {CMD_ALWAYS_CURRENT_TRACK, &AlwaysCurrent},
+                        {CMD_SHOW_ALL_TRACKS, &DrawDouble},
+                        {CMD_DRAG_TO_EXTEND, &DragMode},
+                        {CMD_KEYBOARD_WHILE_PLAYING, &EnablePlaying},
+                        {CMD_SLIDE_OVERLAPPING_NOTES, &SlideOverlapNoteMode},
+                        {CMD_CLICK_TO_EXTEND, &EnablePressNoteStretch},
+                        {CMD_EXTEND_NOTE_HEADS, &NoteEnlarge},
+                        {CMD_METRONOME, &Metronome},
+                        {CMD_SMOOTH_SCROLLING, &SmoothScroll}};
   for (const Case& c : cases) {
     int before = *c.flag;
     OnCommand(c.command);
@@ -249,8 +255,9 @@ TEST_F(ProgramTest, ADroppedLinkThatIsNoLocalFileIsRefusedWithTheMessage) {
   QApplication::sendEvent(Main(), &drop);
   EXPECT_TRUE(drop.isAccepted());
   // The drop is taken up once it has ended.
-  EXPECT_TRUE(WaitFor([this] { return Copy()->HintText() == "The file cannot be opened or is in an invalid format."; }))
-      << Copy()->HintText().toStdString();
+  EXPECT_TRUE(WaitFor([this] {
+    return Copy()->HintText() == "The file cannot be opened or is in an invalid format.";
+  })) << Copy()->HintText().toStdString();
   EXPECT_EQ(Main()->windowTitle(), "Untitled - Kantiva 3");
 }
 
@@ -280,8 +287,7 @@ TEST_F(ProgramTest, SpaceAndTheKeysOfLaterFeaturesDoNothing) {
   Start();
   RecordEdit();
   int32_t index = TheSong().undo_index;
-  for (int key : {int(Qt::Key_Space), int(Qt::Key_Delete)})
-    PressKey(key);
+  for (int key : {int(Qt::Key_Space), int(Qt::Key_Delete)}) PressKey(key);
   EXPECT_EQ(TheSong().undo_index, index);
   EXPECT_FALSE(TheTransport().playing);
   EXPECT_EQ(Main()->windowTitle(), "Untitled* - Kantiva 3");

@@ -1,17 +1,17 @@
 // The Instruments and Song Properties windows as a user works them: opened by
 // their shortcuts and the track bar, driven by keys and clicks, closed with
 // Enter and Esc.
+#include <functional>
+
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QTimer>
-#include <functional>
 
 #include "dialogs/gui/dialog_control_ids.h"
 #include "dialogs/gui/instruments_window.h"
 #include "dialogs/gui/song_properties_window.h"
 #include "dialogs/gui/waveform_chart_widget.h"
 #include "dialogs/waveform_chart.h"
-#include "sound/transport.h"
 #include "edit/selection.h"
 #include "model/song.h"
 #include "program_fixture.h"
@@ -20,6 +20,7 @@
 #include "shell/control_ids.h"
 #include "shell/copy_bar_text.h"
 #include "shell/player.h"
+#include "sound/transport.h"
 #include "view/selection_view.h"
 
 namespace {
@@ -64,7 +65,8 @@ class ConfigDialogsTest : public ProgramTest {
         opened_ = true;
         act(window);
       }
-      if (QApplication::activeModalWidget()) SendKey(QApplication::activeModalWidget(), Qt::Key_Escape);
+      if (QApplication::activeModalWidget())
+        SendKey(QApplication::activeModalWidget(), Qt::Key_Escape);
     });
     check_->start(0);
   }

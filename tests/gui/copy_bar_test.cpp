@@ -1,12 +1,13 @@
 // The copy toolbar as a user works it: its buttons and the keys that stand
 // for them reach the operations, a right click or Esc takes the selection
 // away, the hide button hides it and a drag on its body moves it.
-#include <QMouseEvent>
 #include <utility>
 
+#include <QMouseEvent>
+
 #include "edit/copy_bar_buttons.h"
-#include "edit/selection.h"
 #include "edit/note_primitives.h"
+#include "edit/selection.h"
 #include "model/song.h"
 #include "program_fixture.h"
 #include "shell/command_routing.h"
@@ -32,7 +33,8 @@ TEST_F(CopyBarTest, ButtonsSelectDuplicateAndUndo) {
   SetScrollX(32);
   Copy()->Button(COPY_BAR_DUPLICATE[0])->click();  // x1
   EXPECT_EQ(Notes(), 4);
-  EXPECT_EQ(Copy()->StatusText(), "All tracks from measure 0-2 Copied 1 times in 2 measures-4 measures.");
+  EXPECT_EQ(Copy()->StatusText(),
+            "All tracks from measure 0-2 Copied 1 times in 2 measures-4 measures.");
   PressKey(Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(Notes(), 2);
 }
@@ -68,8 +70,8 @@ TEST_F(CopyBarTest, ARightClickRemovesTheSelection) {
 }
 
 TEST_F(CopyBarTest, EscapeAndKeypadPointClearTheStatusAndTheSelection) {
-  for (auto [key, modifiers] : {std::pair{Qt::Key_Escape, Qt::NoModifier},
-                                std::pair{Qt::Key_Period, Qt::KeypadModifier}}) {
+  for (auto [key, modifiers] :
+       {std::pair{Qt::Key_Escape, Qt::NoModifier}, std::pair{Qt::Key_Period, Qt::KeypadModifier}}) {
     Copy()->Button(COPY_BAR_CURRENT_TRACK[3])->click();  // "+4"
     ASSERT_EQ(Copy()->StatusText(), "Track 1 from measure 0-4");
     PressKey(key, modifiers);

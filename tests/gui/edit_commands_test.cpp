@@ -2,15 +2,15 @@
 // them: through the menu items and their shortcuts, one undo step each.
 #include <vector>
 
-#include "sound/transport.h"
-#include "edit/selection.h"
 #include "edit/note_primitives.h"
+#include "edit/selection.h"
 #include "model/song.h"
 #include "program_fixture.h"
 #include "shell/command_ids.h"
 #include "shell/command_routing.h"
 #include "shell/player.h"
 #include "shell/track_select.h"
+#include "sound/transport.h"
 #include "view/scrolling.h"
 #include "view/view_state.h"
 
@@ -96,7 +96,7 @@ TEST_F(EditCommandTest, RefusedWhilePlaying) {
   const int32_t steps_before = TheSong().undo_index;
   PressKey(Qt::Key_U, Qt::ControlModifier | Qt::ShiftModifier);
   PressKey(Qt::Key_3, Qt::ControlModifier);  // Note Volume: add events with a linear fade
-  OnCommand(CMD_INCREASE_TO_2X);                          // Increase to 2x
+  OnCommand(CMD_INCREASE_TO_2X);             // Increase to 2x
   Player()->Button(CMD_PLAYER_STOP)->click();
   EXPECT_EQ(RecordsOf(0), (std::vector<Record>{{0, 1, 40, 200}, {4, 1, 40, 200}, {8, 1, 40, 200}}));
   EXPECT_EQ(TheSong().info.steps_per_beat, 4);
@@ -149,10 +149,14 @@ TEST_F(EditCommandTest, IncreaseResolutionResetsTheViewAndShowsTheNewWait) {
 }
 
 TEST_F(EditCommandTest, OnlyTheItemsWithoutTheirTargetsStayGreyed) {
-  for (int command : {CMD_PAN_RIGHT, CMD_PAN_INVERT, CMD_VOLUME_SCALE_DOWN, CMD_DRUM_VOLUME_DOWN, CMD_INCREASE_TO_2X, CMD_REDUCE_TO_THIRD, NoteVolumeItem(0), NoteVolumeItem(12), VolumeEventsItem(0), VolumeEventsItem(12), CMD_CLEAR_VOLUME_EVENTS,
-                      CMD_COPY, CMD_BULK_COPY, CMD_DELETE, CMD_EDIT_PAN, CMD_EDIT_TRANSPOSE, CMD_EDIT_VOLUME, CMD_SWAP_TRACKS, CMD_DEFAULT_PAN_VOLUME})
+  for (int command : {CMD_PAN_RIGHT, CMD_PAN_INVERT, CMD_VOLUME_SCALE_DOWN, CMD_DRUM_VOLUME_DOWN,
+                      CMD_INCREASE_TO_2X, CMD_REDUCE_TO_THIRD, NoteVolumeItem(0),
+                      NoteVolumeItem(12), VolumeEventsItem(0), VolumeEventsItem(12),
+                      CMD_CLEAR_VOLUME_EVENTS, CMD_COPY, CMD_BULK_COPY, CMD_DELETE, CMD_EDIT_PAN,
+                      CMD_EDIT_TRANSPOSE, CMD_EDIT_VOLUME, CMD_SWAP_TRACKS, CMD_DEFAULT_PAN_VOLUME})
     EXPECT_TRUE(MenuEnabled(command)) << command;
-  for (int command : {NoteVolumeItem(13), NoteVolumeItem(17), VolumeEventsItem(13), VolumeEventsItem(17)})  // "(none)"
+  for (int command : {NoteVolumeItem(13), NoteVolumeItem(17), VolumeEventsItem(13),
+                      VolumeEventsItem(17)})  // "(none)"
     EXPECT_FALSE(MenuEnabled(command)) << command;
 }
 

@@ -1,5 +1,8 @@
 // The edit dialogs and the default pan/volume dialog as a user meets them:
 // opened by their shortcuts, typed into, answered by message boxes, and undone.
+#include <functional>
+#include <vector>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
@@ -7,13 +10,11 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-#include <functional>
-#include <vector>
 
 #include "dialogs/gui/dialog_control_ids.h"
+#include "edit/note_primitives.h"
 #include "model/song.h"
 #include "program_fixture.h"
-#include "edit/note_primitives.h"
 
 namespace {
 
@@ -98,7 +99,7 @@ TEST_F(EditDialogWindowTest, CopyByEnterCopiesSaysSoStaysOpenAndUndoes) {
   AnswerEveryBox boxes(MSG_RESULT_OK);
   WithDialog(Qt::Key_F2, Qt::ControlModifier, [&](QDialog* dialog) {
     EXPECT_EQ(Field(dialog, ID_COPY_SOURCE_TRACK)->text(), "1");
-    Type(dialog, ID_COPY_END_MEASURE, "1");   // ~ measure 1: steps 0..15
+    Type(dialog, ID_COPY_END_MEASURE, "1");  // ~ measure 1: steps 0..15
     Type(dialog, ID_COPY_DEST_TRACK, "2");
     Type(dialog, ID_COPY_DEST_MEASURE, "x2");  // digits only
     EXPECT_EQ(Field(dialog, ID_COPY_DEST_MEASURE)->text(), "2");
@@ -129,9 +130,10 @@ TEST_F(EditDialogWindowTest, TabGoesThroughTheCopyFieldsInReadingOrder) {
       while (!qobject_cast<QLineEdit*>(w)) w = w->nextInFocusChain();
       order.push_back(w->objectName().toInt());
     }
-    EXPECT_EQ(order, (std::vector<int>{ID_COPY_SOURCE_TRACK, ID_COPY_START_MEASURE, ID_COPY_START_STEP,
-                                       ID_COPY_END_MEASURE, ID_COPY_END_STEP, ID_COPY_DEST_TRACK,
-                                       ID_COPY_DEST_MEASURE, ID_COPY_DEST_STEP, ID_COPY_TIMES}));
+    EXPECT_EQ(order,
+              (std::vector<int>{ID_COPY_SOURCE_TRACK, ID_COPY_START_MEASURE, ID_COPY_START_STEP,
+                                ID_COPY_END_MEASURE, ID_COPY_END_STEP, ID_COPY_DEST_TRACK,
+                                ID_COPY_DEST_MEASURE, ID_COPY_DEST_STEP, ID_COPY_TIMES}));
   });
 }
 
@@ -174,7 +176,8 @@ TEST_F(EditDialogWindowTest, BulkCopyCurrentLeavesOnlyTheCurrentTracksBox) {
     ASSERT_EQ(boxes.size(), 16);
     for (QCheckBox* box : boxes) EXPECT_TRUE(box->isChecked());
     Press(dialog, ID_BULK_COPY_CURRENT);
-    for (QCheckBox* box : boxes) EXPECT_EQ(box->isChecked(), box->text() == "Tr W") << box->text().toStdString();
+    for (QCheckBox* box : boxes)
+      EXPECT_EQ(box->isChecked(), box->text() == "Tr W") << box->text().toStdString();
     Press(dialog, ID_BULK_COPY_ALL);
     for (QCheckBox* box : boxes) EXPECT_TRUE(box->isChecked());
   });

@@ -1,5 +1,11 @@
 // The exports and the small dialogs, driven through the menu commands as a
 // user would, with modal dialogs answered from a timer.
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <iterator>
+#include <thread>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -14,17 +20,10 @@
 #include <QSpinBox>
 #include <QTimer>
 
-#include <algorithm>
-#include <chrono>
-#include <functional>
-#include <iterator>
-#include <thread>
-
+#include "base/paths.h"
 #include "dialogs/gui/audio_export_window.h"
 #include "dialogs/gui/help_window.h"
 #include "dialogs/help_and_about.h"
-#include "sound/transport.h"
-#include "base/paths.h"
 #include "files/midi_options.h"
 #include "files/song_file.h"
 #include "kantiva_version.h"
@@ -36,9 +35,10 @@
 #include "shell/command_routing.h"
 #include "shell/document.h"
 #include "shell/player.h"
-#include "support/cli_path.h"
 #include "sound/one_shot.h"
 #include "sound/sound_device.h"
+#include "sound/transport.h"
+#include "support/cli_path.h"
 #include "support/song_fixture.h"
 #include "view/themes.h"
 #include "view/view_state.h"
@@ -153,7 +153,8 @@ TEST_F(DialogsTest, MidiExportOfAFileTooLargeIsRefusedWithAMessage) {
   Song& song = TheSong();
   song.info.loop_end = 2000;
   for (int t = 1; t < 8; ++t) {
-    for (int x = 0; x < 2000; x += 2) PlaceRecord(song, t, TestRecord{x, 1, uint8_t(30 + x % 40), 200, uint8_t(x % 13)});
+    for (int x = 0; x < 2000; x += 2)
+      PlaceRecord(song, t, TestRecord{x, 1, uint8_t(30 + x % 40), 200, uint8_t(x % 13)});
   }
   WhenModalOpens([&](QWidget* modal) {
     modal->findChild<QLineEdit*>("repeat_count")->setText("65535");
@@ -162,7 +163,8 @@ TEST_F(DialogsTest, MidiExportOfAFileTooLargeIsRefusedWithAMessage) {
   });
   OnCommand(CMD_EXPORT_MIDI);
   ASSERT_EQ(notices.texts.size(), 1u);
-  EXPECT_EQ(notices.texts[0].rfind("cannot write " + folder_ + "/huge.mid: the file would be ", 0), 0u)
+  EXPECT_EQ(notices.texts[0].rfind("cannot write " + folder_ + "/huge.mid: the file would be ", 0),
+            0u)
       << notices.texts[0];
   EXPECT_NE(notices.texts[0].find("more than the limit of 2,147,483,648 bytes"), std::string::npos);
   EXPECT_FALSE(fs::exists(folder_ + "/huge.mid"));
@@ -174,7 +176,8 @@ TEST_F(DialogsTest, MidiExportOfAFileTooLargeIsRefusedWithAMessage) {
 // The menu command's steps, with kantiva-cli from the build tree.
 void StartExport(const std::string& cli) {
   AudioExportSettings settings;
-  if (AskAudioExportSettings(nullptr, "Untitled.wav", &settings)) StartAudioExportRun(nullptr, settings, cli);
+  if (AskAudioExportSettings(nullptr, "Untitled.wav", &settings))
+    StartAudioExportRun(nullptr, settings, cli);
 }
 
 // A whole render under a sanitizer on a busy machine.
@@ -210,7 +213,8 @@ TEST_F(DialogsTest, AudioExportFinishesLikeTheCommandLineAndCancelLeavesNoFile) 
   ASSERT_EQ(notices.texts.size(), 1u);
   EXPECT_NE(notices.texts[0].find("seconds of sound"), std::string::npos) << notices.texts[0];
   const std::string cli_wav = folder_ + "/cli.wav";
-  std::string command = CliPath().string() + " render " + saved + " -o " + cli_wav + " --fade 0.5 --rate 44100 --mute 2";
+  std::string command = CliPath().string() + " render " + saved + " -o " + cli_wav +
+                        " --fade 0.5 --rate 44100 --mute 2";
   ASSERT_EQ(std::system(command.c_str()), 0);
   EXPECT_TRUE(Bytes(wav) == Bytes(cli_wav));
 
@@ -220,7 +224,8 @@ TEST_F(DialogsTest, AudioExportFinishesLikeTheCommandLineAndCancelLeavesNoFile) 
     modal->findChild<QSpinBox*>("passes")->setValue(20000);
     PressButton(modal, QDialogButtonBox::Ok);
   });
-  EXPECT_TRUE(MenuEnabled(CMD_EXPORT_AUDIO));  // the File menu's item runs this with kantiva-cli beside the program
+  EXPECT_TRUE(MenuEnabled(
+      CMD_EXPORT_AUDIO));  // the File menu's item runs this with kantiva-cli beside the program
   StartExport(CliPath().string());
   ASSERT_NE(RunningAudioExport(), nullptr);
   ASSERT_TRUE(WaitFor([] { return RunningAudioExport()->Job().Percent() >= 1; }, RENDER_WAIT));
@@ -382,12 +387,14 @@ TEST_F(DialogsTest, OpenThemeFolderSaysWhereTheFolderIsWhenNothingOpensIt) {
     fs::create_directories(bin);
     if (c.opener != nullptr) {
       const std::string opener = bin + "/xdg-open";
-      std::ofstream(opener) << "#!/bin/sh\nprintf '%s|' \"$@\" > '" << called << "'\n" << c.opener << "\n";
+      std::ofstream(opener) << "#!/bin/sh\nprintf '%s|' \"$@\" > '" << called << "'\n"
+                            << c.opener << "\n";
       fs::permissions(opener, fs::perms::owner_all);
     }
     setenv("PATH", (bin + (c.opener != nullptr ? ":" + saved_path : "")).c_str(), 1);
     // Long enough for a slow start of the stand-in; a box ends the wait at once.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(c.reason ? 10 : 2);
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::seconds(c.reason ? 10 : 2);
     bool shown = false, selectable = false;
     QString text;
     WhenModalOpens([&](QWidget* themes) {

@@ -89,7 +89,8 @@ TEST_F(ProgramTest, ChoosersOpenedFromADialogShowTheirFolderToo) {
           each->click();
           break;
         }
-      if (dialog) QTimer::singleShot(0, dialog, [dialog] { static_cast<QDialog*>(dialog)->reject(); });
+      if (dialog)
+        QTimer::singleShot(0, dialog, [dialog] { static_cast<QDialog*>(dialog)->reject(); });
     });
     OnCommand(c.command);
     ASSERT_TRUE(seen.opened) << c.why;

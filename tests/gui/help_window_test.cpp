@@ -1,4 +1,6 @@
 // The Help window shows the manual formatted, with its headings as contents.
+#include "dialogs/gui/help_window.h"
+
 #include <QFontDatabase>
 #include <QScrollBar>
 #include <QTest>
@@ -6,7 +8,6 @@
 #include <QTextBrowser>
 #include <QTreeWidget>
 
-#include "dialogs/gui/help_window.h"
 #include "program_fixture.h"
 #include "shell/command_ids.h"
 #include "shell/command_routing.h"
@@ -24,7 +25,8 @@ class HelpWindowTest : public ProgramTest {
     return help;
   }
   static QTreeWidgetItem* Find(QTreeWidget* contents, const QString& text) {
-    QList<QTreeWidgetItem*> found = contents->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
+    QList<QTreeWidgetItem*> found =
+        contents->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
     return found.isEmpty() ? nullptr : found.first();
   }
   // The block at the top of the manual's view.
@@ -46,8 +48,10 @@ TEST_F(HelpWindowTest, TheManualIsFormattedNotShownAsMarkdown) {
     const char* text;
     int level;
   };
-  const Heading headings[] = {{"Kantiva user manual", 1}, {"1. What a song is", 2},
-                              {"Mouse gestures", 3}, {"6.1 MIDI export", 3}};
+  const Heading headings[] = {{"Kantiva user manual", 1},
+                              {"1. What a song is", 2},
+                              {"Mouse gestures", 3},
+                              {"6.1 MIDI export", 3}};
   for (const Heading& heading : headings) {
     QTextBlock block = document->find(heading.text).block();
     ASSERT_TRUE(block.isValid()) << heading.text;

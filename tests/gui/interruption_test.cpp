@@ -4,8 +4,9 @@
 #include <signal.h>
 #include <unistd.h>
 
-#include <QElapsedTimer>
 #include <chrono>
+
+#include <QElapsedTimer>
 
 #include "files/recovery_store.h"
 #include "model/song.h"
@@ -22,7 +23,8 @@ template <typename Done>
 bool RunUntil(Done done) {
   QElapsedTimer clock;
   clock.start();
-  while (!done() && clock.elapsed() < DEADLINE_MS) QApplication::processEvents(QEventLoop::AllEvents, 10);
+  while (!done() && clock.elapsed() < DEADLINE_MS)
+    QApplication::processEvents(QEventLoop::AllEvents, 10);
   return done();
 }
 
@@ -47,7 +49,8 @@ TEST_F(ProgramTest, ASignalKeepsTheChangesInARecoveryCopyAndEndsTheProgram) {
       TheSong().info.wait = 91;
     }
     ASSERT_EQ(kill(getpid(), c.signal), 0);
-    ASSERT_TRUE(RunUntil([this] { return program_->Ui().main_window.MessageLoopEnded(); })) << c.what;
+    ASSERT_TRUE(RunUntil([this] { return program_->Ui().main_window.MessageLoopEnded(); }))
+        << c.what;
     EXPECT_FALSE(Main()->isVisible()) << c.what;
     EXPECT_TRUE(std::filesystem::exists(ini_)) << c.what;
     const std::vector<RecoveryCopy> copies = RecoveryStore(folder).List();

@@ -2,15 +2,16 @@
 // layouts: the track keys, their mutes, P and O and the octave keys count by
 // where they sit; chords with Ctrl or Alt keep their letters' meaning; the
 // piano keeps its shape.
-#include <gtest/gtest.h>
+#include "shell/gui/key_codes.h"
+
+#include <string>
 
 #include <QKeyEvent>
-#include <string>
+#include <gtest/gtest.h>
 
 #include "roll/piano_keys.h"
 #include "shell/accelerators.h"
 #include "shell/command_ids.h"
-#include "shell/gui/key_codes.h"
 
 namespace {
 
@@ -36,7 +37,8 @@ constexpr uint32_t TOP_ROW = 24;
 
 // A press as Qt makes it from the window system's: the key is the printed
 // character in upper case, the text the character itself.
-QKeyEvent Press(char printed, uint32_t scan_code, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+QKeyEvent Press(char printed, uint32_t scan_code,
+                Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
   const QChar character(static_cast<uchar>(printed));
   return QKeyEvent(QEvent::KeyPress, character.toUpper().unicode(), modifiers, scan_code, 0, 0,
                    QString(character));
@@ -55,7 +57,8 @@ struct TrackPlace {
 };
 
 TrackPlace PlaceOf(const Layout& layout, int track) {
-  if (track < 8) return {track, DIGIT_ROW + track, layout.digits[track], layout.shifted_digits[track]};
+  if (track < 8)
+    return {track, DIGIT_ROW + track, layout.digits[track], layout.shifted_digits[track]};
   const char letter = layout.letters[track - 8];
   return {track, TOP_ROW + (track - 8), letter, letter};
 }
@@ -66,10 +69,13 @@ TEST(TrackKeys, EveryLayoutSelectsAndMutesEachTrackByWhereItsKeySits) {
       const TrackPlace place = PlaceOf(layout, track);
       const QKeyEvent plain = Press(place.plain, place.scan_code);
       const QKeyEvent shifted = Press(place.shifted, place.scan_code, Qt::ShiftModifier);
-      EXPECT_EQ(CommandOf(plain, ScanCodes::ArePlaces), SelectTrackKey(track)) << layout.name << " track " << track;
-      EXPECT_EQ(CommandOf(shifted, ScanCodes::ArePlaces), MuteTrackKey(track)) << layout.name << " track " << track;
+      EXPECT_EQ(CommandOf(plain, ScanCodes::ArePlaces), SelectTrackKey(track))
+          << layout.name << " track " << track;
+      EXPECT_EQ(CommandOf(shifted, ScanCodes::ArePlaces), MuteTrackKey(track))
+          << layout.name << " track " << track;
       EXPECT_FALSE(IsPianoPress(plain, ScanCodes::ArePlaces)) << layout.name << " track " << track;
-      EXPECT_FALSE(IsPianoPress(shifted, ScanCodes::ArePlaces)) << layout.name << " track " << track;
+      EXPECT_FALSE(IsPianoPress(shifted, ScanCodes::ArePlaces))
+          << layout.name << " track " << track;
     }
   }
 }
@@ -81,8 +87,10 @@ TEST(TrackKeys, WithoutScanCodesAUsKeysCharacterDecidesAsBefore) {
     for (ScanCodes scan_codes : {ScanCodes::SayNothing, ScanCodes::ArePlaces}) {
       // An event the platform made without a scan code says nothing either.
       const uint32_t scan_code = scan_codes == ScanCodes::SayNothing ? place.scan_code : 0;
-      EXPECT_EQ(CommandOf(Press(place.plain, scan_code), scan_codes), SelectTrackKey(track)) << track;
-      EXPECT_EQ(CommandOf(Press(place.shifted, scan_code, Qt::ShiftModifier), scan_codes), MuteTrackKey(track))
+      EXPECT_EQ(CommandOf(Press(place.plain, scan_code), scan_codes), SelectTrackKey(track))
+          << track;
+      EXPECT_EQ(CommandOf(Press(place.shifted, scan_code, Qt::ShiftModifier), scan_codes),
+                MuteTrackKey(track))
           << track;
     }
   }
@@ -98,12 +106,15 @@ struct KeyCase {
 };
 
 const KeyCase KEY_CASES[] = {
-    {"French Ctrl with the key of 1 is Ctrl+1, not Ctrl+7", Qt::Key_Ampersand, 10, Qt::ControlModifier, '1'},
-    {"French Ctrl+Alt with the key of 0 is Ctrl+Alt+0", Qt::Key_Agrave, 19, Qt::ControlModifier | Qt::AltModifier, '0'},
+    {"French Ctrl with the key of 1 is Ctrl+1, not Ctrl+7", Qt::Key_Ampersand, 10,
+     Qt::ControlModifier, '1'},
+    {"French Ctrl+Alt with the key of 0 is Ctrl+Alt+0", Qt::Key_Agrave, 19,
+     Qt::ControlModifier | Qt::AltModifier, '0'},
     {"German Ctrl+Z undoes where the Z is printed", Qt::Key_Z, 29, Qt::ControlModifier, 'Z'},
     {"German Ctrl+Y redoes where the Y is printed", Qt::Key_Y, 52, Qt::ControlModifier, 'Y'},
     {"French Ctrl+A selects all where the A is printed", Qt::Key_A, 24, Qt::ControlModifier, 'A'},
-    {"French Ctrl+Shift+R keeps its letter", Qt::Key_R, 27, Qt::ControlModifier | Qt::ShiftModifier, 'R'},
+    {"French Ctrl+Shift+R keeps its letter", Qt::Key_R, 27, Qt::ControlModifier | Qt::ShiftModifier,
+     'R'},
     {"French P presses where the pointer is", Qt::Key_P, 33, Qt::NoModifier, 'P'},
     {"Dvorak's P sits where US R does and selects track R", Qt::Key_P, 27, Qt::NoModifier, 'R'},
     {"Dvorak's R sits where US O does and right-presses", Qt::Key_R, 32, Qt::NoModifier, 'O'},
@@ -112,10 +123,14 @@ const KeyCase KEY_CASES[] = {
     {"the right Shift too", Qt::Key_Shift, 62, Qt::ShiftModifier, KEY_SHIFT},
     {"the keypad's 1 stays the copy toolbar's", Qt::Key_1, 87, Qt::KeypadModifier, KEY_NUMPAD0 + 1},
     {"a digit printed on no digit's place is none", Qt::Key_1, 20, Qt::NoModifier, 0},
-    {"French AltGr with the key of 2 types a tilde, no track key", Qt::Key_AsciiTilde, 11, Qt::GroupSwitchModifier, 0},
-    {"German AltGr+Q types an at sign, not track 2's key", Qt::Key_At, 24, Qt::GroupSwitchModifier, 0},
-    {"French AltGr with the key of 3 types a number sign, not track 3's key", Qt::Key_NumberSign, 12, Qt::GroupSwitchModifier, 0},
-    {"French AltGr with the key of 9 types a caret, not track 6's key", Qt::Key_AsciiCircum, 18, Qt::GroupSwitchModifier, 0},
+    {"French AltGr with the key of 2 types a tilde, no track key", Qt::Key_AsciiTilde, 11,
+     Qt::GroupSwitchModifier, 0},
+    {"German AltGr+Q types an at sign, not track 2's key", Qt::Key_At, 24, Qt::GroupSwitchModifier,
+     0},
+    {"French AltGr with the key of 3 types a number sign, not track 3's key", Qt::Key_NumberSign,
+     12, Qt::GroupSwitchModifier, 0},
+    {"French AltGr with the key of 9 types a caret, not track 6's key", Qt::Key_AsciiCircum, 18,
+     Qt::GroupSwitchModifier, 0},
     {"AltGr leaves the arrow keys theirs", Qt::Key_Left, 113, Qt::GroupSwitchModifier, KEY_LEFT},
 };
 

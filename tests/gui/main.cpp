@@ -1,13 +1,13 @@
 // The desktop program's tests run on Qt's offscreen platform: no display
 // needed. Its one screen is 1600 x 1000, the size of a small desktop, so the
 // default window places fit on it as they would on a real one.
-#include <gtest/gtest.h>
-
-#include <QApplication>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include <QApplication>
+#include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
   setenv("SDL_AUDIODRIVER", "dummy", 0);

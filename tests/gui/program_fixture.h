@@ -2,12 +2,6 @@
 // folder so no test touches a real one.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <QAbstractButton>
-#include <QApplication>
-#include <QKeyEvent>
-#include <QTimer>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -17,13 +11,19 @@
 #include <string_view>
 #include <vector>
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "base/message_box.h"
 #include "shell/gui/copy_bar.h"
 #include "shell/gui/desktop_program.h"
 #include "shell/gui/main_window.h"
 #include "shell/gui/player_bar.h"
 #include "shell/gui/track_bar.h"
 #include "shell/gui/view_canvas.h"
-#include "base/message_box.h"
 #include "wait_for.h"
 
 // Answers every message box with one button and keeps the texts shown.

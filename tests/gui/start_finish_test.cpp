@@ -2,13 +2,13 @@
 // Input that comes sooner finishes the start first.
 #include <QKeyEvent>
 
+#include "files/song_file.h"
 #include "model/song.h"
 #include "program_fixture.h"
 #include "shell/command_routing.h"
 #include "shell/lifecycle.h"
 #include "shell/mute_boxes.h"
 #include "sound/voice_state.h"
-#include "files/song_file.h"
 
 namespace {
 

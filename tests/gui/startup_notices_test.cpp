@@ -1,15 +1,16 @@
 // What the user is told at start-up: a song named on the command line that
 // gives nothing, and a missing sound device.
+#include <fstream>
+
 #include <QMessageBox>
 #include <QTimer>
-#include <fstream>
 
 #include "base/catalogue.h"
 #include "base/catalogue_ids.h"
-#include "sound/transport.h"
-#include "shell/player.h"
 #include "program_fixture.h"
+#include "shell/player.h"
 #include "sound/audio_output.h"
+#include "sound/transport.h"
 
 namespace {
 
@@ -21,7 +22,9 @@ class RefusingDevice : public AudioOutput {
   std::string FailureReason() const override { return "busy"; }
 };
 
-std::unique_ptr<AudioOutput> MakeRefusingDevice(const AudioSettings&) { return std::make_unique<RefusingDevice>(); }
+std::unique_ptr<AudioOutput> MakeRefusingDevice(const AudioSettings&) {
+  return std::make_unique<RefusingDevice>();
+}
 
 // Answers the program's own message boxes, which it shows before any test
 // code could replace its message sink, and notes whether the main window was
@@ -58,7 +61,8 @@ TEST_F(ProgramTest, ACommandLineSongThatGivesNothingIsReportedOnceTheWindowIsUp)
     std::string text;  // the reason on a line of its own
   } cases[] = {
       {"missing", folder_ + "/missing.kan",
-       std::string(CatalogueText(TEXT_CANNOT_ACCESS_FILE)) + "\n" + folder_ + "/missing.kan: there is no such file"},
+       std::string(CatalogueText(TEXT_CANNOT_ACCESS_FILE)) + "\n" + folder_ +
+           "/missing.kan: there is no such file"},
       {"not a song", not_a_song, CatalogueText(TEXT_FILE_CORRUPT)},
   };
   for (const auto& c : cases) {
@@ -86,7 +90,7 @@ TEST_F(ProgramTest, NoSoundDeviceIsSaidOnceOnTheHintLineAndTheProgramRuns) {
   RegisterAudioDevice(previous);
   ASSERT_TRUE(program_->SoundDeviceSettled());
   EXPECT_EQ(Copy()->HintText(), "No sound device could be opened; running without sound.");
-  EXPECT_TRUE(boxes.texts.empty());  // no box in the way
+  EXPECT_TRUE(boxes.texts.empty());            // no box in the way
   Player()->Button(CMD_PLAYER_PLAY)->click();  // plays, silently
   EXPECT_TRUE(TheTransport().playing);
   Player()->Button(CMD_PLAYER_STOP)->click();

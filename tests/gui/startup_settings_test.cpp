@@ -1,26 +1,26 @@
 #include <QEnterEvent>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QTest>
 #include <QWidgetAction>
 
+#include "base/catalogue.h"
+#include "base/catalogue_ids.h"
+#include "base/message_box.h"
+#include "base/preferences.h"
 #include "edit/selection.h"
 #include "files/midi_options.h"
 #include "model/song.h"
-#include "program_fixture.h"
 #include "model/undo.h"
-#include "base/catalogue.h"
-#include "base/catalogue_ids.h"
+#include "program_fixture.h"
 #include "shell/command_ids.h"
 #include "shell/command_routing.h"
 #include "shell/document.h"
-#include "base/message_box.h"
 #include "shell/lifecycle.h"
-#include "base/preferences.h"
 #include "shell/recent_files.h"
 #include "view/geometry.h"
 #include "view/scrolling.h"
@@ -35,8 +35,8 @@ TEST_F(ProgramTest, FirstStartUsesEveryDefault) {
   EXPECT_EQ(view.NoteWidth, 16);
   EXPECT_FALSE(MenuEnabled(CMD_ZOOM_IN));  // Zoom In at the limit
   EXPECT_TRUE(MenuEnabled(CMD_ZOOM_OUT));
-  EXPECT_TRUE(MenuChecked(CMD_CONFIRM_UNSAVED));   // Confirm Unsaved Changes
-  EXPECT_TRUE(MenuChecked(CMD_SHOW_ALL_TRACKS));   // Show All Tracks
+  EXPECT_TRUE(MenuChecked(CMD_CONFIRM_UNSAVED));     // Confirm Unsaved Changes
+  EXPECT_TRUE(MenuChecked(CMD_SHOW_ALL_TRACKS));     // Show All Tracks
   EXPECT_FALSE(MenuChecked(CMD_SNAP_TO_BEAT_GRID));  // Snap Selection to Beat Grid
   EXPECT_EQ(Main()->windowTitle(), "Untitled - Kantiva 3");
   EXPECT_FALSE(MenuEnabled(CMD_UNDO));
@@ -93,10 +93,10 @@ TEST_F(ProgramTest, NoteWidthFromTheFileIsClamped) {
 TEST_F(ProgramTest, QuitWritesTheWholeFileAndTheNextStartComesBack) {
   const ViewState& view = TheView();
   Start();
-  OnCommand(CMD_ZOOM_OUT);  // zoom out: 14
-  OnCommand(CMD_ZOOM_OUT);  // 12
-  OnCommand(CMD_CONFIRM_UNSAVED);  // Confirm Unsaved Changes off
-  OnCommand(CMD_METRONOME);  // Metronome on
+  OnCommand(CMD_ZOOM_OUT);             // zoom out: 14
+  OnCommand(CMD_ZOOM_OUT);             // 12
+  OnCommand(CMD_CONFIRM_UNSAVED);      // Confirm Unsaved Changes off
+  OnCommand(CMD_METRONOME);            // Metronome on
   OnCommand(CMD_TOGGLE_COPY_BAR_KEY);  // F9: copy toolbar hidden
   ScrollVertical(SCROLL_LINE_FORWARD);
   Main()->move(30, 40);
@@ -105,9 +105,9 @@ TEST_F(ProgramTest, QuitWritesTheWholeFileAndTheNextStartComesBack) {
   ASSERT_TRUE(QuitSequence());
   EXPECT_TRUE(program_->Ui().main_window.MessageLoopEnded());
   std::string text = SettingsText();
-  for (const char* section : {"[WINDOW]", "[TRACK]", "[PLAYWINDOW]", "[COPYWINDOW]",
-                              "[COMMONDIALOG]", "[STANDARD_MIDI_EXPORT]", "[INIT_PAN_VOL]",
-                              "[Recent]"})
+  for (const char* section :
+       {"[WINDOW]", "[TRACK]", "[PLAYWINDOW]", "[COPYWINDOW]", "[COMMONDIALOG]",
+        "[STANDARD_MIDI_EXPORT]", "[INIT_PAN_VOL]", "[Recent]"})
     EXPECT_NE(text.find(section), std::string::npos) << section;
   size_t empty_slots = 0;
   for (size_t at = text.find("=@\n"); at != std::string::npos; at = text.find("=@\n", at + 1))
@@ -134,16 +134,19 @@ TEST_F(ProgramTest, QuitWritesTheWholeFileAndTheNextStartComesBack) {
 // The octave choice persists; the default title kept by earlier runs, whose
 // quote marks showed as "&#34;", comes back with real ones.
 TEST_F(ProgramTest, MidiExportChoicesComeBackFromTheSettingsFile) {
-  WriteSettings("[STANDARD_MIDI_EXPORT]\nOctaveAsWrittenBefore=1\n"
-                "Title=Untitled Kantiva Symphony No. 1 1st Movement &#34;Zadadozu Dedoduzov&#34;\n");
+  WriteSettings(
+      "[STANDARD_MIDI_EXPORT]\nOctaveAsWrittenBefore=1\n"
+      "Title=Untitled Kantiva Symphony No. 1 1st Movement &#34;Zadadozu Dedoduzov&#34;\n");
   Start();
   EXPECT_TRUE(TheMidiOptions().midi_octave_as_written_before);
-  EXPECT_EQ(TheMidiOptions().midi_title, "Untitled Kantiva Symphony No. 1 1st Movement \"Zadadozu Dedoduzov\"");
+  EXPECT_EQ(TheMidiOptions().midi_title,
+            "Untitled Kantiva Symphony No. 1 1st Movement \"Zadadozu Dedoduzov\"");
   ASSERT_TRUE(QuitSequence());
   std::string text = SettingsText();
   EXPECT_NE(text.find("\nOctaveAsWrittenBefore=1\n"), std::string::npos) << text;
-  EXPECT_NE(text.find("\nTitle=Untitled Kantiva Symphony No. 1 1st Movement \"Zadadozu Dedoduzov\"\n"),
-            std::string::npos)
+  EXPECT_NE(
+      text.find("\nTitle=Untitled Kantiva Symphony No. 1 1st Movement \"Zadadozu Dedoduzov\"\n"),
+      std::string::npos)
       << text;
 }
 
@@ -182,7 +185,8 @@ TEST_F(ProgramTest, MenuShowsTheTextsNumbersAndGreyedItems) {
   EXPECT_FALSE(MenuEnabled(NoteVolumeItem(13)));  // "(none)" shapes stay greyed
   EXPECT_TRUE(MenuEnabled(CMD_SAVE));
   EXPECT_TRUE(MenuEnabled(CMD_CLEAR_RECENT_FILES));
-  for (int dialog : {CMD_EXPORT_MIDI, CMD_EXPORT_AUDIO, CMD_MEMORY_USAGE, CMD_THEMES, CMD_HELP, CMD_ABOUT})
+  for (int dialog :
+       {CMD_EXPORT_MIDI, CMD_EXPORT_AUDIO, CMD_MEMORY_USAGE, CMD_THEMES, CMD_HELP, CMD_ABOUT})
     EXPECT_TRUE(MenuEnabled(dialog)) << dialog;
   EXPECT_TRUE(MenuEnabled(CMD_INSTRUMENTS));
   EXPECT_TRUE(MenuEnabled(CMD_SONG_PROPERTIES));
@@ -207,9 +211,10 @@ TEST_F(ProgramTest, PointingAtALabelItemWritesItsHint) {
     ASSERT_NE(item, nullptr) << label;
     QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
     QApplication::sendEvent(item->defaultWidget(), &enter);
-    EXPECT_EQ(Copy()->HintText().toStdString(), CatalogueText(label == CMD_NOTE_VOLUME_LABEL     ? TEXT_HINT_NOTE_VOLUME
-                                                             : label == CMD_VOLUME_EVENTS_LABEL ? TEXT_HINT_VOLUME_EVENTS
-                                                                                                : TEXT_HINT_RESOLUTION))
+    EXPECT_EQ(Copy()->HintText().toStdString(),
+              CatalogueText(label == CMD_NOTE_VOLUME_LABEL     ? TEXT_HINT_NOTE_VOLUME
+                            : label == CMD_VOLUME_EVENTS_LABEL ? TEXT_HINT_VOLUME_EVENTS
+                                                               : TEXT_HINT_RESOLUTION))
         << label;
   }
 }
@@ -219,7 +224,8 @@ TEST_F(ProgramTest, TheMouseOverAGreyedItemShowsItsHintToo) {
   QMenu* file = Main()->TopMenu(0)->menu();
   file->popup(QPoint(0, 20));
   QAction* empty_slot = Main()->MenuAction(RecentFileItem(1));
-  ASSERT_TRUE(WaitFor([&] { return file->isVisible() && !file->actionGeometry(empty_slot).isEmpty(); }));
+  ASSERT_TRUE(
+      WaitFor([&] { return file->isVisible() && !file->actionGeometry(empty_slot).isEmpty(); }));
   ASSERT_FALSE(empty_slot->isEnabled());
   QPointF at = file->actionGeometry(empty_slot).center();
   QMouseEvent move(QEvent::MouseMove, at, file->mapToGlobal(at), Qt::NoButton, Qt::NoButton,

@@ -55,8 +55,8 @@ TEST_F(ToolWindowMovesTest, AQuickDragLeavesEveryBarWhereItWasLetGo) {
         Send(bar, QEvent::MouseMove, grip + offset + QPoint(60, 30), Qt::NoButton);
         Send(bar, QEvent::MouseMove, grip + offset + QPoint(-90, 40), Qt::LeftButton);
         const QPoint expected = start + offset;
-        EXPECT_EQ(bar->ScreenPosition(), expected) << name << " by " << distance << ", gap "
-                                                   << gap_ms;
+        EXPECT_EQ(bar->ScreenPosition(), expected)
+            << name << " by " << distance << ", gap " << gap_ms;
         EXPECT_TRUE(QTest::qWaitFor([&] { return bar->frameGeometry().topLeft() == expected; },
                                     SETTLE_DEADLINE_MS))
             << name << " by " << distance << ", gap " << gap_ms;

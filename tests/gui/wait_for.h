@@ -3,11 +3,12 @@
 // may need far more of them than on an idle one.
 #pragma once
 
-#include <QApplication>
-#include <QElapsedTimer>
 #include <chrono>
 #include <functional>
 #include <thread>
+
+#include <QApplication>
+#include <QElapsedTimer>
 
 // Long enough for a start of the window under a sanitizer on a busy machine;
 // only a failing test waits it out.
@@ -15,7 +16,8 @@ constexpr std::chrono::milliseconds WINDOW_WAIT{10000};
 
 // Handles the window's events until `done` holds or `limit` has passed, and
 // says whether it holds.
-inline bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds limit = WINDOW_WAIT) {
+inline bool WaitFor(const std::function<bool()>& done,
+                    std::chrono::milliseconds limit = WINDOW_WAIT) {
   constexpr int SLICE_MS = 10;
   QElapsedTimer waited;
   waited.start();

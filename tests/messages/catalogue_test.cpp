@@ -1,11 +1,12 @@
 #include "base/catalogue.h"
-#include "base/catalogue_ids.h"
-
-#include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "base/catalogue_ids.h"
 
 namespace {
 
@@ -35,12 +36,14 @@ TEST(CatalogueTest, TextsAreExact) {
   EXPECT_STREQ(CatalogueText(TEXT_SONG_WAVE_ENTRY), "Wave-%02d*");
   EXPECT_STREQ(CatalogueText(TEXT_WAVE_ENTRY), "Wave-%02d");
   EXPECT_EQ(std::strlen(CatalogueText(TEXT_REBUILD_QUESTION)), 199u);
-  EXPECT_EQ(std::string(CatalogueText(TEXT_UNTITLED)) + CatalogueText(TEXT_TITLE_SUFFIX), "Untitled - Kantiva 3");
+  EXPECT_EQ(std::string(CatalogueText(TEXT_UNTITLED)) + CatalogueText(TEXT_TITLE_SUFFIX),
+            "Untitled - Kantiva 3");
 }
 
 TEST(CatalogueTest, TextsEndingInDoubleBangBecomeLists) {
-  EXPECT_EQ(ListItems(CatalogueText(TEXT_SAVE_FILTERS)),
-            (std::vector<std::string>{"Kantiva Data [*.kan]", "*.kan", "All Formats [*.*]", "*.*"}));
+  EXPECT_EQ(
+      ListItems(CatalogueText(TEXT_SAVE_FILTERS)),
+      (std::vector<std::string>{"Kantiva Data [*.kan]", "*.kan", "All Formats [*.*]", "*.*"}));
   const char* filter = CatalogueText(TEXT_SAVE_FILTERS);
   size_t list_size = 0;
   for (const std::string& item : ListItems(filter)) list_size += item.size() + 1;

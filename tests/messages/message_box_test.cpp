@@ -1,8 +1,8 @@
 #include "base/message_box.h"
 
-#include <gtest/gtest.h>
-
 #include <string>
+
+#include <gtest/gtest.h>
 
 namespace {
 

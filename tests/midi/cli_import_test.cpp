@@ -1,16 +1,16 @@
 // kantiva-cli import as a user runs it: the example songs' exports come back
 // as the songs, the report on stderr and as JSON, damaged files and FIFOs
 // refused with the reason.
-#include <gtest/gtest.h>
-
 #include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <set>
 #include <memory>
+#include <set>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "files/song_file.h"
 #include "midi_bytes.h"
@@ -29,8 +29,8 @@ class CliImportTest : public ::testing::Test {
   }
 
   int Run(const std::string& arguments) {
-    const std::string command = "timeout 60 " + CliPath().string() + " " + arguments + " >" + folder.File("out") +
-                                " 2>" + folder.File("err");
+    const std::string command = "timeout 60 " + CliPath().string() + " " + arguments + " >" +
+                                folder.File("out") + " 2>" + folder.File("err");
     const int status = std::system(command.c_str());
     out = ReadFileText(folder.File("out"));
     err = ReadFileText(folder.File("err"));
@@ -54,7 +54,8 @@ std::multiset<std::pair<int32_t, int>> DrumHits(const Song& song) {
   std::multiset<std::pair<int32_t, int>> hits;
   for (int t = MELODY_TRACK_COUNT; t < TRACK_COUNT; ++t) {
     for (const Note* r = song.info.tracks[t].first; r; r = r->next) {
-      if (r->key != NO_CHANGE && r->volume >= 2 && r->volume <= 254) hits.insert({r->x, r->volume & ~1});
+      if (r->key != NO_CHANGE && r->volume >= 2 && r->volume <= 254)
+        hits.insert({r->x, r->volume & ~1});
     }
   }
   return hits;
@@ -80,7 +81,8 @@ std::vector<TestRecord> WhatTheExportKeeps(const Song& song, int track) {
 
 TEST_F(CliImportTest, TheExampleSongsComeBackFromTheirExports) {
   for (const char* name : {"01-chiptune-loop", "02-drum-groove", "03-slow-piece"}) {
-    const std::string song_path = fs::absolute(fs::path("examples") / (std::string(name) + ".kan")).string();
+    const std::string song_path =
+        fs::absolute(fs::path("examples") / (std::string(name) + ".kan")).string();
     const std::string mid = folder.File(std::string(name) + ".mid");
     const std::string back_path = folder.File(std::string(name) + ".kan");
     ASSERT_EQ(Run("midi " + song_path + " -o " + mid), 0) << err;
@@ -109,10 +111,11 @@ TEST_F(CliImportTest, TheReportGoesToStderrAndAsJsonToStdout) {
   WriteFileBytes(mid, MidiFile(0, 480, {melody}));
   const std::string kan = folder.File("in.kan");
   ASSERT_EQ(Run("import " + mid + " -o " + kan + " --report --steps-per-beat 2"), 0) << err;
-  EXPECT_EQ(err,
-            "Imported 1 note on 1 melody track and 0 drum tracks.\n"
-            "Grid: 4 beats per measure, 2 steps per beat; wait 250 ms.\n"
-            "dropped 1 note, key outside 0..95 after the octave mapping: tick 480 channel 1 note 10\n");
+  EXPECT_EQ(
+      err,
+      "Imported 1 note on 1 melody track and 0 drum tracks.\n"
+      "Grid: 4 beats per measure, 2 steps per beat; wait 250 ms.\n"
+      "dropped 1 note, key outside 0..95 after the octave mapping: tick 480 channel 1 note 10\n");
   EXPECT_TRUE(out.starts_with("{\"notes_imported\": 1, \"melody_tracks\": 1, ")) << out;
   auto song = LoadSong(kan);
   EXPECT_EQ(TrackRecords(*song, 0), (std::vector<TestRecord>{{0, 2, 36, 200}}));

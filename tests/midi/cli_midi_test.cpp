@@ -7,10 +7,10 @@
 #include <regex>
 #include <string>
 
+#include "files/song_file.h"
 #include "midi_test_support.h"
 #include "support/cli_path.h"
 #include "support/scratch_folder.h"
-#include "files/song_file.h"
 
 namespace {
 
@@ -25,8 +25,8 @@ class CliMidiTest : public MidiExportTest {
 
   // kantiva-cli with these arguments; stderr lands in err.
   int Run(const std::string& arguments) {
-    const std::string command =
-        "timeout 60 " + CliPath().string() + " " + arguments + " >/dev/null 2>" + folder.File("err");
+    const std::string command = "timeout 60 " + CliPath().string() + " " + arguments +
+                                " >/dev/null 2>" + folder.File("err");
     const int status = std::system(command.c_str());
     err = ReadFileText(folder.File("err"));
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -64,14 +64,16 @@ TEST_F(CliMidiTest, KeysAreWrittenAtTheirSoundingPitchUnlessTheOldOctaveIsAsked)
 TEST_F(CliMidiTest, AFileLargerThanTheLimitIsRefusedAndNothingIsLeft) {
   ResetSong(song_, 0, 2000);
   for (int t = 0; t < 8; ++t) {
-    for (int32_t x = 0; x < 2000; x += 2) AddRecord(song_, t, x, 1, 30 + (x + t) % 40, 100 + x % 100, x % 13);
+    for (int32_t x = 0; x < 2000; x += 2)
+      AddRecord(song_, t, x, 1, 30 + (x + t) % 40, 100 + x % 100, x % 13);
   }
   const std::string song = SaveSong();
   const std::string out = folder.File("out.mid");
   EXPECT_EQ(Run("midi " + song + " -o " + out + " --repeat 65535"), 1);
-  const std::regex refusal("kantiva-cli midi: cannot write " + out +
-                           ": the file would be [0-9]{1,3}(,[0-9]{3})+ bytes, more than the limit of "
-                           "2,147,483,648 bytes\n");
+  const std::regex refusal(
+      "kantiva-cli midi: cannot write " + out +
+      ": the file would be [0-9]{1,3}(,[0-9]{3})+ bytes, more than the limit of "
+      "2,147,483,648 bytes\n");
   EXPECT_TRUE(std::regex_match(err, refusal)) << err;
   EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"err", "song.kan"}));
 }

@@ -9,7 +9,9 @@
 
 using Bytes = std::vector<uint8_t>;
 
-inline void Append(Bytes& out, const Bytes& more) { out.insert(out.end(), more.begin(), more.end()); }
+inline void Append(Bytes& out, const Bytes& more) {
+  out.insert(out.end(), more.begin(), more.end());
+}
 
 inline Bytes BigEndianBytes(uint32_t value, int count) {
   Bytes out;
@@ -58,9 +60,10 @@ inline Bytes MetaEvent(uint32_t delta, uint8_t type, const std::string& data) {
 }
 
 inline Bytes TempoEvent(uint32_t delta, uint32_t microseconds_per_quarter) {
-  return MetaEvent(delta, 0x51, std::string(reinterpret_cast<const char*>(
-                                                BigEndianBytes(microseconds_per_quarter, 3).data()),
-                                            3));
+  return MetaEvent(
+      delta, 0x51,
+      std::string(reinterpret_cast<const char*>(BigEndianBytes(microseconds_per_quarter, 3).data()),
+                  3));
 }
 
 inline Bytes TimeSignatureEvent(uint32_t delta, int numerator, int denominator_power) {

@@ -6,17 +6,19 @@ namespace {
 constexpr int64_t M = 960;
 constexpr int DRUM_Q = 8;  // drum voice 0
 
-void SetDrum(Song& song, int drum_track, int drum) { song.info.tracks[drum_track].wave = uint8_t(drum); }
+void SetDrum(Song& song, int drum_track, int drum) {
+  song.info.tracks[drum_track].wave = uint8_t(drum);
+}
 
 TEST_F(MidiExportTest, DrumKeysFollowTheTableWithTomAndCrashRules) {
   struct Case {
     int drum, key, note;
   };
   const Case cases[] = {
-      {0, 27, 36},  {2, 27, 38},  {5, 27, 42},  {31, 27, 69}, {40, 10, 60}, {41, 90, 42},
-      {4, 30, 45},  {4, 0, 41},   {4, 18, 41},  {11, 19, 43}, {23, 26, 43}, {24, 33, 45},
-      {33, 34, 47}, {4, 39, 47},  {4, 40, 48},  {4, 46, 48},  {4, 47, 50},  {4, 95, 50},
-      {7, 20, 49},  {7, 35, 49},  {7, 36, 57},  {7, 40, 57},  {20, 10, 49}, {20, 50, 57},
+      {0, 27, 36},  {2, 27, 38}, {5, 27, 42}, {31, 27, 69}, {40, 10, 60}, {41, 90, 42},
+      {4, 30, 45},  {4, 0, 41},  {4, 18, 41}, {11, 19, 43}, {23, 26, 43}, {24, 33, 45},
+      {33, 34, 47}, {4, 39, 47}, {4, 40, 48}, {4, 46, 48},  {4, 47, 50},  {4, 95, 50},
+      {7, 20, 49},  {7, 35, 49}, {7, 36, 57}, {7, 40, 57},  {20, 10, 49}, {20, 50, 57},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "drum " << c.drum << " key " << c.key);
@@ -62,10 +64,9 @@ TEST_F(MidiExportTest, DrumEventsCarryTheirStatusAndShareNoteOffs) {
     }
   }
   const std::vector<std::tuple<uint32_t, uint8_t, int>> expected = {
-      {960 - 12, 0x99, 36}, {0, 0x99, 38},  // step 0
-      {60, 0x89, 36},       {0, 0x89, 38},  // step 1: the note-offs, then the new hit
-      {0, 0x99, 36},
-      {60, 0x89, 36},                       // step 2
+      {960 - 12, 0x99, 36}, {0, 0x99, 38},   // step 0
+      {60, 0x89, 36},       {0, 0x89, 38},   // step 1: the note-offs, then the new hit
+      {0, 0x99, 36},        {60, 0x89, 36},  // step 2
   };
   EXPECT_EQ(events, expected);
 }

@@ -1,13 +1,14 @@
 // The Standard MIDI File reader of the import: what it keeps of a well-formed
 // file, and the damaged files it refuses, each with where and why.
-#include <gtest/gtest.h>
+#include "files/midi_file_reader.h"
 
 #include <sys/stat.h>
 
 #include <cerrno>
 #include <random>
 
-#include "files/midi_file_reader.h"
+#include <gtest/gtest.h>
+
 #include "midi_bytes.h"
 #include "support/scratch_folder.h"
 
@@ -23,7 +24,7 @@ TEST(MidiFileReaderTest, KeepsChannelEventsTemposMetersAndTextsWithTheirTicks) {
   Bytes melody = MetaEvent(0, 0x03, "lead");
   Append(melody, At(10, {0xC1, 5}));
   Append(melody, At(0, {0x91, 60, 100}));
-  Append(melody, At(120, {62, 90}));  // running status
+  Append(melody, At(120, {62, 90}));             // running status
   Append(melody, At(0, {0xF0, 2, 0x7E, 0xF7}));  // SysEx cancels running status
   Append(melody, At(5, {0x81, 60, 0}));
   MidiReadResult result = Read(MidiFile(1, 480, {conductor, melody}));
@@ -88,22 +89,27 @@ std::vector<Refusal> Refusals() {
   return {
       {"16 MiB of garbage", garbage, "not a Standard MIDI File (no \"MThd\" header)"},
       {"empty", {}, "not a Standard MIDI File (no \"MThd\" header)"},
-      {"header shorter than six bytes", short_header, "not a Standard MIDI File (no \"MThd\" header)"},
+      {"header shorter than six bytes", short_header,
+       "not a Standard MIDI File (no \"MThd\" header)"},
       {"header length past the end", header_too_long, "at byte 4: a header length of 2130706432"},
       {"format 2", format_2, "format 2 (independent sequences) is not imported"},
       {"unknown format", format_3, "an unknown format 3"},
       {"SMPTE division", smpte, "SMPTE time code divisions are not imported"},
       {"zero division", zero_division, "at byte 12: a division of 0 ticks per quarter note"},
-      {"fewer tracks than the header names", missing_track, "the header names 3 tracks, the file holds 1"},
+      {"fewer tracks than the header names", missing_track,
+       "the header names 3 tracks, the file holds 1"},
       {"chunk length past the end", WithTrack(EndOfTrack(), 100000),
        "at byte 18: a chunk length of 100000 runs past the file's end"},
       {"truncated note", WithTrack({0x00, 0x90, 60}), "at byte 25: the track ends inside an event"},
-      {"delta with no event", WithTrack({0x00, 0x90, 60, 1, 0x10}), "at byte 27: the track ends after a delta time"},
+      {"delta with no event", WithTrack({0x00, 0x90, 60, 1, 0x10}),
+       "at byte 27: the track ends after a delta time"},
       {"running status with no status", WithTrack({0x00, 60, 100}),
        "at byte 23: running status with no status byte before it"},
-      {"running status after a meta event", WithTrack({0x00, 0x90, 60, 1, 0x00, 0xFF, 0x01, 0x00, 0x00, 61, 1}),
+      {"running status after a meta event",
+       WithTrack({0x00, 0x90, 60, 1, 0x00, 0xFF, 0x01, 0x00, 0x00, 61, 1}),
        "at byte 31: running status with no status byte before it"},
-      {"status byte in the data", WithTrack({0x00, 0x90, 0x90, 1}), "at byte 24: a status byte where a data byte belongs"},
+      {"status byte in the data", WithTrack({0x00, 0x90, 0x90, 1}),
+       "at byte 24: a status byte where a data byte belongs"},
       {"delta longer than four bytes", WithTrack({0xFF, 0xFF, 0xFF, 0xFF, 0x7F, 0x90, 60, 1}),
        "at byte 26: a variable-length number longer than four bytes"},
       {"meta length past the track", WithTrack({0x00, 0xFF, 0x01, 0x8F, 0xFF, 0xFF, 0x7F, 'a'}),
@@ -112,7 +118,8 @@ std::vector<Refusal> Refusals() {
        "at byte 25: a length of 64 runs past the track's end"},
       {"tempo of two bytes", WithTrack({0x00, 0xFF, 0x51, 0x02, 1, 2}),
        "at byte 28: a tempo event that is not three bytes long"},
-      {"real-time message", WithTrack({0x00, 0xF8}), "at byte 23: a system message that has no place in a file"},
+      {"real-time message", WithTrack({0x00, 0xF8}),
+       "at byte 23: a system message that has no place in a file"},
   };
 }
 
@@ -167,7 +174,8 @@ TEST(MidiFileReaderTest, ReadsOnlyRegularFilesAndNeverWaitsOnAFifo) {
     std::string path;
     int error;
   };
-  for (const Row& row : {Row{fifo, EINVAL}, Row{folder.File("missing.mid"), ENOENT}, Row{folder.File(""), EISDIR}}) {
+  for (const Row& row :
+       {Row{fifo, EINVAL}, Row{folder.File("missing.mid"), ENOENT}, Row{folder.File(""), EISDIR}}) {
     MidiReadResult result = ReadMidiFile(row.path.c_str());
     EXPECT_EQ(result.read_error, row.error) << row.path;
     EXPECT_FALSE(result.ok()) << row.path;

@@ -8,14 +8,14 @@
 #include <iterator>
 #include <string>
 
-#include "midi_test_support.h"
 #include "base/atomic_file.h"
 #include "base/interruption.h"
 #include "base/message_box.h"
+#include "files/midi_export.h"
+#include "midi_test_support.h"
+#include "shell/file_messages.h"
 #include "support/small_disk.h"
 #include "support/unprivileged.h"
-#include "files/midi_export.h"
-#include "shell/file_messages.h"
 
 namespace {
 
@@ -66,7 +66,8 @@ TEST_F(MidiFileTest, FailureShowsTheMessageAndLeavesNoFile) {
   EXPECT_FALSE(ShowFileResult(ExportMidi(song_, path.c_str(), 1)));
   ASSERT_EQ(sink_.shown.size(), 1u);
   EXPECT_EQ(sink_.shown[0], "Couldn't access file.\n" + path.string() + ": the folder " +
-                                (dir_ / "missing-folder").string() + " does not exist|Export Failed");
+                                (dir_ / "missing-folder").string() +
+                                " does not exist|Export Failed");
   EXPECT_FALSE(fs::exists(path));
 
   fs::path locked = dir_ / "locked";
@@ -124,7 +125,8 @@ TEST_F(MidiFileTest, BusySongIsWellFormedAndEveryMelodyNotePairs) {
 void FillEveryOtherStep(Song& song, int32_t steps) {
   ResetSong(song, 0, steps);
   for (int t = 0; t < 8; ++t) {
-    for (int32_t x = 0; x < steps; x += 2) AddRecord(song, t, x, 1, 24 + (x + t) % 60, 40 + x % 200, x % 13);
+    for (int32_t x = 0; x < steps; x += 2)
+      AddRecord(song, t, x, 1, 24 + (x + t) % 60, 40 + x % 200, x % 13);
   }
 }
 
@@ -155,16 +157,19 @@ TEST_F(MidiFileTest, PlannedSizeIsTheSizeWritten) {
          for (int d = 0; d < 3; ++d) AddRecord(s, 8 + d, 23, 1, 30, 200);
          AddRecord(s, 9, 8, 1, 30, 200);
        }},
-      {"nothing in the loop range", [](Song& s) {
+      {"nothing in the loop range",
+       [](Song& s) {
          ResetSong(s, 16, 32);
          AddRecord(s, 0, 2, 2, 36);
          AddRecord(s, 8, 2, 1, 30);
        }},
-      {"an empty loop range", [](Song& s) {
+      {"an empty loop range",
+       [](Song& s) {
          ResetSong(s, 16, 16);
          AddRecord(s, 0, 2, 2, 36);
        }},
-      {"gaps longer than a delta in every pass", [](Song& s) {
+      {"gaps longer than a delta in every pass",
+       [](Song& s) {
          ResetSong(s, 0, 12000000);
          AddRecord(s, 0, 0, 2, 36);
          AddRecord(s, 0, 11000000, 2, 36);
@@ -208,9 +213,11 @@ TEST_F(MidiFileTest, AFileLargerThanTheFreeSpaceIsRefusedBeforeAByteIsWritten) {
   fs::path path = disk.path() / "out.mid";
   EXPECT_FALSE(ShowFileResult(ExportMidi(song_, path.c_str(), 4)));
   ASSERT_EQ(sink_.shown.size(), 1u);
-  EXPECT_NE(sink_.shown[0].find("cannot write " + path.string() + ": the file would be "), std::string::npos)
+  EXPECT_NE(sink_.shown[0].find("cannot write " + path.string() + ": the file would be "),
+            std::string::npos)
       << sink_.shown[0];
-  EXPECT_NE(sink_.shown[0].find(" bytes free on its disk|Export Failed"), std::string::npos) << sink_.shown[0];
+  EXPECT_NE(sink_.shown[0].find(" bytes free on its disk|Export Failed"), std::string::npos)
+      << sink_.shown[0];
   EXPECT_TRUE(fs::is_empty(disk.path()));
   EXPECT_TRUE(ShowFileResult(ExportMidi(song_, path.c_str(), 1))) << "one pass fits";
 }

@@ -1,11 +1,12 @@
 // The import's rules on small files written byte by byte: the grid, the wait,
 // the keys, volumes and pans, chords over spare tracks, the drums, and the
 // report of all that could not be kept.
-#include <gtest/gtest.h>
+#include "files/midi_import.h"
 
 #include <memory>
 
-#include "files/midi_import.h"
+#include <gtest/gtest.h>
+
 #include "midi_bytes.h"
 #include "support/song_fixture.h"
 
@@ -74,7 +75,8 @@ TEST_F(MidiImportTest, ChoosesTheGridAndTheWaitFromTheFile) {
   for (const TimingCase& row : cases) {
     MidiImportOptions options;
     options.steps_per_beat = row.forced_steps_per_beat;
-    MidiImportReport report = Import(MidiFile(1, 480, {row.conductor, NotesAt(row.onsets)}), options);
+    MidiImportReport report =
+        Import(MidiFile(1, 480, {row.conductor, NotesAt(row.onsets)}), options);
     EXPECT_EQ(song_->info.beats_per_measure, row.beats_per_measure) << row.name;
     EXPECT_EQ(song_->info.steps_per_beat, row.steps_per_beat) << row.name;
     EXPECT_EQ(song_->info.wait, row.wait) << row.name;
@@ -99,21 +101,21 @@ std::vector<TestRecord> Records(const Song& song, int track) { return TrackRecor
 
 TEST_F(MidiImportTest, KeysVolumesAndPansAreTheInverseOfTheExport) {
   Bytes melody;
-  Append(melody, NoteEvents(0, 0, 60, 100, 480));          // middle C: key 36
-  Append(melody, At(0, {0xB0, 10, 1}));                     // pan 0
-  Append(melody, NoteEvents(0, 0, 24, 1, 480));             // key 0, volume 2
-  Append(melody, At(0, {0xB0, 10, 70}));                    // nearest to pan 7's 74
-  Append(melody, At(0, {0xB0, 7, 50}));                     // half the channel volume
-  Append(melody, NoteEvents(0, 0, 119, 127, 480));          // key 95
-  Append(melody, At(0, {0xB0, 11, 0}));                     // expression off: silent
-  Append(melody, NoteEvents(0, 0, 120, 100, 480));          // key 96: dropped
-  Append(melody, NoteEvents(0, 0, 23, 100, 480));           // key -1: dropped
+  Append(melody, NoteEvents(0, 0, 60, 100, 480));   // middle C: key 36
+  Append(melody, At(0, {0xB0, 10, 1}));             // pan 0
+  Append(melody, NoteEvents(0, 0, 24, 1, 480));     // key 0, volume 2
+  Append(melody, At(0, {0xB0, 10, 70}));            // nearest to pan 7's 74
+  Append(melody, At(0, {0xB0, 7, 50}));             // half the channel volume
+  Append(melody, NoteEvents(0, 0, 119, 127, 480));  // key 95
+  Append(melody, At(0, {0xB0, 11, 0}));             // expression off: silent
+  Append(melody, NoteEvents(0, 0, 120, 100, 480));  // key 96: dropped
+  Append(melody, NoteEvents(0, 0, 23, 100, 480));   // key -1: dropped
   Append(melody, NoteEvents(0, 0, 61, 100, 480));
   MidiImportReport report = Import(MidiFile(1, 480, {{}, melody}));
-  EXPECT_EQ(Records(*song_, 0), (std::vector<TestRecord>{{0, 1, 36, 200, NO_CHANGE},
-                                                         {1, 1, 0, 2, 0},
-                                                         {2, 1, 95, 127, 7},
-                                                         {5, 1, 37, 0, 7}}));
+  EXPECT_EQ(
+      Records(*song_, 0),
+      (std::vector<TestRecord>{
+          {0, 1, 36, 200, NO_CHANGE}, {1, 1, 0, 2, 0}, {2, 1, 95, 127, 7}, {5, 1, 37, 0, 7}}));
   EXPECT_EQ(report.Lost(ImportLoss::KEY_OUT_OF_RANGE), 2);
   EXPECT_EQ(report.notes_imported, 4);
 
@@ -133,7 +135,8 @@ TEST_F(MidiImportTest, ChordsSpreadOverSpareTracksThenAreTrimmedOrDropped) {
   Append(chord, NoteEvents(0, 0, 74, 100, 480));
   Bytes other = NoteEvents(0, 1, 50, 100, 960);
   MidiImportReport report = Import(MidiFile(1, 480, {{}, chord, other}));
-  EXPECT_EQ(Records(*song_, 0), (std::vector<TestRecord>{{0, 1, 43, 200}, {1, 1, 48, 200}, {2, 1, 50, 200}}));
+  EXPECT_EQ(Records(*song_, 0),
+            (std::vector<TestRecord>{{0, 1, 43, 200}, {1, 1, 48, 200}, {2, 1, 50, 200}}));
   EXPECT_EQ(Records(*song_, 1), (std::vector<TestRecord>{{0, 2, 26, 200}}));
   EXPECT_EQ(Records(*song_, 2), (std::vector<TestRecord>{{0, 1, 40, 200}}));
   EXPECT_EQ(Records(*song_, 3), (std::vector<TestRecord>{{0, 1, 36, 200}}));
@@ -171,13 +174,13 @@ TEST_F(MidiImportTest, StreamsGoToTracksBusiestFirstAndANinthIsDropped) {
 }
 
 TEST_F(MidiImportTest, ProgramsPickWaveformsAndTheRestIsCounted) {
-  Bytes melody = At(0, {0xC0, 33});  // electric bass: triangle row
+  Bytes melody = At(0, {0xC0, 33});   // electric bass: triangle row
   Append(melody, At(0, {0xC1, 81}));  // sawtooth lead: pulse row
   Append(melody, NoteEvents(0, 0, 60, 100, 480));
   Append(melody, NoteEvents(0, 1, 60, 100, 480));
   Append(melody, NoteEvents(0, 1, 60, 100, 480));
-  Append(melody, At(0, {0xC1, 0}));                  // not kept
-  Append(melody, At(0, {0xE1, 0, 0x50}));             // a bend: not kept
+  Append(melody, At(0, {0xC1, 0}));        // not kept
+  Append(melody, At(0, {0xE1, 0, 0x50}));  // a bend: not kept
   MidiImportReport report = Import(MidiFile(0, 480, {melody}));
   EXPECT_EQ(song_->info.tracks[0].wave, 30);
   EXPECT_EQ(song_->info.tracks[1].wave, 10);
@@ -198,14 +201,16 @@ TEST_F(MidiImportTest, DrumsTakeOneSoundPerTrackTheBusiestEight) {
   Bytes file = HeaderChunk(1, int(std::size(hits)), 480);
   for (const Hits& h : hits) {
     Bytes events;
-    for (int k = 0; k < h.count; ++k) Append(events, NoteEvents(k == 0 ? 480 * h.first_beat : 470, 9, h.key, 100, 10));
+    for (int k = 0; k < h.count; ++k)
+      Append(events, NoteEvents(k == 0 ? 480 * h.first_beat : 470, 9, h.key, 100, 10));
     if (h.key == 36) Append(events, NoteEvents(0, 9, 36, 90, 10));  // twice on one step
     Append(events, EndOfTrack());
     Append(file, TrackChunk(events));
   }
   MidiImportReport report = Import(file);
   const int waves[8] = {0, 2, 5, 6, 7, 22, 36, 4};
-  for (int d = 0; d < 8; ++d) EXPECT_EQ(song_->info.tracks[8 + d].wave, waves[d]) << "drum track " << d;
+  for (int d = 0; d < 8; ++d)
+    EXPECT_EQ(song_->info.tracks[8 + d].wave, waves[d]) << "drum track " << d;
   EXPECT_EQ(Records(*song_, 15), (std::vector<TestRecord>{{0, 1, 12, 200}, {1, 1, 50, 200}}));
   EXPECT_EQ(Records(*song_, 8).size(), 9u);
   EXPECT_EQ(Records(*song_, 8)[0], (TestRecord{0, 1, 27, 200}));
@@ -223,23 +228,25 @@ TEST_F(MidiImportTest, TheReportSaysWhatWasLostLineByLine) {
   for (int k = 0; k < 5; ++k) Append(melody, NoteEvents(k ? 470 : 0, 0, 10 + k, 100, 10));
   Append(melody, At(470, {0x90, 60, 100}));  // never ended
   MidiImportReport report = Import(MidiFile(1, 480, {conductor, melody}));
-  EXPECT_EQ(ImportReportText(report),
-            "Imported 1 note on 1 melody track and 0 drum tracks.\n"
-            "Grid: 4 beats per measure, 1 steps per beat; wait 500 ms.\n"
-            "dropped 5 notes, key outside 0..95 after the octave mapping: tick 0 channel 1 note 10; "
-            "tick 480 channel 1 note 11; tick 960 channel 1 note 12; ...\n"
-            "trimmed 1 note, no note-off, ended at the last event: tick 2400 channel 1 note 60\n"
-            "not kept 1 tempo change, the song has one tempo: tick 1920 microseconds per quarter 250000\n");
-  EXPECT_EQ(ImportReportJson(report),
-            "{\"notes_imported\": 1, \"melody_tracks\": 1, \"drum_tracks\": 0, \"from_kantiva\": false, "
-            "\"beats_per_measure\": 4, \"steps_per_beat\": 1, \"wait\": 500, \"losses\": ["
-            "{\"reason\": \"key_out_of_range\", \"action\": \"dropped\", \"count\": 5, \"first\": ["
-            "{\"tick\": 0, \"channel\": 1, \"value\": 10}, {\"tick\": 480, \"channel\": 1, \"value\": 11}, "
-            "{\"tick\": 960, \"channel\": 1, \"value\": 12}]}, "
-            "{\"reason\": \"never_ended\", \"action\": \"trimmed\", \"count\": 1, \"first\": ["
-            "{\"tick\": 2400, \"channel\": 1, \"value\": 60}]}, "
-            "{\"reason\": \"tempo_change\", \"action\": \"not kept\", \"count\": 1, \"first\": ["
-            "{\"tick\": 1920, \"channel\": 0, \"value\": 250000}]}]}\n");
+  EXPECT_EQ(
+      ImportReportText(report),
+      "Imported 1 note on 1 melody track and 0 drum tracks.\n"
+      "Grid: 4 beats per measure, 1 steps per beat; wait 500 ms.\n"
+      "dropped 5 notes, key outside 0..95 after the octave mapping: tick 0 channel 1 note 10; "
+      "tick 480 channel 1 note 11; tick 960 channel 1 note 12; ...\n"
+      "trimmed 1 note, no note-off, ended at the last event: tick 2400 channel 1 note 60\n"
+      "not kept 1 tempo change, the song has one tempo: tick 1920 microseconds per quarter 250000\n");
+  EXPECT_EQ(
+      ImportReportJson(report),
+      "{\"notes_imported\": 1, \"melody_tracks\": 1, \"drum_tracks\": 0, \"from_kantiva\": false, "
+      "\"beats_per_measure\": 4, \"steps_per_beat\": 1, \"wait\": 500, \"losses\": ["
+      "{\"reason\": \"key_out_of_range\", \"action\": \"dropped\", \"count\": 5, \"first\": ["
+      "{\"tick\": 0, \"channel\": 1, \"value\": 10}, {\"tick\": 480, \"channel\": 1, \"value\": 11}, "
+      "{\"tick\": 960, \"channel\": 1, \"value\": 12}]}, "
+      "{\"reason\": \"never_ended\", \"action\": \"trimmed\", \"count\": 1, \"first\": ["
+      "{\"tick\": 2400, \"channel\": 1, \"value\": 60}]}, "
+      "{\"reason\": \"tempo_change\", \"action\": \"not kept\", \"count\": 1, \"first\": ["
+      "{\"tick\": 1920, \"channel\": 0, \"value\": 250000}]}]}\n");
 }
 
 }  // namespace

@@ -23,13 +23,16 @@ TEST_F(MidiExportTest, HeaderAndConductorOfA44SongAtWait128) {
             (Bytes{'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 1, 0, 11, 0, 240}));
   Bytes conductor = Concat({
       {0x00, 0xFF, 0x51, 0x03, 0x00, 0x32, 0x00},  // 128 x 4 x 25 us
-      {0x00, 0xFF, 0x01, 24}, Text("Created with Kantiva 3"), {0x00, ' '},
+      {0x00, 0xFF, 0x01, 24},
+      Text("Created with Kantiva 3"),
+      {0x00, ' '},
       {0x00, 0xFF, 0x58, 0x04, 4, 2, 24, 8},
       {0x85, 0x50, 0xFF, 0x51, 0x03, 0x07, 0xD0, 0x00},  // tick 720: 128 x 4 x 1000 us
       {0x00, 0xFF, 0x2F, 0x00},
   });
   EXPECT_EQ(ChunkBody(CONDUCTOR), conductor);
-  EXPECT_EQ(ChunkBody(1), Concat({{0x00, 0xFF, 0x03, 12}, Text("System Setup"), {0x00, 0xFF, 0x2F, 0x00}}));
+  EXPECT_EQ(ChunkBody(1),
+            Concat({{0x00, 0xFF, 0x03, 12}, Text("System Setup"), {0x00, 0xFF, 0x2F, 0x00}}));
   EXPECT_EQ(ChunkBody(1).size(), 20u);
 }
 
@@ -60,8 +63,11 @@ TEST_F(MidiExportTest, DefaultTitleCarriesQuoteMarks) {
   EXPECT_EQ(TheMidiOptions().midi_title, title);
   EXPECT_EQ(Export().tracks[CONDUCTOR].events[1].Text(), title);
   // The default kept by earlier runs in the settings file becomes today's.
-  EXPECT_EQ(StoredMidiTitle("Untitled Kantiva Symphony No. 1 1st Movement &#34;Zadadozu Dedoduzov&#34;"), title);
-  EXPECT_EQ(StoredMidiTitle("A title of my own &#34;quoted&#34;"), "A title of my own &#34;quoted&#34;");
+  EXPECT_EQ(
+      StoredMidiTitle("Untitled Kantiva Symphony No. 1 1st Movement &#34;Zadadozu Dedoduzov&#34;"),
+      title);
+  EXPECT_EQ(StoredMidiTitle("A title of my own &#34;quoted&#34;"),
+            "A title of my own &#34;quoted&#34;");
 }
 
 TEST_F(MidiExportTest, DivisionAndRealTempoFollowTheGrid) {
@@ -90,10 +96,11 @@ TEST_F(MidiExportTest, DivisionAndRealTempoFollowTheGrid) {
     EXPECT_EQ(file.division, c.division);
     std::vector<std::pair<int64_t, uint32_t>> tempos;
     for (const SmfEvent& e : file.tracks[CONDUCTOR].events) {
-      if (e.meta_type == 0x51) tempos.push_back({e.tick, uint32_t(e.data[0]) << 16 | e.data[1] << 8 | e.data[2]});
+      if (e.meta_type == 0x51)
+        tempos.push_back({e.tick, uint32_t(e.data[0]) << 16 | e.data[1] << 8 | e.data[2]});
     }
-    EXPECT_EQ(tempos, (std::vector<std::pair<int64_t, uint32_t>>{{0, c.fast_tempo},
-                                                                 {c.real_tempo_tick, c.real_tempo}}));
+    EXPECT_EQ(tempos, (std::vector<std::pair<int64_t, uint32_t>>{
+                          {0, c.fast_tempo}, {c.real_tempo_tick, c.real_tempo}}));
   }
 }
 
@@ -101,14 +108,15 @@ TEST_F(MidiExportTest, EmptyMelodyTrackKeepsItsSetUp) {
   song_.info.tracks[2].freq = 1100;
   Export();
   Bytes expected = Concat({
-      {0x00, 0xFF, 0x03, 13}, Text("TRACK_3 empty"),
+      {0x00, 0xFF, 0x03, 13},
+      Text("TRACK_3 empty"),
       {0x00, 0xB2, 121, 0},
       {0x04, 0xB2, 7, 100},
       {0x00, 0xB2, 91, 0},
       {0x00, 0xB2, 93, 0},
       {0x04, 0xB2, 11, 127},
-      {0x04, 0xC2, 22},                // the track's waveform
-      {0x04, 0xE2, 0x64, 0x40},        // 8192 + 100
+      {0x04, 0xC2, 22},          // the track's waveform
+      {0x04, 0xE2, 0x64, 0x40},  // 8192 + 100
       {0x00, 0xFF, 0x2F, 0x00},
   });
   EXPECT_EQ(ChunkBody(MelodyChunk(2)), expected);
@@ -118,7 +126,8 @@ TEST_F(MidiExportTest, FirstNoteOfATrackAtTick960) {
   AddRecord(song_, 0, 0, 4, 36, 200);  // middle C: note 60
   Export();
   Bytes expected = Concat({
-      {0x00, 0xFF, 0x03, 7}, Text("TRACK_1"),
+      {0x00, 0xFF, 0x03, 7},
+      Text("TRACK_1"),
       {0x00, 0xB0, 121, 0, 0x04, 0xB0, 7, 100, 0x00, 0xB0, 91, 0, 0x00, 0xB0, 93, 0},
       {0x04, 0xB0, 11, 127, 0x04, 0xC0, 0, 0x04, 0xE0, 0x00, 0x40},
       {0x87, 0x30, 0x90, 60, 100},  // 960 - 16
@@ -152,8 +161,11 @@ TEST_F(MidiExportTest, SetUpValuesOutsideTheirRangesStayDataBytes) {
     int freq, wave;
     int program, bend;
   };
-  const Case cases[] = {{1000, 99, 99, 8192}, {0, 5, 5, 7192}, {9191, 5, 5, 16383},
-                        {65535, 5, 5, 16383}, {1000, 200, 72, 8192}};
+  const Case cases[] = {{1000, 99, 99, 8192},
+                        {0, 5, 5, 7192},
+                        {9191, 5, 5, 16383},
+                        {65535, 5, 5, 16383},
+                        {1000, 200, 72, 8192}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "freq " << c.freq << " wave " << c.wave);
     song_.info.tracks[0].freq = uint16_t(c.freq);
@@ -172,7 +184,8 @@ TEST_F(MidiExportTest, SetUpValuesOutsideTheirRangesStayDataBytes) {
 TEST_F(MidiExportTest, EmptyDrumTrackIsItsSetUpOnly) {
   Export();
   Bytes expected = Concat({
-      {0x00, 0xFF, 0x03, 5}, Text("DRUMS"),
+      {0x00, 0xFF, 0x03, 5},
+      Text("DRUMS"),
       {0x00, 0xFF, 0x21, 0x01, 0x00},
       {0x04, 0xB9, 121, 0, 0x04, 0xB9, 7, 100, 0x00, 0xB9, 91, 80, 0x04, 0xB9, 11, 127},
       {0x00, 0xFF, 0x2F, 0x00},

@@ -65,7 +65,8 @@ TEST_F(MidiExportTest, VelocityOfAVolume255NoteIsTheLastOne) {
   AddRecord(song_, 0, 12, 1, 36, 61);
   AddRecord(song_, 0, 16, 1, 36, 255);
   std::vector<int> velocities;
-  for (const NoteSpan& n : NotesOf(Export().tracks[MelodyChunk(0)])) velocities.push_back(n.velocity);
+  for (const NoteSpan& n : NotesOf(Export().tracks[MelodyChunk(0)]))
+    velocities.push_back(n.velocity);
   EXPECT_EQ(velocities, (std::vector<int>{100, 100, 100, 30, 30}));
 }
 
@@ -116,7 +117,8 @@ TEST_F(MidiExportTest, PanVolumeEventsWriteNothing) {
   AddRecord(song_, 0, 4, 1, 36, 255, NO_CHANGE);
   SmfFile file = Export();
   for (const SmfEvent& e : file.tracks[MelodyChunk(0)].events) EXPECT_FALSE(e.IsController(10));
-  EXPECT_EQ(NotesOf(file.tracks[MelodyChunk(0)]), (std::vector<NoteSpan>{{4 * 60 + M, 5 * 60 + M, 60, 100}}));
+  EXPECT_EQ(NotesOf(file.tracks[MelodyChunk(0)]),
+            (std::vector<NoteSpan>{{4 * 60 + M, 5 * 60 + M, 60, 100}}));
   EXPECT_EQ(file.tracks[MelodyChunk(0)].events[0].Text(), "TRACK_1");
 }
 
@@ -129,7 +131,8 @@ TEST_F(MidiExportTest, UnplayableKeysAndPansOfADamagedSongAreLeftOut) {
   AddRecord(song_, 0, 12, 2, 40, 200, 254);
   SmfFile file = Export();  // the reader refuses a data byte of 128 or more
   EXPECT_EQ(NotesOf(file.tracks[MelodyChunk(0)]),
-            (std::vector<NoteSpan>{{8 * 60 + M, 10 * 60 + M, 119, 100}, {12 * 60 + M, 14 * 60 + M, 64, 100}}));
+            (std::vector<NoteSpan>{{8 * 60 + M, 10 * 60 + M, 119, 100},
+                                   {12 * 60 + M, 14 * 60 + M, 64, 100}}));
   for (const SmfEvent& e : file.tracks[MelodyChunk(0)].events) EXPECT_FALSE(e.IsController(10));
 }
 
@@ -211,7 +214,7 @@ TEST_F(MidiExportTest, OverlapsWithPansAndPipiInEveryPass) {
   ResetSong(song_, 8, 24);
   song_.info.tracks[3].pipi = 1;
   AddRecord(song_, 3, 0, 12, 36, 200, 6);
-  AddRecord(song_, 3, 8, 12, 38, 200, 0);  // crosses the loop start and lasts past the next
+  AddRecord(song_, 3, 8, 12, 38, 200, 0);    // crosses the loop start and lasts past the next
   AddRecord(song_, 3, 16, 12, 40, 200, 12);  // crosses the loop end: cut there
   SmfFile file = Export(2);
   const SmfTrack& track = file.tracks[MelodyChunk(3)];

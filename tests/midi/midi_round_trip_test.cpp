@@ -2,10 +2,10 @@
 // whole: keys 0..95, one note at a time per melody track, pans 0..12, even
 // volumes 2..254, programs from the waveforms. Random songs, and the example
 // songs' melody tracks.
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <random>
+
+#include <gtest/gtest.h>
 
 #include "files/midi_export.h"
 #include "files/midi_import.h"
@@ -27,7 +27,9 @@ struct RoundTripTest : ::testing::Test {
 
   // A song on a random grid and tempo with 0..40 notes on each melody track.
   void MakeRandomSong(std::mt19937& random) {
-    auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    auto pick = [&](int low, int high) {
+      return std::uniform_int_distribution<int>(low, high)(random);
+    };
     song_->Reset();
     SongInfo& info = song_->info;
     info.beats_per_measure = uint8_t(pick(1, 8));
@@ -99,9 +101,9 @@ TEST_F(RoundTripTest, FilesWrittenTheEarlierWayComeBackWithTheOption) {
 TEST_F(RoundTripTest, DrumHitsComeBackByThePercussionMap) {
   song_->Reset();
   song_->info.loop_end = 16;
-  song_->info.tracks[8].wave = 1;    // Bass02, exported as bass drum 1
-  song_->info.tracks[9].wave = 16;   // HiClose02, exported as a closed hi-hat
-  song_->info.tracks[10].wave = 4;   // Tom01, its key picks the tom
+  song_->info.tracks[8].wave = 1;   // Bass02, exported as bass drum 1
+  song_->info.tracks[9].wave = 16;  // HiClose02, exported as a closed hi-hat
+  song_->info.tracks[10].wave = 4;  // Tom01, its key picks the tom
   AddRecord(*song_, 8, 0, 1, 27, 200);
   AddRecord(*song_, 8, 8, 1, 27, 100);
   AddRecord(*song_, 9, 2, 1, 27, 150);

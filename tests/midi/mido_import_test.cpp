@@ -1,13 +1,13 @@
 // A file written by another program, python3-mido, with a chord, three tempos
 // and a drum channel: what the import makes of it and its report, line by
 // line. Skipped where python3-mido is not installed.
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "files/midi_import.h"
 #include "support/scratch_folder.h"
@@ -73,15 +73,16 @@ TEST(MidoImportTest, AFileOfAnotherWriterImportsAsItsReportSays) {
   auto song = MakeResetSong();
   MidiImportReport report;
   ASSERT_TRUE(ImportMidi(*song, mid.c_str(), MidiImportOptions{}, report));
-  EXPECT_EQ(Lines(ImportReportText(report)),
-            (std::vector<std::string>{
-                "Imported 33 notes on 4 melody tracks and 2 drum tracks.",
-                "Grid: 3 beats per measure, 2 steps per beat; wait 250 ms.",
-                "dropped 1 note, key outside 0..95 after the octave mapping: tick 384 channel 1 note 5",
-                "dropped 1 note, percussion key without a drum sound: tick 0 channel 10 note 62",
-                "not kept 2 tempo changes, the song has one tempo: tick 576 microseconds per quarter 400000; "
-                "tick 1152 microseconds per quarter 300000",
-            }));
+  EXPECT_EQ(
+      Lines(ImportReportText(report)),
+      (std::vector<std::string>{
+          "Imported 33 notes on 4 melody tracks and 2 drum tracks.",
+          "Grid: 3 beats per measure, 2 steps per beat; wait 250 ms.",
+          "dropped 1 note, key outside 0..95 after the octave mapping: tick 384 channel 1 note 5",
+          "dropped 1 note, percussion key without a drum sound: tick 0 channel 10 note 62",
+          "not kept 2 tempo changes, the song has one tempo: tick 576 microseconds per quarter 400000; "
+          "tick 1152 microseconds per quarter 300000",
+      }));
   // The chord's top note stays on the stream's track, the others take spare ones.
   const std::vector<TestRecord> lead = TrackRecords(*song, 0);
   ASSERT_EQ(lead.size(), 7u);

@@ -6,9 +6,9 @@
 #include <sstream>
 #include <string>
 
+#include "files/midi_export.h"
 #include "midi_test_support.h"
 #include "support/scratch_folder.h"
-#include "files/midi_export.h"
 
 namespace {
 
@@ -50,7 +50,8 @@ TEST_F(MidiExportTest, AnotherReaderFindsEveryNoteWhereOursDoes) {
   constexpr int32_t FAR = 5000000;
   ResetSong(song_, 0, FAR + 64);
   for (int t = 0; t < 8; ++t) {
-    for (int32_t x = 0; x < 64; x += 4) AddRecord(song_, t, x, 6 + t, 30 + (x + t) % 40, 100 + x, x % 13);
+    for (int32_t x = 0; x < 64; x += 4)
+      AddRecord(song_, t, x, 6 + t, 30 + (x + t) % 40, 100 + x, x % 13);
     AddRecord(song_, t, FAR + t, 3, 50 + t);
   }
   AddRecord(song_, 8, 0, 1, 30);

@@ -36,10 +36,8 @@ struct Cursor {
 int DataByteCount(uint8_t status) {
   switch (status & 0xF0) {
     case 0xC0:
-    case 0xD0:
-      return 1;
-    default:
-      return 2;
+    case 0xD0: return 1;
+    default: return 2;
   }
 }
 
@@ -137,7 +135,9 @@ std::string CheckNotePairing(const SmfTrack& track) {
   for (const SmfEvent& e : track.events) {
     if (e.IsNoteOn()) {
       int64_t& since = sounding_since[e.Channel()][e.data[0]];
-      if (since >= 0) return "note " + std::to_string(e.data[0]) + " started twice at tick " + std::to_string(e.tick);
+      if (since >= 0)
+        return "note " + std::to_string(e.data[0]) + " started twice at tick " +
+               std::to_string(e.tick);
       since = e.tick;
     } else if (e.IsNoteOff()) {
       int64_t& since = sounding_since[e.Channel()][e.data[0]];

@@ -10,10 +10,10 @@
 struct SmfEvent {
   int64_t tick = 0;
   uint32_t delta = 0;
-  uint8_t status = 0;        // 0xFF for meta events
+  uint8_t status = 0;  // 0xFF for meta events
   bool explicit_status = false;
   uint8_t meta_type = 0;
-  std::vector<uint8_t> data; // channel data bytes, or the meta payload
+  std::vector<uint8_t> data;  // channel data bytes, or the meta payload
 
   bool IsNoteOn() const { return (status & 0xF0) == 0x90 && data[1] != 0; }
   bool IsNoteOff() const {

@@ -1,8 +1,9 @@
 // The track writer on its own: deltas of every length, running status, time
 // that only runs forward, and chunks whose lengths are filled in afterwards.
+#include "files/smf_writer.h"
+
 #include <gtest/gtest.h>
 
-#include "files/smf_writer.h"
 #include "smf_reader.h"
 
 namespace {

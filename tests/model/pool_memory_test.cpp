@@ -1,6 +1,6 @@
 // The pools' memory: fresh at the start, fresh again after a refresh whatever
 // was written, in place, and each pool apart from the others.
-#include <gtest/gtest.h>
+#include "model/pool_memory.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -11,7 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "model/pool_memory.h"
+#include <gtest/gtest.h>
+
 #include "support/song_invariants.h"
 
 namespace {
@@ -33,7 +34,8 @@ const WriteCase WRITE_CASES[] = {
 
 ::testing::AssertionResult PoolIsFresh(const Note* pool) {
   for (int i = 0; i < NOTES_PER_TRACK; ++i) {
-    if (!RecordIsFresh(pool[i])) return ::testing::AssertionFailure() << "record " << i << " is not fresh";
+    if (!RecordIsFresh(pool[i]))
+      return ::testing::AssertionFailure() << "record " << i << " is not fresh";
   }
   return ::testing::AssertionSuccess();
 }
@@ -81,7 +83,8 @@ std::vector<int> FreshFiles() {
   for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
     std::error_code error;
     const std::string target = std::filesystem::read_symlink(entry.path(), error).string();
-    if (target.find("/memfd:kantiva-fresh-pool") == 0) fds.push_back(std::stoi(entry.path().filename().string()));
+    if (target.find("/memfd:kantiva-fresh-pool") == 0)
+      fds.push_back(std::stoi(entry.path().filename().string()));
   }
   return fds;
 }

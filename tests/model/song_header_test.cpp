@@ -83,7 +83,7 @@ TEST(SongSetInfo, CopiesOnlyTheFlaggedParts) {
       {SET_FREQ, false, false, false, true, false, false},
       {SET_WAVE, false, false, false, false, true, false},
       {SET_PIPI, false, false, false, false, false, true},
-      {0x5b, true, true, true, true, false, true},  // the song properties dialog
+      {0x5b, true, true, true, true, false, true},    // the song properties dialog
       {0x70, false, false, false, true, true, true},  // the instruments dialog
   };
   const SongInfo source = OtherHeader();

@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
-
 #include <vector>
 
-#include "model/song.h"
+#include <gtest/gtest.h>
+
 #include "base/preferences.h"
+#include "model/song.h"
 #include "support/song_fixture.h"
 #include "support/song_invariants.h"
 
@@ -111,16 +111,14 @@ TEST_F(SongRecordsTest, FindTrackWithNoteAtPrefersThenScansTheCurrentKindDownwar
     int expected;
   };
   const Case cases[] = {
-      {0, 1, 50, 10, 5},   // preferred track has another key: highest melody track
-      {0, 2, 50, 10, 2},   // preferred track wins
-      {0, 9, 50, 10, 9},   // a preferred drum track is honoured even from a melody track
-      {0, -1, 50, 10, 5},  // no preferred track
-      {8, 1, 50, 10, 12},  // drum current track: only 15..8 are scanned
-      {8, -1, 51, 10, -1}, // key only on a melody track
-      {0, 1, 51, 10, 1},
-      {0, 1, 50, 12, -1},  // step 12 is past the notes (8 + 4)
-      {0, 1, 50, 8, 5},
-      {0, 1, 50, 7, -1},
+      {0, 1, 50, 10, 5},    // preferred track has another key: highest melody track
+      {0, 2, 50, 10, 2},    // preferred track wins
+      {0, 9, 50, 10, 9},    // a preferred drum track is honoured even from a melody track
+      {0, -1, 50, 10, 5},   // no preferred track
+      {8, 1, 50, 10, 12},   // drum current track: only 15..8 are scanned
+      {8, -1, 51, 10, -1},  // key only on a melody track
+      {0, 1, 51, 10, 1},   {0, 1, 50, 12, -1},  // step 12 is past the notes (8 + 4)
+      {0, 1, 50, 8, 5},    {0, 1, 50, 7, -1},
   };
   for (const Case& c : cases) {
     song->current_track = static_cast<int8_t>(c.current);
@@ -175,9 +173,9 @@ TEST_F(SongRecordsTest, HeadDistanceAt) {
     int expected;
   };
   const Case cases[] = {
-      {10, 0, 0}, {12, 2, 2}, {12, 1, -1},  // head too far behind
-      {13, 5, -1},                          // past the note's end
-      {9, 5, -1},  {20, 0, 0},  {21, 3, -1}, {10, -1, -1},
+      {10, 0, 0},  {12, 2, 2}, {12, 1, -1},  // head too far behind
+      {13, 5, -1},                           // past the note's end
+      {9, 5, -1},  {20, 0, 0}, {21, 3, -1}, {10, -1, -1},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(song->HeadDistanceAt(c.x, c.max), c.expected) << "step " << c.x << " max " << c.max;

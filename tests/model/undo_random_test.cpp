@@ -1,13 +1,13 @@
 // Random edits, undos and redos against a record of every state the song went
 // through: each restore must give back the pools bit for bit, links included.
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <random>
 #include <vector>
 
-#include "model/song.h"
+#include <gtest/gtest.h>
+
 #include "base/preferences.h"
+#include "model/song.h"
 #include "support/song_fixture.h"
 #include "support/song_invariants.h"
 
@@ -21,8 +21,9 @@ uint64_t Fingerprint(const Song& song) {
     h *= 1099511628211ull;
   };
   const SongInfo& info = song.info;
-  for (int64_t v : {int64_t{info.wait}, int64_t{info.beats_per_measure},
-                    int64_t{info.steps_per_beat}, int64_t{info.loop_start}, int64_t{info.loop_end}}) {
+  for (int64_t v :
+       {int64_t{info.wait}, int64_t{info.beats_per_measure}, int64_t{info.steps_per_beat},
+        int64_t{info.loop_start}, int64_t{info.loop_end}}) {
     mix(v);
   }
   for (const TrackInfo& t : info.tracks) {
@@ -33,7 +34,8 @@ uint64_t Fingerprint(const Song& song) {
     mix(slot(t.first));
     for (int i = 0; i < NOTES_PER_TRACK; ++i) {
       const Note& n = t.pool[i];
-      const uint64_t links = uint64_t(slot(n.prev) & 0xffff) | uint64_t(slot(n.next) & 0xffff) << 16;
+      const uint64_t links = uint64_t(slot(n.prev) & 0xffff) | uint64_t(slot(n.next) & 0xffff)
+                                                                   << 16;
       const uint64_t values = uint64_t(n.length) | uint64_t(n.key) << 8 | uint64_t(n.volume) << 16 |
                               uint64_t(n.pan) << 24;
       mix(static_cast<int64_t>(links ^ values << 32));
@@ -60,8 +62,10 @@ void RandomChange(Song& song, std::mt19937& random) {
   switch (random() % 5) {
     case 0:
     case 1:
-      PlaceRecord(song, track, {.x = int32_t(random() % 32), .length = uint8_t(1 + random() % 3),
-                                .key = uint8_t(random() % 96)});
+      PlaceRecord(song, track,
+                  {.x = int32_t(random() % 32),
+                   .length = uint8_t(1 + random() % 3),
+                   .key = uint8_t(random() % 96)});
       break;
     case 2:
       if (some) song.RemoveRecordAt(some->x);

@@ -80,7 +80,8 @@ TEST_F(AudioFileTest, LosslessFilesHoldTheRenderedFramesAndTheLoop) {
       sf_close(file);
       ASSERT_EQ(instrument.loop_count, 1);
       EXPECT_EQ(instrument.loops[0].start, 4u * 480);
-      EXPECT_EQ(instrument.loops[0].end, 4u * 480 + 16 * 480);  // libsndfile reports the end exclusive
+      EXPECT_EQ(instrument.loops[0].end,
+                4u * 480 + 16 * 480);  // libsndfile reports the end exclusive
       // The chunk itself names the loop's last frame, as samplers read it.
       std::vector<uint8_t> bytes = Bytes(path);
       auto smpl = std::search(bytes.begin(), bytes.end(), std::begin("smpl"), std::end("smpl") - 1);

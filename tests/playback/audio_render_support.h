@@ -1,9 +1,9 @@
 // Offline renders of small songs built in the test, on a fresh offline mixer.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "files/audio_export.h"
 #include "model/song.h"
@@ -21,11 +21,15 @@ struct MemorySink : RenderSink {
 
 // Every voice of the song built again on the open mixer.
 inline void RebuildVoices(const Song& song) {
-  for (int t = 0; t < MELODY_TRACK_COUNT; ++t) SetWaveform(t, song.info.tracks[t].wave, song.info.tracks[t].pipi);
-  for (int t = MELODY_TRACK_COUNT; t < TRACK_COUNT; ++t) LoadDrum(DRUM_NAMES[song.info.tracks[t].wave], t - 8);
+  for (int t = 0; t < MELODY_TRACK_COUNT; ++t)
+    SetWaveform(t, song.info.tracks[t].wave, song.info.tracks[t].pipi);
+  for (int t = MELODY_TRACK_COUNT; t < TRACK_COUNT; ++t)
+    LoadDrum(DRUM_NAMES[song.info.tracks[t].wave], t - 8);
 }
 
-inline uint64_t FrameOf(uint64_t step, uint32_t rate, uint32_t wait) { return step * rate * wait / 1000; }
+inline uint64_t FrameOf(uint64_t step, uint32_t rate, uint32_t wait) {
+  return step * rate * wait / 1000;
+}
 
 inline size_t FirstAudibleFrame(const std::vector<int16_t>& s) {
   for (size_t i = 0; i < s.size(); ++i) {
@@ -52,11 +56,15 @@ class AudioRenderTest : public ::testing::Test {
     LoadWaveTable();
     RebuildVoices(song_);
   }
-  void Place(int track, int32_t x, int length, int key, int volume = NO_CHANGE, int pan = NO_CHANGE) {
-    ASSERT_NE(PlaceRecord(song_, track, TestRecord{x, uint8_t(length), uint8_t(key), uint8_t(volume), uint8_t(pan)}),
-              nullptr);
+  void Place(int track, int32_t x, int length, int key, int volume = NO_CHANGE,
+             int pan = NO_CHANGE) {
+    ASSERT_NE(
+        PlaceRecord(song_, track,
+                    TestRecord{x, uint8_t(length), uint8_t(key), uint8_t(volume), uint8_t(pan)}),
+        nullptr);
   }
-  std::vector<int16_t> Render(const AudioRenderOptions& options = {}, RenderResult* result = nullptr) {
+  std::vector<int16_t> Render(const AudioRenderOptions& options = {},
+                              RenderResult* result = nullptr) {
     MemorySink sink;
     RenderResult r;
     EXPECT_TRUE(RenderSongAudio(options, sink, &r));

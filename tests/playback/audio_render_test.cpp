@@ -81,7 +81,8 @@ TEST_F(AudioRenderTest, FadeEndsTheLastPassWithoutRinging) {
   EXPECT_EQ(Slice(faded, 0, 24000), Slice(full, 0, 24000));
   auto peak = [&](uint64_t from, uint64_t frames) {
     int p = 0;
-    for (uint64_t i = 2 * from; i < 2 * (from + frames); ++i) p = std::max(p, std::abs(int(faded[i])));
+    for (uint64_t i = 2 * from; i < 2 * (from + frames); ++i)
+      p = std::max(p, std::abs(int(faded[i])));
     return p;
   };
   int loud = peak(20000, 4000);

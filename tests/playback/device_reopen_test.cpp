@@ -1,13 +1,13 @@
 // Applying new audio settings while a song plays: the card closes and opens
 // again through SDL's disk driver, the song goes on from where it was, and
 // what the new card writes is the song.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <thread>
+
+#include <gtest/gtest.h>
 
 #include "audio_render_support.h"
 #include "sound/audio_settings.h"

@@ -2,14 +2,14 @@
 // headers rewritten, the megabytes of audio after them moved along intact
 // (in more than one chunk), and Ogg pages after headers that now take fewer
 // pages renumbered and sealed again.
-#include <gtest/gtest.h>
-
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstring>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "base/atomic_file.h"
 #include "files/audio_loop_tags.h"
@@ -31,7 +31,8 @@ void Le(std::vector<uint8_t>& out, uint64_t v, int n) {
 }
 
 // One page holding one whole packet (under 255 bytes).
-void Page(std::vector<uint8_t>& out, const std::vector<uint8_t>& packet, uint32_t sequence, uint8_t flags) {
+void Page(std::vector<uint8_t>& out, const std::vector<uint8_t>& packet, uint32_t sequence,
+          uint8_t flags) {
   size_t start = out.size();
   out.insert(out.end(), {'O', 'g', 'g', 'S', 0, flags});
   Le(out, sequence >= 3 ? 1000 * sequence : 0, 8);
@@ -61,10 +62,11 @@ std::vector<PageInfo> Pages(std::vector<uint8_t> ogg) {
   while (pos + 27 <= ogg.size()) {
     size_t size = 27 + ogg[pos + 26];
     for (int s = 0; s < ogg[pos + 26]; ++s) size += ogg[pos + 27 + s];
-    uint32_t stored = uint32_t(ogg[pos + 22]) | uint32_t(ogg[pos + 23]) << 8 | uint32_t(ogg[pos + 24]) << 16 |
-                      uint32_t(ogg[pos + 25]) << 24;
+    uint32_t stored = uint32_t(ogg[pos + 22]) | uint32_t(ogg[pos + 23]) << 8 |
+                      uint32_t(ogg[pos + 24]) << 16 | uint32_t(ogg[pos + 25]) << 24;
     std::memset(&ogg[pos + 22], 0, 4);
-    uint32_t sequence = uint32_t(ogg[pos + 18]) | uint32_t(ogg[pos + 19]) << 8 | uint32_t(ogg[pos + 20]) << 16;
+    uint32_t sequence =
+        uint32_t(ogg[pos + 18]) | uint32_t(ogg[pos + 19]) << 8 | uint32_t(ogg[pos + 20]) << 16;
     pages.push_back({sequence, Crc(&ogg[pos], size) == stored});
     pos += size;
   }
@@ -102,7 +104,8 @@ std::vector<uint8_t> Noise(size_t size, uint32_t seed) {
 constexpr size_t AUDIO_PAGES = 9000;  // with their 200-byte bodies, past one move chunk
 
 TEST(LoopTags, OggCommentsJoinTheHeadersAndLaterPagesAreRenumbered) {
-  std::vector<uint8_t> comment = Packet(3, std::string("\x04\0\0\0test\x01\0\0\0\x07\0\0\0TITLE=x", 23));
+  std::vector<uint8_t> comment =
+      Packet(3, std::string("\x04\0\0\0test\x01\0\0\0\x07\0\0\0TITLE=x", 23));
   comment.push_back(1);
   std::vector<uint8_t> ogg;
   Page(ogg, Packet(1, std::string(23, 'i')), 0, 2);
@@ -114,7 +117,8 @@ TEST(LoopTags, OggCommentsJoinTheHeadersAndLaterPagesAreRenumbered) {
     Page(ogg, audio.back(), 3 + p, p + 1 == AUDIO_PAGES ? 4 : 0);
   }
   ogg = TaggedInPlace(ogg, AddOggLoopComments);
-  EXPECT_EQ(ReadOggComments(ogg), (std::vector<std::string>{"TITLE=x", "LOOPSTART=1920", "LOOPLENGTH=7680"}));
+  EXPECT_EQ(ReadOggComments(ogg),
+            (std::vector<std::string>{"TITLE=x", "LOOPSTART=1920", "LOOPLENGTH=7680"}));
   std::vector<PageInfo> pages = Pages(ogg);
   ASSERT_EQ(pages.size(), 2 + AUDIO_PAGES);  // the comment and setup headers now share a page
   for (uint32_t i = 0; i < pages.size(); ++i) {
@@ -131,13 +135,15 @@ TEST(LoopTags, OggCommentsJoinTheHeadersAndLaterPagesAreRenumbered) {
 }
 
 TEST(LoopTags, FlacGainsACommentBlockAndKeepsItsFrames) {
-  std::vector<uint8_t> flac = {'f', 'L', 'a', 'C', 0x80, 0, 0, 34};  // STREAMINFO alone, the last block
+  std::vector<uint8_t> flac = {'f',  'L', 'a', 'C',
+                               0x80, 0,   0,   34};  // STREAMINFO alone, the last block
   const std::vector<uint8_t> streaminfo = Noise(34, 7), frames = Noise(3 << 20, 11);
   flac.insert(flac.end(), streaminfo.begin(), streaminfo.end());
   const size_t head = flac.size();
   flac.insert(flac.end(), frames.begin(), frames.end());
   std::vector<uint8_t> tagged = TaggedInPlace(flac, AddFlacLoopComments);
-  EXPECT_EQ(ReadFlacComments(tagged), (std::vector<std::string>{"LOOPSTART=1920", "LOOPLENGTH=7680"}));
+  EXPECT_EQ(ReadFlacComments(tagged),
+            (std::vector<std::string>{"LOOPSTART=1920", "LOOPLENGTH=7680"}));
   ASSERT_GT(tagged.size(), flac.size());
   EXPECT_TRUE(std::equal(streaminfo.begin(), streaminfo.end(), tagged.begin() + 8));
   EXPECT_EQ(tagged[4] & 0x80, 0);  // STREAMINFO is no longer the last block

@@ -51,7 +51,9 @@ class CaptureOutput : public AudioOutput {
   std::thread thread_;
 };
 
-std::unique_ptr<AudioOutput> MakeCapture(const AudioSettings&) { return std::make_unique<CaptureOutput>(); }
+std::unique_ptr<AudioOutput> MakeCapture(const AudioSettings&) {
+  return std::make_unique<CaptureOutput>();
+}
 
 TEST_F(AudioRenderTest, RealTimeStreamEqualsTheOfflineRender) {
   song_.info.wait = 12;
@@ -92,7 +94,8 @@ TEST_F(AudioRenderTest, RealTimeStreamEqualsTheOfflineRender) {
   const std::vector<int16_t>& live = CaptureOutput::captured;
   size_t live_start = FirstAudibleFrame(live), offline_start = FirstAudibleFrame(offline);
   ASSERT_LT(live_start + compared, live.size() / 2);
-  EXPECT_TRUE(std::equal(offline.begin() + 2 * offline_start, offline.begin() + 2 * (offline_start + compared),
+  EXPECT_TRUE(std::equal(offline.begin() + 2 * offline_start,
+                         offline.begin() + 2 * (offline_start + compared),
                          live.begin() + 2 * live_start));
 }
 

@@ -19,7 +19,9 @@ namespace fs = std::filesystem;
 
 struct ProgressLog {
   std::vector<double> shares;
-  static void Record(double done, void* context) { static_cast<ProgressLog*>(context)->shares.push_back(done); }
+  static void Record(double done, void* context) {
+    static_cast<ProgressLog*>(context)->shares.push_back(done);
+  }
 };
 
 TEST_F(AudioRenderTest, EveryRenderFollowsItsPlanAndTheBarEndsAtItsEnd) {
@@ -73,7 +75,8 @@ TEST_F(AudioRenderTest, EveryRenderFollowsItsPlanAndTheBarEndsAtItsEnd) {
 // Crafted headers that once rendered for ever: refused before the first
 // frame, with the length the render would have.
 TEST_F(AudioRenderTest, RendersLongerThanTheLimitAreRefusedWithTheirLength) {
-  const fs::path out = fs::temp_directory_path() / ("kantiva-long-" + std::to_string(getpid()) + ".wav");
+  const fs::path out =
+      fs::temp_directory_path() / ("kantiva-long-" + std::to_string(getpid()) + ".wav");
   const struct {
     const char* name;
     int32_t loop_start, loop_end;
@@ -82,7 +85,8 @@ TEST_F(AudioRenderTest, RendersLongerThanTheLimitAreRefusedWithTheirLength) {
     const char* length;
   } cases[] = {
       {"the last loop end", 0, INT32_MAX, 1, DEFAULT_MAX_RENDER_SECONDS, "76354:58:28"},
-      {"a loop at the last steps", INT32_MAX - 16, INT32_MAX, 9, DEFAULT_MAX_RENDER_SECONDS, "76354:58:45"},
+      {"a loop at the last steps", INT32_MAX - 16, INT32_MAX, 9, DEFAULT_MAX_RENDER_SECONDS,
+       "76354:58:45"},
       {"the first loop start", INT32_MIN, 16, 2, DEFAULT_MAX_RENDER_SECONDS, "76354:58:33"},
       {"passes past the limit", 0, 16, 65535, DEFAULT_MAX_RENDER_SECONDS, "37:16:57"},
       {"a lowered limit", 0, 16, 1, 3.0, "0:00:04"},
@@ -98,7 +102,8 @@ TEST_F(AudioRenderTest, RendersLongerThanTheLimitAreRefusedWithTheirLength) {
     options.max_seconds = c.max_seconds;
     std::string error;
     EXPECT_FALSE(ExportAudio(out.c_str(), AudioFileType::WAV, options, &error));
-    EXPECT_NE(error.find(std::string("the render would last ") + c.length + " (h:mm:ss), longer than the limit of"),
+    EXPECT_NE(error.find(std::string("the render would last ") + c.length +
+                         " (h:mm:ss), longer than the limit of"),
               std::string::npos)
         << error;
     EXPECT_FALSE(fs::exists(out));
@@ -116,10 +121,10 @@ TEST_F(AudioRenderTest, RendersLongerThanTheLimitAreRefusedWithTheirLength) {
 
 // The sizes a WAV file's header states, read from the bytes.
 struct WavSizes {
-  std::string form;      // "RIFF" or "RF64"
-  uint64_t riff = 0;     // everything after the first 8 bytes
-  uint64_t data = 0;     // bytes of samples
-  uint64_t file = 0;     // the file's real size
+  std::string form;   // "RIFF" or "RF64"
+  uint64_t riff = 0;  // everything after the first 8 bytes
+  uint64_t data = 0;  // bytes of samples
+  uint64_t file = 0;  // the file's real size
   std::vector<std::string> chunks;
 };
 
@@ -161,7 +166,8 @@ class WavHeaderTest : public AudioRenderTest {
     fs::remove(path_);
     AudioRenderTest::TearDown();
   }
-  const fs::path path_ = fs::temp_directory_path() / ("kantiva-header-" + std::to_string(getpid()) + ".wav");
+  const fs::path path_ =
+      fs::temp_directory_path() / ("kantiva-header-" + std::to_string(getpid()) + ".wav");
 };
 
 // The old writer wrapped sizes past 4 GiB round to small numbers; a WAV whose

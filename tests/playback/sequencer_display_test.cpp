@@ -11,7 +11,8 @@ TEST_F(SequencerTest, MetronomeClicksOnMeasuresAndBeats) {
   SeekPlayPosition(0);
   Ticks(33);
   Calls expected;
-  for (int s = 0; s <= 32; s += 4) expected.push_back(std::to_string(s) + (s % 16 == 0 ? " METRO01" : " METRO02"));
+  for (int s = 0; s <= 32; s += 4)
+    expected.push_back(std::to_string(s) + (s % 16 == 0 ? " METRO01" : " METRO02"));
   EXPECT_EQ(Recorded(), expected);
 }
 

@@ -31,7 +31,8 @@ TEST_F(SequencerTest, EmptyOrInvertedLoopRepeatsTheLoopStart) {
     recorder_.record_releases = false;
     Ticks(3);
     EXPECT_EQ(TheTransport().play_position.load(), 8);
-    EXPECT_EQ(Recorded(), (Calls{"8 play 1 key 50 freq 1000", "8 play 1 key 50 freq 1000", "8 play 1 key 50 freq 1000"}));
+    EXPECT_EQ(Recorded(), (Calls{"8 play 1 key 50 freq 1000", "8 play 1 key 50 freq 1000",
+                                 "8 play 1 key 50 freq 1000"}));
   }
 }
 
@@ -53,7 +54,7 @@ TEST_F(SequencerTest, LengthOneNoteIsReleasedAtTheNextStep) {
   SeekPlayPosition(0);
   Ticks(5);
   EXPECT_EQ(Recorded(), (Calls{"0 play 0 key 36 freq 1000", "1 play 0 key 38 freq 1000",
-                            "3 play 0 key 40 freq 1000", "4 release 0"}));
+                               "3 play 0 key 40 freq 1000", "4 release 0"}));
 }
 
 TEST_F(SequencerTest, RecordsApplyPanAndVolumeAfterTheNoteStarts) {
@@ -64,7 +65,8 @@ TEST_F(SequencerTest, RecordsApplyPanAndVolumeAfterTheNoteStarts) {
   SeekPlayPosition(0);
   recorder_.record_releases = false;
   Ticks(2);
-  EXPECT_EQ(Recorded(), (Calls{"0 play 3 key 45 freq 1200 pipi", "0 pan 3 2", "0 volume 3 100", "1 volume 3 50"}));
+  EXPECT_EQ(Recorded(), (Calls{"0 play 3 key 45 freq 1200 pipi", "0 pan 3 2", "0 volume 3 100",
+                               "1 volume 3 50"}));
 }
 
 TEST_F(SequencerTest, MutedTrackStartsNothingButKeepsItsPanAndVolume) {
@@ -79,8 +81,8 @@ TEST_F(SequencerTest, MutedTrackStartsNothingButKeepsItsPanAndVolume) {
   Ticks(1);  // step 1
   EXPECT_EQ(TheTransport().remaining_length[4], 6);
   Ticks(1);  // step 2
-  EXPECT_EQ(Recorded(), (Calls{"0 play 4 key 50 freq 1000", "2 pan 4 11", "2 volume 4 30", "2 drum pan 4 1",
-                            "2 drum volume 4 90"}));
+  EXPECT_EQ(Recorded(), (Calls{"0 play 4 key 50 freq 1000", "2 pan 4 11", "2 volume 4 30",
+                               "2 drum pan 4 1", "2 drum volume 4 90"}));
   EXPECT_EQ(TheTransport().remaining_length[4], 5);  // still the first note's count
 }
 
@@ -91,8 +93,8 @@ TEST_F(SequencerTest, DrumsPlayEveryKeyedRecordAndApplyTheirValues) {
   SeekPlayPosition(0);
   recorder_.record_releases = false;
   Ticks(4);
-  EXPECT_EQ(Recorded(), (Calls{"0 drum 0 key 27", "0 drum pan 0 6", "0 drum volume 0 200", "0 drum volume 1 120",
-                            "3 drum 7 key 10"}));
+  EXPECT_EQ(Recorded(), (Calls{"0 drum 0 key 27", "0 drum pan 0 6", "0 drum volume 0 200",
+                               "0 drum volume 1 120", "3 drum 7 key 10"}));
 }
 
 TEST_F(SequencerTest, LoopWrapReseeksEveryCursor) {
@@ -105,8 +107,9 @@ TEST_F(SequencerTest, LoopWrapReseeksEveryCursor) {
   SeekPlayPosition(0);
   recorder_.record_releases = false;
   Ticks(12);  // 0..7, then 4..7
-  EXPECT_EQ(Recorded(), (Calls{"2 play 0 key 30 freq 1000", "4 drum 0 key 27", "5 play 0 key 31 freq 1000",
-                            "4 drum 0 key 27", "5 play 0 key 31 freq 1000"}));
+  EXPECT_EQ(Recorded(),
+            (Calls{"2 play 0 key 30 freq 1000", "4 drum 0 key 27", "5 play 0 key 31 freq 1000",
+                   "4 drum 0 key 27", "5 play 0 key 31 freq 1000"}));
 }
 
 }  // namespace

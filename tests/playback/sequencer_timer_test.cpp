@@ -30,9 +30,9 @@ TEST_F(AudioRenderTest, TimerStepsAtOnceThenOncePerWait) {
   song_.info.loop_end = 1000;
   SeekPlayPosition(0);
   ASSERT_TRUE(TimerInit());
-  ASSERT_TRUE(TimerStart(10));  // 480 frames a step
+  ASSERT_TRUE(TimerStart(10));                        // 480 frames a step
   EXPECT_EQ(TheTransport().play_position.load(), 0);  // nothing runs before the output renders
-  RenderFrames(SoundMixer(), 1);  // the first step runs before frame 0
+  RenderFrames(SoundMixer(), 1);                      // the first step runs before frame 0
   EXPECT_EQ(TheTransport().play_position.load(), 1);
   RenderFrames(SoundMixer(), 479);  // frames 1..479: the second is due before frame 480
   EXPECT_EQ(TheTransport().play_position.load(), 1);
@@ -66,7 +66,8 @@ TEST_F(AudioRenderTest, AStepAllocatesNothing) {
   song_.info.loop_start = 16;
   song_.info.loop_end = 256;
   for (int t = 0; t < TRACK_COUNT; ++t) {
-    for (int32_t x = t % 3; x < 300; x += 1 + t % 4) Place(t, x, 1 + x % 4, x % 7 ? 20 + (x + t) % 60 : NO_CHANGE, 100 + x % 150, x % 13);
+    for (int32_t x = t % 3; x < 300; x += 1 + t % 4)
+      Place(t, x, 1 + x % 4, x % 7 ? 20 + (x + t) % 60 : NO_CHANGE, 100 + x % 150, x % 13);
   }
   song_.mute[3] = 1;
   SeekPlayPosition(0);

@@ -26,14 +26,16 @@ TEST_F(SequencerTest, TransportResetLeavesNothingOfAPlayback) {
     EXPECT_EQ(transport.play_cursor[t], nullptr) << "track " << t;
     EXPECT_EQ(transport.loop_start_cursor[t], nullptr) << "track " << t;
   }
-  for (int t = 0; t < MELODY_TRACK_COUNT; ++t) EXPECT_EQ(transport.remaining_length[t], 0) << "track " << t;
+  for (int t = 0; t < MELODY_TRACK_COUNT; ++t)
+    EXPECT_EQ(transport.remaining_length[t], 0) << "track " << t;
   EXPECT_EQ(transport.loop_start_of_cursors, 0);
   EXPECT_EQ(transport.sequencer_clock, &SteadyMilliseconds);
   EXPECT_EQ(transport.playback_display.Measure(), 0);
   EXPECT_EQ(transport.playback_display.StepInMeasure(), 0);
   EXPECT_EQ(transport.playback_display.PositionChanges(), 0u);
   int32_t follow = -1;
-  EXPECT_FALSE(transport.playback_display.TakeFollow(&follow)) << "a follow request left over: " << follow;
+  EXPECT_FALSE(transport.playback_display.TakeFollow(&follow))
+      << "a follow request left over: " << follow;
 
   // The throttle forgot the last follow: the first step of the next playback
   // follows at once, even within the throttle's time of the last one.

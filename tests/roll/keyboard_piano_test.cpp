@@ -23,9 +23,9 @@ struct KeyPosition {
 };
 
 const KeyPosition POSITIONS[] = {
-    {52, "ZWY", 33}, {39, "SSS", 34}, {53, "XXX", 35}, {54, "CCC", 36}, {41, "FFF", 37},
-    {55, "VVV", 38}, {42, "GGG", 39}, {56, "BBB", 40}, {57, "NNN", 41}, {44, "JJJ", 42},
-    {58, "M,M", 43}, {45, "KKK", 44}, {59, ",;,", 45}, {46, "LLL", 46}, {60, ".:.", 47},
+    {52, "ZWY", 33}, {39, "SSS", 34},    {53, "XXX", 35}, {54, "CCC", 36}, {41, "FFF", 37},
+    {55, "VVV", 38}, {42, "GGG", 39},    {56, "BBB", 40}, {57, "NNN", 41}, {44, "JJJ", 42},
+    {58, "M,M", 43}, {45, "KKK", 44},    {59, ",;,", 45}, {46, "LLL", 46}, {60, ".:.", 47},
     {61, "/!-", 48}, {47, ";M\xd6", 49}, {94, "<<<", 50}, {35, "]$+", 51},
 };
 
@@ -41,7 +41,8 @@ TEST(PianoKeys, EveryLayoutPlaysTheSameShapeByPosition) {
 
 TEST(PianoKeys, KeysOutsideTheShapePlayNothingWhateverTheyPrint) {
   // The French 'Z' sits where the US 'W' does; the US 'Q', 'P' and Tab keep their commands.
-  for (uint32_t scan_code : {25u, 24u, 33u, 23u, 50u, 65u}) EXPECT_EQ(PianoCodeOfKey(scan_code, 'Z'), 0);
+  for (uint32_t scan_code : {25u, 24u, 33u, 23u, 50u, 65u})
+    EXPECT_EQ(PianoCodeOfKey(scan_code, 'Z'), 0);
 }
 
 TEST(PianoKeys, WithoutAScanCodeTheUsCharacterDecides) {

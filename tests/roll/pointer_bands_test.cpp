@@ -1,9 +1,8 @@
 // Pan and volume presses and drags, the selection bar and the middle click,
 // and the key column, through the window-free handlers.
-#include "pointer_fixture.h"
-
 #include "edit/selection.h"
 #include "model/undo.h"
+#include "pointer_fixture.h"
 #include "shell/command_ids.h"
 #include "view/view_state.h"
 
@@ -53,8 +52,10 @@ TEST_F(PointerTest, AVolumeLineSetsTheVolumeOfTheNotesOnItsWay) {
   Fill(0, {Note(2, 2, 40)});
   Drag(X(0), VolumeY(200), {{X(2), VolumeY(100)}, {X(4), VolumeY(100)}});
   OnLeftRelease();
-  EXPECT_EQ(Records(), (std::vector<TestRecord>{VolumeEvent(0, 200), VolumeEvent(1, 150),
-                                                {2, 2, 40, 100, NO_CHANGE}, VolumeEvent(3, 100),
+  EXPECT_EQ(Records(), (std::vector<TestRecord>{VolumeEvent(0, 200),
+                                                VolumeEvent(1, 150),
+                                                {2, 2, 40, 100, NO_CHANGE},
+                                                VolumeEvent(3, 100),
                                                 VolumeEvent(4, 100)}));
 }
 
@@ -78,7 +79,8 @@ TEST_F(PointerTest, APanPressSetsTheRecordThereAndADragOnlyExistingOnes) {
   Fill(0, {Note(4, 2, 40), Note(6, 1, 42)});
   Drag(X(4), PanY(9), {{X(5), PanY(9)}, {X(6), PanY(2)}, {X(7), PanY(2)}});
   OnLeftRelease();
-  EXPECT_EQ(Records(), (std::vector<TestRecord>{{4, 2, 40, NO_CHANGE, 9}, {6, 1, 42, NO_CHANGE, 2}}));
+  EXPECT_EQ(Records(),
+            (std::vector<TestRecord>{{4, 2, 40, NO_CHANGE, 9}, {6, 1, 42, NO_CHANGE, 2}}));
   EXPECT_EQ(UndoSteps(), 1);
 }
 
@@ -137,8 +139,8 @@ TEST_P(SelectionDrag, SelectsInTheChosenUnit) {
   EXPECT_EQ(TheSelection().sel_track, 2);
   EXPECT_EQ(TheSelection().sel_all_tracks, c.all_tracks);
   EXPECT_EQ(TheSelection().sel_anchor_x, POINTER_NONE);
-  EXPECT_EQ(ui.copy_bar_status_text, c.all_tracks ? "The selected range of all tracks"
-                                                   : "Track3'sThe selected range");
+  EXPECT_EQ(ui.copy_bar_status_text,
+            c.all_tracks ? "The selected range of all tracks" : "Track3'sThe selected range");
   EXPECT_FALSE(TheSong().can_undo);
 }
 

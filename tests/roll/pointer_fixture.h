@@ -4,14 +4,13 @@
 // terms and turned into the middle of their cell in client pixels.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "base/catalogue.h"
 #include "base/preferences.h"
 #include "edit/note_primitives.h"
-#include "sound/transport.h"
 #include "edit/selection.h"
 #include "model/song.h"
 #include "roll/keyboard_piano.h"
@@ -22,6 +21,7 @@
 #include "shell/shell_roll_host.h"
 #include "shell/shell_song_host.h"
 #include "shell/shell_test_support.h"
+#include "sound/transport.h"
 #include "support/song_fixture.h"
 #include "support/song_invariants.h"
 #include "view/geometry.h"
@@ -57,7 +57,9 @@ class PointerTest : public ::testing::Test {
   static int32_t X(int32_t step) { return XOfStep(step) + TheView().NoteWidth / 2; }
   static int32_t Y(int32_t key) { return YOfKey(key) + KEY_ROW_HEIGHT / 2; }
   static int32_t PanY(int32_t pan) { return H - 94 - 5 * pan; }
-  static int32_t VolumeY(int32_t volume) { return H - (volume + 80) / 4; }  // volume: a multiple of 4
+  static int32_t VolumeY(int32_t volume) {
+    return H - (volume + 80) / 4;
+  }  // volume: a multiple of 4
   static constexpr int32_t SELECTION_Y = H - 8;
 
   static void Fill(int track, std::initializer_list<TestRecord> records) {

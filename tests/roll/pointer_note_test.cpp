@@ -1,8 +1,7 @@
 // Left and right presses and the stretch in the note area, through the
 // window-free handlers.
-#include "pointer_fixture.h"
-
 #include "model/undo.h"
+#include "pointer_fixture.h"
 #include "view/view_state.h"
 
 namespace {
@@ -12,8 +11,8 @@ struct PressCase {
   std::vector<TestRecord> before;
   int32_t note_width;
   int32_t step, key;
-  bool press_stretch;     // EnablePressNoteStretch
-  int32_t last_stretch;   // last_stretch_length before the press
+  bool press_stretch;    // EnablePressNoteStretch
+  int32_t last_stretch;  // last_stretch_length before the press
   std::vector<TestRecord> after;
   bool undo_step;
 };
@@ -33,7 +32,6 @@ TEST_P(NotePress, ChangesTheCurrentTrackAsTheGestureSays) {
   EXPECT_EQ(Records(), c.after);
   EXPECT_EQ(UndoSteps(), steps + (c.undo_step ? 1 : 0));
 }
-
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(

@@ -1,11 +1,11 @@
 // run.sh changes into its own folder before it starts the program, so the
 // song argument must already be absolute by then.
-#include <gtest/gtest.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -43,14 +43,15 @@ TEST(RunScript, SongArgumentsBecomeAbsoluteBeforeTheScriptMovesAway) {
       {"a path going up", {"../song.kan"}, here + "/../song.kan|"},
       {"an absolute path stays", {"/songs/song.kan"}, "/songs/song.kan|"},
       {"blanks survive", {"my song.kan"}, here + "/my song.kan|"},
-      {"unquoted words are one path, as the program reads them", {"my", "song.kan"},
+      {"unquoted words are one path, as the program reads them",
+       {"my", "song.kan"},
        here + "/my song.kan|"},
       {"non-ASCII survives", {"Lied f\xc3\xbcr dich.kan"}, here + "/Lied f\xc3\xbcr dich.kan|"},
-      {"a quoted relative path keeps its quotes", {"\"my song.kan\""},
+      {"a quoted relative path keeps its quotes",
+       {"\"my song.kan\""},
        "\"" + here + "/my song.kan\"|"},
       {"a quoted absolute path", {"\"/songs/a b.kan\""}, "\"/songs/a b.kan\"|"},
-      {"options pass unchanged", {"-platform", "offscreen", "a.kan"},
-       "-platform|offscreen|a.kan|"},
+      {"options pass unchanged", {"-platform", "offscreen", "a.kan"}, "-platform|offscreen|a.kan|"},
   };
   for (const Case& c : cases) EXPECT_EQ(Resolved(here, c.arguments), c.passed) << c.why;
 }

@@ -2,17 +2,17 @@
 // the preference is on.
 #include "shell/auto_pan_volume.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
 
+#include <gtest/gtest.h>
+
 #include "base/preferences.h"
+#include "files/song_file.h"
 #include "model/song.h"
 #include "shell/shell_song_host.h"
 #include "shell_test_support.h"
 #include "support/scratch_folder.h"
-#include "files/song_file.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "shell/bar_places.h"
 
-#include <gtest/gtest.h>
-
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "base/gcc_false_alarms.h"
 

@@ -1,8 +1,8 @@
 #include "shell/command_table.h"
 
-#include <gtest/gtest.h>
-
 #include <set>
+
+#include <gtest/gtest.h>
 
 #include "shell/command_ids.h"
 
@@ -19,12 +19,26 @@ std::set<int> NumbersOf(bool (*wanted)(const CommandRow&)) {
 }
 
 // Audio Settings touches no song: it reopens the card under a playing one.
-TEST(CommandTable, OnlyTracksMutesTheCopyBarZoomHelpAboutPlayStopScrollingAndAudioSettingsRunWhilePlaying) {
-  std::set<int> expected = {CMD_TOGGLE_COPY_BAR, CMD_TOGGLE_COPY_BAR_KEY, CMD_ZOOM_IN, CMD_ZOOM_OUT, CMD_ZOOM_IN_KEY, CMD_ZOOM_OUT_KEY,
-                            CMD_HELP, CMD_HELP_KEY, CMD_ABOUT,
-                            CMD_PLAY_OR_STOP, CMD_PLAY_OR_STOP_KEYPAD, CMD_SCROLL_OCTAVE_UP,
-                            CMD_SCROLL_OCTAVE_DOWN, CMD_SCROLL_LEFT, CMD_SCROLL_UP,
-                            CMD_SCROLL_RIGHT, CMD_SCROLL_DOWN, CMD_AUDIO_SETTINGS};
+TEST(CommandTable,
+     OnlyTracksMutesTheCopyBarZoomHelpAboutPlayStopScrollingAndAudioSettingsRunWhilePlaying) {
+  std::set<int> expected = {CMD_TOGGLE_COPY_BAR,
+                            CMD_TOGGLE_COPY_BAR_KEY,
+                            CMD_ZOOM_IN,
+                            CMD_ZOOM_OUT,
+                            CMD_ZOOM_IN_KEY,
+                            CMD_ZOOM_OUT_KEY,
+                            CMD_HELP,
+                            CMD_HELP_KEY,
+                            CMD_ABOUT,
+                            CMD_PLAY_OR_STOP,
+                            CMD_PLAY_OR_STOP_KEYPAD,
+                            CMD_SCROLL_OCTAVE_UP,
+                            CMD_SCROLL_OCTAVE_DOWN,
+                            CMD_SCROLL_LEFT,
+                            CMD_SCROLL_UP,
+                            CMD_SCROLL_RIGHT,
+                            CMD_SCROLL_DOWN,
+                            CMD_AUDIO_SETTINGS};
   for (int track = 0; track < 16; ++track) {
     expected.insert(SelectTrackKey(track));
     expected.insert(MuteTrackKey(track));

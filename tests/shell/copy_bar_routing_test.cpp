@@ -4,18 +4,18 @@
 
 #include "base/catalogue.h"
 #include "edit/copy_toolbar.h"
-#include "sound/transport.h"
-#include "edit/selection.h"
 #include "edit/note_primitives.h"
+#include "edit/selection.h"
+#include "fresh_document.h"
 #include "model/song.h"
+#include "shell/command_ids.h"
 #include "shell/command_routing.h"
 #include "shell/copy_bar_text.h"
 #include "shell/document.h"
 #include "shell/shell_song_host.h"
-#include "fresh_document.h"
 #include "shell_test_support.h"
+#include "sound/transport.h"
 #include "view/geometry.h"
-#include "shell/command_ids.h"
 #include "view/view_state.h"
 
 namespace {
@@ -71,7 +71,10 @@ TEST_F(CopyBarRouting, BackspaceAndInsertShiftTheSong) {
 
 TEST_F(CopyBarRouting, NothingWhilePlaying) {
   TheTransport().playing = true;
-  for (int command : {KeypadDigitKey(2, KEYPAD_PLAIN), CopyBarDuplicateKey(1), CMD_COPY_BAR_DELETE_KEY, CMD_COPY_BAR_DELETE_AND_CLOSE_KEY, CMD_COPY_BAR_INSERT_KEY}) OnCommand(command);
+  for (int command :
+       {KeypadDigitKey(2, KEYPAD_PLAIN), CopyBarDuplicateKey(1), CMD_COPY_BAR_DELETE_KEY,
+        CMD_COPY_BAR_DELETE_AND_CLOSE_KEY, CMD_COPY_BAR_INSERT_KEY})
+    OnCommand(command);
   TheTransport().playing = false;
   EXPECT_EQ(TheSelection().sel_track, NO_SELECTION);
   EXPECT_EQ(TheSong().CountRecords(0), 2);
@@ -89,18 +92,29 @@ TEST_F(CopyBarRouting, EachKeyPressesItsButton) {
     const char* shown;
   };
   const Case cases[] = {
-      {KeypadDigitKey(1, KEYPAD_PLAIN), false, "Track 1 from measure 0-1"},  {KeypadDigitKey(2, KEYPAD_PLAIN), false, "Track 1 from measure 0-2"},
-      {KeypadDigitKey(3, KEYPAD_PLAIN), false, "Track 1 from measure 0-3"},  {KeypadDigitKey(4, KEYPAD_PLAIN), false, "Track 1 from measure 0-4"},
-      {KeypadDigitKey(5, KEYPAD_PLAIN), false, "Track 1 from measure 0-8"},  {KeypadDigitKey(6, KEYPAD_PLAIN), false, "Track 1 from measure 0-16"},
-      {KeypadDigitKey(1, KEYPAD_CTRL), false, "All tracks from measure 0-1"},  {KeypadDigitKey(2, KEYPAD_CTRL), false, "All tracks from measure 0-2"},
-      {KeypadDigitKey(3, KEYPAD_CTRL), false, "All tracks from measure 0-3"},  {KeypadDigitKey(4, KEYPAD_CTRL), false, "All tracks from measure 0-4"},
-      {KeypadDigitKey(5, KEYPAD_CTRL), false, "All tracks from measure 0-8"},  {KeypadDigitKey(6, KEYPAD_CTRL), false, "All tracks from measure 0-16"},
-      {KeypadDigitKey(1, KEYPAD_SHIFT), false, ""},  // Shift and Ctrl+Shift with the digits: nothing
+      {KeypadDigitKey(1, KEYPAD_PLAIN), false, "Track 1 from measure 0-1"},
+      {KeypadDigitKey(2, KEYPAD_PLAIN), false, "Track 1 from measure 0-2"},
+      {KeypadDigitKey(3, KEYPAD_PLAIN), false, "Track 1 from measure 0-3"},
+      {KeypadDigitKey(4, KEYPAD_PLAIN), false, "Track 1 from measure 0-4"},
+      {KeypadDigitKey(5, KEYPAD_PLAIN), false, "Track 1 from measure 0-8"},
+      {KeypadDigitKey(6, KEYPAD_PLAIN), false, "Track 1 from measure 0-16"},
+      {KeypadDigitKey(1, KEYPAD_CTRL), false, "All tracks from measure 0-1"},
+      {KeypadDigitKey(2, KEYPAD_CTRL), false, "All tracks from measure 0-2"},
+      {KeypadDigitKey(3, KEYPAD_CTRL), false, "All tracks from measure 0-3"},
+      {KeypadDigitKey(4, KEYPAD_CTRL), false, "All tracks from measure 0-4"},
+      {KeypadDigitKey(5, KEYPAD_CTRL), false, "All tracks from measure 0-8"},
+      {KeypadDigitKey(6, KEYPAD_CTRL), false, "All tracks from measure 0-16"},
+      {KeypadDigitKey(1, KEYPAD_SHIFT), false,
+       ""},  // Shift and Ctrl+Shift with the digits: nothing
       {KeypadDigitKey(6, KEYPAD_CTRL_SHIFT), false, ""},
-      {CopyBarDuplicateKey(0), true, "All tracks from measure 0-1 Copied 1 times in 2 measures-3 measures."},
-      {CopyBarDuplicateKey(1), true, "All tracks from measure 0-1 Copied 2 times in 2 measures-3 measures."},
-      {CopyBarDuplicateKey(2), true, "All tracks from measure 0-1 Copied 3 times in 2 measures-3 measures."},
-      {CopyBarDuplicateKey(3), true, "All tracks from measure 0-1 Copied 4 times in 2 measures-3 measures."},
+      {CopyBarDuplicateKey(0), true,
+       "All tracks from measure 0-1 Copied 1 times in 2 measures-3 measures."},
+      {CopyBarDuplicateKey(1), true,
+       "All tracks from measure 0-1 Copied 2 times in 2 measures-3 measures."},
+      {CopyBarDuplicateKey(2), true,
+       "All tracks from measure 0-1 Copied 3 times in 2 measures-3 measures."},
+      {CopyBarDuplicateKey(3), true,
+       "All tracks from measure 0-1 Copied 4 times in 2 measures-3 measures."},
       {CMD_COPY_BAR_DELETE_KEY, true, "All tracks from measure 0-1 Deleted."},
       {CMD_COPY_BAR_DELETE_AND_CLOSE_KEY, true, "All tracks from measure 0-1 Deleted and filled."},
       {CMD_COPY_BAR_INSERT_KEY, true, "All tracks from measure 0-1 Shifted back."},

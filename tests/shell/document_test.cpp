@@ -1,23 +1,23 @@
 #include "shell/document.h"
 
-#include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
 
-#include "model/song.h"
-#include "model/undo.h"
+#include <gtest/gtest.h>
+
 #include "base/catalogue.h"
 #include "base/catalogue_ids.h"
 #include "base/preferences.h"
+#include "files/song_file.h"
+#include "fresh_document.h"
+#include "model/song.h"
+#include "model/undo.h"
+#include "shell/command_ids.h"
 #include "shell/recent_files.h"
 #include "shell/shell_song_host.h"
-#include "fresh_document.h"
 #include "shell_test_support.h"
-#include "files/song_file.h"
-#include "shell/command_ids.h"
 
 namespace {
 
@@ -65,13 +65,15 @@ TEST_F(Document, TheQuestionNamesTheSongAndWhatFollows) {
     const char* question;
     int caption;
   } cases[] = {
-      {"/songs/song.kan", SongLeaving::QUITTING, "", "Save the changes to \"song.kan\" before quitting?", 37},
+      {"/songs/song.kan", SongLeaving::QUITTING, "",
+       "Save the changes to \"song.kan\" before quitting?", 37},
       {"", SongLeaving::QUITTING, "", "Save the changes to \"Untitled\" before quitting?", 37},
       {"/songs/song.kan", SongLeaving::STARTING_NEW, "",
        "Save the changes to \"song.kan\" before starting a new song?", 38},
       {"/songs/song.kan", SongLeaving::OPENING, "",
        "Save the changes to \"song.kan\" before opening another song?", 39},
-      {"", SongLeaving::OPENING, "/other/b.kan", "Save the changes to \"Untitled\" before opening \"b.kan\"?", 39},
+      {"", SongLeaving::OPENING, "/other/b.kan",
+       "Save the changes to \"Untitled\" before opening \"b.kan\"?", 39},
   };
   for (const Case& c : cases) {
     TheDocument().song_untitled = c.path[0] == '\0';
@@ -259,18 +261,21 @@ TEST_F(DocumentFiles, ACommandLineNameThatGivesNoSongIsReported) {
       {"missing", folder.File("missing.kan"), TEXT_CANNOT_ACCESS_FILE, "there is no such file"},
       {"a folder", folder.Path(), TEXT_CANNOT_ACCESS_FILE, "it is a folder"},
       // refused before any file is opened
-      {"too long", folder.File(std::string(300, 'a') + ".kan"), TEXT_CANNOT_ACCESS_FILE, "the path is longer than 259 characters"},
+      {"too long", folder.File(std::string(300, 'a') + ".kan"), TEXT_CANNOT_ACCESS_FILE,
+       "the path is longer than 259 characters"},
       {"not a song", not_a_song, TEXT_FILE_CORRUPT, ""},
   };
   messages.shown.clear();
   EXPECT_FALSE(OpenCommandLineSong("\"\""));
   ASSERT_EQ(messages.shown.size(), 1u);
-  EXPECT_EQ(messages.shown[0].text, std::string(CatalogueText(TEXT_CANNOT_ACCESS_FILE)) + "\nno file name was given");
+  EXPECT_EQ(messages.shown[0].text,
+            std::string(CatalogueText(TEXT_CANNOT_ACCESS_FILE)) + "\nno file name was given");
   for (const auto& c : cases) {
     messages.shown.clear();
     EXPECT_FALSE(OpenCommandLineSong(c.line)) << c.why;
     ASSERT_EQ(messages.shown.size(), 1u) << c.why;
-    EXPECT_EQ(messages.shown[0].text, CatalogueText(c.text) + (c.reason.empty() ? "" : "\n" + c.line + ": " + c.reason))
+    EXPECT_EQ(messages.shown[0].text,
+              CatalogueText(c.text) + (c.reason.empty() ? "" : "\n" + c.line + ": " + c.reason))
         << c.why;
     EXPECT_EQ(ui.title, "Untitled - Kantiva 3") << c.why;
   }

@@ -1,19 +1,19 @@
 #include "edit/edit_commands.h"
 
-#include <gtest/gtest.h>
-
 #include <set>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "../edit/edit_fixture.h"
 #include "edit/apply_to_tracks.h"
-#include "sound/transport.h"
 #include "shell/accelerators.h"
+#include "shell/command_ids.h"
 #include "shell/command_table.h"
 #include "shell/menu_bar.h"
 #include "shell/program_context.h"
-#include "../edit/edit_fixture.h"
-#include "shell/command_ids.h"
+#include "sound/transport.h"
 
 namespace {
 
@@ -51,12 +51,24 @@ TEST(EditCommandsTest, OperationsMenuRows) {
     int command, key, amount, which, op;
   };
   const Row rows[] = {
-      {CMD_PAN_RIGHT, CMD_PAN_RIGHT_KEY, 1, -4, 2},    {CMD_PAN_LEFT, CMD_PAN_LEFT_KEY, -1, -4, 2},   {CMD_PAN_INVERT, CMD_PAN_INVERT_KEY, 254, -4, 2},
-      {CMD_VOLUME_UP, CMD_VOLUME_UP_KEY, 5, -4, 1},    {CMD_VOLUME_DOWN, CMD_VOLUME_DOWN_KEY, -5, -4, 1},   {CMD_VOLUME_SCALE_UP, CMD_VOLUME_SCALE_UP_KEY, 144, -4, 10},
-      {CMD_VOLUME_SCALE_DOWN, CMD_VOLUME_SCALE_DOWN_KEY, 112, -4, 10}, {CMD_TRANSPOSE_UP, CMD_TRANSPOSE_UP_KEY, 1, -4, 0},    {CMD_TRANSPOSE_DOWN, CMD_TRANSPOSE_DOWN_KEY, -1, -4, 0},
-      {CMD_TRANSPOSE_OCTAVE_UP, CMD_TRANSPOSE_OCTAVE_UP_KEY, 12, -4, 0},   {CMD_TRANSPOSE_OCTAVE_DOWN, CMD_TRANSPOSE_OCTAVE_DOWN_KEY, -12, -4, 0},  {CMD_MELODY_PAN_RIGHT, 0, 1, -1, 2},
-      {CMD_MELODY_PAN_LEFT, 0, -1, -1, 2},       {CMD_MELODY_VOLUME_UP, CMD_MELODY_VOLUME_UP_KEY, 5, -1, 1},    {CMD_MELODY_VOLUME_DOWN, CMD_MELODY_VOLUME_DOWN_KEY, -5, -1, 1},
-      {CMD_MELODY_TRANSPOSE_UP, CMD_MELODY_TRANSPOSE_UP_KEY, 1, -1, 0},    {CMD_MELODY_TRANSPOSE_DOWN, CMD_MELODY_TRANSPOSE_DOWN_KEY, -1, -1, 0},   {CMD_DRUM_VOLUME_UP, CMD_DRUM_VOLUME_UP_KEY, 5, -2, 1},
+      {CMD_PAN_RIGHT, CMD_PAN_RIGHT_KEY, 1, -4, 2},
+      {CMD_PAN_LEFT, CMD_PAN_LEFT_KEY, -1, -4, 2},
+      {CMD_PAN_INVERT, CMD_PAN_INVERT_KEY, 254, -4, 2},
+      {CMD_VOLUME_UP, CMD_VOLUME_UP_KEY, 5, -4, 1},
+      {CMD_VOLUME_DOWN, CMD_VOLUME_DOWN_KEY, -5, -4, 1},
+      {CMD_VOLUME_SCALE_UP, CMD_VOLUME_SCALE_UP_KEY, 144, -4, 10},
+      {CMD_VOLUME_SCALE_DOWN, CMD_VOLUME_SCALE_DOWN_KEY, 112, -4, 10},
+      {CMD_TRANSPOSE_UP, CMD_TRANSPOSE_UP_KEY, 1, -4, 0},
+      {CMD_TRANSPOSE_DOWN, CMD_TRANSPOSE_DOWN_KEY, -1, -4, 0},
+      {CMD_TRANSPOSE_OCTAVE_UP, CMD_TRANSPOSE_OCTAVE_UP_KEY, 12, -4, 0},
+      {CMD_TRANSPOSE_OCTAVE_DOWN, CMD_TRANSPOSE_OCTAVE_DOWN_KEY, -12, -4, 0},
+      {CMD_MELODY_PAN_RIGHT, 0, 1, -1, 2},
+      {CMD_MELODY_PAN_LEFT, 0, -1, -1, 2},
+      {CMD_MELODY_VOLUME_UP, CMD_MELODY_VOLUME_UP_KEY, 5, -1, 1},
+      {CMD_MELODY_VOLUME_DOWN, CMD_MELODY_VOLUME_DOWN_KEY, -5, -1, 1},
+      {CMD_MELODY_TRANSPOSE_UP, CMD_MELODY_TRANSPOSE_UP_KEY, 1, -1, 0},
+      {CMD_MELODY_TRANSPOSE_DOWN, CMD_MELODY_TRANSPOSE_DOWN_KEY, -1, -1, 0},
+      {CMD_DRUM_VOLUME_UP, CMD_DRUM_VOLUME_UP_KEY, 5, -2, 1},
       {CMD_DRUM_VOLUME_DOWN, CMD_DRUM_VOLUME_DOWN_KEY, -5, -2, 1},
   };
   EXPECT_EQ(OperationRows().size(), std::size(rows));
@@ -78,10 +90,14 @@ TEST(EditCommandsTest, OperationsMenuRows) {
 
 TEST(EditCommandsTest, NoteVolumeOps) {
   const std::pair<int, int> cases[] = {
-      {NoteVolumeItem(0), 65}, {NoteVolumeItem(8), 73}, {NoteVolumeItem(9), 74}, {NoteVolumeItem(12), 77}, {NoteVolumeItem(17), 82}, {VolumeEventsItem(0), 85},
-      {VolumeEventsItem(8), 93}, {VolumeEventsItem(9), 94}, {VolumeEventsItem(12), 97}, {VolumeEventsItem(17), 102}, {CMD_CLEAR_VOLUME_EVENTS, 104}, {CtrlDigitKey(1), 85},
-      {CtrlDigitKey(9), 93}, {CtrlAltDigitKey(0), 94}, {CtrlAltDigitKey(3), 97}, {CtrlDigitKey(0), 104}, {CMD_NOTE_VOLUME_LABEL, -1}, {CMD_VOLUME_EVENTS_LABEL, -1},
-      {NoteVolumeItem(18), -1}, {CMD_PAN_INVERT, -1}, {CtrlAltDigitKey(4), -1}, {CMD_PAN_RIGHT, -1},
+      {NoteVolumeItem(0), 65},     {NoteVolumeItem(8), 73},        {NoteVolumeItem(9), 74},
+      {NoteVolumeItem(12), 77},    {NoteVolumeItem(17), 82},       {VolumeEventsItem(0), 85},
+      {VolumeEventsItem(8), 93},   {VolumeEventsItem(9), 94},      {VolumeEventsItem(12), 97},
+      {VolumeEventsItem(17), 102}, {CMD_CLEAR_VOLUME_EVENTS, 104}, {CtrlDigitKey(1), 85},
+      {CtrlDigitKey(9), 93},       {CtrlAltDigitKey(0), 94},       {CtrlAltDigitKey(3), 97},
+      {CtrlDigitKey(0), 104},      {CMD_NOTE_VOLUME_LABEL, -1},    {CMD_VOLUME_EVENTS_LABEL, -1},
+      {NoteVolumeItem(18), -1},    {CMD_PAN_INVERT, -1},           {CtrlAltDigitKey(4), -1},
+      {CMD_PAN_RIGHT, -1},
   };
   for (auto [command, op] : cases) EXPECT_EQ(NoteVolumeOp(command), op) << command;
 }
@@ -145,7 +161,8 @@ TEST(EditCommandsTest, EveryShortcutOfTheseCommandsIsDispatched) {
   // Ctrl+Alt+9 are in the table but do nothing.
   for (int command = CtrlDigitKey(0); command <= CtrlAltDigitKey(9); ++command) {
     if (!shortcuts.count(command)) continue;
-    const bool shapes = command <= CtrlDigitKey(9) || (command >= CtrlAltDigitKey(0) && command <= CtrlAltDigitKey(3));
+    const bool shapes = command <= CtrlDigitKey(9) ||
+                        (command >= CtrlAltDigitKey(0) && command <= CtrlAltDigitKey(3));
     EXPECT_EQ(NoteVolumeOp(command) >= 0, shapes) << command;
   }
 }
@@ -219,9 +236,9 @@ TEST_F(RunEditCommandTest, NothingWhilePlayingAndOtherCommandsAreNotTaken) {
   EXPECT_FALSE(song.can_undo);
   EXPECT_EQ(song.info.steps_per_beat, 4);
   TheTransport().playing = false;
-  EXPECT_FALSE(RunEditCommand(CMD_NEW));  // New
-  EXPECT_FALSE(RunEditCommand(CMD_NOTE_VOLUME_LABEL));  // a label
-  EXPECT_FALSE(RunEditCommand(CMD_RESOLUTION_EMPTY_ITEM));      // the empty item
+  EXPECT_FALSE(RunEditCommand(CMD_NEW));                    // New
+  EXPECT_FALSE(RunEditCommand(CMD_NOTE_VOLUME_LABEL));      // a label
+  EXPECT_FALSE(RunEditCommand(CMD_RESOLUTION_EMPTY_ITEM));  // the empty item
   EXPECT_FALSE(song.can_undo);
 }
 

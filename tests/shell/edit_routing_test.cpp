@@ -2,17 +2,17 @@
 // area repaints, the main window takes the focus back, the Wait field follows.
 #include <gtest/gtest.h>
 
-#include "sound/transport.h"
+#include "base/catalogue.h"
 #include "edit/note_primitives.h"
+#include "fresh_document.h"
 #include "model/song.h"
 #include "model/undo.h"
-#include "base/catalogue.h"
+#include "shell/command_ids.h"
 #include "shell/command_routing.h"
 #include "shell/document.h"
 #include "shell/shell_song_host.h"
-#include "fresh_document.h"
 #include "shell_test_support.h"
-#include "shell/command_ids.h"
+#include "sound/transport.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "shell/first_start_layout.h"
 
-#include <gtest/gtest.h>
-
 #include <string>
+
+#include <gtest/gtest.h>
 
 namespace {
 

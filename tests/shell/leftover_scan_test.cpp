@@ -1,12 +1,13 @@
 // The look for left-over recovery copies at start-up, on its own thread.
 #include "shell/leftover_scan.h"
 
-#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+
+#include <gtest/gtest.h>
 
 #include "files/song_writer.h"
 #include "support/scratch_folder.h"
@@ -25,7 +26,8 @@ std::vector<uint8_t> Image(uint16_t wait) {
 class LeftoverScanTest : public ::testing::Test {
  protected:
   // A copy whose program ended, its record `age` old.
-  std::string Leave(const std::string& token, const std::string& song_path, std::chrono::seconds age) {
+  std::string Leave(const std::string& token, const std::string& song_path,
+                    std::chrono::seconds age) {
     EXPECT_TRUE(store.Write(token, song_path, Image(100)));
     EXPECT_TRUE(store.SetOwner(token, 0));
     fs::last_write_time(store.InfoPath(token), fs::file_time_type::clock::now() - age);

@@ -3,10 +3,10 @@
 // that cannot be imported leaves the song as it was.
 #include "shell/midi_import_command.h"
 
-#include <gtest/gtest.h>
-
 #include <fstream>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "base/catalogue.h"
 #include "base/catalogue_ids.h"
@@ -20,11 +20,26 @@ class MidiImportCommand : public FreshDocumentTest {
  protected:
   // One note, middle C for a quarter note, at 500000 microseconds a quarter.
   std::string WriteMidi(const std::string& name, bool broken = false) {
-    std::vector<unsigned char> bytes = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0, 96, 'M', 'T', 'r', 'k',
-                                        0,   0,   0,   static_cast<unsigned char>(broken ? 40 : 12),
-                                        0,   0x90, 60, 100, 96, 0x80, 60, 0, 0, 0xFF, 0x2F, 0};
+    std::vector<unsigned char> bytes = {'M',  'T',
+                                        'h',  'd',
+                                        0,    0,
+                                        0,    6,
+                                        0,    0,
+                                        0,    1,
+                                        0,    96,
+                                        'M',  'T',
+                                        'r',  'k',
+                                        0,    0,
+                                        0,    static_cast<unsigned char>(broken ? 40 : 12),
+                                        0,    0x90,
+                                        60,   100,
+                                        96,   0x80,
+                                        60,   0,
+                                        0,    0xFF,
+                                        0x2F, 0};
     const std::string path = folder.File(name);
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     return path;
   }
   TempFolder folder;
@@ -99,7 +114,8 @@ TEST_F(MidiImportCommand, ADroppedMidiFileIsImportedAndABrokenOneRefused) {
   DropFileCommand(broken);
   ASSERT_EQ(messages.shown.size(), 2u);  // the question, then the refusal
   EXPECT_EQ(messages.shown[1].caption, CatalogueText(CAPTION_LOAD_ERROR));
-  EXPECT_NE(messages.shown[1].text.find("a chunk length of 40 runs past the file's end"), std::string::npos)
+  EXPECT_NE(messages.shown[1].text.find("a chunk length of 40 runs past the file's end"),
+            std::string::npos)
       << messages.shown[1].text;
   EXPECT_EQ(TheSong().info.wait, 55);
 }

@@ -1,8 +1,8 @@
 #include "shell/mute_boxes.h"
 
-#include <gtest/gtest.h>
-
 #include <set>
+
+#include <gtest/gtest.h>
 
 #include "shell_test_support.h"
 

@@ -1,20 +1,20 @@
 // File > Open Example: the open chooser in the example songs' folder, after
 // the same unsaved-changes question as Open.
-#include <gtest/gtest.h>
-
 #include <filesystem>
+
+#include <gtest/gtest.h>
 
 #include "base/catalogue.h"
 #include "base/message_box.h"
 #include "base/paths.h"
 #include "base/preferences.h"
+#include "files/song_file.h"
+#include "fresh_document.h"
 #include "model/song.h"
 #include "model/undo.h"
 #include "shell/document.h"
 #include "shell/shell_song_host.h"
-#include "fresh_document.h"
 #include "shell_test_support.h"
-#include "files/song_file.h"
 
 namespace {
 
@@ -54,7 +54,8 @@ TEST_F(OpenExample, AModifiedSongIsAskedAboutFirstAndCancelKeepsIt) {
     RecordEdit();
     OpenExampleCommand();  // the chooser is cancelled
     ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].text, UnsavedChangesQuestion(SongLeaving::OPENING));  // Open's question
+    EXPECT_EQ(messages.shown[0].text,
+              UnsavedChangesQuestion(SongLeaving::OPENING));  // Open's question
     EXPECT_EQ(ui.open_start_folders.size(), c.chooser_opens ? 1u : 0u);
     EXPECT_TRUE(TheDocument().modified);
   }
@@ -65,8 +66,9 @@ TEST_F(OpenExample, AModifiedSongIsAskedAboutFirstAndCancelKeepsIt) {
 TEST(ExamplesFolder, InstalledBesideTheProgramOrNowhere) {
   TempFolder folder;
   const std::string root = folder.File("");
-  for (const char* made : {"usr/bin", "usr/share/kantiva/examples", "bare/usr/bin",
-                           "bare/usr/share/kantiva", "bare/usr/bin/examples", "build/examples", "portable"})
+  for (const char* made :
+       {"usr/bin", "usr/share/kantiva/examples", "bare/usr/bin", "bare/usr/share/kantiva",
+        "bare/usr/bin/examples", "build/examples", "portable"})
     fs::create_directories(root + made);
   struct Case {
     const char* exe_folder;

@@ -1,15 +1,14 @@
 // Play sounds at once: the step at the view's left edge plays in the first
 // block the mixer renders after the player bar's Play, and every later step
 // keeps its place, one wait after the one before.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "base/preferences.h"
-#include "sound/transport.h"
 #include "model/song.h"
 #include "shell/mute_boxes.h"
 #include "shell/player.h"
@@ -17,8 +16,9 @@
 #include "shell/program_context.h"
 #include "shell_test_support.h"
 #include "sound/mixer.h"
-#include "sound/sound_device.h"
 #include "sound/song_voices.h"
+#include "sound/sound_device.h"
+#include "sound/transport.h"
 #include "sound/voices.h"
 #include "support/song_fixture.h"
 #include "view/geometry.h"

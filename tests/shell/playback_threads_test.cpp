@@ -3,15 +3,14 @@
 // program's own calls. Meant above all for the ThreadSanitizer build, where any
 // access of the two threads that nothing orders fails the test; every build
 // checks that the step obeys the mute boxes as they were left.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <atomic>
 #include <thread>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "base/preferences.h"
-#include "sound/transport.h"
 #include "model/song.h"
 #include "shell/command_routing.h"
 #include "shell/mute_boxes.h"
@@ -20,8 +19,9 @@
 #include "shell/track_select.h"
 #include "shell_test_support.h"
 #include "sound/mixer.h"
-#include "sound/sound_device.h"
 #include "sound/song_voices.h"
+#include "sound/sound_device.h"
+#include "sound/transport.h"
 #include "sound/voices.h"
 #include "support/song_fixture.h"
 
@@ -71,8 +71,9 @@ class PlaybackThreads : public ::testing::Test {
     song.info.loop_end = LOOP_STEPS;
     for (int t = 0; t < TRACK_COUNT; ++t) {
       for (int32_t x = t % 2; x < LOOP_STEPS; x += 2) {
-        ASSERT_NE(PlaceRecord(song, t, TestRecord{x, uint8_t(1 + x % 3), uint8_t(24 + (x + 5 * t) % 48),
-                                                  uint8_t(120 + x), uint8_t(x % 13)}),
+        ASSERT_NE(PlaceRecord(song, t,
+                              TestRecord{x, uint8_t(1 + x % 3), uint8_t(24 + (x + 5 * t) % 48),
+                                         uint8_t(120 + x), uint8_t(x % 13)}),
                   nullptr);
       }
     }

@@ -1,8 +1,8 @@
 #include "shell/program_context.h"
 
-#include <gtest/gtest.h>
-
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "edit/note_primitives.h"
 #include "model/undo.h"

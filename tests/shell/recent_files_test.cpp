@@ -16,7 +16,8 @@ class RecentFiles : public ::testing::Test {
     TheRecentFiles() = {};
   }
   void FillTen() {
-    for (int i = 0; i < RECENT_FILE_COUNT; ++i) TheRecentFiles().recent_files[i] = "/s/" + std::to_string(i) + ".kan";
+    for (int i = 0; i < RECENT_FILE_COUNT; ++i)
+      TheRecentFiles().recent_files[i] = "/s/" + std::to_string(i) + ".kan";
   }
   RecordingUi ui;
 };
@@ -26,7 +27,8 @@ TEST_F(RecentFiles, KnownPathMovesToTheFrontAndTheRestKeepTheirPlaces) {
   AddRecentFile("/s/4.kan");
   const char* expected[] = {"/s/4.kan", "/s/0.kan", "/s/1.kan", "/s/2.kan", "/s/3.kan",
                             "/s/5.kan", "/s/6.kan", "/s/7.kan", "/s/8.kan", "/s/9.kan"};
-  for (int i = 0; i < RECENT_FILE_COUNT; ++i) EXPECT_EQ(TheRecentFiles().recent_files[i], expected[i]) << i;
+  for (int i = 0; i < RECENT_FILE_COUNT; ++i)
+    EXPECT_EQ(TheRecentFiles().recent_files[i], expected[i]) << i;
 }
 
 TEST_F(RecentFiles, NewPathPushesTheOldestOut) {

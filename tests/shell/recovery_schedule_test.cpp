@@ -1,8 +1,8 @@
 #include "shell/recovery_schedule.h"
 
-#include <gtest/gtest.h>
-
 #include <vector>
+
+#include <gtest/gtest.h>
 
 namespace {
 

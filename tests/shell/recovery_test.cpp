@@ -2,18 +2,20 @@
 // unsaved-changes question, the next start-up's offer.
 #include "shell/recovery.h"
 
-#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <fstream>
 #include <iterator>
 
+#include <gtest/gtest.h>
+
 #include "base/catalogue.h"
 #include "base/preferences.h"
 #include "files/recovery_store.h"
+#include "files/song_file.h"
 #include "files/song_versions.h"
 #include "files/song_writer.h"
-#include "files/song_file.h"
+#include "fresh_document.h"
 #include "model/song.h"
 #include "model/undo.h"
 #include "shell/document.h"
@@ -21,9 +23,8 @@
 #include "shell/recent_files.h"
 #include "shell/recovery_state.h"
 #include "shell/shell_song_host.h"
-#include "fresh_document.h"
-#include "support/song_fixture.h"
 #include "shell_test_support.h"
+#include "support/song_fixture.h"
 
 namespace {
 
@@ -189,7 +190,8 @@ TEST_F(Recovery, ADiscardThatLedNowhereKeepsTheChanges) {
     EndRecovery();  // the program ends without a question, as after a crash
     ASSERT_EQ(Copies().size(), 1u) << c.what;
     EXPECT_EQ(Copies()[0].owner, 0) << c.what;
-    for (const RecoveryCopy& copy : Copies()) RecoveryStore(folder.File("recovery")).Remove(copy.token);
+    for (const RecoveryCopy& copy : Copies())
+      RecoveryStore(folder.File("recovery")).Remove(copy.token);
     Restart();
   }
 }
@@ -199,7 +201,8 @@ TEST_F(Recovery, TheAnswersToTheOfferAndWhatIsNeverOffered) {
     const char* what;
     int answer;
     size_t copies_after;
-  } cases[] = {{"Later keeps it", MSG_RESULT_LATER, 1}, {"Discard deletes it", MSG_RESULT_DISCARD, 0}};
+  } cases[] = {{"Later keeps it", MSG_RESULT_LATER, 1},
+               {"Discard deletes it", MSG_RESULT_DISCARD, 0}};
   for (const Case& c : cases) {
     Edit(50);
     CopyNow();
@@ -209,7 +212,8 @@ TEST_F(Recovery, TheAnswersToTheOfferAndWhatIsNeverOffered) {
     EXPECT_EQ(answers.shown.size(), 1u) << c.what;
     EXPECT_EQ(Copies().size(), c.copies_after) << c.what;
     EXPECT_EQ(TheSong().info.wait, 128) << c.what;
-    for (const RecoveryCopy& copy : Copies()) RecoveryStore(folder.File("recovery")).Remove(copy.token);
+    for (const RecoveryCopy& copy : Copies())
+      RecoveryStore(folder.File("recovery")).Remove(copy.token);
   }
   // A copy equal to its saved file goes without a question; a damaged one is
   // noted once.

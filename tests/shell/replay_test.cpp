@@ -3,22 +3,22 @@
 // (a cycle stopped half way, a burst cut off, the other alternate, a volume
 // or pan) carries over. Driven through the player bar's own commands on an
 // offline mixer, rendered on this thread.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <functional>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "base/preferences.h"
-#include "sound/transport.h"
 #include "model/song.h"
 #include "shell/mute_boxes.h"
 #include "shell/player.h"
 #include "shell/preference_setters.h"
 #include "shell_test_support.h"
 #include "sound/mixer.h"
-#include "sound/sound_device.h"
 #include "sound/song_voices.h"
+#include "sound/sound_device.h"
+#include "sound/transport.h"
 #include "sound/voices.h"
 #include "support/song_fixture.h"
 
@@ -48,7 +48,8 @@ class Replay : public ::testing::Test {
       Place(1, TestRecord{x + 1, 1, uint8_t(30 + x), NO_CHANGE, NO_CHANGE});
     }
     for (int32_t x = 0; x < LOOP_STEPS; x += 4) {
-      Place(8, TestRecord{x, 1, 27, x == 8 ? uint8_t(90) : NO_CHANGE, x == 12 ? uint8_t(2) : NO_CHANGE});
+      Place(8, TestRecord{x, 1, 27, x == 8 ? uint8_t(90) : NO_CHANGE,
+                          x == 12 ? uint8_t(2) : NO_CHANGE});
     }
     SetPreference(Metronome, 0);
     ClearMuteBoxes();
@@ -59,7 +60,9 @@ class Replay : public ::testing::Test {
     ResetPreferencesToDefaults();
     SoundShutdown();
   }
-  static void Place(int track, TestRecord record) { ASSERT_NE(PlaceRecord(TheSong(), track, record), nullptr); }
+  static void Place(int track, TestRecord record) {
+    ASSERT_NE(PlaceRecord(TheSong(), track, record), nullptr);
+  }
   // A mixer and voices as loading the song leaves them.
   static void FreshVoices() {
     ASSERT_TRUE(SoundInitOffline(48000));

@@ -1,10 +1,10 @@
 #include "shell/settings.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+
+#include <gtest/gtest.h>
 
 #include "base/paths.h"
 #include "shell_test_support.h"
@@ -53,8 +53,8 @@ TEST(SettingsFile, MissingFileKeepsEveryDefault) {
 }
 
 TEST(SettingsFile, NoteWidthIsClampedToTheZoomRange) {
-  const std::pair<const char*, int> cases[] = {
-      {"2", 4}, {"40", 16}, {"9", 9}, {"4", 4}, {"16", 16}, {"-3", 4}};
+  const std::pair<const char*, int> cases[] = {{"2", 4}, {"40", 16}, {"9", 9},
+                                               {"4", 4}, {"16", 16}, {"-3", 4}};
   TempFolder folder;
   for (const auto& [stored, expected] : cases) {
     WriteWholeFile(folder.File("k.ini"), std::string("[WINDOW]\nNoteWidth=") + stored + "\n");
@@ -71,13 +71,26 @@ TEST(SettingsFile, FirstQuitWritesEverySectionKeyAndTenEmptySlots) {
   s.midi_title = "Title";
   ASSERT_TRUE(WriteSettingsFile(folder.File("k.ini"), s));
   std::string text = ReadFileText(folder.File("k.ini"));
-  EXPECT_EQ(KeysOf(text, "WINDOW"),
-            (std::vector<std::string>{"left", "top", "right", "bottom", "WindowState", "GridMode",
-                                      "AlwaysCurrent", "DrawDouble", "DragMode",
-                                      "EnablePressNoteStretch", "EnablePlaying", "QuitMessage",
-                                      "SlideOverlapNoteMode", "NoteWidth", "NoteEnlarge",
-                                      "Metronome", "SmoothScroll", "DockBars", "CurrentThemePath",
-                                      "VPOS"}));
+  EXPECT_EQ(KeysOf(text, "WINDOW"), (std::vector<std::string>{"left",
+                                                              "top",
+                                                              "right",
+                                                              "bottom",
+                                                              "WindowState",
+                                                              "GridMode",
+                                                              "AlwaysCurrent",
+                                                              "DrawDouble",
+                                                              "DragMode",
+                                                              "EnablePressNoteStretch",
+                                                              "EnablePlaying",
+                                                              "QuitMessage",
+                                                              "SlideOverlapNoteMode",
+                                                              "NoteWidth",
+                                                              "NoteEnlarge",
+                                                              "Metronome",
+                                                              "SmoothScroll",
+                                                              "DockBars",
+                                                              "CurrentThemePath",
+                                                              "VPOS"}));
   EXPECT_EQ(KeysOf(text, "TRACK"), (std::vector<std::string>{"left", "top"}));
   EXPECT_EQ(KeysOf(text, "PLAYWINDOW"), (std::vector<std::string>{"left", "top"}));
   EXPECT_EQ(KeysOf(text, "COPYWINDOW"), (std::vector<std::string>{"left", "top", "show"}));
@@ -86,11 +99,12 @@ TEST(SettingsFile, FirstQuitWritesEverySectionKeyAndTenEmptySlots) {
   EXPECT_EQ(KeysOf(text, "STANDARD_MIDI_EXPORT"),
             (std::vector<std::string>{"Repeat", "Author", "Title", "OctaveAsWrittenBefore"}));
   EXPECT_EQ(KeysOf(text, "INIT_PAN_VOL"), (std::vector<std::string>{"autosave"}));
-  EXPECT_EQ(KeysOf(text, "AUDIO"), (std::vector<std::string>{"Driver", "Device", "Rate", "Frames"}));
+  EXPECT_EQ(KeysOf(text, "AUDIO"),
+            (std::vector<std::string>{"Driver", "Device", "Rate", "Frames"}));
   EXPECT_NE(text.find("[AUDIO]\nDriver=\nDevice=\nRate=48000\nFrames=0\n"), std::string::npos);
   EXPECT_EQ(KeysOf(text, "Recent"),
-            (std::vector<std::string>{"File1", "File2", "File3", "File4", "File5", "File6",
-                                      "File7", "File8", "File9", "File0"}));
+            (std::vector<std::string>{"File1", "File2", "File3", "File4", "File5", "File6", "File7",
+                                      "File8", "File9", "File0"}));
   EXPECT_NE(text.find("File0=@\n"), std::string::npos);
   EXPECT_NE(text.find("[COMMONDIALOG]\nleft=20\ntop=20\nright=550\nbottom=560\n"),
             std::string::npos);
@@ -137,7 +151,8 @@ TEST(SettingsFile, AudioKeysAreReadClampedAndWrittenBack) {
     AudioSettings expected;
   } cases[] = {
       {"", {"", "", 48000, 0}},
-      {"Driver=pipewire\nDevice=USB Audio\nRate=44100\nFrames=1024\n", {"pipewire", "USB Audio", 44100, 1024}},
+      {"Driver=pipewire\nDevice=USB Audio\nRate=44100\nFrames=1024\n",
+       {"pipewire", "USB Audio", 44100, 1024}},
       {"Driver=None\nRate=96000\nFrames=9999\n", {"None", "", 48000, 4096}},
       {"Rate=8000\nFrames=8\n", {"", "", 44100, 64}},
       {"Rate=fast\nFrames=-5\n", {"", "", 48000, 0}},

@@ -2,20 +2,20 @@
 // and the sound goes on through the default device, or none.
 #include "shell/sound_watch.h"
 
-#include <gtest/gtest.h>
-
 #include <atomic>
 #include <chrono>
 #include <set>
 #include <string>
 #include <thread>
 
-#include "sound/transport.h"
+#include <gtest/gtest.h>
+
 #include "model/song.h"
 #include "shell/player.h"
 #include "shell_test_support.h"
 #include "sound/audio_output.h"
 #include "sound/sound_device.h"
+#include "sound/transport.h"
 #include "sound/voices.h"
 
 namespace {
@@ -50,7 +50,8 @@ void WatchUntilSettled() {
   do {
     WatchSoundDevice();
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  } while (PollSoundDevice() == SoundDeviceState::PENDING && std::chrono::steady_clock::now() < give_up);
+  } while (PollSoundDevice() == SoundDeviceState::PENDING &&
+           std::chrono::steady_clock::now() < give_up);
   WatchSoundDevice();
 }
 

@@ -1,9 +1,9 @@
 #include "shell/tool_window_drag.h"
 
-#include <gtest/gtest.h>
-
 #include <optional>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -29,12 +29,17 @@ TEST(KeptOnScreens, AWindowComesBackWholeOntoTheScreenItIsMostOn) {
       {"below the bottom edge", {532, 1778, 743, 95}, {SCREEN}, 532, 905},
       {"past the top left corner", {-105, -20, 743, 95}, {SCREEN}, 0, 0},
       {"far off to the right", {9000, 400, 743, 95}, {SCREEN}, 857, 400},
-      {"across two screens goes to the one it covers more", {1500, 100, 400, 40},
-       {SCREEN, RIGHT_SCREEN}, 1600, 100},
-      {"whole on the second screen stays", {2000, 900, 400, 40}, {SCREEN, RIGHT_SCREEN}, 2000,
-       900},
-      {"below both screens goes to the nearer", {2000, 1500, 400, 40}, {SCREEN, RIGHT_SCREEN},
-       2000, 984},
+      {"across two screens goes to the one it covers more",
+       {1500, 100, 400, 40},
+       {SCREEN, RIGHT_SCREEN},
+       1600,
+       100},
+      {"whole on the second screen stays", {2000, 900, 400, 40}, {SCREEN, RIGHT_SCREEN}, 2000, 900},
+      {"below both screens goes to the nearer",
+       {2000, 1500, 400, 40},
+       {SCREEN, RIGHT_SCREEN},
+       2000,
+       984},
       {"larger than the screen keeps its corner on it", {-50, -50, 2000, 1200}, {SCREEN}, 0, 0},
       {"no screen known", {-50, 3000, 10, 10}, {}, -50, 3000},
   };
@@ -52,9 +57,8 @@ TEST(ToolWindowDrag, AQuickDragEndsWhereTheButtonComesUp) {
     int dx, dy;
     int left, top;  // where the bar ends
   } cases[] = {
-      {0, 0, 532, 889},   {1, 0, 533, 889},       {3, -3, 535, 886},
-      {5, 0, 537, 889},   {20, 20, 552, 905},     {-358, 0, 174, 889},
-      {0, 400, 532, 905},  // kept on the screen
+      {0, 0, 532, 889},   {1, 0, 533, 889},    {3, -3, 535, 886},  {5, 0, 537, 889},
+      {20, 20, 552, 905}, {-358, 0, 174, 889}, {0, 400, 532, 905},  // kept on the screen
   };
   const ScreenPoint grip{535, 892};
   for (const Case& c : cases) {

@@ -1,8 +1,8 @@
 #include "shell/window_placement.h"
 
-#include <gtest/gtest.h>
-
 #include <ostream>
+
+#include <gtest/gtest.h>
 
 void PrintTo(const ScreenRect& r, std::ostream* out) {
   *out << r.left << "," << r.top << " " << r.width << "x" << r.height;
@@ -28,28 +28,49 @@ TEST(WindowPlacement, RestoredRectsLieInsideAScreen) {
     WindowSize least = {};
   } cases[] = {
       {"a fitting window stays", {PLAIN}, {100, 80, 1100, 840}, {100, 80, 1100, 840}},
-      {"a 2x screen halves the saved device pixels", {DOUBLE}, {100, 80, 1100, 840},
+      {"a 2x screen halves the saved device pixels",
+       {DOUBLE},
+       {100, 80, 1100, 840},
        {50, 40, 550, 420}},
-      {"a window bigger than the screen is shrunk to it", {DOUBLE}, {0, 0, 2200, 1680},
+      {"a window bigger than the screen is shrunk to it",
+       {DOUBLE},
+       {0, 0, 2200, 1680},
        {0, 0, 800, 500}},
-      {"off every screen to the bottom right", {PLAIN}, {5000, 3000, 200, 100},
+      {"off every screen to the bottom right",
+       {PLAIN},
+       {5000, 3000, 200, 100},
        {1400, 900, 200, 100}},
       {"off every screen to the top left", {PLAIN}, {-900, -400, 200, 100}, {0, 0, 200, 100}},
       {"half over the right edge", {PLAIN}, {1500, 500, 200, 100}, {1400, 500, 200, 100}},
       {"the panel is kept free", {PANEL}, {0, 0, 560, 560}, {0, 30, 560, 560}},
-      {"a window on the second screen takes its ratio", {PLAIN, RIGHT_DOUBLE},
-       {1700, 100, 400, 200}, {1650, 50, 200, 100}},
-      {"a window across both goes where most of it is", {PLAIN, RIGHT_DOUBLE},
-       {1500, 100, 400, 200}, {1600, 50, 200, 100}},
-      {"the frame must fit as well", {PANEL}, {0, 0, 1600, 1000}, {0, 30, 1598, 949},
+      {"a window on the second screen takes its ratio",
+       {PLAIN, RIGHT_DOUBLE},
+       {1700, 100, 400, 200},
+       {1650, 50, 200, 100}},
+      {"a window across both goes where most of it is",
+       {PLAIN, RIGHT_DOUBLE},
+       {1500, 100, 400, 200},
+       {1600, 50, 200, 100}},
+      {"the frame must fit as well",
+       {PANEL},
+       {0, 0, 1600, 1000},
+       {0, 30, 1598, 949},
        {1, 20, 1, 1}},
       {"no screen known: unchanged", {}, {-5, -5, 10, 10}, {-5, -5, 10, 10}},
       // The window system grows a window to its least size after it is
       // placed, so the growth comes first and the frame still ends on the screen.
-      {"at 2x a window saved lower than its least height grows, then moves up", {DOUBLE},
-       {250, 80, 1100, 840}, {125, 9, 550, 480}, {1, 10, 1, 1}, {420, 480}},
-      {"at 1x the same window is tall enough already", {PLAIN}, {250, 80, 1100, 840},
-       {250, 80, 1100, 840}, {1, 10, 1, 1}, {420, 480}},
+      {"at 2x a window saved lower than its least height grows, then moves up",
+       {DOUBLE},
+       {250, 80, 1100, 840},
+       {125, 9, 550, 480},
+       {1, 10, 1, 1},
+       {420, 480}},
+      {"at 1x the same window is tall enough already",
+       {PLAIN},
+       {250, 80, 1100, 840},
+       {250, 80, 1100, 840},
+       {1, 10, 1, 1},
+       {420, 480}},
   };
   for (const Case& c : cases)
     EXPECT_EQ(RestoredRect(c.saved, c.screens, c.frame, c.least), c.restored) << c.why;
@@ -63,7 +84,9 @@ TEST(WindowPlacement, TheLeastSizeLeavesRoomForTheFrameOnTheScreen) {
     WindowSize least, kept;
   } cases[] = {
       {"a 1x screen has room for 420 x 480", {0, 0, 1600, 1000}, {420, 480}, {420, 480}},
-      {"a 2x screen of 800 x 500 leaves 475 under the title bar", {0, 0, 800, 500}, {653, 480},
+      {"a 2x screen of 800 x 500 leaves 475 under the title bar",
+       {0, 0, 800, 500},
+       {653, 480},
        {653, 475}},
       {"a narrow screen takes the width too", {0, 0, 400, 300}, {420, 480}, {398, 275}},
       {"an empty area still leaves a pixel", {0, 0, 0, 0}, {420, 480}, {1, 1}},
@@ -98,8 +121,13 @@ TEST(WindowPlacement, ToolWindowsComeBackWholeOnTheScreenOfTheirCorner) {
       {"at 2x the logical size must fit", {DOUBLE}, {400, 950}, 745, 95, 55, 405},
       {"off every screen", {PLAIN}, {-4000, -4000}, 395, 37, 0, 0},
       {"the panel is kept free", {PANEL}, {10, 0}, 395, 37, 10, 30},
-      {"a corner on the second screen takes its ratio", {PLAIN, RIGHT_DOUBLE}, {1700, 100}, 300,
-       40, 1650, 50},
+      {"a corner on the second screen takes its ratio",
+       {PLAIN, RIGHT_DOUBLE},
+       {1700, 100},
+       300,
+       40,
+       1650,
+       50},
   };
   for (const Case& c : cases) {
     ScreenPoint placed = RestoredPosition(c.saved, c.width, c.height, c.screens);

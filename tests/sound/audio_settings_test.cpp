@@ -1,10 +1,10 @@
 #include "sound/audio_settings.h"
 
-#include <gtest/gtest.h>
-
 #include <cstring>
 #include <map>
 #include <string>
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -54,13 +54,21 @@ TEST(AudioSettings, TheEnvironmentWinsOverTheSettingsFile) {
   const AudioSettings file{"pulseaudio", "Headset", 44100, 1024};
   const EnvironmentCase cases[] = {
       {"nothing set keeps the file", {}, file},
-      {"empty values are not set", {{"KANTIVA_AUDIO_DRIVER", ""}, {"KANTIVA_AUDIO_FRAMES", ""}}, file},
-      {"KANTIVA_AUDIO_DRIVER", {{"KANTIVA_AUDIO_DRIVER", "disk"}}, {"disk", "Headset", 44100, 1024}},
-      {"SDL's own SDL_AUDIODRIVER", {{"SDL_AUDIODRIVER", "alsa"}}, {"alsa", "Headset", 44100, 1024}},
+      {"empty values are not set",
+       {{"KANTIVA_AUDIO_DRIVER", ""}, {"KANTIVA_AUDIO_FRAMES", ""}},
+       file},
+      {"KANTIVA_AUDIO_DRIVER",
+       {{"KANTIVA_AUDIO_DRIVER", "disk"}},
+       {"disk", "Headset", 44100, 1024}},
+      {"SDL's own SDL_AUDIODRIVER",
+       {{"SDL_AUDIODRIVER", "alsa"}},
+       {"alsa", "Headset", 44100, 1024}},
       {"KANTIVA_AUDIO_DRIVER over SDL_AUDIODRIVER",
        {{"SDL_AUDIODRIVER", "alsa"}, {"KANTIVA_AUDIO_DRIVER", "dummy"}},
        {"dummy", "Headset", 44100, 1024}},
-      {"KANTIVA_AUDIO_DEVICE", {{"KANTIVA_AUDIO_DEVICE", "Speakers"}}, {"pulseaudio", "Speakers", 44100, 1024}},
+      {"KANTIVA_AUDIO_DEVICE",
+       {{"KANTIVA_AUDIO_DEVICE", "Speakers"}},
+       {"pulseaudio", "Speakers", 44100, 1024}},
       {"KANTIVA_AUDIO_FRAMES keeps its old range, below the dialog's",
        {{"KANTIVA_AUDIO_FRAMES", "16"}},
        {"pulseaudio", "Headset", 44100, 16}},
@@ -79,7 +87,8 @@ TEST(AudioSettings, TheEnvironmentWinsOverTheSettingsFile) {
 // SDL's own choice starts it first.
 TEST(AudioSettings, EachDriverHasTheDefaultBufferItPlaysWithoutDropouts) {
   const std::pair<const char*, uint32_t> cases[] = {
-      {"pulseaudio", 1024}, {"PulseAudio", 1024}, {"", 1024}, {"pipewire", 256}, {"alsa", 256}, {"disk", 256},
+      {"pulseaudio", 1024}, {"PulseAudio", 1024}, {"", 1024},
+      {"pipewire", 256},    {"alsa", 256},        {"disk", 256},
   };
   for (const auto& [driver, frames] : cases) EXPECT_EQ(DefaultFrames(driver), frames) << driver;
 }

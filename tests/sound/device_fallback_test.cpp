@@ -3,12 +3,12 @@
 // the devices named in a list.
 #include "sound/device_fallback.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <set>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "sound/sound_device.h"
 #include "sound/voices.h"
@@ -29,7 +29,9 @@ class FakeCard : public AudioOutput {
   bool Resume() override { return true; }
   void Stop() override {}
   const char* Name() const override { return "fake"; }
-  std::string FailureReason() const override { return "no such device \"" + settings_.device + "\""; }
+  std::string FailureReason() const override {
+    return "no such device \"" + settings_.device + "\"";
+  }
 
  private:
   AudioSettings settings_;
@@ -56,10 +58,20 @@ struct ChainCase {
 TEST(DeviceFallback, OpensTheFirstOfTheChainThatOpens) {
   const ChainCase cases[] = {
       {"the asked device opens", {USB, BUILT_IN}, {}, true, USB, 0, ""},
-      {"back to the previous settings", {USB, BUILT_IN}, {"USB"}, true, BUILT_IN, 1,
+      {"back to the previous settings",
+       {USB, BUILT_IN},
+       {"USB"},
+       true,
+       BUILT_IN,
+       1,
        "The sound output pulseaudio, \"USB\", 44100 Hz, 512 frames did not open: no such device \"USB\".\n"
        "Playing through pulseaudio, \"Built-in\", 48000 Hz, 1024 frames instead."},
-      {"then the null output", {USB, BUILT_IN}, {"USB", "Built-in"}, false, {}, 2,
+      {"then the null output",
+       {USB, BUILT_IN},
+       {"USB", "Built-in"},
+       false,
+       {},
+       2,
        "The sound output pulseaudio, \"USB\", 44100 Hz, 512 frames did not open: no such device \"USB\".\n"
        "The sound output pulseaudio, \"Built-in\", 48000 Hz, 1024 frames did not open: no such device "
        "\"Built-in\".\nRunning without sound."},

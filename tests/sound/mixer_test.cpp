@@ -1,10 +1,10 @@
 #include "sound/mixer.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "audio_measure.h"
 #include "sound/offline_render.h"
@@ -21,7 +21,9 @@ std::vector<uint8_t> SineCycle(int length, int amplitude = 100) {
   return bytes;
 }
 
-std::vector<uint8_t> Constant(int length, uint8_t value) { return std::vector<uint8_t>(length, value); }
+std::vector<uint8_t> Constant(int length, uint8_t value) {
+  return std::vector<uint8_t>(length, value);
+}
 
 SoundBuffer MakeBuffer(Mixer& mixer, const std::vector<uint8_t>& bytes, uint32_t rate = 22050) {
   SoundBuffer b = mixer.CreateBuffer(static_cast<uint32_t>(bytes.size()), MonoU8Format(rate));
@@ -55,7 +57,8 @@ TEST(Mixer, CreateRefusesWhatItCannotPlay) {
 TEST(Mixer, CreationFailsOnceEverySlotIsTaken) {
   Mixer mixer;
   std::vector<SoundBuffer> buffers;
-  for (int i = 0; i < Mixer::MAX_BUFFERS; ++i) buffers.push_back(mixer.CreateBuffer(1, MonoU8Format(22050)));
+  for (int i = 0; i < Mixer::MAX_BUFFERS; ++i)
+    buffers.push_back(mixer.CreateBuffer(1, MonoU8Format(22050)));
   EXPECT_EQ(std::count(buffers.begin(), buffers.end(), NO_SOUND_BUFFER), 0);
   EXPECT_EQ(mixer.CreateBuffer(1, MonoU8Format(22050)), NO_SOUND_BUFFER);
   mixer.ReleaseBuffer(buffers[17]);
@@ -238,7 +241,8 @@ TEST(Mixer, StopKeepsThePositionAndPlayResumesFromIt) {
 // out the pass it is in and stops at its end, back at position 0; a new Play
 // or Stop withdraws it, and a buffer that does not loop plays out as before.
 TEST(Mixer, FinishPassAfterEndsTheToneWhereItsPassEnds) {
-  for (std::vector<size_t> chunks : {std::vector<size_t>{2000}, {1, 299, 512, 1188}, {300, 1700}, {320, 1680}}) {
+  for (std::vector<size_t> chunks :
+       {std::vector<size_t>{2000}, {1, 299, 512, 1188}, {300, 1700}, {320, 1680}}) {
     Mixer mixer(RATE);
     SoundBuffer b = MakeBuffer(mixer, Constant(64, 228), RATE);
     RenderFrames(&mixer, 37);  // the count starts where the output is, not at 0
@@ -277,8 +281,8 @@ TEST(Mixer, VolumeAndPanAttenuateInHundredthsOfADecibel) {
     double left_db, right_db;
   };
   const Case cases[] = {
-      {0, 0, 0, 0},         {-600, 0, -6, -6},      {0, -2560, 0, -25.6},
-      {0, 2560, -25.6, 0},  {-440, 410, -8.5, -4.4}, {-10000, 0, -200, -200},
+      {0, 0, 0, 0},        {-600, 0, -6, -6},       {0, -2560, 0, -25.6},
+      {0, 2560, -25.6, 0}, {-440, 410, -8.5, -4.4}, {-10000, 0, -200, -200},
   };
   for (const Case& c : cases) {
     Mixer mixer(RATE);
@@ -349,8 +353,8 @@ TEST(Mixer, OutputDoesNotDependOnWhichSlotsTheBuffersHold) {
     uint32_t frequency;
     int32_t volume, pan;
   };
-  const std::vector<Voice> voices = {{32, 127, 8372, 0, -2560},  {64, 90, 16744, -440, 410},
-                                     {128, 127, 33488, -200, 0}, {256, 70, 4186, -1200, 2560},
+  const std::vector<Voice> voices = {{32, 127, 8372, 0, -2560},   {64, 90, 16744, -440, 410},
+                                     {128, 127, 33488, -200, 0},  {256, 70, 4186, -1200, 2560},
                                      {50, 127, 11111, -40, -840}, {3000, 120, 22050, 0, 1270}};
   auto run = [&](const std::vector<size_t>& order, int holes) {
     Mixer mixer(RATE);
@@ -360,7 +364,8 @@ TEST(Mixer, OutputDoesNotDependOnWhichSlotsTheBuffersHold) {
     for (int i = 0; i < 2 * holes; ++i) placeholders.push_back(MakeBuffer(mixer, Constant(8, 128)));
     for (int i = 0; i < holes; ++i) mixer.ReleaseBuffer(placeholders[size_t(2 * i + 1)]);
     std::vector<SoundBuffer> made(voices.size());
-    for (size_t i : order) made[i] = MakeBuffer(mixer, SineCycle(voices[i].cycle, voices[i].amplitude));
+    for (size_t i : order)
+      made[i] = MakeBuffer(mixer, SineCycle(voices[i].cycle, voices[i].amplitude));
     for (size_t i = 0; i < voices.size(); ++i) {
       mixer.SetFrequency(made[i], voices[i].frequency);
       mixer.SetVolume(made[i], voices[i].volume);
@@ -377,7 +382,8 @@ TEST(Mixer, OutputDoesNotDependOnWhichSlotsTheBuffersHold) {
   const auto in_order = run({0, 1, 2, 3, 4, 5}, 0);
   EXPECT_EQ(differing(run({5, 4, 3, 2, 1, 0}, 0), in_order), 0u) << "made the other way round";
   EXPECT_EQ(differing(run({3, 0, 5, 1, 4, 2}, 0), in_order), 0u) << "made shuffled";
-  EXPECT_EQ(differing(run({2, 4, 0, 1, 5, 3}, 3), in_order), 0u) << "made into the holes of released buffers";
+  EXPECT_EQ(differing(run({2, 4, 0, 1, 5, 3}, 3), in_order), 0u)
+      << "made into the holes of released buffers";
 }
 
 // Step clock.
@@ -413,7 +419,8 @@ TEST(StepClock, FiresAtExactSamplePositionsWithoutDrift) {
     ASSERT_GT(log.frames.size(), 10u);
     for (size_t i = 0; i < log.frames.size(); ++i) {
       uint64_t expected = i * static_cast<uint64_t>(c.rate) * c.wait / 1000;
-      ASSERT_EQ(log.frames[i], expected) << "rate " << c.rate << " wait " << c.wait << " step " << i;
+      ASSERT_EQ(log.frames[i], expected)
+          << "rate " << c.rate << " wait " << c.wait << " step " << i;
     }
   }
 }

@@ -1,10 +1,10 @@
-#include <gtest/gtest.h>
+#include "sound/output_health.h"
 
 #include <atomic>
 #include <cstdlib>
 #include <new>
 
-#include "sound/output_health.h"
+#include <gtest/gtest.h>
 
 namespace {
 

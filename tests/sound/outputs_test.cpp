@@ -1,5 +1,3 @@
-#include <gtest/gtest.h>
-
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -7,6 +5,8 @@
 #include <filesystem>
 #include <thread>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "audio_measure.h"
 #include "sound/audio_output.h"
@@ -49,7 +49,8 @@ TEST(OfflineRender, WritesACanonicalSixteenBitStereoWav) {
   EXPECT_EQ(std::memcmp(&bytes[36], "data", 4), 0);
   EXPECT_EQ(Le32(&bytes[40]), 40u);
   // Frame 1 holds sample 192, left and right, at a quarter of full scale.
-  int16_t left = static_cast<int16_t>(Le16(&bytes[48])), right = static_cast<int16_t>(Le16(&bytes[50]));
+  int16_t left = static_cast<int16_t>(Le16(&bytes[48])),
+          right = static_cast<int16_t>(Le16(&bytes[50]));
   EXPECT_EQ(left, std::lrint(64.0 / 128 * Mixer::VOICE_LEVEL * 32767));
   EXPECT_EQ(left, right);
 }
@@ -60,10 +61,9 @@ TEST(OfflineRender, ReportsAFileThatCannotBeWritten) {
 }
 
 std::vector<uint8_t> RiffWave(const std::vector<uint8_t>& samples) {
-  std::vector<uint8_t> image = {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E',
-                                'f', 'm', 't', ' ', 16, 0, 0, 0, 1, 0, 1, 0,
-                                0x22, 0x56, 0, 0, 0x22, 0x56, 0, 0, 1, 0, 8, 0,
-                                'd', 'a', 't', 'a'};
+  std::vector<uint8_t> image = {'R',  'I',  'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V',  'E',  'f', 'm',
+                                't',  ' ',  16,  0,   0, 0, 1, 0, 1,   0,   0x22, 0x56, 0,   0,
+                                0x22, 0x56, 0,   0,   1, 0, 8, 0, 'd', 'a', 't',  'a'};
   uint32_t n = static_cast<uint32_t>(samples.size());
   for (int i = 0; i < 4; ++i) image.push_back(static_cast<uint8_t>(n >> (8 * i)));
   image.insert(image.end(), samples.begin(), samples.end());
@@ -157,7 +157,8 @@ TEST(RealTimeOutputs, StopStepClockWaitsForARunningStep) {
   mixer.StartStepClock(1, RunSlowStep, &step);
   ASSERT_TRUE(output->Start(&mixer));
   auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  while (!step.inside.load() && std::chrono::steady_clock::now() < give_up) std::this_thread::yield();
+  while (!step.inside.load() && std::chrono::steady_clock::now() < give_up)
+    std::this_thread::yield();
   ASSERT_TRUE(step.inside.load());
   mixer.StopStepClock();
   EXPECT_FALSE(step.inside.load());
@@ -180,7 +181,10 @@ void PlayScore(void* context) {
   switch (s->step++ % 4) {
     case 0: s->mixer->Play(s->tone, true); break;
     case 1: s->mixer->SetFrequency(s->tone, 30000 + 100 * s->step); break;
-    case 2: s->mixer->SetPosition(s->hit, 0); s->mixer->Play(s->hit, false); break;
+    case 2:
+      s->mixer->SetPosition(s->hit, 0);
+      s->mixer->Play(s->hit, false);
+      break;
     case 3: s->mixer->Play(s->tone, false); break;
   }
 }
@@ -290,7 +294,9 @@ class SlowCard : public AudioOutput {
   std::thread thread_;
 };
 
-std::unique_ptr<AudioOutput> MakeSlowCard(const AudioSettings&) { return std::make_unique<SlowCard>(); }
+std::unique_ptr<AudioOutput> MakeSlowCard(const AudioSettings&) {
+  return std::make_unique<SlowCard>();
+}
 
 SoundDeviceState PollUntilSettled() {
   auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(5);

@@ -1,13 +1,13 @@
 // Changing a track's waveform or a drum while the output renders on another
 // thread: the rebuild must not disturb what the other voices play, and under
 // the ThreadSanitizer build nothing the two threads share goes unguarded.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <thread>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "sound/offline_render.h"
 #include "sound/sound_device.h"
@@ -100,8 +100,10 @@ class VoiceHandOver : public ::testing::Test {
     for (size_t f = 0; f < after.size() / 2; ++f)
       if (after[2 * f] != 0) result.frames_after = f + 1;
     for (size_t f = 1; f < before.size() / 2; ++f)
-      result.largest_step = std::max(result.largest_step, std::abs(before[2 * f] - before[2 * f - 2]));
-    if (result.frames_after > 0) result.last_sample = std::abs(after[2 * (result.frames_after - 1)]);
+      result.largest_step =
+          std::max(result.largest_step, std::abs(before[2 * f] - before[2 * f - 2]));
+    if (result.frames_after > 0)
+      result.last_sample = std::abs(after[2 * (result.frames_after - 1)]);
     PlayMelody(36, VOICE_RELEASE, 0, 1000, 0);
     return result;
   }

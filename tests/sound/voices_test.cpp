@@ -1,16 +1,16 @@
 #include "sound/voices.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
 #include <thread>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "audio_measure.h"
+#include "resources/sound_resources.h"
 #include "sound/offline_render.h"
 #include "sound/sound_device.h"
-#include "resources/sound_resources.h"
 #include "sound/voice_tables.h"
 
 namespace {
@@ -55,7 +55,8 @@ TEST_F(Voices, OctaveBuffersHoldTheDecimatedWaveformWithAndWithoutPipi) {
       }
       for (int a = 0; a < ALTERNATES; ++a) {
         SoundBuffer b = MelodyBuffer(2, k, a);
-        EXPECT_EQ(Contents(b), expected) << "octave " << k << " alternate " << a << " pipi " << pipi;
+        EXPECT_EQ(Contents(b), expected)
+            << "octave " << k << " alternate " << a << " pipi " << pipi;
         SoundBufferState s = State(b);
         EXPECT_EQ(s.format.samples_per_sec, 22050u);
         EXPECT_EQ(s.position, 0u);
@@ -268,7 +269,7 @@ TEST_F(Voices, PreviewNoteSoundsForItsTimeThenStops) {
   RenderFrames(SoundMixer(), pass_frames);
   s = State(MelodyBuffer(1, 3, 0));
   EXPECT_FALSE(s.playing);
-  EXPECT_EQ(s.position, 0u);  // it ended where its cycle does
+  EXPECT_EQ(s.position, 0u);       // it ended where its cycle does
   PreviewNote(36, 9, 1000, 1000);  // a drum preview plays its sample out
   EXPECT_TRUE(State(DrumBuffer(1)).playing);
 }

@@ -1,11 +1,12 @@
 #include "support/scratch_folder.h"
 
-#include <gtest/gtest.h>
 #include <stdlib.h>
 
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+
+#include <gtest/gtest.h>
 
 ScratchFolder::ScratchFolder() {
   std::string pattern = (std::filesystem::path(testing::TempDir()) / "kantiva-XXXXXX").string();
@@ -42,7 +43,8 @@ std::string ReadFileText(const std::string& path) {
 
 void WriteFileBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
 }
 
 FileSizeLimit::FileSizeLimit(rlim_t bytes) {

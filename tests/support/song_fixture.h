@@ -4,8 +4,8 @@
 
 #include <cstdint>
 #include <initializer_list>
-#include <ostream>
 #include <memory>
+#include <ostream>
 #include <vector>
 
 #include "model/song.h"
@@ -64,8 +64,8 @@ inline Note* PlaceRecordInSlot(Song& song, int track, int slot, const TestRecord
 inline Note* PlaceRecord(Song& song, int track, const TestRecord& wanted) {
   Note* free_record = song.FindFreeRecord(song.info.tracks[track].pool);
   if (!free_record) return nullptr;
-  return PlaceRecordInSlot(song, track, static_cast<int>(free_record - song.info.tracks[track].pool),
-                           wanted);
+  return PlaceRecordInSlot(song, track,
+                           static_cast<int>(free_record - song.info.tracks[track].pool), wanted);
 }
 
 inline void FillTrack(Song& song, int track, std::initializer_list<TestRecord> records) {

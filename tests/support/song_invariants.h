@@ -3,9 +3,9 @@
 // A failure names the track and the pool slot where the list goes wrong.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <cstdint>
+
+#include <gtest/gtest.h>
 
 #include "model/song.h"
 
@@ -44,16 +44,15 @@ inline ::testing::AssertionResult TrackListIsValid(const Song& song, int track) 
              << "track " << track << ": wrong prev link at slot " << slot;
     }
     if (previous && r->x <= previous->x) {
-      return ::testing::AssertionFailure()
-             << "track " << track << ": step " << r->x << " at slot " << slot
-             << " does not follow step " << previous->x;
+      return ::testing::AssertionFailure() << "track " << track << ": step " << r->x << " at slot "
+                                           << slot << " does not follow step " << previous->x;
     }
   }
   int in_use = 0;
   for (int i = 0; i < NOTES_PER_TRACK; ++i) in_use += t.pool[i].length != 0;
   if (in_use != listed) {
-    return ::testing::AssertionFailure() << "track " << track << ": " << in_use
-                                         << " records in use but " << listed << " listed";
+    return ::testing::AssertionFailure()
+           << "track " << track << ": " << in_use << " records in use but " << listed << " listed";
   }
   return ::testing::AssertionSuccess();
 }

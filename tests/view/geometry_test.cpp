@@ -1,9 +1,10 @@
+#include "view/geometry.h"
+
 #include <gtest/gtest.h>
 
-#include "sound/transport.h"
 #include "base/preferences.h"
 #include "sound/sequencer.h"
-#include "view/geometry.h"
+#include "sound/transport.h"
 #include "view/renderer.h"
 #include "view/scrolling.h"
 #include "view/view_state.h"

@@ -1,10 +1,10 @@
 // The background strips on grids of any size: bounded memory, and the same
 // picture from a strip that holds a whole measure as from one that holds a
 // moving window of it.
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "base/preferences.h"
 #include "edit/selection.h"
@@ -45,7 +45,8 @@ class GridStripsTest : public ViewFixture {
   void FillSong(int32_t m) {
     std::vector<NoteSpec> a, b;
     for (int32_t i = 0; i < 60; ++i) {
-      a.push_back({i * 5 * m / 16 + i, uint8_t(1 + i % 6), uint8_t(40 + i % 30), uint8_t(i * 9 % 255), uint8_t(i % 13)});
+      a.push_back({i * 5 * m / 16 + i, uint8_t(1 + i % 6), uint8_t(40 + i % 30),
+                   uint8_t(i * 9 % 255), uint8_t(i % 13)});
       b.push_back({i * (3 * m / 8 + 1) + 2, uint8_t(2 + i % 3), uint8_t(50 + i % 20)});
     }
     SetTrack(0, a);
@@ -64,8 +65,10 @@ class GridStripsTest : public ViewFixture {
 // for both); the strips now stay within the window's width and their reach.
 TEST_F(GridStripsTest, StayNarrowOnTheLargestGrid) {
   const Renderer& renderer = TheRenderer();
-  const struct { int beats, steps; int32_t width; } cases[] = {
-      {255, 255, 800}, {255, 255, 1920}, {255, 1, 1920}, {1, 255, 1920}, {4, 4, 1920}};
+  const struct {
+    int beats, steps;
+    int32_t width;
+  } cases[] = {{255, 255, 800}, {255, 255, 1920}, {255, 1, 1920}, {1, 255, 1920}, {4, 4, 1920}};
   for (const auto& c : cases) {
     for (int32_t nw = NOTE_WIDTH_MIN; nw <= NOTE_WIDTH_MAX; nw += 2) {
       SCOPED_TRACE(std::to_string(c.beats) + " x " + std::to_string(c.steps) + " at " +
@@ -95,17 +98,20 @@ TEST_F(GridStripsTest, EveryVisibleColumnComesFromItsCellOnTheLargestGrid) {
   for (int32_t nw : {4, 6, 16}) {
     view.NoteWidth = nw;
     Resize(W, H);
-    for (int32_t scroll : {0, 1, 254, 256, 3000, 3001, 2999, m - 10, m, m + 200, 20 * m - 3, 9000}) {
+    for (int32_t scroll :
+         {0, 1, 254, 256, 3000, 3001, 2999, m - 10, m, m + 200, 20 * m - 3, 9000}) {
       SCOPED_TRACE(std::to_string(nw) + " px at step " + std::to_string(scroll));
       SetScrollX(scroll);
       ASSERT_EQ(view.view_scroll.scroll_x, scroll);
       for (int32_t x = KEY_AREA_WIDTH; x < W; x += 3) {
         const int32_t step = StepAtX(x);
         const int32_t column = (x - KEY_AREA_WIDTH) % nw;
-        const PixelRect key_cell = step % m == 0 ? cells::MEASURE_COLUMN
-                                   : step % 255 == 0 ? cells::BEAT_COLUMN : cells::STEP_COLUMN;
-        const PixelRect band_cell = step % m == 0 ? cells::BAND_MEASURE_COLUMN
-                                    : step % 255 == 0 ? cells::BAND_BEAT_COLUMN : cells::BAND_STEP_COLUMN;
+        const PixelRect key_cell = step % m == 0     ? cells::MEASURE_COLUMN
+                                   : step % 255 == 0 ? cells::BEAT_COLUMN
+                                                     : cells::STEP_COLUMN;
+        const PixelRect band_cell = step % m == 0     ? cells::BAND_MEASURE_COLUMN
+                                    : step % 255 == 0 ? cells::BAND_BEAT_COLUMN
+                                                      : cells::BAND_STEP_COLUMN;
         const int32_t narrow = key_cell.left == cells::STEP_COLUMN.left && nw < 8 ? 1 : 0;
         // Row 20 lies below the measure numbers; the band row above the marks.
         ASSERT_EQ(Picture(x, 20), music.At(key_cell.left + narrow + column, 20)) << x;
@@ -122,9 +128,11 @@ TEST_F(GridStripsTest, AMovingWindowDrawsWhatWholeMeasuresDraw) {
   ViewState& view = TheView();
   // A theme "MUSIC" of 100 rows leaves the key column's lower rows to the
   // strips' columns left of the note area.
-  const struct { int beats, steps; bool short_music; } grids[] = {
-      {4, 4, false}, {3, 4, false}, {7, 3, false}, {7, 3, true}, {1, 1, false}, {16, 16, false},
-      {255, 1, false}, {255, 1, true}};
+  const struct {
+    int beats, steps;
+    bool short_music;
+  } grids[] = {{4, 4, false}, {3, 4, false},   {7, 3, false},   {7, 3, true},
+               {1, 1, false}, {16, 16, false}, {255, 1, false}, {255, 1, true}};
   for (const auto& g : grids) {
     LoadSkinImages();
     if (g.short_music) {
@@ -157,9 +165,9 @@ TEST_F(GridStripsTest, AMovingWindowDrawsWhatWholeMeasuresDraw) {
       const std::vector<uint64_t> whole = render_all(GRID_STRIP_REACH_PX);
       const std::vector<uint64_t> moving = render_all(0);
       for (size_t i = 0; i < whole.size(); ++i) {
-        ASSERT_EQ(moving[i], whole[i]) << g.beats << " x " << g.steps << (g.short_music ? " (short MUSIC)" : "") << " at " << nw
-                                       << " px, scroll_x " << scrolls[i / 2]
-                                       << (i % 2 ? ", selection bar" : "");
+        ASSERT_EQ(moving[i], whole[i])
+            << g.beats << " x " << g.steps << (g.short_music ? " (short MUSIC)" : "") << " at "
+            << nw << " px, scroll_x " << scrolls[i / 2] << (i % 2 ? ", selection bar" : "");
       }
     }
   }

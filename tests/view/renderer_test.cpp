@@ -1,13 +1,14 @@
-#include <gtest/gtest.h>
+#include "view/renderer.h"
 
 #include <string>
 #include <vector>
 
-#include "edit/selection.h"
+#include <gtest/gtest.h>
+
 #include "base/preferences.h"
+#include "edit/selection.h"
 #include "view/back_buffer_ahead.h"
 #include "view/geometry.h"
-#include "view/renderer.h"
 #include "view/scrolling.h"
 #include "view/skin_layout.h"
 #include "view/track_order.h"

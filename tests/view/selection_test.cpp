@@ -1,6 +1,7 @@
+#include "edit/selection.h"
+
 #include <gtest/gtest.h>
 
-#include "edit/selection.h"
 #include "view/selection_view.h"
 #include "view_fixture.h"
 

@@ -1,13 +1,13 @@
 // kantiva-cli theme as a theme author runs it: every built-in image lands in
 // the folder as a ".pbm" file that reads back pixel for pixel.
-#include <gtest/gtest.h>
-
 #include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "support/cli_path.h"
 #include "view/bmp.h"
@@ -44,7 +44,8 @@ TEST_F(ThemeCommandTest, WritesEveryBuiltinImageIntoNewFolders) {
   const std::string theme = folder_ + "/themes/Mine";
   ASSERT_EQ(Run(theme), 0);
   size_t files = 0;
-  for (const auto& entry : fs::directory_iterator(theme)) files += entry.path().extension() == ".pbm";
+  for (const auto& entry : fs::directory_iterator(theme))
+    files += entry.path().extension() == ".pbm";
   EXPECT_EQ(files, BuiltinImages().size());
   for (const BuiltinImage& image : BuiltinImages()) {
     PixelBuffer written, builtin;

@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include "view/themes.h"
 
 #include <sys/stat.h>
 
@@ -8,12 +8,13 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "base/paths.h"
 #include "view/bmp.h"
 #include "view/builtin_images.h"
 #include "view/renderer.h"
 #include "view/skin_layout.h"
-#include "view/themes.h"
 #include "view/view_state.h"
 #include "view_fixture.h"
 
@@ -72,7 +73,7 @@ std::vector<uint8_t> HandMadeBmp(int32_t w, int32_t h, uint16_t bits, uint32_t c
   b.push_back(1), b.push_back(0);
   b.push_back(uint8_t(bits)), b.push_back(0);
   Put32(b, compression);
-  for (int i = 0; i < 3; ++i) Put32(b, 0);  // size, resolution
+  for (int i = 0; i < 3; ++i) Put32(b, 0);                      // size, resolution
   Put32(b, bits <= 8 ? uint32_t(after_header.size() / 4) : 0);  // colours in the palette
   Put32(b, 0);
   b.insert(b.end(), after_header.begin(), after_header.end());
@@ -123,12 +124,14 @@ TEST(Bmp, ReadsSixteenAndThirtyTwoBitsThroughTheirChannelMasks) {
   EXPECT_EQ(image.At(1, 0), Rgb(0, 255, 255));
   // Five, six and five bits: 0x07e0 is full green, 0x8410 the middle of each channel.
   const std::vector<uint8_t> wide_green = {0xe0, 0x07, 0x10, 0x84, 0, 0};
-  ASSERT_TRUE(DecodeBmp(HandMadeBmp(2, 1, 16, 3, Masks(0xf800, 0x07e0, 0x001f), wide_green), image));
+  ASSERT_TRUE(
+      DecodeBmp(HandMadeBmp(2, 1, 16, 3, Masks(0xf800, 0x07e0, 0x001f), wide_green), image));
   EXPECT_EQ(image.At(0, 0), Rgb(0, 255, 0));
   EXPECT_EQ(image.At(1, 0), Rgb(132, 130, 132));
 
   EXPECT_FALSE(DecodeBmp(HandMadeBmp(1, 1, 32, 3, Masks(0xf0f0, 0xff0000, 0xff), pixel), image));
-  EXPECT_FALSE(DecodeBmp(HandMadeBmp(2, 1, 16, 3, Masks(0x1f0000, 0x07e0, 0x1f), wide_green), image));
+  EXPECT_FALSE(
+      DecodeBmp(HandMadeBmp(2, 1, 16, 3, Masks(0x1f0000, 0x07e0, 0x1f), wide_green), image));
   EXPECT_FALSE(DecodeBmp(HandMadeBmp(1, 1, 24, 3, Masks(0xff0000, 0xff00, 0xff), pixel), image));
 }
 
@@ -187,7 +190,8 @@ TEST(Bmp, ReadsRunLengthCompressedImages) {
     PixelBuffer image;
     BmpProblem problem = BmpProblem::Truncated;
     const uint16_t bits = c.compression == RLE8 ? 8 : 4;
-    ASSERT_TRUE(DecodeBmp(HandMadeBmp(c.w, c.h, bits, c.compression, FOUR_COLOURS, c.stream), image, &problem))
+    ASSERT_TRUE(DecodeBmp(HandMadeBmp(c.w, c.h, bits, c.compression, FOUR_COLOURS, c.stream), image,
+                          &problem))
         << c.why;
     EXPECT_EQ(problem, BmpProblem::None) << c.why;
     EXPECT_EQ(IndexRows(image), c.rows) << c.why;
@@ -304,9 +308,13 @@ TEST(Bmp, SidesPast4096AreRefused) {
 }
 
 TEST(BuiltinImages, HaveTheirLayoutSizes) {
-  const struct { const char* name; int32_t w, h; } sizes[] = {
-      {"MUSIC", MUSIC_WIDTH, MUSIC_HEIGHT}, {"NOTE", NOTE_WIDTH_PX, NOTE_HEIGHT_PX},
-      {"NUMBER", NUMBER_WIDTH, NUMBER_HEIGHT}, {"PAN", PAN_WIDTH, PAN_HEIGHT}};
+  const struct {
+    const char* name;
+    int32_t w, h;
+  } sizes[] = {{"MUSIC", MUSIC_WIDTH, MUSIC_HEIGHT},
+               {"NOTE", NOTE_WIDTH_PX, NOTE_HEIGHT_PX},
+               {"NUMBER", NUMBER_WIDTH, NUMBER_HEIGHT},
+               {"PAN", PAN_WIDTH, PAN_HEIGHT}};
   for (const auto& s : sizes) {
     const BuiltinImage* image = FindBuiltinImage(s.name);
     ASSERT_NE(image, nullptr) << s.name;
@@ -381,7 +389,8 @@ TEST_F(ThemeTest, ARunLengthCompressedThemeImageIsUsed) {
     stream.insert(stream.end(), {uint8_t(NOTE_WIDTH_PX), uint8_t(row % 4), 0, 0});
   }
   stream.insert(stream.end(), {0, 1});
-  const std::vector<uint8_t> file = HandMadeBmp(NOTE_WIDTH_PX, NOTE_HEIGHT_PX, 8, RLE8, FOUR_COLOURS, stream);
+  const std::vector<uint8_t> file =
+      HandMadeBmp(NOTE_WIDTH_PX, NOTE_HEIGHT_PX, 8, RLE8, FOUR_COLOURS, stream);
   std::ofstream(ThemeImagePath(folder.path(), "NOTE"), std::ios::binary)
       .write(reinterpret_cast<const char*>(file.data()), long(file.size()));
   TheView().CurrentThemePath = folder.path();
@@ -421,9 +430,11 @@ TEST_F(ThemeTest, NamesTheFilesItCannotUseAndWhy) {
 }
 
 TEST_F(ThemeTest, AnOversizedOrNonRegularThemeFileFallsBackAtOnce) {
-  std::ofstream(ThemeImagePath(folder.path(), "MUSIC"), std::ios::binary).write(
-      reinterpret_cast<const char*>(OneBitBmp(4097, 64).data()), long(OneBitBmp(4097, 64).size()));
-  ASSERT_EQ(mkfifo(ThemeImagePath(folder.path(), "NOTE").c_str(), 0644), 0);  // opening it once waited for ever
+  std::ofstream(ThemeImagePath(folder.path(), "MUSIC"), std::ios::binary)
+      .write(reinterpret_cast<const char*>(OneBitBmp(4097, 64).data()),
+             long(OneBitBmp(4097, 64).size()));
+  ASSERT_EQ(mkfifo(ThemeImagePath(folder.path(), "NOTE").c_str(), 0644),
+            0);  // opening it once waited for ever
   TheView().CurrentThemePath = folder.path();
   ApplyTheme();
   for (const auto& [name, slot] : {std::pair{"MUSIC", SKIN_MUSIC}, std::pair{"NOTE", SKIN_NOTE}}) {
@@ -487,8 +498,10 @@ TEST_F(ThemeTest, ThemesLiveBesideAWritableProgramElseInTheUserData) {
   EXPECT_EQ(ThemesFolder(locked), folder.path() + "/data/kantiva/themes");
   EXPECT_TRUE(CreateThemesFolder(locked));
   EXPECT_TRUE(fs::is_directory(folder.path() + "/data/kantiva/themes"));
-  if (old) setenv("XDG_DATA_HOME", saved.c_str(), 1);
-  else unsetenv("XDG_DATA_HOME");
+  if (old)
+    setenv("XDG_DATA_HOME", saved.c_str(), 1);
+  else
+    unsetenv("XDG_DATA_HOME");
 }
 
 // An installed program's folder may be writable (the superuser runs it), yet
@@ -518,8 +531,10 @@ TEST_F(ThemeTest, InstalledProgramKeepsThemesOutOfItsPrefix) {
     EXPECT_EQ(KeepsFilesBesideProgram(c.exe_folder), c.prefix.empty());
     EXPECT_EQ(ThemesFolder(c.exe_folder), c.themes);
   }
-  if (old) setenv("XDG_DATA_HOME", saved.c_str(), 1);
-  else unsetenv("XDG_DATA_HOME");
+  if (old)
+    setenv("XDG_DATA_HOME", saved.c_str(), 1);
+  else
+    unsetenv("XDG_DATA_HOME");
 }
 
 // The Themes dialog's list: the user's own themes, which may be changed, then
@@ -551,8 +566,10 @@ TEST_F(ThemeTest, ListsTheUsersThemesThenTheInstalledOnes) {
   ASSERT_EQ(beside.size(), 1u);
   EXPECT_EQ(beside[0].name, "Beside");
   EXPECT_FALSE(beside[0].read_only);
-  if (old) setenv("XDG_DATA_HOME", saved.c_str(), 1);
-  else unsetenv("XDG_DATA_HOME");
+  if (old)
+    setenv("XDG_DATA_HOME", saved.c_str(), 1);
+  else
+    unsetenv("XDG_DATA_HOME");
 }
 
 }  // namespace

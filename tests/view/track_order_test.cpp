@@ -1,8 +1,9 @@
-#include <gtest/gtest.h>
+#include "view/track_order.h"
 
 #include <vector>
 
-#include "view/track_order.h"
+#include <gtest/gtest.h>
+
 #include "view/view_state.h"
 
 namespace {

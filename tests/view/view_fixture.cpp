@@ -1,8 +1,8 @@
 #include "view_fixture.h"
 
-#include "sound/transport.h"
-#include "edit/selection.h"
 #include "base/preferences.h"
+#include "edit/selection.h"
+#include "sound/transport.h"
 #include "view/geometry.h"
 #include "view/renderer.h"
 #include "view/scrolling.h"

@@ -3,11 +3,11 @@
 // note lists, and a host that records what the view asked of the window.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <deque>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "model/song.h"
 #include "view/pixel_buffer.h"
@@ -60,7 +60,8 @@ class ViewFixture : public ::testing::Test {
   uint32_t Picture(int32_t x, int32_t y) const;
   // True when the w x h block of the picture at (x, y) equals the block of
   // skin image `slot` at (sx, sy).
-  bool PictureShows(int32_t x, int32_t y, int slot, int32_t sx, int32_t sy, int32_t w, int32_t h) const;
+  bool PictureShows(int32_t x, int32_t y, int slot, int32_t sx, int32_t sy, int32_t w,
+                    int32_t h) const;
   // The whole cell at (x, y).
   bool PictureShowsCell(int32_t x, int32_t y, int slot, PixelRect cell) const;
 

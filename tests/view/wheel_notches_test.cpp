@@ -1,8 +1,8 @@
 #include "view/wheel_notches.h"
 
-#include <gtest/gtest.h>
-
 #include <string>
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -41,7 +41,7 @@ TEST(WheelNotches, SmallStepsAddUpPerAxis) {
   EXPECT_EQ(Scrolls(notches.Take(-40, 50, false)), "");
   EXPECT_EQ(Scrolls(notches.Take(-40, 50, false)), "");
   EXPECT_EQ(Scrolls(notches.Take(-40, 50, false)), "v+ h-");  // 150 along: 30 carried
-  EXPECT_EQ(Scrolls(notches.Take(0, -30, false)), "");         // back to nothing carried
+  EXPECT_EQ(Scrolls(notches.Take(0, -30, false)), "");        // back to nothing carried
   EXPECT_EQ(Scrolls(notches.Take(0, -119, false)), "");
 }
 

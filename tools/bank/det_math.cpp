@@ -84,8 +84,14 @@ double Log(double x) {
   // x = m 2^e with m in [0.75, 1.5); log m = 2 atanh((m - 1) / (m + 1)).
   int e = 0;
   double m = x;
-  while (m >= 1.5) { m *= 0.5; ++e; }
-  while (m < 0.75) { m *= 2.0; --e; }
+  while (m >= 1.5) {
+    m *= 0.5;
+    ++e;
+  }
+  while (m < 0.75) {
+    m *= 2.0;
+    --e;
+  }
   double z = (m - 1.0) / (m + 1.0), z2 = z * z, term = z, sum = z;
   for (int n = 1; n <= 20; ++n) {
     term *= z2;

@@ -11,7 +11,7 @@ constexpr double TWO_PI = 2.0 * PI;
 double Sin(double x);
 double Cos(double x);
 double Exp(double x);
-double Log(double x);            // x > 0
+double Log(double x);                      // x > 0
 double Pow(double base, double exponent);  // base > 0
 double Tanh(double x);
 
@@ -23,7 +23,7 @@ inline double Abs(double x) { return x < 0 ? -x : x; }
 inline double Sign(double x) { return x < 0 ? -1.0 : (x > 0 ? 1.0 : 0.0); }
 inline double Clamp(double x, double lo, double hi) { return x < lo ? lo : (x > hi ? hi : x); }
 double Floor(double x);
-double Frac(double x);  // x - Floor(x)
+double Frac(double x);                        // x - Floor(x)
 double SignedPow(double x, double exponent);  // sign(x) |x|^exponent
 
 }  // namespace bank

@@ -74,7 +74,8 @@ Signal SnareDrum(int variant) {
   Add(s, Glide(r.seconds, r.tone2_hz * 1.15, r.tone2_hz, 0.015), 0.6);
   Decay(s, r.tone_decay);
   for (double& x : s) x *= r.tone_level;
-  Signal noise = Filtered(WhiteNoise(r.seconds, 200 + variant), Biquad::HighPass(r.noise_hp, 0.7, RATE));
+  Signal noise =
+      Filtered(WhiteNoise(r.seconds, 200 + variant), Biquad::HighPass(r.noise_hp, 0.7, RATE));
   Decay(noise, r.noise_decay);
   if (r.attack > 0) Attack(noise, r.attack);
   Add(s, noise, r.noise_level * 1.6);

@@ -21,7 +21,8 @@ bool WriteSource(const std::vector<bank::Resource>& resources, FILE* out) {
   }
   std::fprintf(out, "}  // namespace\n\nconst SoundBankEntry SOUND_BANK[] = {\n");
   for (size_t r = 0; r < resources.size(); ++r) {
-    std::fprintf(out, "    {\"%s\", resource_%zu, sizeof resource_%zu},\n", resources[r].name.c_str(), r, r);
+    std::fprintf(out, "    {\"%s\", resource_%zu, sizeof resource_%zu},\n",
+                 resources[r].name.c_str(), r, r);
   }
   std::fprintf(out, "};\nconst size_t SOUND_BANK_SIZE = %zu;\n", resources.size());
   return std::ferror(out) == 0;

@@ -7,7 +7,9 @@ namespace bank {
 
 class Noise {
  public:
-  explicit Noise(uint64_t seed) : state_(seed * 6364136223846793005ULL + 1442695040888963407ULL) { Next(); }
+  explicit Noise(uint64_t seed) : state_(seed * 6364136223846793005ULL + 1442695040888963407ULL) {
+    Next();
+  }
 
   uint32_t Next() {
     uint64_t old = state_;

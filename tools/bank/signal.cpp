@@ -49,8 +49,10 @@ void Attack(Signal& s, double seconds) {
 void Gate(Signal& s, double open, double release) {
   for (size_t i = 0; i < s.size(); ++i) {
     double t = TimeOf(i) - open;
-    if (t > release) s[i] = 0;
-    else if (t > 0) s[i] *= 0.5 + 0.5 * Cos(PI * t / release);
+    if (t > release)
+      s[i] = 0;
+    else if (t > 0)
+      s[i] *= 0.5 + 0.5 * Cos(PI * t / release);
   }
 }
 

@@ -54,7 +54,8 @@ std::vector<Resource> BuildSoundBank() {
   std::vector<Resource> bank;
   std::vector<int8_t> table = BuildWaveTable();
   bank.push_back({"WAVE100", std::vector<uint8_t>(table.begin(), table.end())});
-  for (const DrumEntry& drum : DRUMS) bank.push_back({drum.name, DrumImage(Finish(drum.make(), 1.0, drum.tail_fade), DRUM_RATE)});
+  for (const DrumEntry& drum : DRUMS)
+    bank.push_back({drum.name, DrumImage(Finish(drum.make(), 1.0, drum.tail_fade), DRUM_RATE)});
   bank.push_back({"METRO01", CanonicalImage(Finish(MetronomeClick(true), 0.9), DRUM_RATE)});
   bank.push_back({"METRO02", CanonicalImage(Finish(MetronomeClick(false), 0.6), DRUM_RATE)});
   return bank;

@@ -14,16 +14,16 @@ using Cycle = std::array<double, WAVE_LENGTH>;
 using Family = std::array<Cycle, 10>;
 
 // Row by row as the instruments chart shows them.
-Family SineFamily();        // 0-9
-Family TriangleFamily();    // 10-19
-Family SawFamily();         // 20-29
-Family PulseFamily();       // 30-39
-Family OrganFamily();       // 40-49
-Family BrassStringFamily(); // 50-59
-Family VowelFamily();       // 60-69
-Family FmFamily();          // 70-79
-Family SteppedFamily();     // 80-89
-Family SpecialFamily();     // 90-99
+Family SineFamily();         // 0-9
+Family TriangleFamily();     // 10-19
+Family SawFamily();          // 20-29
+Family PulseFamily();        // 30-39
+Family OrganFamily();        // 40-49
+Family BrassStringFamily();  // 50-59
+Family VowelFamily();        // 60-69
+Family FmFamily();           // 70-79
+Family SteppedFamily();      // 80-89
+Family SpecialFamily();      // 90-99
 
 // Sum of sines: amplitude[n - 1] and phase[n - 1] (in cycles) for harmonic n.
 Cycle Harmonics(const std::vector<double>& amplitude, const std::vector<double>& phase = {});

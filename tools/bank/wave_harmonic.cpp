@@ -16,7 +16,8 @@ std::vector<double> ScatteredPhases(int count, uint64_t seed) {
 }
 
 // Harmonic n gets n^-slope, times a resonance bump centred on harmonic `centre`.
-std::vector<double> SlopedSpectrum(int count, double slope, double centre, double bump, double width) {
+std::vector<double> SlopedSpectrum(int count, double slope, double centre, double bump,
+                                   double width) {
   std::vector<double> a;
   for (int n = 1; n <= count; ++n) {
     double d = (n - centre) / width;
@@ -49,7 +50,8 @@ Cycle VowelCycle(const Vowel& v, uint64_t seed) {
 }
 
 Cycle Fm(double carrier, double modulator, double index) {
-  return Shape([=](double t) { return SinCycles(carrier * t + index / TWO_PI * SinCycles(modulator * t)); });
+  return Shape(
+      [=](double t) { return SinCycles(carrier * t + index / TWO_PI * SinCycles(modulator * t)); });
 }
 
 // One-operator feedback FM, iterated to its fixed point at every sample.
@@ -97,10 +99,10 @@ Family BrassStringFamily() {
   std::vector<double> bassoon = {0.45, 0.6, 1, 0.8, 0.5, 0.35, 0.2, 0.12, 0.07, 0.04, 0.03};
   for (int n = 1; n <= 15; ++n) clarinet.push_back(n % 2 ? 1.0 / n : 0.04 / n);
   return {
-      Harmonics(SlopedSpectrum(16, 0.7, 5, 0.8, 2.5)),              // trumpet
-      Harmonics(SlopedSpectrum(12, 1.2, 3, 0.6, 2.0)),              // trombone
-      Harmonics(SlopedSpectrum(8, 2.0, 2, 0.5, 1.0)),               // horn
-      Harmonics({1, 0.8, 0.3, 0.12, 0.05}),                         // tuba
+      Harmonics(SlopedSpectrum(16, 0.7, 5, 0.8, 2.5)),                           // trumpet
+      Harmonics(SlopedSpectrum(12, 1.2, 3, 0.6, 2.0)),                           // trombone
+      Harmonics(SlopedSpectrum(8, 2.0, 2, 0.5, 1.0)),                            // horn
+      Harmonics({1, 0.8, 0.3, 0.12, 0.05}),                                      // tuba
       Harmonics(SlopedSpectrum(24, 1.0, 5, 1.0, 2.0), ScatteredPhases(24, 51)),  // violin
       Harmonics(SlopedSpectrum(20, 1.2, 3, 1.2, 1.5), ScatteredPhases(20, 52)),  // viola
       Harmonics(SlopedSpectrum(20, 1.1, 2, 1.5, 1.0), ScatteredPhases(20, 53)),  // cello
@@ -112,9 +114,10 @@ Family BrassStringFamily() {
 
 Family VowelFamily() {
   const Vowel vowels[10] = {
-      {730, 1090, 2440, 220}, {530, 1840, 2480, 220}, {270, 2290, 3010, 220}, {570, 840, 2410, 220},
-      {300, 870, 2240, 220},  {660, 1720, 2410, 220}, {490, 1350, 1690, 220}, {520, 1190, 2390, 220},
-      {850, 1220, 2810, 440}, {310, 2790, 3310, 440},
+      {730, 1090, 2440, 220}, {530, 1840, 2480, 220}, {270, 2290, 3010, 220},
+      {570, 840, 2410, 220},  {300, 870, 2240, 220},  {660, 1720, 2410, 220},
+      {490, 1350, 1690, 220}, {520, 1190, 2390, 220}, {850, 1220, 2810, 440},
+      {310, 2790, 3310, 440},
   };
   Family f{};
   for (int k = 0; k < 10; ++k) f[k] = VowelCycle(vowels[k], 60 + k);

@@ -46,7 +46,8 @@ Family SpecialFamily() {
       Mix(sine, 1.0, NoiseCycle(93, 2), 0.3),
       Shape([](double t) {  // softened pulse train: twelve cosines under a Hann taper
         double sum = 0;
-        for (int n = 1; n <= 12; ++n) sum += (0.5 + 0.5 * Cos(PI * n / 13)) * SinCycles(n * t + 0.25);
+        for (int n = 1; n <= 12; ++n)
+          sum += (0.5 + 0.5 * Cos(PI * n / 13)) * SinCycles(n * t + 0.25);
         return Tanh(0.5 * sum);
       }),
       Shape([](double t) { return 0.6 * SinCycles(t) + SinCycles(t) * SinCycles(7 * t); }),

@@ -1,11 +1,10 @@
 // "Chiptune loop": eight measures in A minor at about 125 beats a minute. A
 // pulse lead over an octave-jumping triangle bass, a quiet arpeggio and an
 // organ counter-voice, with kick, snare, hats, clap and a crash.
-#include "tools/demos/compositions.h"
-
 #include <array>
 #include <vector>
 
+#include "tools/demos/compositions.h"
 #include "tools/demos/demo_song.h"
 
 namespace demo {
@@ -24,24 +23,36 @@ struct Tone {
 };
 
 struct Chord {
-  const char* root;          // bass octave
+  const char* root;  // bass octave
   std::array<const char*, 4> arpeggio;
-  const char* counter;       // one long tone
+  const char* counter;  // one long tone
 };
 
 const Chord CHORDS[MEASURES] = {
-    {"A2", {"A4", "C5", "E5", "C5"}, "E4"},  {"F2", {"F4", "A4", "C5", "A4"}, "C4"},
-    {"C2", {"C4", "E4", "G4", "E4"}, "E4"},  {"G2", {"G4", "B4", "D5", "B4"}, "D4"},
-    {"A2", {"A4", "C5", "E5", "C5"}, "C4"},  {"F2", {"F4", "A4", "C5", "A4"}, "A3"},
-    {"G2", {"G4", "B4", "D5", "B4"}, "B3"},  {"E2", {"E4", "G#4", "B4", "G#4"}, "G#3"},
+    {"A2", {"A4", "C5", "E5", "C5"}, "E4"}, {"F2", {"F4", "A4", "C5", "A4"}, "C4"},
+    {"C2", {"C4", "E4", "G4", "E4"}, "E4"}, {"G2", {"G4", "B4", "D5", "B4"}, "D4"},
+    {"A2", {"A4", "C5", "E5", "C5"}, "C4"}, {"F2", {"F4", "A4", "C5", "A4"}, "A3"},
+    {"G2", {"G4", "B4", "D5", "B4"}, "B3"}, {"E2", {"E4", "G#4", "B4", "G#4"}, "G#3"},
 };
 
 const std::vector<Tone> MELODY[MEASURES] = {
-    {{0, 2, "A4"}, {2, 2, "C5"}, {4, 4, "E5"}, {8, 2, "D5"}, {10, 2, "C5"}, {12, 2, "B4"}, {14, 2, "C5"}},
+    {{0, 2, "A4"},
+     {2, 2, "C5"},
+     {4, 4, "E5"},
+     {8, 2, "D5"},
+     {10, 2, "C5"},
+     {12, 2, "B4"},
+     {14, 2, "C5"}},
     {{0, 6, "A4"}, {6, 2, "F4"}, {8, 2, "A4"}, {10, 2, "C5"}, {12, 4, "F5"}},
     {{0, 4, "E5"}, {4, 2, "G5"}, {6, 2, "E5"}, {8, 4, "C5"}, {12, 2, "D5"}, {14, 2, "E5"}},
     {{0, 6, "D5"}, {6, 2, "B4"}, {8, 4, "G4"}, {12, 2, "B4"}, {14, 2, "D5"}},
-    {{0, 2, "A5"}, {2, 2, "G5"}, {4, 4, "E5"}, {8, 2, "A5"}, {10, 2, "G5"}, {12, 2, "E5"}, {14, 2, "D5"}},
+    {{0, 2, "A5"},
+     {2, 2, "G5"},
+     {4, 4, "E5"},
+     {8, 2, "A5"},
+     {10, 2, "G5"},
+     {12, 2, "E5"},
+     {14, 2, "D5"}},
     {{0, 4, "C5"}, {4, 4, "F5"}, {8, 2, "E5"}, {10, 2, "D5"}, {12, 4, "C5"}},
     {{0, 4, "B4"}, {4, 4, "D5"}, {8, 4, "G5"}, {12, 2, "F5"}, {14, 2, "D5"}},
     {{0, 8, "E5"}, {8, 4, "G#4"}, {12, 4, "B4"}},
@@ -49,7 +60,8 @@ const std::vector<Tone> MELODY[MEASURES] = {
 
 void WriteMelody(Song& song) {
   for (int m = 0; m < MEASURES; ++m) {
-    for (const Tone& t : MELODY[m]) AddNote(song, LEAD, m * STEPS + t.step, t.length, Key(t.note), 200);
+    for (const Tone& t : MELODY[m])
+      AddNote(song, LEAD, m * STEPS + t.step, t.length, Key(t.note), 200);
   }
 }
 
@@ -67,7 +79,8 @@ void WriteBass(Song& song) {
 void WriteArpeggioAndCounter(Song& song) {
   for (int m = 0; m < MEASURES; ++m) {
     for (int s = 0; s < STEPS; ++s) {
-      AddNote(song, ARPEGGIO, m * STEPS + s, 1, Key(CHORDS[m].arpeggio[s % 4]), s % 4 == 0 ? 130 : 100, 9);
+      AddNote(song, ARPEGGIO, m * STEPS + s, 1, Key(CHORDS[m].arpeggio[s % 4]),
+              s % 4 == 0 ? 130 : 100, 9);
     }
     AddNote(song, COUNTER, m * STEPS, STEPS, Key(CHORDS[m].counter), 120, 3);
   }

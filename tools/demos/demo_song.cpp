@@ -30,8 +30,10 @@ uint8_t Key(std::string_view name) {
   if (name.size() < 2 || name[0] < 'A' || name[0] > 'G') Fail(name);
   int semitone = SEMITONES[name[0] - 'A'];
   size_t i = 1;
-  if (name[i] == '#') ++semitone, ++i;
-  else if (name[i] == 'b') --semitone, ++i;
+  if (name[i] == '#')
+    ++semitone, ++i;
+  else if (name[i] == 'b')
+    --semitone, ++i;
   if (i + 1 != name.size() || name[i] < '1' || name[i] > '8') Fail(name);
   const int key = (name[i] - '1') * 12 + semitone;
   if (key < 0 || key > 95) Fail(name);

@@ -13,10 +13,31 @@ constexpr uint8_t CENTRE = 6;
 
 // Drum numbers of the bank by name.
 enum Drum : uint8_t {
-  BASS01 = 0, SNARE01 = 2, TOM01 = 4, HICLOSE = 5, HIOPEN = 6, CRASH = 7, CONGA = 8,
-  WOODBLOCK = 9, BASS03 = 10, TOM02 = 11, BASS04 = 12, SNARE03 = 14, SNARE04 = 15,
-  HICLOSE02 = 16, HIOPEN02 = 17, CRASH02 = 20, REVERSE_CYMBAL = 21, RIDE = 22, TOM03 = 23,
-  TOM04 = 24, TIMPANI = 25, BELL = 26, CLAP = 36, SHAKER = 37, ZAP = 38,
+  BASS01 = 0,
+  SNARE01 = 2,
+  TOM01 = 4,
+  HICLOSE = 5,
+  HIOPEN = 6,
+  CRASH = 7,
+  CONGA = 8,
+  WOODBLOCK = 9,
+  BASS03 = 10,
+  TOM02 = 11,
+  BASS04 = 12,
+  SNARE03 = 14,
+  SNARE04 = 15,
+  HICLOSE02 = 16,
+  HIOPEN02 = 17,
+  CRASH02 = 20,
+  REVERSE_CYMBAL = 21,
+  RIDE = 22,
+  TOM03 = 23,
+  TOM04 = 24,
+  TIMPANI = 25,
+  BELL = 26,
+  CLAP = 36,
+  SHAKER = 37,
+  ZAP = 38,
 };
 // The key at which a drum plays at its recorded rate.
 constexpr uint8_t DRUM_KEY = 27;

@@ -46,7 +46,11 @@ void WriteMeasure(Song& song, int m) {
   const bool turnaround = m % 4 == 3;
   const bool last = m == MEASURES - 1;
   Pattern(song, KICK, m, turnaround ? "X.....x...X.x.x." : "X.....x...X..x..", 6);
-  Pattern(song, SNARE, m, last ? "....X..o.o..XoXX" : turnaround ? "....X..o.oo.X..o" : "....X..o.o..X..o", 6);
+  Pattern(song, SNARE, m,
+          last         ? "....X..o.o..XoXX"
+          : turnaround ? "....X..o.oo.X..o"
+                       : "....X..o.o..X..o",
+          6);
   Pattern(song, HAT, m, m % 2 == 1 ? "x.xox.xox.xox..." : "x.xox.xox.xox.xo", 8);
   if (m % 2 == 1) Pattern(song, OPEN_HAT, m, "..............x.", 8);
   Pattern(song, SHAKER_TRACK, m, "oxoxoxoxoxoxoxox", 10);

@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "base/standard_descriptors.h"
-#include "model/song.h"
-#include "tools/demos/compositions.h"
 #include "files/song_file.h"
+#include "model/song.h"
 #include "shell/file_messages.h"
+#include "tools/demos/compositions.h"
 
 namespace {
 

@@ -65,7 +65,8 @@ void WriteTones(Song& song) {
     }
     AddNote(song, PAD, bar, STEPS, Key(MEASURE[m].pad), 150);
     AddNote(song, BASS, bar, STEPS, Key(MEASURE[m].bass), 130);
-    for (int b = 0; b < 3; ++b) AddNote(song, BELLS, bar + 4 * b, 4, Key(MEASURE[m].bells[b]), 120, BELL_PANS[b]);
+    for (int b = 0; b < 3; ++b)
+      AddNote(song, BELLS, bar + 4 * b, 4, Key(MEASURE[m].bells[b]), 120, BELL_PANS[b]);
   }
   AddVolumeEvents(song, WholeTrack(MELODY), FADE_OUT_SLOW);
   AddVolumeEvents(song, WholeTrack(PAD), FADE_IN_LINEAR);
@@ -85,7 +86,8 @@ void WriteDrums(Song& song) {
   for (int m = 0; m < MEASURES; ++m) {
     const int32_t bar = m * STEPS;
     if (m % 2 == 0) AddDrum(song, TIMPANI_TRACK, bar, 170, CENTRE, DRUM_KEY - 3);
-    for (int beat = 0; beat < 3; ++beat) AddDrum(song, RIDE_TRACK, bar + 4 * beat, beat == 0 ? 120 : 90, 9);
+    for (int beat = 0; beat < 3; ++beat)
+      AddDrum(song, RIDE_TRACK, bar + 4 * beat, beat == 0 ? 120 : 90, 9);
   }
   AddDrum(song, SWELL, (MEASURES - 1) * STEPS, 140, 4);
 }

@@ -41,9 +41,10 @@ IconShape ArrowHead(const IconShape& arc, double length, double half_width) {
   const double nx = std::cos(a), ny = std::sin(a);  // outwards
   const double tx = -ny, ty = nx;                   // clockwise along the arc
   const double px = arc.v[0] + arc.v[2] * nx, py = arc.v[1] + arc.v[2] * ny;
-  return {IconShape::kTriangle, arc.color,
-          {px + half_width * nx, py + half_width * ny, px - half_width * nx,
-           py - half_width * ny, px + length * tx, py + length * ty}};
+  return {IconShape::kTriangle,
+          arc.color,
+          {px + half_width * nx, py + half_width * ny, px - half_width * nx, py - half_width * ny,
+           px + length * tx, py + length * ty}};
 }
 
 }  // namespace

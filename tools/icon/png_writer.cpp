@@ -57,10 +57,14 @@ class BitWriter {
 };
 
 void Literal(BitWriter& out, uint32_t symbol) {
-  if (symbol < 144) out.Code(0x30 + symbol, 8);
-  else if (symbol < 256) out.Code(0x190 + symbol - 144, 9);
-  else if (symbol < 280) out.Code(symbol - 256, 7);
-  else out.Code(0xc0 + symbol - 280, 8);
+  if (symbol < 144)
+    out.Code(0x30 + symbol, 8);
+  else if (symbol < 256)
+    out.Code(0x190 + symbol - 144, 9);
+  else if (symbol < 280)
+    out.Code(symbol - 256, 7);
+  else
+    out.Code(0xc0 + symbol - 280, 8);
 }
 
 // A repeat of the previous byte, `length` 3..258 times.

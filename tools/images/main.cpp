@@ -33,7 +33,9 @@ std::vector<Named> AllImages() {
 bool WriteSource(const char* path, const std::vector<Named>& images) {
   FILE* f = std::fopen(path, "w");
   if (!f) return false;
-  std::fprintf(f, "// Made by tools/images; do not edit.\n#include \"view/builtin_images.h\"\n\nnamespace {\n");
+  std::fprintf(
+      f,
+      "// Made by tools/images; do not edit.\n#include \"view/builtin_images.h\"\n\nnamespace {\n");
   for (size_t i = 0; i < images.size(); ++i) {
     const PixelBuffer& image = images[i].image;
     std::fprintf(f, "const uint32_t image_%zu[] = {", i);
@@ -47,7 +49,9 @@ bool WriteSource(const char* path, const std::vector<Named>& images) {
     std::fprintf(f, "    {\"%s\", %d, %d, image_%zu},\n", images[i].name.c_str(),
                  int(images[i].image.width), int(images[i].image.height), i);
   }
-  std::fprintf(f, "};\n}  // namespace\n\nstd::span<const BuiltinImage> BuiltinImages() { return images; }\n");
+  std::fprintf(
+      f,
+      "};\n}  // namespace\n\nstd::span<const BuiltinImage> BuiltinImages() { return images; }\n");
   return std::fclose(f) == 0;
 }
 

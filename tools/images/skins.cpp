@@ -32,7 +32,8 @@ uint32_t KeyPixel(int32_t x, int32_t row, bool tinted, uint32_t white_tint, uint
       if (x == BLACK_KEY_LENGTH - 1 || row % 12 == 0) return Mix(base, BLACK_KEY_TOP, 70);
       return base;
     }
-    const bool edge = (n == 5 && row % 12 == 11) || (n == 0 && row % 12 == 11);  // F|E and C|B below
+    const bool edge =
+        (n == 5 && row % 12 == 11) || (n == 0 && row % 12 == 11);  // F|E and C|B below
     const uint32_t base = own_row ? white_tint : WHITE_KEY;
     return edge ? WHITE_KEY_EDGE : base;
   }
@@ -109,8 +110,10 @@ void DrawMark(PixelBuffer& image, PixelRect cell) {
 void DrawLoopMarker(PixelBuffer& image, PixelRect cell, uint32_t colour, int dir) {
   Fill(image, cell.left, cell.top, 16, 12, BADGE);
   Fill(image, cell.left, cell.top, 2, 12, colour);
-  if (dir > 0) Triangle(image, cell.left + 10, cell.top + 5, 4, +1, colour);
-  else Triangle(image, cell.left + 3, cell.top + 5, 4, -1, colour);
+  if (dir > 0)
+    Triangle(image, cell.left + 10, cell.top + 5, 4, +1, colour);
+  else
+    Triangle(image, cell.left + 3, cell.top + 5, 4, -1, colour);
 }
 
 enum class SelectionPart { Start, Middle, End, Single, Tick };
@@ -136,7 +139,8 @@ void DrawSelectionStyle(PixelBuffer& image, PixelRect start, PixelRect middle, P
   DrawSelectionCell(image, end, colour, SelectionPart::End);
 }
 
-void CentredText(PixelBuffer& image, PixelRect area, int32_t y, const std::string& text, uint32_t colour) {
+void CentredText(PixelBuffer& image, PixelRect area, int32_t y, const std::string& text,
+                 uint32_t colour) {
   Text(image, area.left + (area.Width() - TextWidth(text)) / 2, y, text, colour);
 }
 
@@ -149,7 +153,8 @@ void DrawPanOverlay(PixelBuffer& image, PixelRect area) {
   for (int p = 0; p <= 12; ++p) {
     const int32_t row = area.top + 65 - 5 * p;
     const bool major = p % 6 == 0;
-    HLine(image, area.left + (major ? 44 : 54), row, major ? 19 : 9, major ? PANEL_TEXT : PANEL_TEXT_DIM);
+    HLine(image, area.left + (major ? 44 : 54), row, major ? 19 : 9,
+          major ? PANEL_TEXT : PANEL_TEXT_DIM);
   }
   Text(image, area.left + 34, area.top + 62, "L", PANEL_TEXT);
   Text(image, area.left + 34, area.top + 32, "C", PANEL_TEXT);
@@ -163,13 +168,15 @@ void DrawVolumeOverlay(PixelBuffer& image, PixelRect area) {
   for (int v = 0; v <= 256; v += 16) {
     const int32_t row = area.top + 68 - std::min(v, 252) / 4;
     const bool major = v % 64 == 0;
-    HLine(image, area.left + (major ? 44 : 54), row, major ? 19 : 9, major ? PANEL_TEXT : PANEL_TEXT_DIM);
+    HLine(image, area.left + (major ? 44 : 54), row, major ? 19 : 9,
+          major ? PANEL_TEXT : PANEL_TEXT_DIM);
   }
   const int values[] = {0, 64, 128, 192, 252};
   for (int v : values) {
     const std::string label = std::to_string(v == 252 ? 254 : v);
     const int32_t row = area.top + 68 - v / 4;
-    Text(image, area.left + 41 - TextWidth(label), std::max(row - 3, area.top + 1), label, PANEL_TEXT);
+    Text(image, area.left + 41 - TextWidth(label), std::max(row - 3, area.top + 1), label,
+         PANEL_TEXT);
   }
 }
 
@@ -203,7 +210,8 @@ PixelBuffer DrawNoteImage() {
   DrawMark(image, cells::MARK);
   DrawLoopMarker(image, cells::LOOP_START, LOOP_START, +1);
   DrawLoopMarker(image, cells::LOOP_END, LOOP_END, -1);
-  DrawSelectionStyle(image, cells::SEL_START_OWN, cells::SEL_MIDDLE_OWN, cells::SEL_END_OWN, SELECTION_OWN);
+  DrawSelectionStyle(image, cells::SEL_START_OWN, cells::SEL_MIDDLE_OWN, cells::SEL_END_OWN,
+                     SELECTION_OWN);
   DrawSelectionStyle(image, cells::SEL_START_OTHER, cells::SEL_MIDDLE_OTHER, cells::SEL_END_OTHER,
                      SELECTION_OTHER);
   DrawSelectionCell(image, cells::SEL_SINGLE, SELECTION_OWN, SelectionPart::Single);
@@ -212,7 +220,8 @@ PixelBuffer DrawNoteImage() {
   const PixelRect current = cells::LABEL_CURRENT;
   Fill(image, current.left, current.top, 64, 16, SELECTION_BAR);
   VLine(image, current.left + 63, current.top, 16, KEY_COLUMN_EDGE);
-  CentredText(image, {0, current.top, 63, current.bottom}, current.top + 5, "Current", SELECTION_OWN);
+  CentredText(image, {0, current.top, 63, current.bottom}, current.top + 5, "Current",
+              SELECTION_OWN);
   DrawPanOverlay(image, cells::LABEL_PAN_OVERLAY);
   DrawVolumeOverlay(image, cells::LABEL_VOLUME_OVERLAY);
   return image;
@@ -241,7 +250,10 @@ PixelBuffer DrawPanImage() {
   CentredText(image, {0, 72, 63, 144}, 105, "Volume", PANEL_TEXT);
   CentredText(image, {0, 144, 63, 160}, 149, "Select", PANEL_TEXT);
   // Band columns: measure, beat and step lines over the three grounds.
-  const struct { int32_t left; uint32_t line; } columns[] = {
+  const struct {
+    int32_t left;
+    uint32_t line;
+  } columns[] = {
       {cells::BAND_MEASURE_COLUMN.left, MEASURE_LINE},
       {cells::BAND_BEAT_COLUMN.left, BEAT_LINE},
       {cells::BAND_STEP_COLUMN.left, STEP_LINE},

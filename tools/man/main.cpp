@@ -20,12 +20,18 @@ std::string Inline(const std::string& text) {
   std::string out;
   bool bold = false;
   for (char c : text) {
-    if (c == '\\') out += "\\e";
-    else if (c == '-') out += "\\-";
-    else if (c == '`') out += (bold = !bold) ? "\\fB" : "\\fR";
-    else if (c == '<') out += "\\fI";
-    else if (c == '>') out += "\\fR";
-    else out += c;
+    if (c == '\\')
+      out += "\\e";
+    else if (c == '-')
+      out += "\\-";
+    else if (c == '`')
+      out += (bold = !bold) ? "\\fB" : "\\fR";
+    else if (c == '<')
+      out += "\\fI";
+    else if (c == '>')
+      out += "\\fR";
+    else
+      out += c;
   }
   // A line may not start with a control character.
   if (!out.empty() && (out[0] == '.' || out[0] == '\'')) out = "\\&" + out;
