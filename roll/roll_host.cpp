@@ -1,16 +1,13 @@
 #include "roll/roll_host.h"
 
+#include "base/installed_ui.h"
+
 namespace {
 
-RollHost silent_host;
-RollHost* current_host = &silent_host;
+InstalledUi<RollHost> installed;
 
 }  // namespace
 
-RollHost* SetRollHost(RollHost* host) {
-  RollHost* previous = current_host == &silent_host ? nullptr : current_host;
-  current_host = host ? host : &silent_host;
-  return previous;
-}
+RollHost* SetRollHost(RollHost* host) { return installed.Install(host); }
 
-RollHost& TheRollHost() { return *current_host; }
+RollHost& TheRollHost() { return installed.Get(); }

@@ -1,6 +1,6 @@
 #include "shell/bars_ui.h"
 
-#include "shell/installed_ui.h"
+#include "base/installed_ui.h"
 
 namespace {
 

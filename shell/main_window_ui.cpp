@@ -1,6 +1,6 @@
 #include "shell/main_window_ui.h"
 
-#include "shell/installed_ui.h"
+#include "base/installed_ui.h"
 
 namespace {
 

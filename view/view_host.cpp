@@ -1,21 +1,17 @@
 #include "view/view_host.h"
 
+#include "base/installed_ui.h"
 #include "view/view_state.h"
 
 namespace {
 
-ViewHost silent_host;
-ViewHost* current_host = &silent_host;
+InstalledUi<ViewHost> installed;
 
 }  // namespace
 
-ViewHost* SetViewHost(ViewHost* host) {
-  ViewHost* previous = current_host == &silent_host ? nullptr : current_host;
-  current_host = host ? host : &silent_host;
-  return previous;
-}
+ViewHost* SetViewHost(ViewHost* host) { return installed.Install(host); }
 
-ViewHost& TheViewHost() { return *current_host; }
+ViewHost& TheViewHost() { return installed.Get(); }
 
 PixelRect ClientArea() { return {0, 0, TheView().client_width, TheView().client_height}; }
 PixelRect NoteAreaColumns() {

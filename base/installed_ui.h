@@ -1,6 +1,6 @@
-// One part of the window layer as the shell sees it: the part the desktop
-// program installed, or a do-nothing one, which is what the headless tests of
-// the logic want.
+// A host a layer reaches upward through (a part of the window layer, the
+// view's or the roll's host): the one the desktop program installed, or a
+// do-nothing one, which is what the headless tests of the logic want.
 #pragma once
 
 template <class Ui>
